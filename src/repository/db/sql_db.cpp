@@ -1,0 +1,201 @@
+#include "sql_db.h"
+
+#include "logging.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+// Column types and defaults are the stored file format: change them only
+// together with a new version number and an upgrade step.
+constexpr const char *kCreateTables[] = {
+    R"(CREATE TABLE channels (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account_name TEXT NOT NULL,
+        name TEXT, title TEXT, year TEXT, stream_type TEXT, series_id TEXT, cover TEXT, plot TEXT,
+        "cast" TEXT, director TEXT, genre TEXT, release_date TEXT, releaseDate TEXT, rating TEXT,
+        rating_5based TEXT, backdrop_path TEXT, youtube_trailer TEXT, episode_run_time TEXT,
+        category_id TEXT, stream_id TEXT, stream_icon TEXT, added TEXT, container_extension TEXT,
+        custom_sid TEXT, direct_source TEXT,
+        is_favourite TEXT DEFAULT 0,
+        recent_viewed TEXT DEFAULT 0))",
+    R"(CREATE TABLE categories (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account_name TEXT NOT NULL,
+        type TEXT NOT NULL,
+        category_id TEXT, category_name TEXT, parent_id TEXT,
+        parental_control TEXT DEFAULT 0,
+        is_hide TEXT DEFAULT 0))",
+    R"(CREATE TABLE users (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account_name TEXT NOT NULL,
+        avatar TEXT, domain TEXT,
+        active INTEGER DEFAULT 0,
+        user_info TEXT, server_info TEXT,
+        created_at DATETIME DEFAULT CURRENT_TIMESTAMP))",
+    R"(CREATE TABLE lives (
+        id INTEGER PRIMARY KEY AUTOINCREMENT,
+        account_name TEXT NOT NULL,
+        name TEXT, stream_type TEXT, stream_id TEXT, stream_icon TEXT, epg_channel_id TEXT, added TEXT,
+        custom_sid TEXT, tv_archive TEXT, direct_source TEXT, tv_archive_duration TEXT, category_id TEXT,
+        thumbnail TEXT,
+        is_favourite TEXT DEFAULT 0,
+        recent_viewed TEXT DEFAULT 0))",
+    R"(CREATE TABLE watching (
+        id TEXT NOT NULL,
+        account_name TEXT NOT NULL,
+        url TEXT, title TEXT, image TEXT,
+        type_vod INTEGER,
+        duration REAL,
+        slideValue REAL))",
+};
+
+QByteArray utf8(const QString &s) { return s.toUtf8(); }
+} // namespace
+
+SqlDb::SqlDb(const QString &folder, QObject *parent)
+    : QObject(parent), m_folder(folder.isEmpty() ? defaultFolder() : folder)
+{
+    m_thread.setObjectName(QStringLiteral("database"));
+    m_worker = new QObject;
+    m_worker->moveToThread(&m_thread);
+    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_thread.start();
+}
+
+SqlDb::~SqlDb()
+{
+    m_thread.quit();
+    m_thread.wait();
+    m_connection.reset(); // the worker is stopped: safe to close from here
+}
+
+QString SqlDb::defaultFolder()
+{
+    const QString env = qEnvironmentVariable("TAVOLIN_DATA_DIR");
+    if (!env.isEmpty())
+        return env;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString SqlDb::filePath() const { return QDir(m_folder).filePath(QString::fromLatin1(kFileName)); }
+
+const QStringList &SqlDb::tableNames()
+{
+    static const QStringList names{QStringLiteral("channels"), QStringLiteral("categories"),
+                                   QStringLiteral("users"), QStringLiteral("lives"), QStringLiteral("watching")};
+    return names;
+}
+
+void SqlDb::checkTable(const QString &table)
+{
+    if (!tableNames().contains(table))
+        throw SqlError("no such table: " + table.toStdString());
+}
+
+SqlConnection &SqlDb::db()
+{
+    if (!m_connection)
+        m_connection = initialDb();
+    return *m_connection;
+}
+
+std::unique_ptr<SqlConnection> SqlDb::initialDb()
+{
+    QDir().mkpath(m_folder);
+    auto connection = std::make_unique<SqlConnection>(filePath());
+    connection->exec("PRAGMA journal_mode=WAL");
+    connection->exec("PRAGMA synchronous=NORMAL");
+    const int version = connection->query("PRAGMA user_version").value(0).value(QStringLiteral("user_version")).toInt();
+    if (version == 0) {
+        connection->transaction([&] {
+            onCreate(*connection, kVersion);
+            connection->exec("PRAGMA user_version=" + std::to_string(kVersion));
+        });
+        qCDebug(lcDb).noquote() << kCreatedLine;
+    } else if (version < kVersion) {
+        connection->transaction([&] {
+            onUpgrade(*connection, version, kVersion);
+            connection->exec("PRAGMA user_version=" + std::to_string(kVersion));
+        });
+    }
+    return connection;
+}
+
+void SqlDb::onCreate(SqlConnection &connection, int)
+{
+    for (const char *statement : kCreateTables)
+        connection.exec(statement);
+}
+
+void SqlDb::onUpgrade(SqlConnection &, int, int) {}
+
+QFuture<QList<SqlRow>> SqlDb::readDataQuery(const QString &table, const QString &where, const SqlArgs &whereArgs,
+                                            const QString &orderBy, int limit)
+{
+    return run([=](SqlConnection &c) {
+        checkTable(table);
+        QString sql = QStringLiteral("SELECT * FROM ") + table;
+        if (!where.isEmpty())
+            sql += QStringLiteral(" WHERE ") + where;
+        if (!orderBy.isEmpty())
+            sql += QStringLiteral(" ORDER BY ") + orderBy;
+        SqlArgs args = whereArgs;
+        if (limit >= 0) {
+            sql += QStringLiteral(" LIMIT ?");
+            args.append(limit);
+        }
+        return c.query(utf8(sql).toStdString(), args);
+    });
+}
+
+QFuture<int> SqlDb::getCount(const QString &table, const QString &where, const SqlArgs &whereArgs)
+{
+    return run([=](SqlConnection &c) {
+        checkTable(table);
+        QString sql = QStringLiteral("SELECT COUNT(*) AS n FROM ") + table;
+        if (!where.isEmpty())
+            sql += QStringLiteral(" WHERE ") + where;
+        const QList<SqlRow> rows = c.query(utf8(sql).toStdString(), whereArgs);
+        bool ok = false;
+        const int n = rows.value(0).value(QStringLiteral("n")).toInt(&ok);
+        return ok ? n : 0;
+    });
+}
+
+QFuture<qint64> SqlDb::insertMapData(const QString &table, const SqlRow &values)
+{
+    return run([=](SqlConnection &c) {
+        checkTable(table);
+        QStringList columns, marks;
+        SqlArgs args;
+        for (auto it = values.cbegin(); it != values.cend(); ++it) {
+            columns << QLatin1Char('"') + QString(it.key()).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+            marks << QStringLiteral("?");
+            args << it.value();
+        }
+        const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        c.execute(utf8(sql).toStdString(), args);
+        return c.lastInsertRowId();
+    });
+}
+
+QFuture<int> SqlDb::updateData(const QString &statement, const SqlArgs &arguments)
+{
+    return run([=](SqlConnection &c) { return c.execute(utf8(statement).toStdString(), arguments); });
+}
+
+QFuture<int> SqlDb::deleteData(const QString &statement, const SqlArgs &arguments)
+{
+    return run([=](SqlConnection &c) { return c.execute(utf8(statement).toStdString(), arguments); });
+}
+
+QFuture<int> SqlDb::deleteRowData(const QString &table, const QString &accountName)
+{
+    return run([=](SqlConnection &c) {
+        checkTable(table);
+        return c.execute(utf8(QStringLiteral("DELETE FROM %1 WHERE account_name = ?").arg(table)).toStdString(),
+                         {accountName});
+    });
+}

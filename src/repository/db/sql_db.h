@@ -1,0 +1,89 @@
+#pragma once
+// SqlDb: the one SQLite connection of the program, on its own worker thread.
+//
+// Every operation is posted to the worker and returns a QFuture; callers
+// continue with `.then(context, ...)` to get back onto their own (UI) thread.
+// Failures (a failed open, a bad statement, a constraint) reach the caller as
+// the future's exception (SqlError); the stores catch them with `.onFailed`.
+#include "sql_connection.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPromise>
+#include <QThread>
+#include <memory>
+
+/// @brief Owner of the database file "kovel_db.db" and of the thread that talks to it.
+class SqlDb : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char *kFileName = "kovel_db.db";
+    static constexpr int kVersion = 1;
+    static constexpr const char *kCreatedLine =
+        "========================== DATABASE & TABLES has Created ==========================";
+
+    /// folder empty → defaultFolder(). The file is opened at the first operation.
+    explicit SqlDb(const QString &folder = QString(), QObject *parent = nullptr);
+    ~SqlDb() override;
+
+    /// TAVOLIN_DATA_DIR when set (tests, benchmarks), else the user's data folder.
+    static QString defaultFolder();
+    QString filePath() const;
+
+    /// Runs fn(SqlConnection &) on the database thread, opening the file first if needed.
+    template <class F>
+    auto run(F fn) -> QFuture<std::invoke_result_t<F, SqlConnection &>>
+    {
+        using T = std::invoke_result_t<F, SqlConnection &>;
+        auto promise = std::make_shared<QPromise<T>>();
+        QFuture<T> future = promise->future();
+        promise->start();
+        post([this, promise, fn]() mutable {
+            try {
+                SqlConnection &connection = db();
+                if constexpr (std::is_void_v<T>) {
+                    fn(connection);
+                } else {
+                    promise->addResult(fn(connection));
+                }
+            } catch (...) {
+                promise->setException(std::current_exception());
+            }
+            promise->finish();
+        });
+        return future;
+    }
+
+    // The generic operations the stores build on. Table names and clauses are
+    // the program's own constants; values always travel as bound arguments.
+    QFuture<QList<SqlRow>> readDataQuery(const QString &table, const QString &where = QString(),
+                                         const SqlArgs &whereArgs = {}, const QString &orderBy = QString(),
+                                         int limit = -1);
+    QFuture<int> getCount(const QString &table, const QString &where = QString(), const SqlArgs &whereArgs = {});
+    QFuture<qint64> insertMapData(const QString &table, const SqlRow &values);
+    QFuture<int> updateData(const QString &statement, const SqlArgs &arguments = {});
+    QFuture<int> deleteData(const QString &statement, const SqlArgs &arguments = {});
+    QFuture<int> deleteRowData(const QString &table, const QString &accountName);
+
+    /// The five tables, in creation order.
+    static const QStringList &tableNames();
+
+private:
+    template <class Job>
+    void post(Job job)
+    {
+        QMetaObject::invokeMethod(m_worker, std::move(job), Qt::QueuedConnection);
+    }
+    // Worker thread only: the open connection, opened on first use. A failed open
+    // leaves it empty, so the next operation tries again.
+    SqlConnection &db();
+    std::unique_ptr<SqlConnection> initialDb();
+    static void onCreate(SqlConnection &connection, int version);
+    static void onUpgrade(SqlConnection &connection, int oldVersion, int newVersion);
+    static void checkTable(const QString &table);
+
+    QString m_folder;
+    QThread m_thread;
+    QObject *m_worker = nullptr; // lives on m_thread, deleted when it finishes
+    std::unique_ptr<SqlConnection> m_connection;
+};

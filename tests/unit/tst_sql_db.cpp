@@ -1,0 +1,134 @@
+#include "sql_db.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Waits for a future while the event loop runs, so continuations can fire.
+template <class T>
+static T await(QFuture<T> future)
+{
+    while (!future.isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return future.result();
+}
+
+class TstSqlDb : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void createsFiveTablesOnceAndPrintsTheLineOnce()
+    {
+        QTemporaryDir dir;
+        int createdLines = 0;
+        static int *counter = nullptr;
+        counter = &createdLines;
+        auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &msg) {
+            if (msg.contains(QLatin1String(SqlDb::kCreatedLine)))
+                ++*counter;
+        });
+        {
+            SqlDb db(dir.path());
+            const auto rows = await(db.run([](SqlConnection &c) {
+                return c.query("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
+            }));
+            QStringList names;
+            for (const auto &r : rows)
+                names << r.value("name").toString();
+            QCOMPARE(names, SqlDb::tableNames());
+        }
+        {
+            SqlDb again(dir.path());
+            QCOMPARE(await(again.getCount("users")), 0);
+        }
+        qInstallMessageHandler(previous);
+        QCOMPARE(createdLines, 1);
+        QVERIFY(QFile::exists(dir.filePath("kovel_db.db")));
+    }
+
+    void defaultsAndBoundValues()
+    {
+        QTemporaryDir dir;
+        SqlDb db(dir.path());
+        const qint64 id = await(db.insertMapData("users", {{"account_name", "a'; DROP TABLE users;--"}}));
+        QVERIFY(id > 0);
+        const auto users = await(db.readDataQuery("users", "id = ?", {id}));
+        QCOMPARE(users.size(), 1);
+        QCOMPARE(users[0].value("account_name").toString(), QString("a'; DROP TABLE users;--"));
+        QCOMPARE(users[0].value("active").toInt(), 0);
+        QVERIFY(!users[0].value("created_at").toString().isEmpty());
+
+        await(db.insertMapData("lives", {{"account_name", "a"}, {"name", "One"}}));
+        await(db.insertMapData("channels", {{"account_name", "a"}, {"name", "Film"}}));
+        for (const QString table : {"lives", "channels"}) {
+            const auto rows = await(db.readDataQuery(table));
+            QCOMPARE(rows[0].value("is_favourite").toString(), QString("0"));
+            QCOMPARE(rows[0].value("recent_viewed").toString(), QString("0"));
+        }
+        QCOMPARE(await(db.getCount("lives", "account_name = ?", {"nobody"})), 0);
+    }
+
+    void deleteRowDataTouchesOneAccountOnly()
+    {
+        QTemporaryDir dir;
+        SqlDb db(dir.path());
+        for (const QString account : {"a", "b", "a"})
+            await(db.insertMapData("lives", {{"account_name", account}}));
+        QCOMPARE(await(db.deleteRowData("lives", "a")), 2);
+        QCOMPARE(await(db.getCount("lives", "account_name = ?", {"b"})), 1);
+    }
+
+    void failuresReachTheCaller()
+    {
+        QTemporaryDir dir;
+        SqlDb db(dir.path());
+        // account_name is NOT NULL: the constraint failure comes back as the future's exception.
+        bool failed = false;
+        auto f = db.insertMapData("users", {{"domain", "x"}})
+                     .then([](qint64) { return false; })
+                     .onFailed([&](const SqlError &e) {
+                         failed = QString::fromUtf8(e.what()).contains("NOT NULL");
+                         return true;
+                     });
+        await(f);
+        QVERIFY(failed);
+        QVERIFY_THROWS_EXCEPTION(SqlError, await(db.readDataQuery("nosuchtable")));
+        // A failed open leaves no connection behind: the next call tries again.
+        SqlDb broken("/proc/no-such-folder");
+        QVERIFY_THROWS_EXCEPTION(SqlError, await(broken.getCount("users")));
+    }
+
+    void transactionRollsBackAsAWhole()
+    {
+        QTemporaryDir dir;
+        SqlDb db(dir.path());
+        await(db.insertMapData("lives", {{"account_name", "a"}, {"name", "kept"}}));
+        auto replace = db.run([](SqlConnection &c) {
+            c.transaction([&] {
+                c.execute("DELETE FROM lives WHERE account_name = ?", {"a"});
+                c.execute("INSERT INTO lives (account_name, name) VALUES (?, ?)", {"a", "new"});
+                c.execute("INSERT INTO lives (name) VALUES (?)", {"no account"}); // fails
+            });
+        });
+        QVERIFY_THROWS_EXCEPTION(SqlError, replace.waitForFinished());
+        const auto rows = await(db.readDataQuery("lives"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].value("name").toString(), QString("kept"));
+    }
+
+    void completesOnTheCallersThread()
+    {
+        QTemporaryDir dir;
+        SqlDb db(dir.path());
+        QThread *seen = nullptr;
+        QThread *worker = nullptr;
+        auto f = db.run([&](SqlConnection &) { worker = QThread::currentThread(); return 1; })
+                     .then(this, [&](int) { seen = QThread::currentThread(); });
+        while (!f.isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCOMPARE(seen, QThread::currentThread());
+        QVERIFY(worker != QThread::currentThread());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSqlDb)
+#include "tst_sql_db.moc"
