@@ -20,6 +20,10 @@ const QStringList kFontFiles = {QStringLiteral(":/Tavolin/assets/fonts/DejaVuSan
 
 MyApp::MyApp(QObject *parent)
     : QObject(parent)
+    , m_router(nullptr)
+    , m_toasts(nullptr)
+    , m_query(nullptr)
+    , m_format(nullptr)
     , m_context(std::make_unique<AppContext>(*this))
 {
     makeSharedInstances();

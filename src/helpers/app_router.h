@@ -56,7 +56,8 @@ public:
     static constexpr const char *kPlaceholderScreen = "PlaceholderPage";
     static constexpr const char *kBlankScreen = "BlankPage";
 
-    explicit AppRouter(QObject *parent = nullptr);
+    // No default constructor: QML must take the root's instance through create(), not make its own.
+    explicit AppRouter(QObject *parent);
     ~AppRouter() override;
 
     /// The route table: 23 routes, starting at "/".
@@ -93,6 +94,7 @@ public:
     int depth() const;
     /// Paths of the open screens, bottom first.
     QStringList stackPaths() const;
+    using QObject::receivers;
 
     static AppRouter *create(QQmlEngine *, QJSEngine *);
 

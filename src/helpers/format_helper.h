@@ -16,7 +16,8 @@ class FormatHelper : public QObject {
     QML_SINGLETON
     Q_PROPERTY(QString language READ language NOTIFY languageChanged FINAL)
 public:
-    explicit FormatHelper(QObject *parent = nullptr);
+    // No default constructor: QML must take the root's instance through create(), not make its own.
+    explicit FormatHelper(QObject *parent);
     ~FormatHelper() override;
 
     QString language() const { return m_language; }

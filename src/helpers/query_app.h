@@ -19,7 +19,8 @@ class QueryApp : public QObject {
     Q_PROPERTY(bool isArabic READ isArabic NOTIFY languageChanged FINAL)
     Q_PROPERTY(bool isWebMobile READ isWebMobile NOTIFY sizeChanged FINAL)
 public:
-    explicit QueryApp(QObject *parent = nullptr);
+    // No default constructor: QML must take the root's instance through create(), not make its own.
+    explicit QueryApp(QObject *parent);
     ~QueryApp() override;
 
     int width() const { return m_width; }

@@ -18,7 +18,8 @@ public:
     static constexpr int kBannerMs = 3000;
     static constexpr int kShortMessageMs = 2000;
 
-    explicit Toasts(QObject *parent = nullptr);
+    // No default constructor: QML must take the root's instance through create(), not make its own.
+    explicit Toasts(QObject *parent);
     ~Toasts() override;
 
     /// The success banner shown after the cache was cleared.

@@ -72,7 +72,10 @@ ApplicationWindow {
             stack.replace(component, properties);
         }
         function onStackReplaceRequested(component: url, properties: var) {
-            stack.replace(null, component, properties);
+            if (stack.depth === 0)
+                stack.push(component, properties, StackView.Immediate);
+            else
+                stack.replace(null, component, properties);
         }
         function onPopRequested() {
             stack.pop();
