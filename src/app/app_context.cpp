@@ -5,6 +5,7 @@
 #include "qml_provided.h"
 #include "window_helper.h"
 
+#include <QJSEngine>
 #include <QQuickWindow>
 
 AppContext *AppContext::s_instance = nullptr;
@@ -25,7 +26,11 @@ AppContext::~AppContext()
 
 QObject *AppContext::holder(const QString &key) const
 {
-    return m_app.holders().get(key);
+    QObject *object = m_app.holders().get(key);
+    // The root owns its holders for the whole run; QML only borrows them.
+    if (object)
+        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    return object;
 }
 
 QObject *AppContext::auth() const { return holder(QStringLiteral("auth")); }

@@ -31,6 +31,14 @@ std::optional<QVariant> readRecordOrNothing(const QVariant &extra)
     return std::nullopt;
 }
 
+// A JavaScript object handed over from QML arrives wrapped; screens and hooks get plain maps and lists.
+QVariant plain(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    return value;
+}
+
 } // namespace
 
 AppRouter::AppRouter(QObject *parent)
@@ -194,7 +202,7 @@ void AppRouter::go(const QString &location, const QVariant &argument)
 int AppRouter::open(Way way, const QString &route, const QVariant &argument, QJSValue jsCallback,
                     ResultCallback callback)
 {
-    const auto target = resolve(route, argument);
+    const auto target = resolve(route, plain(argument));
     if (!target)
         return -1;
     Entry entry;
@@ -244,7 +252,7 @@ bool AppRouter::pop(const QVariant &result)
     Entry closed = m_stack.takeLast();
     Q_EMIT popRequested();
     Q_EMIT stackChanged();
-    deliver(closed, result);
+    deliver(closed, plain(result));
     return true;
 }
 
