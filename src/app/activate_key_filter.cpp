@@ -18,16 +18,9 @@ ActivateKeyFilter::ActivateKeyFilter(QObject *parent)
 
 QQuickItem *ActivateKeyFilter::activationTarget(QQuickItem *focusItem)
 {
-    // The focus may sit on an inner part of a control (its content item); the
-    // control is then a parent. Stop at the first focus scope that is not a
-    // control itself, so a screen is never "clicked" for a focused child.
-    for (QQuickItem *item = focusItem; item; item = item->parentItem()) {
-        if (hasClick(item))
-            return item;
-        if (item != focusItem && (item->flags() & QQuickItem::ItemIsFocusScope))
-            return nullptr;
-    }
-    return nullptr;
+    // Only the focused item itself: controls take the focus themselves, and a
+    // parent with a click() (a screen, a list) must not be pressed for a child.
+    return focusItem && hasClick(focusItem) ? focusItem : nullptr;
 }
 
 bool ActivateKeyFilter::eventFilter(QObject *watched, QEvent *event)

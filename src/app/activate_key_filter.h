@@ -9,7 +9,7 @@ class QQuickItem;
 ///
 /// A control takes part by having a click() method: every Qt Quick Controls
 /// button has one, and a custom card gets one by declaring `function click()`.
-/// When the focused item (or the nearest parent) has none, the key goes on to the
+/// When the focused item has none, the key goes on to the
 /// screen unchanged, so a screen's own OK handling still sees it.
 class ActivateKeyFilter : public QObject {
     Q_OBJECT
