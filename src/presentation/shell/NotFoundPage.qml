@@ -32,11 +32,20 @@ Page {
             font: Theme.titleMedium
         }
         Button {
+            id: home
+
             objectName: "homeButton"
             anchors.horizontalCenter: parent.horizontalCenter
             focus: true
+            padding: 12
+            font: Theme.titleMedium
             text: qsTrId("core_go_home")
             onClicked: AppRouter.go("/")
+
+            background: Rectangle {
+                radius: 6
+                color: home.activeFocus ? Theme.focusHighlight : Theme.cardSurface
+            }
         }
     }
 }
