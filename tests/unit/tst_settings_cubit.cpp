@@ -84,6 +84,17 @@ private Q_SLOTS:
         QCOMPARE(await(prefs.getDevice()), std::optional<bool>(true));
     }
 
+    void screenQueries()
+    {
+        QCOMPARE(SettingsCubit::isWebMobile(599.5), true);
+        QCOMPARE(SettingsCubit::isWebMobile(600), false);
+        QCOMPARE(SettingsCubit::isWebMobile(1080), false);
+        QCOMPARE(SettingsCubit::isArabic("ar"), true);
+        QCOMPARE(SettingsCubit::isArabic("ar_AE"), false);
+        QCOMPARE(SettingsCubit::isArabic("ar-AE"), false);
+        QCOMPARE(SettingsCubit::isArabic("en"), false);
+    }
+
     void serverSettings_data()
     {
         QTest::addColumn<bool>("configured");
