@@ -8,8 +8,9 @@
 #include <QQmlEngine>
 #include <QSettings>
 
-Localisation::Localisation(QObject *parent)
+Localisation::Localisation(const QString &settingsFile, QObject *parent)
     : QObject(parent)
+    , m_settingsFile(settingsFile)
     , m_language(constants::kFallbackLocale)
 {
 }
@@ -30,9 +31,16 @@ QString Localisation::chooseLanguage(const QString &saved, const QLocale &system
     return constants::kFallbackLocale;
 }
 
-QString Localisation::savedLanguage()
+std::unique_ptr<QSettings> Localisation::settings() const
 {
-    return QSettings().value(QLatin1String(kPreferenceKey)).toString();
+    if (m_settingsFile.isEmpty())
+        return std::make_unique<QSettings>();
+    return std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+}
+
+QString Localisation::savedLanguage() const
+{
+    return settings()->value(QLatin1String(kPreferenceKey)).toString();
 }
 
 void Localisation::initialise(const QLocale &system)
@@ -46,9 +54,11 @@ void Localisation::setLanguage(const QString &code)
         qCDebug(lcApp).noquote() << QStringLiteral("Error: unsupported language ") + code;
         return;
     }
-    QSettings settings;
-    settings.setValue(QLatin1String(kPreferenceKey), code);
-    settings.sync();
+    {
+        const auto store = settings();
+        store->setValue(QLatin1String(kPreferenceKey), code);
+        store->sync();
+    }
     if (code == m_language && !m_translators.empty())
         return;
     install(code);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QQmlEngine;
+class QSettings;
 
 /// @brief Current interface language, its translation files and its saved choice.
 class Localisation : public QObject {
@@ -26,14 +27,17 @@ public:
     static constexpr const char *kPreferenceKey = "locale";
     static constexpr const char *kTranslationFolder = ":/i18n";
 
-    explicit Localisation(QObject *parent = nullptr);
+    /// settingsFile: the preferences file (INI) the choice is kept in, the same one the
+    /// preferences store uses; empty → the application's default QSettings.
+    explicit Localisation(const QString &settingsFile = QString(), QObject *parent = nullptr);
     ~Localisation() override;
 
     /// The language to show: `saved` when supported, else the system's language when supported
     /// (matched by language code), else English.
     static QString chooseLanguage(const QString &saved, const QLocale &system);
     /// The value saved under "locale", or an empty text.
-    static QString savedLanguage();
+    QString savedLanguage() const;
+    QString settingsFile() const { return m_settingsFile; }
 
     /// Chooses the language at start and loads its translation files.
     void initialise(const QLocale &system = QLocale::system());
@@ -55,7 +59,9 @@ Q_SIGNALS:
 
 private:
     void install(const QString &code);
+    std::unique_ptr<QSettings> settings() const;
 
+    QString m_settingsFile;
     QString m_language;
     QQmlEngine *m_engine = nullptr;
     std::vector<std::unique_ptr<QTranslator>> m_translators;

@@ -4,14 +4,22 @@
 #include "constants.h"
 #include "image_network_factory.h"
 #include "logging.h"
+#include "auth_api.h"
+#include "auth_bloc.h"
+#include "auth_locale.h"
+#include "secret_vault.h"
+#include "settings_cubit.h"
+#include "shared_prefer_service.h"
 #include "sql_db.h"
 #include "window_helper.h"
 
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 const QStringList kFontFiles = {QStringLiteral(":/Tavolin/assets/fonts/DejaVuSans.ttf"),
@@ -27,19 +35,50 @@ MyApp::MyApp(QObject *parent)
     , m_context(std::make_unique<AppContext>(*this))
 {
     makeSharedInstances();
+    // The language choice lives in the preferences file, beside the other preferences.
+    m_localisation = std::make_unique<Localisation>(m_shared.prefs->filePath());
     registerHolders();
+}
+
+MyApp::SharedInstances::~SharedInstances()
+{
+    // Users before what they use.
+    authApi.reset();
+    authLocale.reset();
+    prefs.reset();
+    vault.reset();
+    sqlDb.reset();
 }
 
 MyApp::~MyApp()
 {
     // Screens first: they hold on to the holders and the singletons below.
     m_engine.reset();
+    // A keychain request still on its way must not answer into a deleted vault
+    // (the Secret Service reply would land on freed memory): let it finish first.
+    if (m_shared.vault) {
+        QFuture<std::shared_ptr<const SecretBox>> key = m_shared.vault->box();
+        if (!key.isFinished()) {
+            QEventLoop loop;
+            key.then(&loop, [&loop](const std::shared_ptr<const SecretBox> &) { loop.quit(); });
+            QTimer::singleShot(kKeychainWaitMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
 }
 
 void MyApp::makeSharedInstances()
 {
     // The stores reach the database through this one SqlDb; it opens the file at first use.
     m_shared.sqlDb = std::make_unique<SqlDb>();
+    m_shared.vault = std::make_unique<SecretVault>();
+    // Loading the preferences is started, not awaited: the first reader waits for it.
+    m_shared.prefs = std::make_unique<SharedPreferService>();
+    m_shared.prefs->initial();
+    m_shared.authLocale = std::make_unique<AuthLocale>(m_shared.sqlDb.get(), m_shared.vault.get(), m_shared.prefs.get());
+    m_shared.prefs->setAuthLocale(m_shared.authLocale.get());
+    m_shared.authApi = std::make_unique<AuthApi>(m_shared.authLocale.get());
+    connect(m_shared.prefs.get(), &SharedPreferService::shortMessage, &m_toasts, &Toasts::showShortMessage);
 }
 
 void MyApp::registerHolders()
@@ -50,15 +89,25 @@ void MyApp::registerHolders()
     //   "settings" SettingsCubit(prefs)    "watching" WatchingCubit(WatchingLocale)
     //   "favorites" FavoritesCubit(FavoriteLocale)  "caty" CatyBloc(IpTvApi)
     //   "catchup" CatchupCubit(LiveLocale, ChannelsLocale)
-    // Each joins with one line, e.g.
-    //   m_holders.add<SettingsCubit>("settings", [this] { return std::make_unique<SettingsCubit>(*m_shared.prefs); });
+    // Each joins with one line here.
+    m_holders.add<AuthBloc>(QStringLiteral("auth"), [this] {
+        return std::make_unique<AuthBloc>(m_shared.authApi.get(), m_shared.authLocale.get());
+    });
+    m_holders.add<SettingsCubit>(QStringLiteral("settings"), [this] {
+        auto cubit = std::make_unique<SettingsCubit>(m_shared.prefs.get(), m_shared.authApi.get());
+        // Every layout decision reads QueryApp.isTV: it follows the settings state.
+        SettingsCubit *source = cubit.get();
+        connect(source, &SettingsCubit::stateChanged, &m_query, [this, source] { m_query.setIsTV(source->isTV()); });
+        m_query.setIsTV(source->isTV());
+        return cubit;
+    });
 }
 
 bool MyApp::start(const QLocale &system)
 {
-    m_localisation.initialise(system);
+    m_localisation->initialise(system);
     applyLanguage();
-    connect(&m_localisation, &Localisation::languageChanged, this, &MyApp::applyLanguage);
+    connect(m_localisation.get(), &Localisation::languageChanged, this, &MyApp::applyLanguage);
 
     // libmpv is linked in; each player makes its own handle, so nothing is started here.
     qCDebug(lcApp).noquote() << QLatin1String(kVersionLine);
@@ -71,7 +120,7 @@ bool MyApp::start(const QLocale &system)
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_imageNetwork = std::make_unique<ImageNetworkFactory>();
     m_engine->setNetworkAccessManagerFactory(m_imageNetwork.get());
-    m_localisation.setEngine(m_engine.get());
+    m_localisation->setEngine(m_engine.get());
     m_engine->load(QUrl(QLatin1String(kRootUrl)));
     const auto roots = m_engine->rootObjects();
     if (roots.isEmpty())
@@ -136,6 +185,6 @@ void MyApp::setUpWindow()
 
 void MyApp::applyLanguage()
 {
-    m_query.setLanguage(m_localisation.language());
-    m_format.setLanguage(m_localisation.language());
+    m_query.setLanguage(m_localisation->language());
+    m_format.setLanguage(m_localisation->language());
 }

@@ -19,6 +19,10 @@ class AppContext;
 class ImageNetworkFactory;
 class QQmlApplicationEngine;
 class QQuickWindow;
+class AuthApi;
+class AuthLocale;
+class SecretVault;
+class SharedPreferService;
 class SqlDb;
 
 /// @brief Root of the program: shared instances, lazy state holders, QML engine and window.
@@ -27,6 +31,8 @@ class MyApp : public QObject {
 public:
     static constexpr const char *kVersionLine = "=====================> VERSION " TAVOLIN_VERSION " <=====================";
     static constexpr const char *kRootUrl = "qrc:/Tavolin/Main.qml";
+    /// How long closing waits for a keychain answer still on its way.
+    static constexpr int kKeychainWaitMs = 5000;
 
     /// Makes the shared instances and registers the state holders (none is made yet).
     explicit MyApp(QObject *parent = nullptr);
@@ -42,6 +48,9 @@ public:
 
     // The shared instances: each made once here and kept for the whole run.
     SqlDb &sqlDb() { return *m_shared.sqlDb; }
+    SharedPreferService &prefs() { return *m_shared.prefs; }
+    AuthLocale &authLocale() { return *m_shared.authLocale; }
+    AuthApi &authApi() { return *m_shared.authApi; }
 
     HolderRegistry &holders() { return m_holders; }
     /// A state holder by type, made on its first lookup.
@@ -51,17 +60,22 @@ public:
         return m_holders.get<T>();
     }
 
-    Localisation &localisation() { return m_localisation; }
+    Localisation &localisation() { return *m_localisation; }
     AppRouter &router() { return m_router; }
     Toasts &toasts() { return m_toasts; }
     QueryApp &query() { return m_query; }
     FormatHelper &format() { return m_format; }
 
 private:
+    // Made in this order, taken down in the reverse one. One line per store or
+    // client as it joins the program (and one in makeSharedInstances()).
     struct SharedInstances {
         std::unique_ptr<SqlDb> sqlDb;
-        // One line per store or client as it joins the program, e.g.
-        // std::unique_ptr<SharedPreferService> prefs;
+        std::unique_ptr<SecretVault> vault;
+        std::unique_ptr<SharedPreferService> prefs;
+        std::unique_ptr<AuthLocale> authLocale;
+        std::unique_ptr<AuthApi> authApi;
+        ~SharedInstances();
     };
     void makeSharedInstances();
     void registerHolders();
@@ -71,7 +85,7 @@ private:
 
     SharedInstances m_shared;
     HolderRegistry m_holders;
-    Localisation m_localisation;
+    std::unique_ptr<Localisation> m_localisation;
     AppRouter m_router;
     Toasts m_toasts;
     QueryApp m_query;

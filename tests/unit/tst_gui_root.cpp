@@ -20,7 +20,7 @@ private Q_SLOTS:
         QVERIFY(m_home.isValid());
         QCoreApplication::setOrganizationName(QStringLiteral("Tavolin"));
         QCoreApplication::setApplicationName(QStringLiteral("Tavolin"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
+        qputenv("TAVOLIN_CONFIG_FILE", m_home.filePath(QStringLiteral("config/preferences.ini")).toUtf8());
         qputenv("TAVOLIN_DATA_DIR", m_home.filePath(QStringLiteral("data")).toUtf8());
     }
 

@@ -2,6 +2,7 @@
 #include "query_app.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -12,18 +13,20 @@ class TstLocalisation : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_config;
+    QString m_file;
+
+    QSettings prefs() const { return QSettings(m_file, QSettings::IniFormat); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_config.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("Tavolin"));
-        QCoreApplication::setApplicationName(QStringLiteral("Tavolin"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config.path());
+        // The same kind of file the preferences store keeps.
+        m_file = m_config.filePath(QStringLiteral("preferences.ini"));
     }
     void init()
     {
-        QSettings().clear();
+        QFile::remove(m_file);
     }
 
     void choose_data()
@@ -50,26 +53,26 @@ private Q_SLOTS:
 
     void firstStartFallsBackToEnglish()
     {
-        Localisation localisation;
+        Localisation localisation(m_file);
         localisation.initialise(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(localisation.language(), QStringLiteral("en"));
         QVERIFY(!localisation.isArabic());
         QVERIFY(localisation.loadedFiles().contains(QStringLiteral("core_en.qm")));
         QCOMPARE(qtTrId("core_go_home"), QStringLiteral("Go home"));
         // Nothing is saved until the viewer chooses.
-        QVERIFY(!QSettings().contains(QStringLiteral("locale")));
+        QVERIFY(!prefs().contains(QStringLiteral("locale")));
     }
 
     void choiceIsSavedAndRestored()
     {
         {
-            Localisation localisation;
+            Localisation localisation(m_file);
             localisation.initialise(QLocale(QLocale::German));
             QSignalSpy changed(&localisation, &Localisation::languageChanged);
             localisation.setLanguage(QStringLiteral("fr"));
             QCOMPARE(changed.size(), 1);
             QCOMPARE(localisation.language(), QStringLiteral("fr"));
-            QCOMPARE(QSettings().value(QStringLiteral("locale")).toString(), QStringLiteral("fr"));
+            QCOMPARE(prefs().value(QStringLiteral("locale")).toString(), QStringLiteral("fr"));
             QCOMPARE(qtTrId("core_go_home"), QStringLiteral("Retour à l'accueil"));
             // The previous language's files are gone, not stacked under the new ones.
             QCOMPARE(localisation.loadedFiles(), QStringList{QStringLiteral("core_fr.qm")});
@@ -77,7 +80,7 @@ private Q_SLOTS:
         // Translators leave with their owner.
         QCOMPARE(qtTrId("core_go_home"), QStringLiteral("core_go_home"));
 
-        Localisation next;
+        Localisation next(m_file);
         next.initialise(QLocale(QLocale::German));
         QCOMPARE(next.language(), QStringLiteral("fr"));
         QCOMPARE(qtTrId("core_go_home"), QStringLiteral("Retour à l'accueil"));
@@ -85,19 +88,19 @@ private Q_SLOTS:
 
     void unsupportedChoiceIsIgnored()
     {
-        Localisation localisation;
+        Localisation localisation(m_file);
         localisation.initialise(QLocale(QLocale::English));
         QSignalSpy changed(&localisation, &Localisation::languageChanged);
         QTest::ignoreMessage(QtDebugMsg, "Error: unsupported language de");
         localisation.setLanguage(QStringLiteral("de"));
         QCOMPARE(changed.size(), 0);
         QCOMPARE(localisation.language(), QStringLiteral("en"));
-        QVERIFY(!QSettings().contains(QStringLiteral("locale")));
+        QVERIFY(!prefs().contains(QStringLiteral("locale")));
     }
 
     void everyLanguageHasItsFile()
     {
-        Localisation localisation;
+        Localisation localisation(m_file);
         localisation.initialise(QLocale(QLocale::English));
         for (const QString &code : localisation.languages()) {
             localisation.setLanguage(code);

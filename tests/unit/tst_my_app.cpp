@@ -1,5 +1,10 @@
 #include "my_app.h"
 
+#include "auth_bloc.h"
+#include "settings_cubit.h"
+#include "shared_prefer_service.h"
+
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -23,6 +28,9 @@ class TstMyApp : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_home;
+    QString m_prefsFile;
+
+    QSettings prefs() const { return QSettings(m_prefsFile, QSettings::IniFormat); }
 
     static QQuickItem *stackView(MyApp &app)
     {
@@ -61,12 +69,13 @@ private Q_SLOTS:
         QVERIFY(m_home.isValid());
         QCoreApplication::setOrganizationName(QStringLiteral("Tavolin"));
         QCoreApplication::setApplicationName(QStringLiteral("Tavolin"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("config")));
+        m_prefsFile = m_home.filePath(QStringLiteral("config/preferences.ini"));
+        qputenv("TAVOLIN_CONFIG_FILE", m_prefsFile.toUtf8());
         qputenv("TAVOLIN_DATA_DIR", m_home.filePath(QStringLiteral("data")).toUtf8());
     }
     void init()
     {
-        QSettings().clear();
+        QFile::remove(m_prefsFile);
     }
 
     void startsOnSplashInItsWindow()
@@ -95,7 +104,7 @@ private Q_SLOTS:
 
     void savedArabicIsShownMirroredAtStart()
     {
-        QSettings().setValue(QStringLiteral("locale"), QStringLiteral("ar"));
+        prefs().setValue(QStringLiteral("locale"), QStringLiteral("ar"));
         MyApp app;
         startEnglish(app); // the system says English; the saved choice wins
         QCOMPARE(app.localisation().language(), QStringLiteral("ar"));
@@ -119,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(chooser);
         QMetaObject::invokeMethod(chooser.get(), "choose");
         QCOMPARE(home->property("text").toString(), QStringLiteral("Volver al inicio"));
-        QCOMPARE(QSettings().value(QStringLiteral("locale")).toString(), QStringLiteral("es"));
+        QCOMPARE(prefs().value(QStringLiteral("locale")).toString(), QStringLiteral("es"));
         QCOMPARE(app.format().language(), QStringLiteral("es"));
         app.localisation().setLanguage(QStringLiteral("ar"));
         QVERIFY(mirrored(home));
@@ -266,6 +275,39 @@ private Q_SLOTS:
         app.engine().collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(guard);
+    }
+
+    void settingsAndAuthHoldersFromQml()
+    {
+        MyApp app;
+        startEnglish(app);
+        QVERIFY(!app.holders().isCreated(QStringLiteral("settings")));
+        QScopedPointer<QObject> reader(evaluate(app, "import QtQml\nimport Tavolin\nQtObject {\n"
+                                                     "  property QtObject settings: App.settings\n"
+                                                     "  property bool same: App.settings === App.settings && App.auth === App.auth\n"
+                                                     "  property bool tv: QueryApp.isTV\n"
+                                                     "  function phone(on) { App.settings.updateDevice(!on) }\n}"));
+        QVERIFY(reader);
+        QCOMPARE(reader->property("settings").value<QObject *>(), app.holder<SettingsCubit>());
+        QVERIFY(reader->property("same").toBool());
+        QVERIFY(app.holder<AuthBloc>());
+        // The layout query follows the settings state, and the choice is kept in the preferences.
+        QMetaObject::invokeMethod(reader.get(), "phone", Q_ARG(QVariant, false));
+        QVERIFY(app.query().isTV());
+        QVERIFY(reader->property("tv").toBool());
+        QMetaObject::invokeMethod(reader.get(), "phone", Q_ARG(QVariant, true));
+        QVERIFY(!app.query().isTV());
+        QVERIFY(!reader->property("tv").toBool());
+    }
+
+    void preferenceMessagesAreShown()
+    {
+        MyApp app;
+        startEnglish(app);
+        auto *shortMessage = app.window()->findChild<QQuickItem *>(QStringLiteral("shortMessage"));
+        Q_EMIT app.prefs().shortMessage(QStringLiteral("Wrong Code!!"));
+        QVERIFY(shortMessage->isVisible());
+        QCOMPARE(shortMessage->property("text").toString(), QStringLiteral("Wrong Code!!"));
     }
 
     void toastsAreDrawnByTheRoot()
