@@ -10,6 +10,8 @@
 
 namespace {
 constexpr quint64 kCommandReply = 1;
+// Replies to loadfile carry their own number from here up, to map the entry back to its index.
+constexpr quint64 kLoadReplyBase = 1000;
 
 qint64 toMicros(double seconds)
 {
@@ -129,8 +131,6 @@ bool PlayerController::ensurePlayer()
     mpv_observe_property(h, ObsPausedForCache, MpvName::PausedForCache, MPV_FORMAT_FLAG);
     mpv_observe_property(h, ObsCacheTime, MpvName::DemuxerCacheTime, MPV_FORMAT_DOUBLE);
     mpv_observe_property(h, ObsTrackList, MpvName::TrackList, MPV_FORMAT_NODE);
-    mpv_observe_property(h, ObsPlaylistPos, MpvName::PlaylistPos, MPV_FORMAT_INT64);
-    mpv_observe_property(h, ObsPlaylistCount, MpvName::PlaylistCount, MPV_FORMAT_INT64);
     mpv_observe_property(h, ObsIdle, MpvName::IdleActive, MPV_FORMAT_FLAG);
     mpv_request_log_messages(h, "warn");
 
@@ -253,27 +253,10 @@ void PlayerController::open(const QStringList &addresses, int startIndex)
         }
     }
     const int start = std::clamp(startIndex, 0, int(addresses.size()) - 1);
-    // One playlist text opens only the chosen entry; thousands of separate
-    // "append" commands would take the player half a second and overflow its queue.
-    QByteArray list;
-    qsizetype size = 16;
-    for (const QString &a : addresses)
-        size += a.size() + 1;
-    list.reserve(size);
-    list += MpvName::MemoryPrefix;
-    list += "#EXTM3U\n";
-    for (const QString &a : addresses) {
-        list += a.toUtf8();
-        list += '\n';
-    }
-    m_addresses = addresses;
     qCDebug(lcPlayer).noquote() << "open playlist of" << addresses.size() << "at" << start << ":"
                                 << maskedText(addresses.at(start));
-    whenReady([this, list = std::move(list), start] {
-        setProperty(MpvName::Pause, MpvName::No);
-        setProperty(MpvName::PlaylistStart, QByteArray::number(start));
-        command({MpvName::LoadList, list.constData(), MpvName::Replace});
-    });
+    setPlaylist(addresses, false);
+    loadEntry(start);
 }
 
 void PlayerController::openAddress(const QString &address)
@@ -283,13 +266,9 @@ void PlayerController::openAddress(const QString &address)
         fail(QStringLiteral("Refused stream address: %1").arg(why));
         return;
     }
-    m_addresses = {address};
     qCDebug(lcPlayer).noquote() << "open" << maskedText(address);
-    whenReady([this, url = address.toUtf8()] {
-        setProperty(MpvName::Pause, MpvName::No);
-        setProperty(MpvName::PlaylistStart, "auto");
-        command({MpvName::LoadFile, url.constData(), MpvName::Replace});
-    });
+    setPlaylist({address}, false);
+    loadEntry(0);
 }
 
 bool PlayerController::openTrailer(const QString &videoId)
@@ -299,15 +278,51 @@ bool PlayerController::openTrailer(const QString &videoId)
         return false;
     }
     const QString address = QLatin1String(kTrailerAddress) + videoId;
-    m_addresses = {address};
     qCDebug(lcPlayer).noquote() << "open trailer" << address;
-    whenReady([this, url = (QByteArray(MpvName::YtdlPrefix) + address.toUtf8())] {
-        setProperty(MpvName::Pause, MpvName::No);
-        setProperty(MpvName::PlaylistStart, "auto");
-        // The hook runs for this file only.
-        command({MpvName::LoadFile, url.constData(), MpvName::Replace, "ytdl=yes"});
-    });
+    setPlaylist({address}, true);
+    loadEntry(0);
     return true;
+}
+
+void PlayerController::setPlaylist(const QStringList &addresses, bool trailer)
+{
+    m_pendingSeek.reset();
+    m_addresses = addresses;
+    m_trailer = trailer;
+    if (m_playlistCount != addresses.size()) {
+        m_playlistCount = int(addresses.size());
+        Q_EMIT playlistCountChanged(m_playlistCount);
+    }
+}
+
+void PlayerController::loadEntry(int index)
+{
+    // The playlist stays here and only the chosen entry goes to the player:
+    // opening a list of any length costs the player nothing, and an entry that
+    // fails does not make the player walk on through the rest of the list
+    // (asking a failing provider for every channel in turn).
+    m_requestedIndex = index;
+    whenReady([this, index, url = m_addresses.at(index).toUtf8(), trailer = m_trailer] {
+        if (!m_mpv)
+            return;
+        setProperty(MpvName::Pause, MpvName::No);
+        const quint64 reply = kLoadReplyBase + (++m_loadSerial);
+        m_loadReplies.insert(reply, index);
+        if (trailer) {
+            // The youtube-dl hook runs for this file only.
+            const QByteArray ytdl = QByteArray(MpvName::YtdlPrefix) + url;
+            const char *argv[] = {MpvName::LoadFile, ytdl.constData(), MpvName::Replace, "ytdl=yes", nullptr};
+            mpv_command_async(m_mpv.get(), reply, argv);
+        } else {
+            const char *argv[] = {MpvName::LoadFile, url.constData(), MpvName::Replace, nullptr};
+            mpv_command_async(m_mpv.get(), reply, argv);
+        }
+    });
+}
+
+int PlayerController::indexOfEntry(qint64 entryId) const
+{
+    return m_entryIndex.value(entryId, m_requestedIndex);
 }
 
 void PlayerController::stop()
@@ -383,24 +398,20 @@ void PlayerController::jump(int index)
     if (index < 0 || index >= m_addresses.size())
         return;
     m_pendingSeek.reset();
-    whenReady([this, index] {
-        setProperty(MpvName::Pause, MpvName::No);
-        const QByteArray i = QByteArray::number(index);
-        command({MpvName::PlaylistPlayIndex, i.constData()});
-    });
+    loadEntry(index);
 }
 
 void PlayerController::next()
 {
-    // m_playlistIndex stays on the last entry played, also after an entry failed and playback stopped.
-    if (m_playlistIndex + 1 < m_addresses.size())
-        jump(m_playlistIndex + 1);
+    // From the entry last asked for, so quick presses move one entry each.
+    if (m_requestedIndex + 1 < m_addresses.size())
+        jump(m_requestedIndex + 1);
 }
 
 void PlayerController::previous()
 {
-    if (m_playlistIndex > 0)
-        jump(m_playlistIndex - 1);
+    if (m_requestedIndex > 0)
+        jump(m_requestedIndex - 1);
 }
 
 void PlayerController::dispose()
@@ -444,13 +455,20 @@ void PlayerController::handleEvent(const mpv_event &event)
         handleProperty(event.reply_userdata, p->data, p->format);
         break;
     }
-    case MPV_EVENT_START_FILE:
+    case MPV_EVENT_START_FILE: {
+        const auto *start = static_cast<const mpv_event_start_file *>(event.data);
+        const int index = indexOfEntry(start->playlist_entry_id);
+        if (index != m_playlistIndex) {
+            m_playlistIndex = index;
+            Q_EMIT playlistIndexChanged(index);
+        }
         resetItemState();
         m_fileLoaded = false;
         setHasFile(true);
         setLoading(true);
         Q_EMIT fileStarted(m_playlistIndex);
         break;
+    }
     case MPV_EVENT_FILE_LOADED:
         m_fileLoaded = true;
         if (m_pendingSeek) {
@@ -465,6 +483,8 @@ void PlayerController::handleEvent(const mpv_event &event)
         break;
     case MPV_EVENT_END_FILE: {
         const auto *end = static_cast<const mpv_event_end_file *>(event.data);
+        const int index = indexOfEntry(end->playlist_entry_id);
+        m_entryIndex.remove(end->playlist_entry_id);
         m_fileLoaded = false;
         setLoading(false);
         setHasFile(false);
@@ -473,20 +493,30 @@ void PlayerController::handleEvent(const mpv_event &event)
                 m_completed = true;
                 Q_EMIT completedChanged(true);
             }
+            // Like any playlist: the next entry follows the one that ended.
+            if (index == m_requestedIndex && index + 1 < m_addresses.size())
+                loadEntry(index + 1);
         } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            const QString address = m_addresses.value(std::max(0, m_playlistIndex));
-            fail(QStringLiteral("Could not play %1: %2").arg(address, QString::fromUtf8(mpv_error_string(end->error))));
-            // The player would go on to the next entry by itself; a failing
-            // provider would then be asked for every channel in turn.
-            if (m_addresses.size() > 1)
-                command({MpvName::Stop, MpvName::KeepPlaylist});
+            fail(QStringLiteral("Could not play %1: %2")
+                     .arg(m_addresses.value(index), QString::fromUtf8(mpv_error_string(end->error))));
         }
         break;
     }
-    case MPV_EVENT_COMMAND_REPLY:
-        if (event.error < 0 && event.reply_userdata == kCommandReply)
+    case MPV_EVENT_COMMAND_REPLY: {
+        if (event.reply_userdata >= kLoadReplyBase) {
+            const int index = m_loadReplies.take(event.reply_userdata);
+            const auto *cmd = static_cast<const mpv_event_command *>(event.data);
+            const mpv_node *id = cmd ? mapValue(cmd->result, "playlist_entry_id") : nullptr;
+            if (event.error < 0)
+                fail(QStringLiteral("Could not play %1: %2")
+                         .arg(m_addresses.value(index), QString::fromUtf8(mpv_error_string(event.error))));
+            else if (id && id->format == MPV_FORMAT_INT64)
+                m_entryIndex.insert(id->u.int64, index);
+        } else if (event.error < 0 && event.reply_userdata == kCommandReply) {
             qCWarning(lcPlayer) << "mpv command failed:" << mpv_error_string(event.error);
+        }
         break;
+    }
     case MPV_EVENT_LOG_MESSAGE: {
         const auto *msg = static_cast<const mpv_event_log_message *>(event.data);
         qCWarning(lcPlayer).noquote() << maskedText(QStringLiteral("[%1] %2").arg(
@@ -556,24 +586,6 @@ void PlayerController::handleProperty(quint64 id, const void *data, int format)
     case ObsTrackList:
         parseTrackList(format == MPV_FORMAT_NODE ? data : nullptr);
         break;
-    case ObsPlaylistPos: {
-        const int v = int(integer(-1));
-        // -1 after an entry failed and playback stopped: keep the last entry,
-        // so next and previous still move from where the viewer was.
-        if (v >= 0 && v != m_playlistIndex) {
-            m_playlistIndex = v;
-            Q_EMIT playlistIndexChanged(v);
-        }
-        break;
-    }
-    case ObsPlaylistCount: {
-        const int v = int(integer(0));
-        if (v != m_playlistCount) {
-            m_playlistCount = v;
-            Q_EMIT playlistCountChanged(v);
-        }
-        break;
-    }
     case ObsIdle:
         break;
     default:

@@ -9,6 +9,7 @@
 #include "media_track.h"
 #include "mpv_handle.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -150,12 +151,13 @@ private:
         ObsPausedForCache,
         ObsCacheTime,
         ObsTrackList,
-        ObsPlaylistPos,
-        ObsPlaylistCount,
         ObsIdle,
     };
 
     bool ensurePlayer();
+    void setPlaylist(const QStringList &addresses, bool trailer);
+    void loadEntry(int index);
+    int indexOfEntry(qint64 entryId) const;
     bool isReady() const { return m_idleSeen && (!m_videoAttached || m_videoReady); }
     void whenReady(std::function<void()> op);
     void flushPending();
@@ -199,5 +201,10 @@ private:
     int m_playlistCount = 0;
     QString m_errorText;
     std::optional<qint64> m_pendingSeek;
-    QStringList m_addresses; // what was opened, to name an entry in an error
+    QStringList m_addresses; // the playlist; only the playing entry is handed to mpv
+    bool m_trailer = false;
+    int m_requestedIndex = -1;
+    quint64 m_loadSerial = 0;
+    QHash<quint64, int> m_loadReplies; // loadfile reply number -> index
+    QHash<qint64, int> m_entryIndex;   // mpv's playlist entry id -> index
 };
