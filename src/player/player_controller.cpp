@@ -112,9 +112,12 @@ bool PlayerController::ensurePlayer()
     opt(MpvName::Scale, "bilinear");
     opt(MpvName::Dscale, "bilinear");
     opt(MpvName::Cscale, "bilinear");
-    // The youtube-dl hook would otherwise run on every failed network open and
-    // make a dead channel take seconds to fail; trailers turn it on per file.
-    opt(MpvName::Ytdl, MpvName::No);
+    // The youtube-dl hook stays loaded (loading it per file races with the
+    // file's own start), but only answers "ytdl://" addresses, which only
+    // trailers use: excluding every host keeps it from running on each failed
+    // provider stream, where it would make a dead channel take seconds to fail.
+    opt(MpvName::Ytdl, MpvName::Yes);
+    opt(MpvName::ScriptOpts, "ytdl_hook-exclude=.");
     opt(MpvName::YtdlFormat, kTrailerFormat);
     opt(MpvName::SubVisibility, MpvName::Yes);
     opt(MpvName::SubAlignX, "center");
@@ -309,9 +312,9 @@ void PlayerController::loadEntry(int index)
         const quint64 reply = kLoadReplyBase + (++m_loadSerial);
         m_loadReplies.insert(reply, index);
         if (trailer) {
-            // The youtube-dl hook runs for this file only.
+            // Only this prefix wakes the youtube-dl hook.
             const QByteArray ytdl = QByteArray(MpvName::YtdlPrefix) + url;
-            const char *argv[] = {MpvName::LoadFile, ytdl.constData(), MpvName::Replace, "ytdl=yes", nullptr};
+            const char *argv[] = {MpvName::LoadFile, ytdl.constData(), MpvName::Replace, nullptr};
             mpv_command_async(m_mpv.get(), reply, argv);
         } else {
             const char *argv[] = {MpvName::LoadFile, url.constData(), MpvName::Replace, nullptr};
