@@ -150,8 +150,6 @@ private:
 
 VideoItem::VideoItem(QQuickItem *parent) : QQuickFramebufferObject(parent), m_relay(makeRelay(this))
 {
-    // mpv draws with the origin at the bottom, as OpenGL does.
-    setMirrorVertically(true);
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
             onBackground();
