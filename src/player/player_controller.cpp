@@ -53,6 +53,13 @@ void PlayerController::setNullOutputs(bool on)
     Q_EMIT nullOutputsChanged();
 }
 
+void PlayerController::setAudioOutput(const QString &name)
+{
+    m_audioOutput = name;
+    if (m_mpv)
+        setProperty(MpvName::Ao, name.toUtf8());
+}
+
 void PlayerController::setHardwareDecoding(bool on)
 {
     if (m_hardwareDecoding == on)
@@ -107,6 +114,8 @@ bool PlayerController::ensurePlayer()
     opt(MpvName::Vo, m_nullOutputs ? "null" : "libmpv");
     if (m_nullOutputs)
         opt(MpvName::Ao, "null");
+    else if (!m_audioOutput.isEmpty())
+        opt(MpvName::Ao, m_audioOutput.toUtf8().constData());
     opt(MpvName::Hwdec, m_hardwareDecoding ? "auto-safe" : "no");
     // Cheap scaling: previews and TV boxes matter more than the last bit of sharpness.
     opt(MpvName::Scale, "bilinear");
@@ -248,13 +257,8 @@ void PlayerController::open(const QStringList &addresses, int startIndex)
         fail(QStringLiteral("Nothing to play"));
         return;
     }
-    for (qsizetype i = 0; i < addresses.size(); ++i) {
-        const QString why = StreamAddresses::refusal(addresses.at(i));
-        if (!why.isEmpty()) {
-            fail(QStringLiteral("Refused stream address at entry %1: %2").arg(i).arg(why));
-            return;
-        }
-    }
+    // Each entry is checked when it is about to be opened, so one bad channel
+    // neither holds up a long list nor keeps the others from playing.
     const int start = std::clamp(startIndex, 0, int(addresses.size()) - 1);
     qCDebug(lcPlayer).noquote() << "open playlist of" << addresses.size() << "at" << start << ":"
                                 << maskedText(addresses.at(start));
@@ -264,11 +268,6 @@ void PlayerController::open(const QStringList &addresses, int startIndex)
 
 void PlayerController::openAddress(const QString &address)
 {
-    const QString why = StreamAddresses::refusal(address);
-    if (!why.isEmpty()) {
-        fail(QStringLiteral("Refused stream address: %1").arg(why));
-        return;
-    }
     qCDebug(lcPlayer).noquote() << "open" << maskedText(address);
     setPlaylist({address}, false);
     loadEntry(0);
@@ -305,6 +304,19 @@ void PlayerController::loadEntry(int index)
     // fails does not make the player walk on through the rest of the list
     // (asking a failing provider for every channel in turn).
     m_requestedIndex = index;
+    const QString why = m_trailer ? QString() : StreamAddresses::refusal(m_addresses.at(index));
+    if (!why.isEmpty()) {
+        // Nothing reaches the player: a line break would add entries, another
+        // protocol would read what it names.
+        if (m_playlistIndex != index) {
+            m_playlistIndex = index;
+            Q_EMIT playlistIndexChanged(index);
+        }
+        whenReady([this] { command({MpvName::Stop}); });
+        fail(m_addresses.size() > 1 ? QStringLiteral("Refused stream address at entry %1: %2").arg(index).arg(why)
+                                    : QStringLiteral("Refused stream address: %1").arg(why));
+        return;
+    }
     whenReady([this, index, url = m_addresses.at(index).toUtf8(), trailer = m_trailer] {
         if (!m_mpv)
             return;

@@ -80,6 +80,8 @@ public:
     /// Hardware decoding where it is safe, else software; off decodes in software only.
     bool hardwareDecoding() const { return m_hardwareDecoding; }
     void setHardwareDecoding(bool on);
+    /// mpv's audio output ("null" for none); empty: the system's. Takes effect at once.
+    void setAudioOutput(const QString &name);
     /// The account password, masked out of every log line and error text.
     QString secret() const { return m_secret; }
     void setSecret(const QString &password);
@@ -184,6 +186,7 @@ private:
     bool m_nullOutputs = false;
     bool m_hardwareDecoding = true;
     QString m_secret;
+    QString m_audioOutput;
 
     bool m_paused = false;
     bool m_hasFile = false;

@@ -289,27 +289,48 @@ private Q_SLOTS:
     void unsafeAddressIsRefusedBeforeOpening_data()
     {
         QTest::addColumn<QStringList>("playlist");
+        QTest::addColumn<int>("start");
         const QString good = StreamAddresses::movie(m_account, "52", "mkv");
-        QTest::newRow("extra entry by line break") << QStringList{good, good + "\nhttp://127.0.0.1:1/other"};
-        QTest::newRow("local file") << QStringList{"file:///etc/hostname"};
-        QTest::newRow("another protocol") << QStringList{"av://lavfi:testsrc"};
-        QTest::newRow("empty playlist") << QStringList{};
+        QTest::newRow("extra entry by line break") << QStringList{good, good + "\nhttp://127.0.0.1:1/other"} << 1;
+        QTest::newRow("local file") << QStringList{"file:///etc/hostname"} << 0;
+        QTest::newRow("another protocol") << QStringList{"av://lavfi:testsrc"} << 0;
+        QTest::newRow("empty playlist") << QStringList{} << 0;
     }
     void unsafeAddressIsRefusedBeforeOpening()
     {
         QFETCH(QStringList, playlist);
+        QFETCH(int, start);
         auto c = makePlayer();
         QSignalSpy errors(c.get(), &PlayerController::errorOccurred);
         QSignalSpy started(c.get(), &PlayerController::fileStarted);
         if (playlist.size() == 1)
             c->openAddress(playlist.first());
         else
-            c->open(playlist, 0);
+            c->open(playlist, start);
         QCOMPARE(errors.count(), 1); // at once, before anything is sent
         QTest::qWait(300);
         QCOMPARE(started.count(), 0);
         QCOMPARE(m_provider.requestCount(), 0);
         QVERIFY(!c->playing());
+    }
+
+    void badEntryDoesNotSpoilTheList()
+    {
+        const QString good = StreamAddresses::movie(m_account, "52", "mkv");
+        const QString bad = StreamAddresses::movie(m_account, "53", "mkv") + "\r\n#EXTINF:0,x";
+        auto c = makePlayer();
+        QSignalSpy errors(c.get(), &PlayerController::errorOccurred);
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        c->open({good, bad, good}, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() >= 1, kWait);
+        c->next();
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(c->playlistIndex(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->playing(), kWait); // the refused entry replaces what played
+        QCOMPARE(m_provider.requestCount("/movie/" + m_account.username + "/" + m_account.password + "/53.mkv"), 0);
+        c->next();
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() >= 2 && c->playing(), kWait);
+        QCOMPARE(c->playlistIndex(), 2);
     }
 
     void disposeEndsPlayback()
