@@ -30,13 +30,14 @@
 #include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <ctime>
 
 Q_IMPORT_QML_PLUGIN(TavolinPlugin)
 
 namespace {
 constexpr int kChannels = 30000;
 constexpr int kStart = 12345;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 constexpr int kTimeoutMs = 30000;
 
 double median(std::vector<double> v)
@@ -45,18 +46,31 @@ double median(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-/// Waits on the event loop until done() or the time-out; false on time-out.
+/// Runs the event loop (sleeping between events) until done() or the time-out; false on time-out.
 template <class Done>
 bool waitFor(Done done, int timeoutMs = kTimeoutMs)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer check;
+    check.setTimerType(Qt::PreciseTimer);
+    check.setInterval(1);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, [&] { loop.exit(1); });
+    check.start();
+    return loop.exec() == 0;
+}
+
+/// CPU time the calling thread has used, in milliseconds.
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
 /// Sums the event loop's stalls: gaps between 1 ms heartbeats longer than 2 ms.
@@ -236,13 +250,14 @@ int main(int argc, char **argv)
     waitFor([&] { return video ? frames > 0 : restarts > 0; });
     cli.load(StreamAddresses::live(account, "1", format, StreamAddresses::buildTimeNow()));
 
-    std::vector<double> blocked, openCall, ours, oursRestart, floor, jumpOurs, jumpFloor;
+    std::vector<double> busy, blocked, openCall, ours, oursRestart, floor, jumpOurs, jumpFloor;
     StallMeter meter;
     for (int round = 0; round < kRounds; ++round) {
         // Open: build the playlist (one build time) and open it at the chosen entry.
         const int framesBefore = frames;
         const int restartsBefore = restarts;
         meter.start();
+        const double cpuBefore = threadCpuMs();
         QElapsedTimer t;
         t.start();
         const QStringList playlist = StreamAddresses::livePlaylist(account, ids, format);
@@ -258,6 +273,7 @@ int main(int argc, char **argv)
         });
         const double firstMs = t.nsecsElapsed() / 1e6;
         blocked.push_back(meter.stop());
+        busy.push_back(threadCpuMs() - cpuBefore);
         if (!ok || errors) {
             std::fprintf(stderr, "open did not reach a first frame\n");
             return 1;
@@ -294,7 +310,8 @@ int main(int argc, char **argv)
     const double o = median(ours);
     const double jf = median(jumpFloor);
     const double jo = median(jumpOurs);
-    line("UI thread blocked, open to first frame", b, "ms", "< 50 ms", b < 50);
+    line("UI thread busy (its CPU time), open to first frame", median(busy), "ms", "< 50 ms", median(busy) < 50);
+    line("UI event loop stalled > 2 ms (wall, incl. scene sync)", b, "ms", "< 50 ms", b < 50);
     line("  of which the open call (30,000 addresses built)", median(openCall), "ms", "(part of the above)", true);
     line("floor: mpv command line, load to playback-restart", fl, "ms", "(reference)", true);
     line(video ? "open at entry 12,345: first frame drawn" : "open at entry 12,345: playback restart", o, "ms",
