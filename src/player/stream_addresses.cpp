@@ -1,9 +1,23 @@
 #include "stream_addresses.h"
 
 #include "masking.h"
+#include "user_model.h"
 
 #include <QRegularExpression>
 #include <ctime>
+
+StreamAccount StreamAccount::fromUser(const UserModel &user)
+{
+    StreamAccount account;
+    account.domain = user.domain.value_or(QString());
+    if (user.serverInfo)
+        account.port = user.serverInfo->port.value_or(QString());
+    if (user.userInfo) {
+        account.username = user.userInfo->username.value_or(QString());
+        account.password = user.userInfo->password.value_or(QString());
+    }
+    return account;
+}
 
 namespace StreamAddresses {
 

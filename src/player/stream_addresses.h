@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <chrono>
 
+struct UserModel;
+
 /// @brief The pieces of the active account that every stream address is made of.
 ///
 /// Kept apart from the account record so the address forms do not depend on how
@@ -16,6 +18,9 @@ struct StreamAccount {
     QString port;     ///< the port the provider reported; empty when it reported none
     QString username;
     QString password;
+
+    /// The pieces of an account record; a missing piece is empty.
+    static StreamAccount fromUser(const UserModel &user);
 
     friend bool operator==(const StreamAccount &, const StreamAccount &) = default;
 };

@@ -1,4 +1,5 @@
 #include "stream_addresses.h"
+#include "user_model.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -61,6 +62,24 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(QString, expected);
         QCOMPARE(address, expected);
+    }
+
+    void accountFromRecord()
+    {
+        UserModel user;
+        user.domain = QStringLiteral("http://tv.example.com");
+        user.serverInfo = ServerInfo{};
+        user.serverInfo->port = QStringLiteral("8080");
+        user.userInfo = UserInfo{};
+        user.userInfo->username = QStringLiteral("joe");
+        user.userInfo->password = QStringLiteral("pa55");
+        QCOMPARE(StreamAccount::fromUser(user), acc);
+        // What the provider did not report stays empty: no port gives the scheme's own.
+        user.serverInfo.reset();
+        const StreamAccount noPort = StreamAccount::fromUser(user);
+        QVERIFY(noPort.port.isEmpty());
+        QCOMPARE(StreamAddresses::movie(noPort, "52", "mkv"), QStringLiteral("http://tv.example.com/movie/joe/pa55/52.mkv"));
+        QCOMPARE(StreamAccount::fromUser(UserModel{}), StreamAccount{});
     }
 
     void buildTime_data()
