@@ -439,6 +439,7 @@ void PlayerController::dispose()
         // A video item still drawing this player holds the last reference; the
         // player is destroyed once its render context is gone.
         m_mpv.reset();
+        Q_EMIT disposed();
     }
     m_initialised = true;
     setHasFile(false);

@@ -140,6 +140,8 @@ Q_SIGNALS:
     void playbackRestarted();
     /// A new item started loading (index in the playlist).
     void fileStarted(int index);
+    /// The player was let go; a video item drawing it frees its render context.
+    void disposed();
     void nullOutputsChanged();
     void hardwareDecodingChanged();
     void secretChanged();

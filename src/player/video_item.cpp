@@ -184,6 +184,7 @@ void VideoItem::setController(PlayerController *controller)
         m_controller->attachVideoOutput();
         m_controllerConnections << connect(m_controller, &PlayerController::playingChanged, this,
                                            &VideoItem::updateWakeLock)
+                                << connect(m_controller, &PlayerController::disposed, this, &QQuickItem::update)
                                 << connect(m_controller, &PlayerController::fileStarted, this,
                                            [this] { m_wantFirstFrame->store(true); })
                                 << connect(m_controller, &QObject::destroyed, this, [this] {

@@ -46,6 +46,20 @@ double meanLuma(const QImage &image, const QRect &area)
     }
     return all ? sum / all : 0;
 }
+
+/// Pure white pixels (subtitle text) in the lower part of the image.
+int whitePixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = image.height() * 6 / 10; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 235 && qGreen(p) > 235 && qBlue(p) > 235)
+                ++n;
+        }
+    }
+    return n;
+}
 } // namespace
 
 class TstGuiVideoItem : public QObject {
@@ -130,6 +144,33 @@ private Q_SLOTS:
                  "the picture is upside down");
     }
 
+    void drawsSubtitlesInTheChosenLook()
+    {
+        Scene s = makeScene(16.0 / 9.0);
+        QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+        s.video->setSubtitleColor(Qt::white);
+        s.video->setSubtitleSize(20);
+        s.player->openAddress(StreamAddresses::movie(m_streams->account(), "52", "mkv"));
+        QTRY_COMPARE_WITH_TIMEOUT(s.player->subtitleTracks().size(), 1, kWait);
+        QVERIFY(s.player->selectSubtitleTrack(0));
+        QTRY_VERIFY_WITH_TIMEOUT(s.player->subtitleTracks().at(0).selected && s.player->position() > 800000, kWait);
+        const auto settle = [&] { QTest::qWait(400); return s.window->grabWindow(); };
+        const int small = whitePixels(settle());
+        s.video->setSubtitleSize(60);
+        const int large = whitePixels(settle());
+        QVERIFY2(small > 50, qPrintable(QString::number(small)));
+        QVERIFY2(large > 2 * small, qPrintable(QStringLiteral("%1 vs %2").arg(large).arg(small)));
+        // The preview look: its own fixed size on a dark box, whatever the settings say.
+        s.video->setPreview(true);
+        const QImage preview = settle();
+        const int previewWhite = whitePixels(preview);
+        QVERIFY(previewWhite > small && previewWhite < large);
+        if (qEnvironmentVariableIsSet("TAVOLIN_SHOT_DIR"))
+            preview.save(qEnvironmentVariable("TAVOLIN_SHOT_DIR") + "/subtitles_preview.png");
+        s.player->setSubtitleTrack(MediaTrack{});
+        QTRY_VERIFY_WITH_TIMEOUT(whitePixels(s.window->grabWindow()) == 0, kWait);
+    }
+
     void screenStaysAwakeWhileShownAndPlaying()
     {
         Scene s = makeScene(16.0 / 9.0);
@@ -183,6 +224,19 @@ private Q_SLOTS:
             QTest::qWait(100);
             QVERIFY(s.player->playing());
             s.player->dispose();
+        }
+        // The player is let go while its view stays: the view lets go of the
+        // player's render context (on the render thread) and draws black.
+        {
+            Scene s = makeScene(16.0 / 9.0);
+            QVERIFY(QTest::qWaitForWindowExposed(s.window.get()));
+            QSignalSpy firstFrame(s.video, &VideoItem::firstFrameRendered);
+            s.player->openAddress(StreamAddresses::movie(m_streams->account(), "52", "mkv"));
+            QVERIFY(firstFrame.wait(kWait));
+            const std::weak_ptr<mpv_handle> handle = s.player->handle();
+            s.player->dispose();
+            QTRY_VERIFY_WITH_TIMEOUT(handle.expired(), kWait);
+            QTRY_COMPARE_WITH_TIMEOUT(litShare(s.window->grabWindow(), QRect(0, 0, 480, 270)), 0.0, kWait);
         }
         // The player goes first: the view falls back to black and lets go of it.
         {
