@@ -72,12 +72,21 @@ inline constexpr const char *LoadFile = "loadfile";
 inline constexpr const char *LoadList = "loadlist";
 inline constexpr const char *Stop = "stop";
 inline constexpr const char *Seek = "seek";
+inline constexpr const char *Cycle = "cycle";
+// Member of a loadfile reply.
+inline constexpr const char *PlaylistEntryId = "playlist_entry_id";
 inline constexpr const char *PlaylistPlayIndex = "playlist-play-index";
 inline constexpr const char *Replace = "replace";
 inline constexpr const char *KeepPlaylist = "keep-playlist";
 inline constexpr const char *Absolute = "absolute";
 inline constexpr const char *No = "no";
 inline constexpr const char *Yes = "yes";
+
+// Option values.
+inline constexpr const char *VoLibmpv = "libmpv";
+inline constexpr const char *Null = "null";
+inline constexpr const char *HwdecAutoSafe = "auto-safe";
+inline constexpr const char *Auto = "auto";
 
 // Prefixes of addresses mpv understands.
 inline constexpr const char *MemoryPrefix = "memory://";

@@ -47,8 +47,8 @@ void PlayerController::setNullOutputs(bool on)
         return;
     m_nullOutputs = on;
     if (m_mpv) {
-        setProperty(MpvName::Vo, on ? "null" : "libmpv");
-        setProperty(MpvName::Ao, on ? "null" : "");
+        setProperty(MpvName::Vo, on ? MpvName::Null : MpvName::VoLibmpv);
+        setProperty(MpvName::Ao, on ? QByteArray(MpvName::Null) : m_audioOutput.toUtf8());
     }
     Q_EMIT nullOutputsChanged();
 }
@@ -66,7 +66,7 @@ void PlayerController::setHardwareDecoding(bool on)
         return;
     m_hardwareDecoding = on;
     if (m_mpv)
-        setProperty(MpvName::Hwdec, on ? "auto-safe" : "no");
+        setProperty(MpvName::Hwdec, on ? MpvName::HwdecAutoSafe : MpvName::No);
     Q_EMIT hardwareDecodingChanged();
 }
 
@@ -111,12 +111,12 @@ bool PlayerController::ensurePlayer()
     opt(MpvName::OsdLevel, "0");
     // The video item keeps the screen awake itself, through the desktop.
     opt(MpvName::StopScreensaver, MpvName::No);
-    opt(MpvName::Vo, m_nullOutputs ? "null" : "libmpv");
+    opt(MpvName::Vo, m_nullOutputs ? MpvName::Null : MpvName::VoLibmpv);
     if (m_nullOutputs)
-        opt(MpvName::Ao, "null");
+        opt(MpvName::Ao, MpvName::Null);
     else if (!m_audioOutput.isEmpty())
         opt(MpvName::Ao, m_audioOutput.toUtf8().constData());
-    opt(MpvName::Hwdec, m_hardwareDecoding ? "auto-safe" : "no");
+    opt(MpvName::Hwdec, m_hardwareDecoding ? MpvName::HwdecAutoSafe : MpvName::No);
     // Cheap scaling: previews and TV boxes matter more than the last bit of sharpness.
     opt(MpvName::Scale, "bilinear");
     opt(MpvName::Dscale, "bilinear");
@@ -214,7 +214,7 @@ void PlayerController::attachVideoOutput()
 {
     m_videoAttached = true;
     if (m_mpv)
-        setProperty(MpvName::Vo, m_nullOutputs ? "null" : "libmpv");
+        setProperty(MpvName::Vo, m_nullOutputs ? MpvName::Null : MpvName::VoLibmpv);
 }
 
 void PlayerController::detachVideoOutput()
@@ -359,7 +359,7 @@ void PlayerController::pause()
 void PlayerController::playOrPause()
 {
     // The player flips its own state, so two quick presses cannot both read a stale value.
-    whenReady([this] { command({"cycle", MpvName::Pause}); });
+    whenReady([this] { command({MpvName::Cycle, MpvName::Pause}); });
 }
 
 void PlayerController::seek(qint64 positionUs)
@@ -522,7 +522,7 @@ void PlayerController::handleEvent(const mpv_event &event)
         if (event.reply_userdata >= kLoadReplyBase) {
             const int index = m_loadReplies.take(event.reply_userdata);
             const auto *cmd = static_cast<const mpv_event_command *>(event.data);
-            const mpv_node *id = cmd ? mapValue(cmd->result, "playlist_entry_id") : nullptr;
+            const mpv_node *id = cmd ? mapValue(cmd->result, MpvName::PlaylistEntryId) : nullptr;
             if (event.error < 0)
                 fail(QStringLiteral("Could not play %1: %2")
                          .arg(m_addresses.value(index), QString::fromUtf8(mpv_error_string(event.error))));
