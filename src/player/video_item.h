@@ -2,6 +2,18 @@
 // VideoItem: draws one PlayerController's video in the Qt Quick scene through
 // mpv's OpenGL render API. It only draws (and styles subtitles, and keeps the
 // screen awake while it shows a playing video); the controller plays.
+//
+// In QML:
+//   PlayerController { id: player }
+//   VideoItem {
+//       anchors.fill: parent; controller: player
+//       aspectRatio: 16 / 9                       // the page's frame ratio
+//       subtitleColor: settings.subtitle.color    // full-screen pages
+//       subtitleSize: settings.subtitle.size
+//       preview: true                             // previews: the fixed subtitle look instead
+//   }
+// A player with a video item holds its files until the item has drawn once
+// (mpv draws nothing for a file loaded before its render context exists).
 #include <QColor>
 #include <QPointer>
 #include <QQuickFramebufferObject>
