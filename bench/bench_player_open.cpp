@@ -236,15 +236,26 @@ int main(int argc, char **argv)
     } else {
         player.setNullOutputs(true);
     }
+    // Frames and restarts count only once the item asked for has started, so a
+    // late report of the previous item cannot pass for the new one.
     int frames = 0;
     int restarts = 0;
-    QObject::connect(&item, &VideoItem::firstFrameRendered, [&] { ++frames; });
-    QObject::connect(&player, &PlayerController::playbackRestarted, [&] { ++restarts; });
+    bool started = false;
+    QObject::connect(&player, &PlayerController::fileStarted, [&] { started = true; });
+    QObject::connect(&item, &VideoItem::firstFrameRendered, [&] {
+        if (started)
+            ++frames;
+    });
+    QObject::connect(&player, &PlayerController::playbackRestarted, [&] {
+        if (started)
+            ++restarts;
+    });
     int errors = 0;
     QObject::connect(&player, &PlayerController::errorOccurred, [&](const QString &e) {
         ++errors;
         std::fprintf(stderr, "player error: %s\n", qPrintable(e));
     });
+    started = true;
     // Warm up both players (first-use costs: libraries, GL, the provider's files).
     player.openAddress(StreamAddresses::live(account, "1", format, StreamAddresses::buildTimeNow()));
     waitFor([&] { return video ? frames > 0 : restarts > 0; });
@@ -256,6 +267,7 @@ int main(int argc, char **argv)
         // Open: build the playlist (one build time) and open it at the chosen entry.
         const int framesBefore = frames;
         const int restartsBefore = restarts;
+        started = false;
         meter.start();
         const double cpuBefore = threadCpuMs();
         QElapsedTimer t;
@@ -287,6 +299,7 @@ int main(int argc, char **argv)
         const int target = kStart + 1 + round;
         const int framesBeforeJump = frames;
         const int restartsBeforeJump = restarts;
+        started = false;
         QElapsedTimer j;
         j.start();
         player.jump(target);
