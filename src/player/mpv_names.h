@@ -22,10 +22,6 @@ inline constexpr const char *StopScreensaver = "stop-screensaver";
 inline constexpr const char *Scale = "scale";
 inline constexpr const char *Dscale = "dscale";
 inline constexpr const char *Cscale = "cscale";
-inline constexpr const char *Background = "background";
-inline constexpr const char *NetworkTimeout = "network-timeout";
-inline constexpr const char *UserAgent = "user-agent";
-inline constexpr const char *Protocols = "protocol-whitelist";
 inline constexpr const char *ScriptOpts = "script-opts";
 
 // Subtitle look.
@@ -50,10 +46,6 @@ inline constexpr const char *Volume = "volume";
 inline constexpr const char *PausedForCache = "paused-for-cache";
 inline constexpr const char *DemuxerCacheTime = "demuxer-cache-time";
 inline constexpr const char *TrackList = "track-list";
-inline constexpr const char *IdleActive = "idle-active";
-inline constexpr const char *PlaylistPos = "playlist-pos";
-inline constexpr const char *PlaylistCount = "playlist-count";
-inline constexpr const char *PlaylistStart = "playlist-start";
 inline constexpr const char *Aid = "aid";
 inline constexpr const char *Sid = "sid";
 inline constexpr const char *VideoAspectOverride = "video-aspect-override";
@@ -69,15 +61,12 @@ inline constexpr const char *TrackTypeSub = "sub";
 
 // Commands.
 inline constexpr const char *LoadFile = "loadfile";
-inline constexpr const char *LoadList = "loadlist";
 inline constexpr const char *Stop = "stop";
 inline constexpr const char *Seek = "seek";
 inline constexpr const char *Cycle = "cycle";
 // Member of a loadfile reply.
 inline constexpr const char *PlaylistEntryId = "playlist_entry_id";
-inline constexpr const char *PlaylistPlayIndex = "playlist-play-index";
 inline constexpr const char *Replace = "replace";
-inline constexpr const char *KeepPlaylist = "keep-playlist";
 inline constexpr const char *Absolute = "absolute";
 inline constexpr const char *No = "no";
 inline constexpr const char *Yes = "yes";
@@ -89,7 +78,6 @@ inline constexpr const char *HwdecAutoSafe = "auto-safe";
 inline constexpr const char *Auto = "auto";
 
 // Prefixes of addresses mpv understands.
-inline constexpr const char *MemoryPrefix = "memory://";
 inline constexpr const char *YtdlPrefix = "ytdl://";
 
 } // namespace MpvName

@@ -143,7 +143,6 @@ bool PlayerController::ensurePlayer()
     mpv_observe_property(h, ObsPausedForCache, MpvName::PausedForCache, MPV_FORMAT_FLAG);
     mpv_observe_property(h, ObsCacheTime, MpvName::DemuxerCacheTime, MPV_FORMAT_DOUBLE);
     mpv_observe_property(h, ObsTrackList, MpvName::TrackList, MPV_FORMAT_NODE);
-    mpv_observe_property(h, ObsIdle, MpvName::IdleActive, MPV_FORMAT_FLAG);
     mpv_request_log_messages(h, "warn");
 
     // Called on one of mpv's threads: post one drain to the UI thread at a time.
@@ -312,7 +311,8 @@ void PlayerController::loadEntry(int index)
             m_playlistIndex = index;
             Q_EMIT playlistIndexChanged(index);
         }
-        whenReady([this] { command({MpvName::Stop}); });
+        if (m_mpv)
+            whenReady([this] { command({MpvName::Stop}); });
         fail(m_addresses.size() > 1 ? QStringLiteral("Refused stream address at entry %1: %2").arg(index).arg(why)
                                     : QStringLiteral("Refused stream address: %1").arg(why));
         return;
@@ -601,8 +601,6 @@ void PlayerController::handleProperty(quint64 id, const void *data, int format)
     }
     case ObsTrackList:
         parseTrackList(format == MPV_FORMAT_NODE ? data : nullptr);
-        break;
-    case ObsIdle:
         break;
     default:
         break;

@@ -155,7 +155,6 @@ private:
         ObsPausedForCache,
         ObsCacheTime,
         ObsTrackList,
-        ObsIdle,
     };
 
     bool ensurePlayer();
