@@ -105,7 +105,7 @@ QFuture<std::optional<UserModel>> AuthLocale::getUser()
                     .then(QtFuture::Launch::Sync,
                           [db](std::shared_ptr<const SecretBox> box) {
                               return db->run([box](SqlConnection &c) -> std::optional<UserModel> {
-                                  const QList<SqlRow> rows = c.query("SELECT * FROM users WHERE active = ?", {1});
+                                  const QList<SqlRow> rows = c.query("SELECT * FROM users WHERE active = ? ORDER BY id", {1});
                                   if (rows.isEmpty())
                                       return std::nullopt;
                                   return readRow(rows.first(), box.get());

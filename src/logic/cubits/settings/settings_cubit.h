@@ -51,6 +51,12 @@ public:
     /// Publishes the current state again (the sign-in screens call it before a login).
     Q_INVOKABLE void statusAccount();
 
+    // Screen queries every layout decision goes through.
+    /// A short screen (below 600 logical pixels) takes the compact layout.
+    Q_INVOKABLE static bool isWebMobile(qreal height) { return height < 600; }
+    /// Only the bare language code "ar" counts (a tag with a country part does not).
+    Q_INVOKABLE static bool isArabic(const QString &languageCode) { return languageCode == QLatin1String("ar"); }
+
 Q_SIGNALS:
     /// Every publication, equal to the previous state or not.
     void stateChanged();
