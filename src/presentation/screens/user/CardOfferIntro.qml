@@ -56,8 +56,6 @@ FocusScope {
         anchors.right: parent.right
         anchors.margins: 3
         height: parent.height * (card.isHighlighted ? 0.78 : 1.0) - 6
-        topLeftRadius: 12
-        topRightRadius: 12
         radius: 12
         color: "#15131B"
 

@@ -31,7 +31,7 @@ FocusScope {
 
             width: parent.width * 0.42
             height: parent.height
-            spacing: Math.max(8, (height - leftContent.height) / 5)
+            spacing: 16
 
             Text {
                 width: parent.width
@@ -61,11 +61,6 @@ FocusScope {
             CardIntroTiles {
                 icon: "qrc:/Tavolin/assets/images/ic_desktop.svg"
                 text: qsTrId("intro_4")
-            }
-            Item {
-                id: leftContent
-
-                height: 0
             }
         }
         Column {
