@@ -143,8 +143,8 @@ private Q_SLOTS:
                         showRefresh: true; onRefresh: win.refreshes++ }
     })"));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
-        QVERIFY(!screen.item("plain")->findChild<QQuickItem *>("refreshButton"));
-        QTRY_VERIFY(screen.item("refreshing")->findChild<QQuickItem *>("refreshButton"));
+        QVERIFY(!screen.item("plain")->findChild<QQuickItem *>("refreshButton")->isVisible());
+        QVERIFY(screen.item("refreshing")->findChild<QQuickItem *>("refreshButton")->isVisible());
         QCOMPARE(screen.focused(), QStringLiteral("tile"));
         QVERIFY(screen.item("plain")->findChild<QQuickItem *>("highlight")->isVisible());
         screen.press(Qt::Key_Return);

@@ -43,11 +43,15 @@ QObject *QmlScreen::object(const QString &objectName) const
         return m_root.get();
     if (QObject *found = m_root->findChild<QObject *>(objectName))
         return found;
-    // Items created by views and loaders are children of items, not of the root object.
-    if (m_window) {
-        const auto all = m_window->contentItem()->findChildren<QObject *>(objectName);
-        if (!all.isEmpty())
-            return all.first();
+    // Items made by views and loaders hang in the item tree only, not among the root's children.
+    if (!m_window)
+        return nullptr;
+    QList<QQuickItem *> pending{m_window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == objectName)
+            return item;
+        pending.append(item->childItems());
     }
     return nullptr;
 }

@@ -100,21 +100,18 @@ FocusScope {
                 }
             }
         }
-        Loader {
+        CardDownloadButton {
             id: refreshButton
 
-            objectName: "refreshLoader"
+            objectName: "refreshButton"
             width: parent.width
-            height: active ? 44 : 0
-            active: card.showRefresh
-            sourceComponent: CardDownloadButton {
-                objectName: "refreshButton"
-                title: card.title
-                count: card.count
-                isDisabled: card.isDisabled
-                isLoading: card.isLoading
-                onTap: card.refresh()
-            }
+            height: card.showRefresh ? 44 : 0
+            visible: card.showRefresh
+            title: card.title
+            count: card.count
+            isDisabled: card.isDisabled || !card.showRefresh
+            isLoading: card.isLoading
+            onTap: card.refresh()
         }
     }
 }
