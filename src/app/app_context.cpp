@@ -33,6 +33,14 @@ QObject *AppContext::holder(const QString &key) const
     return object;
 }
 
+QObject *AppContext::accounts() const
+{
+    QObject *store = &m_app.authLocale();
+    // The root owns the store for the whole run; QML only borrows it.
+    QQmlEngine::setObjectOwnership(store, QQmlEngine::CppOwnership);
+    return store;
+}
+
 QObject *AppContext::auth() const { return holder(QStringLiteral("auth")); }
 QObject *AppContext::download() const { return holder(QStringLiteral("download")); }
 QObject *AppContext::settings() const { return holder(QStringLiteral("settings")); }
