@@ -1,6 +1,7 @@
 #include "app_context.h"
 
 #include "constants.h"
+#include "auth_locale.h"
 #include "my_app.h"
 #include "qml_provided.h"
 #include "window_helper.h"
