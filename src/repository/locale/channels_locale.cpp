@@ -29,7 +29,7 @@ ChannelsLocale::ChannelsLocale(SqlDb *db, QObject *parent)
 QFuture<bool> ChannelsLocale::saveChannels(const QList<CategoryModel> &categories, const QString &type)
 {
     QPointer<ChannelsLocale> self(this);
-    return m_db->run([self, categories, type](SqlConnection &c) {
+    return store::run(m_db, [self, categories, type](SqlConnection &c) {
         try {
             const QString account = store::requireAccount(c);
             c.transaction([&] {
@@ -79,7 +79,7 @@ QFuture<bool> ChannelsLocale::saveChannels(const QList<CategoryModel> &categorie
 
 QFuture<QList<CategoryModel>> ChannelsLocale::getCategoriesByType(const QString &type)
 {
-    return m_db->run([type](SqlConnection &c) {
+    return store::run(m_db, [type](SqlConnection &c) {
         try {
             const QList<CategoryModel> list = readType(c, store::requireAccount(c), type);
             qCDebug(lcStore).noquote() << "Data: " + describe(list);
@@ -92,7 +92,7 @@ QFuture<QList<CategoryModel>> ChannelsLocale::getCategoriesByType(const QString 
 
 QFuture<std::optional<CategoryModel>> ChannelsLocale::getCategoriesById(const QString &categoryId)
 {
-    return m_db->run([categoryId](SqlConnection &c) -> std::optional<CategoryModel> {
+    return store::run(m_db, [categoryId](SqlConnection &c) -> std::optional<CategoryModel> {
         try {
             const auto rows = store::readRecords<CategoryModel>(
                 c, "SELECT * FROM categories WHERE category_id = ? AND account_name = ? LIMIT 1",
@@ -110,7 +110,7 @@ QFuture<QList<CategoryModel>> ChannelsLocale::updateFlag(const char *column, con
                                                          const QString &value, const QString &errorLine)
 {
     const QByteArray sql = QByteArray("UPDATE categories SET ") + column + " = ? WHERE id = ?";
-    return m_db->run([=](SqlConnection &c) {
+    return store::run(m_db, [=](SqlConnection &c) {
         try {
             c.execute(sql.toStdString(), {value, id});
             return readType(c, store::requireAccount(c), type);

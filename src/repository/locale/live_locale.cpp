@@ -28,7 +28,7 @@ QFuture<bool> LiveLocale::saveLiveByCaty(const QList<ChannelLive> &lives)
 {
     qCDebug(lcStore).noquote() << "SAVE LIVES SIZE: " + QString::number(lives.size());
     QPointer<LiveLocale> self(this);
-    return m_db->run([self, lives](SqlConnection &c) {
+    return store::run(m_db, [self, lives](SqlConnection &c) {
         try {
             const QString account = store::requireAccount(c);
             replaceLives(c, account, store::listFeed(lives));
@@ -45,7 +45,7 @@ QFuture<bool> LiveLocale::saveLiveByCaty(const QList<ChannelLive> &lives)
 QFuture<store::BulkResult> LiveLocale::saveLivesFromJson(QByteArray json)
 {
     QPointer<LiveLocale> self(this);
-    return m_db->run([self, json = std::move(json)](SqlConnection &c) mutable {
+    return store::run(m_db, [self, json = std::move(json)](SqlConnection &c) mutable {
         store::BulkResult result;
         try {
             const QString account = store::requireAccount(c);
@@ -69,7 +69,7 @@ QFuture<store::BulkResult> LiveLocale::saveLivesFromJson(QByteArray json)
 QFuture<QList<ChannelLive>> LiveLocale::query(const QString &where, const SqlArgs &args, const QString &okLine,
                                               const QString &errorLine)
 {
-    return m_db->run([=](SqlConnection &c) {
+    return store::run(m_db, [=](SqlConnection &c) {
         try {
             const QString account = store::requireAccount(c);
             SqlArgs all{account};
@@ -120,7 +120,7 @@ QFuture<QList<ChannelLive>> LiveLocale::getCatchUpByCaty(const QString &category
 
 QFuture<int> LiveLocale::getLiveCount()
 {
-    return m_db->run([](SqlConnection &c) {
+    return store::run(m_db, [](SqlConnection &c) {
         try {
             const QString account = store::requireAccount(c);
             const int n = store::count(c, "SELECT COUNT(*) FROM lives WHERE account_name = ?", {account});

@@ -29,7 +29,7 @@ MoviesLocale::MoviesLocale(SqlDb *db, QObject *parent)
 QFuture<bool> MoviesLocale::saveAllMovies(const QList<ChannelMovie> &list)
 {
     QPointer<MoviesLocale> self(this);
-    return m_db->run([self, list](SqlConnection &c) {
+    return store::run(m_db, [self, list](SqlConnection &c) {
         try {
             const QString account = store::requireAccount(c);
             replaceRows(c, account, store::listFeed(list));
@@ -46,7 +46,7 @@ QFuture<bool> MoviesLocale::saveAllMovies(const QList<ChannelMovie> &list)
 QFuture<store::BulkResult> MoviesLocale::saveMoviesFromJson(QByteArray json)
 {
     QPointer<MoviesLocale> self(this);
-    return m_db->run([self, json = std::move(json)](SqlConnection &c) mutable {
+    return store::run(m_db, [self, json = std::move(json)](SqlConnection &c) mutable {
         store::BulkResult result;
         try {
             const QString account = store::requireAccount(c);
@@ -70,7 +70,7 @@ QFuture<store::BulkResult> MoviesLocale::saveMoviesFromJson(QByteArray json)
 QFuture<QList<ChannelMovie>> MoviesLocale::query(const QString &where, const SqlArgs &args, const QString &orderLimit,
                                      const QString &okLine, const QString &errorLine)
 {
-    return m_db->run([=](SqlConnection &c) {
+    return store::run(m_db, [=](SqlConnection &c) {
         try {
             const QString account = store::requireAccount(c);
             SqlArgs all = sectionArgs(account);
@@ -109,7 +109,7 @@ QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByName(const QString &text)
 
 QFuture<int> MoviesLocale::getMovieCount()
 {
-    return m_db->run([](SqlConnection &c) {
+    return store::run(m_db, [](SqlConnection &c) {
         try {
             const QString account = store::requireAccount(c);
             const int n = store::count(c, ("SELECT COUNT(*) FROM channels WHERE " + kSection.toUtf8()).toStdString(),

@@ -29,7 +29,7 @@ SerieLocale::SerieLocale(SqlDb *db, QObject *parent)
 QFuture<bool> SerieLocale::saveAllSeries(const QList<ChannelSerie> &list)
 {
     QPointer<SerieLocale> self(this);
-    return m_db->run([self, list](SqlConnection &c) {
+    return store::run(m_db, [self, list](SqlConnection &c) {
         try {
             const QString account = store::requireAccount(c);
             replaceRows(c, account, store::listFeed(list));
@@ -46,7 +46,7 @@ QFuture<bool> SerieLocale::saveAllSeries(const QList<ChannelSerie> &list)
 QFuture<store::BulkResult> SerieLocale::saveSeriesFromJson(QByteArray json)
 {
     QPointer<SerieLocale> self(this);
-    return m_db->run([self, json = std::move(json)](SqlConnection &c) mutable {
+    return store::run(m_db, [self, json = std::move(json)](SqlConnection &c) mutable {
         store::BulkResult result;
         try {
             const QString account = store::requireAccount(c);
@@ -70,7 +70,7 @@ QFuture<store::BulkResult> SerieLocale::saveSeriesFromJson(QByteArray json)
 QFuture<QList<ChannelSerie>> SerieLocale::query(const QString &where, const SqlArgs &args, const QString &orderLimit,
                                      const QString &okLine, const QString &errorLine)
 {
-    return m_db->run([=](SqlConnection &c) {
+    return store::run(m_db, [=](SqlConnection &c) {
         try {
             const QString account = store::requireAccount(c);
             SqlArgs all = sectionArgs(account);
@@ -104,7 +104,7 @@ QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByName(const QString &text)
 
 QFuture<int> SerieLocale::getSeriesCount()
 {
-    return m_db->run([](SqlConnection &c) {
+    return store::run(m_db, [](SqlConnection &c) {
         try {
             const QString account = store::requireAccount(c);
             const int n = store::count(c, ("SELECT COUNT(*) FROM channels WHERE " + kSection.toUtf8()).toStdString(),

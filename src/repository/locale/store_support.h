@@ -9,7 +9,19 @@
 #include <QStringList>
 #include <optional>
 
+class SqlDb;
+
 namespace store {
+
+/// Runs a store job on the database thread. A database that cannot be opened
+/// fails before the job runs: it then gives the job's empty result (empty list,
+/// false, 0, none), since stores never throw to their callers.
+template <class Db, class F>
+auto run(Db *db, F fn)
+{
+    using T = std::invoke_result_t<F, SqlConnection &>;
+    return db->run(std::move(fn)).onFailed([] { return T{}; });
+}
 
 /// The name of the active account (the users row with active = 1), read in the
 /// same job as the query it scopes, so both see the same account.
