@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-declarative-dev libqt6opengl6-dev qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
-  qml6-module-qttest qml6-module-qtqml qml6-module-qtquick-shapes
+  qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes
   libqt6svg6 qt6-image-formats-plugins
   libsqlite3-dev sqlite3 qtkeychain-qt6-dev libmpv-dev libsodium-dev libsimdjson-dev
   libgl-dev libegl-dev

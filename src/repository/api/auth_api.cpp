@@ -1,0 +1,163 @@
+#include "auth_api.h"
+
+#include "auth_locale.h"
+#include "logging.h"
+#include "masking.h"
+#include "provider_json.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPromise>
+#include <QUrlQuery>
+
+namespace {
+void line(const QString &text) { qCDebug(lcApi).noquote() << text; }
+
+// An `auth` of 0 means the provider refused the login; some providers write
+// it as the text "0", which means the same.
+bool refused(const QVariant &auth)
+{
+    switch (auth.typeId()) {
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Int:
+    case QMetaType::Double:
+        return auth.toDouble() == 0.0;
+    case QMetaType::QString:
+        return auth.toString().trimmed() == QLatin1String("0");
+    default:
+        return false;
+    }
+}
+} // namespace
+
+AuthApi::AuthApi(AuthLocale *locale, QNetworkAccessManager *network, QObject *parent)
+    : QObject(parent), m_locale(locale), m_network(network ? network : new QNetworkAccessManager(this))
+    , m_settingsUrl(qEnvironmentVariable("TAVOLIN_SERVER_SETTINGS_URL"))
+{
+}
+
+QUrl AuthApi::loginAddress(const QString &url, const QString &username, const QString &password)
+{
+    QString base = url.trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    QUrl address(base + QStringLiteral("/player_api.php"), QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || address.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return QUrl();
+    // Percent-encode every reserved character ourselves: a "+" or "&" in a
+    // password must reach the provider as written.
+    const QString query = QStringLiteral("username=") + QString::fromLatin1(QUrl::toPercentEncoding(username))
+                          + QStringLiteral("&password=") + QString::fromLatin1(QUrl::toPercentEncoding(password));
+    address.setQuery(query, QUrl::StrictMode);
+    address.setFragment(QString());
+    return address;
+}
+
+QFuture<AuthApi::Response> AuthApi::get(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(kUserAgent));
+    request.setTransferTimeout(m_timeoutMs);
+    QNetworkReply *reply = m_network->get(request);
+    auto promise = std::make_shared<QPromise<Response>>();
+    promise->start();
+    connect(reply, &QNetworkReply::finished, this, [reply, promise] {
+        reply->deleteLater();
+        Response response;
+        response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        response.contentType = reply->header(QNetworkRequest::ContentTypeHeader).toByteArray();
+        // HTTP error statuses are answers too; only a missing or broken answer is an error.
+        const auto error = reply->error();
+        if (error != QNetworkReply::NoError && (response.status == 0 || error < QNetworkReply::ContentAccessDenied))
+            response.error = reply->errorString();
+        response.body = reply->readAll();
+        promise->addResult(response);
+        promise->finish();
+    });
+    return promise->future();
+}
+
+QFuture<std::optional<UserModel>> AuthApi::registerUser(const QString &username, const QString &password,
+                                                        const QString &url, const QString &accountName)
+{
+    using Result = std::optional<UserModel>;
+    const QUrl address = loginAddress(url, username, password);
+    if (!address.isValid()) {
+        line(QStringLiteral("Error Auth: invalid address ") + maskPassword(url, password));
+        return QtFuture::makeReadyFuture(Result());
+    }
+    const QString domain = address.scheme() + QStringLiteral("://") + address.host();
+    return get(address)
+        .then(this, [this, password, domain, accountName](const Response &response) -> QFuture<Result> {
+            if (!response.error.isEmpty()) {
+                line(QStringLiteral("Error Auth: ") + maskPassword(response.error, password));
+                return QtFuture::makeReadyFuture(Result());
+            }
+            if (response.status != 200)
+                return QtFuture::makeReadyFuture(Result());
+            UserModel user;
+            try {
+                const QByteArray body = bodyAsUtf8(response.body, response.contentType);
+                const QVariantMap answer = parseProviderObject({body.constData(), size_t(body.size())});
+                const QVariant info = answer.value(QStringLiteral("user_info"));
+                if (info.typeId() != QMetaType::QVariantMap)
+                    throw RecordError("the answer has no user_info");
+                if (refused(info.toMap().value(QStringLiteral("auth")))) {
+                    line(QStringLiteral("User did no login"));
+                    return QtFuture::makeReadyFuture(Result());
+                }
+                user = UserModel::fromMap(answer, accountName, domain, 1);
+            } catch (const std::exception &e) {
+                line(QStringLiteral("Error Auth: ") + maskPassword(QString::fromUtf8(e.what()), password));
+                return QtFuture::makeReadyFuture(Result());
+            }
+            if (!m_locale) {
+                line(QStringLiteral("Error Auth: no accounts store"));
+                return QtFuture::makeReadyFuture(Result());
+            }
+            return m_locale->saveActiveUser(user).then(this, [user](std::optional<qint64> id) mutable -> Result {
+                if (!id)
+                    return std::nullopt; // not saved: the viewer must not land on an account that is not there
+                user.id = id;
+                user.active = 1;
+                return user;
+            });
+        })
+        .unwrap()
+        .onFailed([](const std::exception &e) {
+            line(QStringLiteral("Error Auth: ") + QString::fromUtf8(e.what()));
+            return Result();
+        })
+        .onFailed([] {
+            line(QStringLiteral("Error Auth: unknown error"));
+            return Result();
+        });
+}
+
+QFuture<SettingsModel> AuthApi::getServerSettings()
+{
+    const QUrl url(m_settingsUrl, QUrl::StrictMode);
+    if (m_settingsUrl.isEmpty() || !url.isValid() || url.scheme().isEmpty()) {
+        line(QStringLiteral("Error Server Settings: no server-settings address is configured"));
+        return QtFuture::makeReadyFuture(SettingsModel::defaults());
+    }
+    return get(url)
+        .then(this, [](const Response &response) {
+            if (!response.error.isEmpty()) {
+                line(QStringLiteral("Error Server Settings: ") + response.error);
+                return SettingsModel::defaults();
+            }
+            if (response.status != 200)
+                return SettingsModel::defaults();
+            try {
+                const QByteArray body = bodyAsUtf8(response.body, response.contentType);
+                return SettingsModel::fromJson({body.constData(), size_t(body.size())});
+            } catch (const std::exception &e) {
+                line(QStringLiteral("Error Server Settings: ") + QString::fromUtf8(e.what()));
+                return SettingsModel::defaults();
+            }
+        })
+        .onFailed([] { return SettingsModel::defaults(); });
+}

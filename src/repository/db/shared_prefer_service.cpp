@@ -1,0 +1,230 @@
+#include "shared_prefer_service.h"
+
+#include "auth_locale.h"
+#include "logging.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+#include <sodium.h>
+
+namespace {
+bool isHashed(const QString &stored)
+{
+    return stored.startsWith(QLatin1String("$argon2"));
+}
+
+std::shared_ptr<QSettings> openStore(const QString &path, QThread *home)
+{
+    auto settings = std::make_shared<QSettings>(path, QSettings::IniFormat);
+    if (settings->status() != QSettings::NoError) {
+        qCWarning(lcDb) << "Error loading preferences:" << settings->status() << "- trying once more";
+        settings = std::make_shared<QSettings>(path, QSettings::IniFormat);
+    }
+    settings->moveToThread(home);
+    return settings;
+}
+} // namespace
+
+SharedPreferService::SharedPreferService(const QString &settingsPath, HashCost cost, QObject *parent)
+    : QObject(parent), m_path(settingsPath), m_cost(cost)
+{
+    if (sodium_init() < 0)
+        qFatal("libsodium could not be initialised");
+    if (m_path.isEmpty())
+        m_path = qEnvironmentVariable("TAVOLIN_CONFIG_FILE");
+    if (m_path.isEmpty())
+        m_path = QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+                     .filePath(QStringLiteral("preferences.ini"));
+}
+
+SharedPreferService::~SharedPreferService()
+{
+    if (m_started) {
+        m_loading.waitForFinished();
+        if (const auto settings = m_loading.result())
+            settings->sync();
+    }
+}
+
+void SharedPreferService::setAuthLocale(AuthLocale *authLocale) { m_auth = authLocale; }
+
+QString SharedPreferService::filePath() const { return m_path; }
+
+QFuture<void> SharedPreferService::initial()
+{
+    if (!m_started) {
+        m_started = true;
+        const QString path = m_path;
+        QThread *home = thread();
+        m_loading = QtConcurrent::run([path, home] { return openStore(path, home); });
+    }
+    return m_loading.then(QtFuture::Launch::Sync, [](const std::shared_ptr<QSettings> &) {});
+}
+
+bool SharedPreferService::isLoaded() const { return m_started && m_loading.isFinished(); }
+
+QSettings &SharedPreferService::store()
+{
+    // The first read at start may come before the loading finished: wait for
+    // it (a small file) rather than answer from an empty store.
+    initial();
+    return *m_loading.result();
+}
+
+void SharedPreferService::saveDevice(bool isTV) { store().setValue(QLatin1String(kIsTv), isTV); }
+
+QFuture<std::optional<bool>> SharedPreferService::getDevice()
+{
+    initial();
+    return m_loading.then(this, [](const std::shared_ptr<QSettings> &settings) -> std::optional<bool> {
+        const QVariant value = settings->value(QLatin1String(kIsTv));
+        if (!value.isValid())
+            return std::nullopt;
+        return value.toBool();
+    });
+}
+
+QString SharedPreferService::parentalKey(const QString &accountName)
+{
+    return QLatin1String(kParentalPrefix) + accountName;
+}
+
+QString SharedPreferService::hashCode(const QString &code, HashCost cost)
+{
+    const QByteArray bytes = code.toUtf8();
+    const bool minimum = cost == HashCost::Minimum;
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str_alg(out, bytes.constData(), quint64(bytes.size()),
+                              minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE,
+                              crypto_pwhash_ALG_ARGON2ID13)
+        != 0)
+        return QString(); // out of memory
+    return QString::fromLatin1(out);
+}
+
+QFuture<std::optional<QString>> SharedPreferService::getParentalControl()
+{
+    if (!m_auth) {
+        qCDebug(lcDb) << "Error parental code: no accounts store";
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    }
+    initial();
+    return m_auth->getUser().then(this, [this](const std::optional<UserModel> &user) -> std::optional<QString> {
+        if (!user) {
+            qCDebug(lcDb) << "Error parental code: no active account";
+            return std::nullopt;
+        }
+        const QVariant value = store().value(parentalKey(user->accountName));
+        if (!value.isValid())
+            return std::nullopt;
+        return value.toString();
+    });
+}
+
+QFuture<bool> SharedPreferService::saveParentalControl(const QString &code)
+{
+    if (!m_auth) {
+        qCDebug(lcDb) << "Error parental code: no accounts store";
+        return QtFuture::makeReadyFuture(false);
+    }
+    initial();
+    return m_auth->getUser()
+        .then(this, [this, code](const std::optional<UserModel> &user) -> QFuture<bool> {
+            if (!user) {
+                qCDebug(lcDb) << "Error parental code: no active account";
+                return QtFuture::makeReadyFuture(false);
+            }
+            const QString key = parentalKey(user->accountName);
+            return QtConcurrent::run([cost = m_cost, code] { return hashCode(code, cost); })
+                .then(this, [this, key](const QString &hashed) {
+                    if (hashed.isEmpty())
+                        return false;
+                    store().setValue(key, hashed);
+                    store().sync();
+                    return true;
+                });
+        })
+        .unwrap();
+}
+
+QFuture<std::optional<bool>> SharedPreferService::checkParentalCode(const QString &code)
+{
+    using Verdict = std::optional<bool>;
+    if (!m_auth) {
+        qCDebug(lcDb) << "Error parental code: no accounts store";
+        return QtFuture::makeReadyFuture(Verdict());
+    }
+    initial();
+    auto verdict = [this](bool correct) -> Verdict {
+        if (correct) {
+            qCDebug(lcDb).noquote() << "Code is Correct";
+            return true;
+        }
+        qCDebug(lcDb).noquote() << "Code is Not Correct!!";
+        Q_EMIT shortMessage(QString::fromUtf8(kWrongCode));
+        return std::nullopt;
+    };
+    return m_auth->getUser()
+        .then(this, [this, code, verdict](const std::optional<UserModel> &user) -> QFuture<Verdict> {
+            if (!user) {
+                qCDebug(lcDb) << "Error parental code: no active account";
+                return QtFuture::makeReadyFuture(Verdict());
+            }
+            const QString key = parentalKey(user->accountName);
+            const QVariant stored = store().value(key);
+            if (!stored.isValid()) {
+                // The first code entered becomes the account's code.
+                return QtConcurrent::run([cost = m_cost, code] { return hashCode(code, cost); })
+                    .then(this, [this, key](const QString &hashed) -> Verdict {
+                        if (hashed.isEmpty())
+                            return std::nullopt;
+                        store().setValue(key, hashed);
+                        store().sync();
+                        return true;
+                    });
+            }
+            const QString value = stored.toString();
+            if (isHashed(value)) {
+                return QtConcurrent::run([value, code] {
+                           const QByteArray hash = value.toLatin1();
+                           const QByteArray bytes = code.toUtf8();
+                           return crypto_pwhash_str_verify(hash.constData(), bytes.constData(),
+                                                           quint64(bytes.size())) == 0;
+                       })
+                    .then(this, verdict);
+            }
+            // A code kept in the clear by an older version: compared as written,
+            // then replaced by its hash once it matched.
+            const bool correct = value == code;
+            if (correct) {
+                QtConcurrent::run([cost = m_cost, code] { return hashCode(code, cost); }).then(this, [this, key](const QString &hashed) {
+                    if (!hashed.isEmpty()) {
+                        store().setValue(key, hashed);
+                        store().sync();
+                    }
+                });
+            }
+            return QtFuture::makeReadyFuture(verdict(correct));
+        })
+        .unwrap();
+}
+
+bool SharedPreferService::firstTimeDownload()
+{
+    return store().value(QLatin1String(kFirstTimeDownload), false).toBool();
+}
+
+void SharedPreferService::setFirstTimeDownload(bool done)
+{
+    store().setValue(QLatin1String(kFirstTimeDownload), done);
+}
+
+void SharedPreferService::removeFirstTimeDownload() { store().remove(QLatin1String(kFirstTimeDownload)); }
+
+QString SharedPreferService::locale() { return store().value(QLatin1String(kLocale)).toString(); }
+
+void SharedPreferService::setLocale(const QString &code) { store().setValue(QLatin1String(kLocale), code); }

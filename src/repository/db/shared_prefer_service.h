@@ -1,0 +1,78 @@
+#pragma once
+// The small values that live outside the database: the device type, the
+// first-download flag, the parental code of each account and the language.
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QSettings;
+class AuthLocale;
+
+/// @brief Preferences store over QSettings; the parental code is kept only as an Argon2id hash.
+class SharedPreferService : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char *kIsTv = "is_tv";
+    static constexpr const char *kFirstTimeDownload = "first_time_download";
+    static constexpr const char *kParentalPrefix = "parental_control-";
+    static constexpr const char *kLocale = "locale";
+    static constexpr const char *kWrongCode = "Wrong Code!!";
+
+    /// Argon2id cost of the parental code: the interactive limits in the program,
+    /// the minimum ones in tests.
+    enum class HashCost { Interactive, Minimum };
+
+    /// settingsPath empty → the user's configuration folder (TAVOLIN_CONFIG_FILE overrides it).
+    explicit SharedPreferService(const QString &settingsPath = QString(), HashCost cost = HashCost::Interactive,
+                                 QObject *parent = nullptr);
+    ~SharedPreferService() override;
+
+    /// The accounts store answers which account is active (for the parental code).
+    void setAuthLocale(AuthLocale *authLocale);
+
+    /// Loads the store once, off the UI thread; later calls return the same future.
+    QFuture<void> initial();
+    bool isLoaded() const;
+    QString filePath() const;
+
+    void saveDevice(bool isTV);
+    /// "is_tv", or nothing when it was never stored. Waits for the loading.
+    QFuture<std::optional<bool>> getDevice();
+
+    /// true when code is the active account's code (or becomes it, as the first code
+    /// entered); nothing otherwise, after showing "Wrong Code!!". Hashing runs on a
+    /// pool thread.
+    QFuture<std::optional<bool>> checkParentalCode(const QString &code);
+    /// Stores the protected form of code for the active account; false without one.
+    QFuture<bool> saveParentalControl(const QString &code);
+    /// The stored value for the active account (protected form), or nothing.
+    QFuture<std::optional<QString>> getParentalControl();
+
+    /// The settings key of an account's parental code.
+    static QString parentalKey(const QString &accountName);
+
+    bool firstTimeDownload();
+    void setFirstTimeDownload(bool done);
+    void removeFirstTimeDownload();
+
+    /// The saved language code, empty when none was saved.
+    QString locale();
+    void setLocale(const QString &code);
+
+Q_SIGNALS:
+    /// A short message for the viewer (shown at the bottom of the screen).
+    void shortMessage(const QString &text);
+
+private:
+    QSettings &store();
+    static QString hashCode(const QString &code, HashCost cost);
+
+    QString m_path;
+    HashCost m_cost;
+    QPointer<AuthLocale> m_auth;
+    QFuture<std::shared_ptr<QSettings>> m_loading;
+    bool m_started = false;
+};

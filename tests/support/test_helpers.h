@@ -1,0 +1,48 @@
+#pragma once
+// Small helpers shared by the tests: waiting for a future with the event loop
+// running, and capturing what the program writes to its log.
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFuture>
+#include <QMutex>
+#include <QStringList>
+#include <QTest>
+
+/// Waits (running the event loop, so continuations on this thread fire) and
+/// returns the result. Fails the test after timeoutMs.
+template <class T>
+T await(QFuture<T> future, int timeoutMs = 10000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!future.isFinished() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!future.isFinished())
+        qFatal("a future did not finish in time");
+    if constexpr (!std::is_void_v<T>)
+        return future.result();
+    else
+        future.waitForFinished();
+}
+
+/// Runs the event loop for ms milliseconds.
+inline void spin(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+/// @brief Collects every log line written while it lives (from any thread).
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    QStringList lines() const;
+    bool contains(const QString &text) const;
+    int count(const QString &text) const;
+    QString all() const { return lines().join(QLatin1Char('\n')); }
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    QtMessageHandler m_previous;
+};
