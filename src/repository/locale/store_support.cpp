@@ -4,7 +4,7 @@ namespace store {
 
 std::optional<QString> activeAccount(const SqlConnection &connection)
 {
-    SqlStatement statement = connection.prepare("SELECT account_name FROM users WHERE active = 1 LIMIT 1");
+    SqlStatement statement = connection.prepare("SELECT account_name FROM users WHERE active = 1 ORDER BY id LIMIT 1");
     if (!statement.step())
         return std::nullopt;
     return statement.column(0).toString();

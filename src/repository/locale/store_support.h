@@ -23,7 +23,7 @@ auto run(Db *db, F fn)
     return db->run(std::move(fn)).onFailed([] { return T{}; });
 }
 
-/// The name of the active account (the users row with active = 1), read in the
+/// The name of the active account (the oldest users row with active = 1), read in the
 /// same job as the query it scopes, so both see the same account.
 std::optional<QString> activeAccount(const SqlConnection &connection);
 /// The same, failing the operation when no account is active.

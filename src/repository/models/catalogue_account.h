@@ -18,3 +18,7 @@ struct CatalogueAccount {
 
 /// Reads the active account; none when no account is active.
 using ActiveAccountSource = std::function<QFuture<std::optional<CatalogueAccount>>()>;
+
+class AuthLocale;
+/// The active account as AuthLocale::getUser() gives it, password revealed for the request.
+ActiveAccountSource activeAccountOf(AuthLocale *authLocale);

@@ -11,11 +11,8 @@
 
 #include <simdjson.h>
 
-/// @brief A record could not be read: a strict member had the wrong JSON type.
-class RecordError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+// RecordError (a record that cannot be read) is shared with the account records.
+#include "user_model.h"
 
 enum class RawKind { Absent, Null, String, Number, Bool, Array, Object };
 
