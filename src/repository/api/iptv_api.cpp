@@ -207,15 +207,15 @@ QFuture<ListAnswer> IpTvApi::fetchList(const QString &action)
 }
 
 template <class R>
-QFuture<QList<R>> IpTvApi::list(const QString &action)
+QFuture<std::optional<QList<R>>> IpTvApi::list(const QString &action)
 {
     // Reading waits for no UI: the body goes to a pool thread and only the
     // finished list comes back.
     return fetchList(action)
         .then(this,
-              [action](ListAnswer answer) -> QFuture<QList<R>> {
+              [action](ListAnswer answer) -> QFuture<std::optional<QList<R>>> {
                   if (!answer.ok)
-                      return QtFuture::makeReadyFuture(QList<R>());
+                      return QtFuture::makeReadyFuture(std::optional<QList<R>>());
                   return QtConcurrent::run([body = std::move(answer.body)]() mutable {
                              Parsed<R> parsed;
                              try {
@@ -226,22 +226,49 @@ QFuture<QList<R>> IpTvApi::list(const QString &action)
                              }
                              return parsed;
                          })
-                      .then(QtFuture::Launch::Sync, [action](Parsed<R> parsed) {
-                          if (!parsed.ok)
+                      .then(QtFuture::Launch::Sync, [action](Parsed<R> parsed) -> std::optional<QList<R>> {
+                          if (!parsed.ok) {
                               logListError(action, parsed.error);
+                              return std::nullopt;
+                          }
                           return std::move(parsed.records);
                       });
               })
         .unwrap();
 }
 
-QFuture<QList<CategoryModel>> IpTvApi::getCategories(const QString &action) { return list<CategoryModel>(action); }
+namespace {
+template <class R>
+QList<R> orEmpty(const std::optional<QList<R>> &list)
+{
+    return list.value_or(QList<R>());
+}
+} // namespace
 
-QFuture<QList<ChannelLive>> IpTvApi::getLiveChannelsAll() { return list<ChannelLive>(QLatin1String(kLiveStreams)); }
+QFuture<std::optional<QList<CategoryModel>>> IpTvApi::fetchCategories(const QString &action)
+{
+    return list<CategoryModel>(action);
+}
 
-QFuture<QList<ChannelMovie>> IpTvApi::getMovieChannelsAll() { return list<ChannelMovie>(QLatin1String(kVodStreams)); }
+QFuture<QList<CategoryModel>> IpTvApi::getCategories(const QString &action)
+{
+    return list<CategoryModel>(action).then(QtFuture::Launch::Sync, orEmpty<CategoryModel>);
+}
 
-QFuture<QList<ChannelSerie>> IpTvApi::getSeriesChannelsAll() { return list<ChannelSerie>(QLatin1String(kSeries)); }
+QFuture<QList<ChannelLive>> IpTvApi::getLiveChannelsAll()
+{
+    return list<ChannelLive>(QLatin1String(kLiveStreams)).then(QtFuture::Launch::Sync, orEmpty<ChannelLive>);
+}
+
+QFuture<QList<ChannelMovie>> IpTvApi::getMovieChannelsAll()
+{
+    return list<ChannelMovie>(QLatin1String(kVodStreams)).then(QtFuture::Launch::Sync, orEmpty<ChannelMovie>);
+}
+
+QFuture<QList<ChannelSerie>> IpTvApi::getSeriesChannelsAll()
+{
+    return list<ChannelSerie>(QLatin1String(kSeries)).then(QtFuture::Launch::Sync, orEmpty<ChannelSerie>);
+}
 
 QFuture<std::optional<MovieDetail>> IpTvApi::getMovieDetails(const QString &streamId)
 {

@@ -52,6 +52,10 @@ public:
     QFuture<std::optional<SerieDetails>> getSerieDetails(const QString &seriesId);
     QFuture<QList<EpgModel>> getEPGbyStreamId(const QString &streamId);
 
+    /// A category list, or none when the request or the reading failed (unlike
+    /// getCategories, which gives an empty list for both).
+    QFuture<std::optional<QList<CategoryModel>>> fetchCategories(const QString &action);
+
     /// One list request without reading it, for the catalogue download, which
     /// reads and saves the records in one pass on the database thread. Writes
     /// the same debug lines as the list operations up to the reading.
@@ -75,7 +79,7 @@ private:
     QFuture<ListAnswer> request(const QString &action, const QString &extraKey, const QString &extraValue,
                                 const std::function<void(const ListAnswer &)> &onAnswer);
     template <class R>
-    QFuture<QList<R>> list(const QString &action);
+    QFuture<std::optional<QList<R>>> list(const QString &action);
 
     ActiveAccountSource m_account;
     QNetworkAccessManager m_network;
