@@ -47,6 +47,17 @@ struct Parsed {
 IpTvApi::IpTvApi(ActiveAccountSource account, QObject *parent)
     : QObject(parent), m_account(std::move(account))
 {
+    m_networkThread.setObjectName(QStringLiteral("catalogue network"));
+    m_networkWorker = new QObject;
+    m_networkWorker->moveToThread(&m_networkThread);
+    connect(&m_networkThread, &QThread::finished, m_networkWorker, &QObject::deleteLater);
+    m_networkThread.start();
+}
+
+IpTvApi::~IpTvApi()
+{
+    m_networkThread.quit();
+    m_networkThread.wait();
 }
 
 QUrl IpTvApi::requestUrl(const CatalogueAccount &account, const QString &action, const QString &extraKey,
@@ -142,38 +153,45 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
         }
         if (action == QLatin1String("get_short_epg"))
             qCDebug(lcApi).noquote() << "GET EPG: " + answer.maskedUrl;
-        QNetworkRequest request(url);
-        request.setTransferTimeout(m_transferTimeoutMs);
-        QNetworkReply *reply = m_network.get(request);
-        auto buffer = std::make_shared<QByteArray>();
-        connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, buffer] {
-            // Reserve the whole answer plus the parser's padding once, so a large
-            // list is never copied while it arrives or before it is read.
-            bool known = false;
-            const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-            if (known && length > 0 && length < (qint64(1) << 31))
-                buffer->reserve(qsizetype(length) + qsizetype(simdjson::SIMDJSON_PADDING));
-        });
-        connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer] { buffer->append(reply->readAll()); });
-        connect(reply, &QNetworkReply::finished, this, [=]() mutable {
-            reply->deleteLater();
-            buffer->append(reply->readAll());
-            answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            if (answer.status == 200 && reply->error() == QNetworkReply::NoError) {
-                try {
-                    answer.body = toUtf8(std::move(*buffer),
-                                         reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
-                    answer.ok = true;
-                } catch (const std::exception &e) {
-                    answer.error = QString::fromUtf8(e.what());
+        const int timeoutMs = m_transferTimeoutMs;
+        QObject *worker = m_networkWorker;
+        QNetworkAccessManager **network = &m_network;
+        QMetaObject::invokeMethod(worker, [=]() mutable {
+            if (!*network)
+                *network = new QNetworkAccessManager(worker);
+            QNetworkRequest request(url);
+            request.setTransferTimeout(timeoutMs);
+            QNetworkReply *reply = (*network)->get(request);
+            auto buffer = std::make_shared<QByteArray>();
+            connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, buffer] {
+                // Reserve the whole answer plus the parser's padding once, so a large
+                // list is never copied while it arrives or before it is read.
+                bool known = false;
+                const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+                if (known && length > 0 && length < (qint64(1) << 31))
+                    buffer->reserve(qsizetype(length) + qsizetype(simdjson::SIMDJSON_PADDING));
+            });
+            connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer] { buffer->append(reply->readAll()); });
+            connect(reply, &QNetworkReply::finished, reply, [=]() mutable {
+                reply->deleteLater();
+                buffer->append(reply->readAll());
+                answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                if (answer.status == 200 && reply->error() == QNetworkReply::NoError) {
+                    try {
+                        answer.body = toUtf8(std::move(*buffer),
+                                             reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+                        answer.ok = true;
+                    } catch (const std::exception &e) {
+                        answer.error = QString::fromUtf8(e.what());
+                    }
+                } else if (answer.status == 0) {
+                    answer.error = reply->errorString();
                 }
-            } else if (answer.status == 0) {
-                answer.error = reply->errorString();
-            }
-            buffer.reset();
-            if (onAnswer)
-                onAnswer(answer);
-            finish(promise, std::move(answer));
+                buffer.reset();
+                if (onAnswer)
+                    onAnswer(answer);
+                finish(promise, std::move(answer));
+            });
         });
     };
     m_account()

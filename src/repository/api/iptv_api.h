@@ -16,6 +16,7 @@
 #include <QFuture>
 #include <QNetworkAccessManager>
 #include <QObject>
+#include <QThread>
 #include <QUrl>
 
 /// @brief A list answer before it is read: the UTF-8 body of a status-200 answer, or why there is none.
@@ -39,6 +40,7 @@ public:
     static constexpr const char *kSeries = "get_series";
 
     explicit IpTvApi(ActiveAccountSource account, QObject *parent = nullptr);
+    ~IpTvApi() override;
 
     /// A provider that stops sending for this long ends the request as failed (0: never).
     void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
@@ -82,6 +84,10 @@ private:
     QFuture<std::optional<QList<R>>> list(const QString &action);
 
     ActiveAccountSource m_account;
-    QNetworkAccessManager m_network;
+    // Requests run on a network thread of their own: a list of 100 MB arrives
+    // in thousands of chunks, and none of them may queue on the UI thread.
+    QThread m_networkThread;
+    QObject *m_networkWorker = nullptr; // lives on m_networkThread
+    QNetworkAccessManager *m_network = nullptr; // made on m_networkThread, owned by the worker
     int m_transferTimeoutMs = 30000;
 };

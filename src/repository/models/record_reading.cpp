@@ -91,8 +91,16 @@ RawValue fromOndemand(simdjson::ondemand::value value)
 {
     using simdjson::ondemand::json_type;
     switch (check(value.type())) {
-    case json_type::string:
+    case json_type::string: {
+        // Most texts hold no escapes: take them straight from the answer, so the
+        // parser never writes a second copy of every text of a large list.
+        std::string_view token = value.raw_json_token();
+        while (!token.empty() && token.back() != '"')
+            token.remove_suffix(1);
+        if (token.size() >= 2 && token.find('\\') == std::string_view::npos)
+            return {RawKind::String, utf8(token.substr(1, token.size() - 2))};
         return {RawKind::String, utf8(check(value.get_string()))};
+    }
     case json_type::number:
         return {RawKind::Number, numberText(value.raw_json_token())};
     case json_type::boolean:
