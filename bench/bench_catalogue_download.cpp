@@ -25,6 +25,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
@@ -81,8 +82,10 @@ QByteArray fetch(QNetworkAccessManager &network, const QUrl &url)
     QNetworkReply *reply = network.get(QNetworkRequest(url));
     QByteArray body;
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] { body.append(reply->readAll()); });
-    while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
     body.append(reply->readAll());
     reply->deleteLater();
     return body;
@@ -269,6 +272,10 @@ int main(int argc, char **argv)
     stallProbe.setTimerType(Qt::PreciseTimer);
     stallProbe.setInterval(1);
     QStringList stalls; // where the long ones happened, for whoever tunes this
+    QStringList phases;
+    QObject::connect(&download, &DownloadCubit::stateChanged, [&] {
+        phases << QStringLiteral("%1 %2").arg(download.stateName()).arg(timer.nsecsElapsed() / 1e6, 0, 'f', 0);
+    });
     QObject::connect(&stallProbe, &QTimer::timeout, [&] {
         const qint64 gap = tick.nsecsElapsed();
         if (gap > 50'000'000)
@@ -314,6 +321,7 @@ int main(int argc, char **argv)
                 ratio, ratio <= 1.5 ? "OK" : "MISSED");
     std::printf("longest UI-thread stall during the download: %.1f ms (target <= 50 ms) %s\n", longestStallNs / 1e6,
                 longestStallNs / 1e6 <= 50 ? "OK" : "MISSED");
+    std::printf("  phases (ms): %s\n", qPrintable(phases.join(QLatin1String(", "))));
     if (!stalls.isEmpty())
         std::printf("  stalls over 50 ms: %s\n", qPrintable(stalls.join(QLatin1String("; "))));
     std::printf("peak memory above idle: %.0f MB (idle %.0f MB; target < 3 x largest answer = %.0f MB) %s\n", memoryMb,

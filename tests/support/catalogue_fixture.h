@@ -6,17 +6,28 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QFuture>
+#include <QFutureWatcher>
+#include <QTimer>
 #include <QMutex>
 #include <QStringList>
 
 /// Runs the event loop until the future is done (continuations on this thread may fire meanwhile).
+/// The loop sleeps between events (no busy polling), so the threads doing the
+/// work get the processor, which matters on a loaded machine and in benchmarks.
 template <class T>
 T awaitFuture(QFuture<T> future, int timeoutMs = 20000)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (!future.isFinished() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!future.isFinished()) {
+        QEventLoop loop;
+        QFutureWatcher<T> watcher;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        watcher.setFuture(future);
+        if (!future.isFinished())
+            loop.exec();
+    }
     if (!future.isFinished())
         qFatal("future did not finish in time");
     if constexpr (!std::is_void_v<T>)
