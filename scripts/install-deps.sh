@@ -12,7 +12,7 @@ PACKAGES=(
   libqt6svg6 qt6-image-formats-plugins
   libsqlite3-dev sqlite3 qtkeychain-qt6-dev libmpv-dev libsodium-dev libsimdjson-dev
   libgl-dev libegl-dev
-  xvfb xauth xdotool imagemagick ffmpeg yt-dlp
+  xvfb xauth xdotool x11-utils imagemagick ffmpeg yt-dlp mpv
   dbus gnome-keyring
   fonts-dejavu-core
 )

@@ -3,5 +3,9 @@
 <TS version="2.1" language="ar">
 <context>
     <name></name>
+    <message id="core_go_home">
+        <source>Go home</source>
+        <translation>العودة إلى الرئيسية</translation>
+    </message>
 </context>
 </TS>

@@ -3,5 +3,9 @@
 <TS version="2.1" language="en">
 <context>
     <name></name>
+    <message id="core_go_home">
+        <source>Go home</source>
+        <translation>Go home</translation>
+    </message>
 </context>
 </TS>

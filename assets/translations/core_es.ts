@@ -3,5 +3,9 @@
 <TS version="2.1" language="es">
 <context>
     <name></name>
+    <message id="core_go_home">
+        <source>Go home</source>
+        <translation>Volver al inicio</translation>
+    </message>
 </context>
 </TS>

@@ -3,5 +3,9 @@
 <TS version="2.1" language="fr">
 <context>
     <name></name>
+    <message id="core_go_home">
+        <source>Go home</source>
+        <translation>Retour à l'accueil</translation>
+    </message>
 </context>
 </TS>

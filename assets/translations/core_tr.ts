@@ -3,5 +3,9 @@
 <TS version="2.1" language="tr">
 <context>
     <name></name>
+    <message id="core_go_home">
+        <source>Go home</source>
+        <translation>Ana sayfaya dön</translation>
+    </message>
 </context>
 </TS>

@@ -1,14 +1,95 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
+import QtQuick.Controls
+import Tavolin
 
-Window {
+// The root window: the screen stack the router drives, and the messages on top of it.
+// Title, size, position and showing are done by the application root once it is loaded.
+ApplicationWindow {
     id: root
-    width: 1000
-    height: 600
-    minimumWidth: 1000
-    minimumHeight: 600
-    visible: true
-    color: "#0B0A0F"
-    title: "TAVOLIN"
+
+    visible: false
+    color: Theme.background
+    font.family: Theme.fontFamily
+    palette.window: Theme.background
+    palette.windowText: Theme.textColor
+    palette.text: Theme.textColor
+    palette.buttonText: Theme.textColor
+    palette.button: Theme.cardSurface
+    palette.base: Theme.surface
+    palette.highlight: Theme.focusHighlight
+
+    Item {
+        id: shell
+
+        objectName: "shell"
+        anchors.fill: parent
+        LayoutMirroring.enabled: QueryApp.isArabic
+        LayoutMirroring.childrenInherit: true
+
+        StackView {
+            id: stack
+
+            objectName: "routerStack"
+            anchors.fill: parent
+            focus: true
+
+            // A screen that uses the back key accepts it; otherwise it closes the top screen.
+            Keys.onEscapePressed: event => event.accepted = AppRouter.back()
+            Keys.onBackPressed: event => event.accepted = AppRouter.back()
+            onCurrentItemChanged: {
+                if (stack.currentItem)
+                    stack.currentItem.forceActiveFocus();
+            }
+        }
+
+        ToastBanner {
+            id: banner
+
+            objectName: "toastBanner"
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.topMargin: 16
+        }
+
+        ShortMessage {
+            id: shortMessage
+
+            objectName: "shortMessage"
+            anchors.bottom: parent.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottomMargin: 48
+        }
+    }
+
+    Connections {
+        target: AppRouter
+
+        function onPushRequested(component: url, properties: var) {
+            stack.push(component, properties);
+        }
+        function onReplaceRequested(component: url, properties: var) {
+            stack.replace(component, properties);
+        }
+        function onStackReplaceRequested(component: url, properties: var) {
+            if (stack.depth === 0)
+                stack.push(component, properties, StackView.Immediate);
+            else
+                stack.replace(null, component, properties);
+        }
+        function onPopRequested() {
+            stack.pop();
+        }
+    }
+
+    Connections {
+        target: Toasts
+
+        function onBannerRequested(title: string, message: string, color: color, durationMs: int) {
+            banner.show(title, message, color, durationMs);
+        }
+        function onShortMessageRequested(text: string, durationMs: int) {
+            shortMessage.show(text, durationMs);
+        }
+    }
 }

@@ -213,6 +213,12 @@ void TestProvider::route(const QString &path, ProviderHandler handler)
     m_routes.insert(path, std::move(handler));
 }
 
+void TestProvider::routePrefix(const QString &prefix, ProviderHandler handler)
+{
+    QMutexLocker lock(&m_mutex);
+    m_prefixRoutes.append({prefix, std::move(handler)});
+}
+
 void TestProvider::setOverride(ProviderHandler handler)
 {
     QMutexLocker lock(&m_mutex);
@@ -249,6 +255,15 @@ ProviderResponse TestProvider::dispatch(const ProviderRequest &request)
         QMutexLocker lock(&m_mutex);
         m_requests.append(request);
         handler = m_override ? m_override : m_routes.value(request.path);
+        if (!handler) {
+            qsizetype best = -1;
+            for (const auto &prefixRoute : std::as_const(m_prefixRoutes)) {
+                if (request.path.startsWith(prefixRoute.first) && prefixRoute.first.size() > best) {
+                    best = prefixRoute.first.size();
+                    handler = prefixRoute.second;
+                }
+            }
+        }
     }
     if (!handler)
         return ProviderResponse::notFound();

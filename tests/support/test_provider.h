@@ -63,6 +63,9 @@ public:
 
     /// Registers the handler for an exact path (for example "/player_api.php").
     void route(const QString &path, ProviderHandler handler);
+    /// Registers the handler for every path that starts with prefix (for example "/live/")
+    /// and has no exact route; the longest matching prefix wins.
+    void routePrefix(const QString &prefix, ProviderHandler handler);
     /// When set, answers every request before the routes are asked (to simulate failures).
     void setOverride(ProviderHandler handler);
     void clearOverride();
@@ -78,6 +81,7 @@ private:
 
     mutable QMutex m_mutex;
     QHash<QString, ProviderHandler> m_routes;
+    QList<QPair<QString, ProviderHandler>> m_prefixRoutes;
     ProviderHandler m_override;
     QList<ProviderRequest> m_requests;
     QThread m_thread;

@@ -1,0 +1,87 @@
+#include "app_context.h"
+
+#include "constants.h"
+#include "my_app.h"
+#include "qml_provided.h"
+#include "window_helper.h"
+
+#include <QJSEngine>
+#include <QQuickWindow>
+
+AppContext *AppContext::s_instance = nullptr;
+
+AppContext::AppContext(MyApp &app, QObject *parent)
+    : QObject(parent)
+    , m_app(app)
+{
+    if (!s_instance)
+        s_instance = this;
+}
+
+AppContext::~AppContext()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+QObject *AppContext::holder(const QString &key) const
+{
+    QObject *object = m_app.holders().get(key);
+    // The root owns its holders for the whole run; QML only borrows them.
+    if (object)
+        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    return object;
+}
+
+QObject *AppContext::auth() const { return holder(QStringLiteral("auth")); }
+QObject *AppContext::download() const { return holder(QStringLiteral("download")); }
+QObject *AppContext::settings() const { return holder(QStringLiteral("settings")); }
+QObject *AppContext::watching() const { return holder(QStringLiteral("watching")); }
+QObject *AppContext::favorites() const { return holder(QStringLiteral("favorites")); }
+QObject *AppContext::caty() const { return holder(QStringLiteral("caty")); }
+QObject *AppContext::catchup() const { return holder(QStringLiteral("catchup")); }
+
+Localisation *AppContext::localisation() const
+{
+    return &m_app.localisation();
+}
+
+QString AppContext::appName() const
+{
+    return constants::kAppName;
+}
+
+QString AppContext::fontFamily() const
+{
+    return m_app.fontFamily();
+}
+
+QStringList AppContext::listStreams() const
+{
+    return constants::listStreams;
+}
+
+QStringList AppContext::listLanguage() const
+{
+    return constants::listLanguage;
+}
+
+QStringList AppContext::listLocales() const
+{
+    return constants::listLocales;
+}
+
+void AppContext::goFullScreen(bool full) const
+{
+    ::goFullScreen(m_app.window(), full);
+}
+
+void AppContext::changeDeviceOrientTV(bool landscape) const
+{
+    ::changeDeviceOrientTV(landscape);
+}
+
+AppContext *AppContext::create(QQmlEngine *engine, QJSEngine *)
+{
+    return provideToQml(s_instance, engine);
+}

@@ -1,0 +1,28 @@
+#include "image_network_factory.h"
+
+#include "sql_db.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+
+ImageNetworkFactory::ImageNetworkFactory(const QString &folder)
+    : m_folder(folder.isEmpty() ? QDir(SqlDb::defaultFolder()).filePath(QStringLiteral("image_cache")) : folder)
+{
+}
+
+QNetworkAccessManager *ImageNetworkFactory::create(QObject *parent)
+{
+    // The engine asks from its image loader thread and from the UI thread. Two disk
+    // caches must not share one folder, so each manager after the first gets its own.
+    const int index = m_made.fetchAndAddOrdered(1);
+    const QString folder = index == 0 ? m_folder : QStringLiteral("%1-%2").arg(m_folder).arg(index + 1);
+    auto *manager = new QNetworkAccessManager(parent);
+    auto *cache = new QNetworkDiskCache(manager);
+    cache->setCacheDirectory(folder);
+    cache->setMaximumCacheSize(kCacheBytes);
+    manager->setCache(cache);
+    // A provider that stops answering ends in a failed image, not a spinner forever.
+    manager->setTransferTimeout(kTransferTimeoutMs);
+    return manager;
+}

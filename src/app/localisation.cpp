@@ -1,0 +1,118 @@
+#include "localisation.h"
+
+#include "constants.h"
+#include "logging.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QQmlEngine>
+#include <QSettings>
+
+Localisation::Localisation(const QString &settingsFile, QObject *parent)
+    : QObject(parent)
+    , m_settingsFile(settingsFile)
+    , m_language(constants::kFallbackLocale)
+{
+}
+
+Localisation::~Localisation()
+{
+    for (const auto &translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+QString Localisation::chooseLanguage(const QString &saved, const QLocale &system)
+{
+    if (constants::listLocales.contains(saved))
+        return saved;
+    const QString systemCode = QLocale::languageToCode(system.language());
+    if (constants::listLocales.contains(systemCode))
+        return systemCode;
+    return constants::kFallbackLocale;
+}
+
+std::unique_ptr<QSettings> Localisation::settings() const
+{
+    if (m_settingsFile.isEmpty())
+        return std::make_unique<QSettings>();
+    return std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
+}
+
+QString Localisation::savedLanguage() const
+{
+    return settings()->value(QLatin1String(kPreferenceKey)).toString();
+}
+
+void Localisation::initialise(const QLocale &system)
+{
+    install(chooseLanguage(savedLanguage(), system));
+}
+
+void Localisation::setLanguage(const QString &code)
+{
+    if (!constants::listLocales.contains(code)) {
+        qCDebug(lcApp).noquote() << QStringLiteral("Error: unsupported language ") + code;
+        return;
+    }
+    {
+        const auto store = settings();
+        store->setValue(QLatin1String(kPreferenceKey), code);
+        store->sync();
+    }
+    if (code == m_language && !m_translators.empty())
+        return;
+    install(code);
+    if (m_engine)
+        m_engine->retranslate();
+}
+
+void Localisation::setEngine(QQmlEngine *engine)
+{
+    m_engine = engine;
+}
+
+bool Localisation::isArabic() const
+{
+    return m_language == QLatin1String("ar");
+}
+
+QLocale Localisation::locale() const
+{
+    return QLocale(m_language);
+}
+
+QStringList Localisation::languages() const
+{
+    return constants::listLocales;
+}
+
+QStringList Localisation::labels() const
+{
+    return constants::listLanguage;
+}
+
+void Localisation::install(const QString &code)
+{
+    for (const auto &translator : m_translators)
+        QCoreApplication::removeTranslator(translator.get());
+    m_translators.clear();
+    m_loadedFiles.clear();
+
+    // One file per area of the program (core_ar.qm, accounts_ar.qm, ...): load them all.
+    const QDir folder{QString::fromLatin1(kTranslationFolder)};
+    const QStringList files = folder.entryList({QStringLiteral("*_%1.qm").arg(code)}, QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(folder.filePath(file))) {
+            qCWarning(lcApp).noquote() << QStringLiteral("Error: cannot load translation ") + file;
+            continue;
+        }
+        QCoreApplication::installTranslator(translator.get());
+        m_translators.push_back(std::move(translator));
+        m_loadedFiles.append(file);
+    }
+    const bool changed = m_language != code;
+    m_language = code;
+    if (changed)
+        Q_EMIT languageChanged();
+}

@@ -1,0 +1,190 @@
+#include "my_app.h"
+
+#include "app_context.h"
+#include "constants.h"
+#include "image_network_factory.h"
+#include "logging.h"
+#include "auth_api.h"
+#include "auth_bloc.h"
+#include "auth_locale.h"
+#include "secret_vault.h"
+#include "settings_cubit.h"
+#include "shared_prefer_service.h"
+#include "sql_db.h"
+#include "window_helper.h"
+
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+const QStringList kFontFiles = {QStringLiteral(":/Tavolin/assets/fonts/DejaVuSans.ttf"),
+                                QStringLiteral(":/Tavolin/assets/fonts/DejaVuSans-Bold.ttf")};
+} // namespace
+
+MyApp::MyApp(QObject *parent)
+    : QObject(parent)
+    , m_router(nullptr)
+    , m_toasts(nullptr)
+    , m_query(nullptr)
+    , m_format(nullptr)
+    , m_context(std::make_unique<AppContext>(*this))
+{
+    makeSharedInstances();
+    // The language choice lives in the preferences file, beside the other preferences.
+    m_localisation = std::make_unique<Localisation>(m_shared.prefs->filePath());
+    registerHolders();
+}
+
+MyApp::SharedInstances::~SharedInstances()
+{
+    // Users before what they use.
+    authApi.reset();
+    authLocale.reset();
+    prefs.reset();
+    vault.reset();
+    sqlDb.reset();
+}
+
+MyApp::~MyApp()
+{
+    // Screens first: they hold on to the holders and the singletons below.
+    m_engine.reset();
+    // A keychain request still on its way must not answer into a deleted vault
+    // (the Secret Service reply would land on freed memory): let it finish first.
+    if (m_shared.vault) {
+        QFuture<std::shared_ptr<const SecretBox>> key = m_shared.vault->box();
+        if (!key.isFinished()) {
+            QEventLoop loop;
+            key.then(&loop, [&loop](const std::shared_ptr<const SecretBox> &) { loop.quit(); });
+            QTimer::singleShot(kKeychainWaitMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+    }
+}
+
+void MyApp::makeSharedInstances()
+{
+    // The stores reach the database through this one SqlDb; it opens the file at first use.
+    m_shared.sqlDb = std::make_unique<SqlDb>();
+    m_shared.vault = std::make_unique<SecretVault>();
+    // Loading the preferences is started, not awaited: the first reader waits for it.
+    m_shared.prefs = std::make_unique<SharedPreferService>();
+    m_shared.prefs->initial();
+    m_shared.authLocale = std::make_unique<AuthLocale>(m_shared.sqlDb.get(), m_shared.vault.get(), m_shared.prefs.get());
+    m_shared.prefs->setAuthLocale(m_shared.authLocale.get());
+    m_shared.authApi = std::make_unique<AuthApi>(m_shared.authLocale.get());
+    connect(m_shared.prefs.get(), &SharedPreferService::shortMessage, &m_toasts, &Toasts::showShortMessage);
+}
+
+void MyApp::registerHolders()
+{
+    // The seven state holders, in this order, each made from the shared instances at its
+    // first lookup and kept until the end (keys are what QML reads: App.auth, App.settings, ...):
+    //   "auth" AuthBloc(AuthApi)           "download" DownloadCubit(IpTvApi, LiveLocale, MoviesLocale, SerieLocale)
+    //   "settings" SettingsCubit(prefs)    "watching" WatchingCubit(WatchingLocale)
+    //   "favorites" FavoritesCubit(FavoriteLocale)  "caty" CatyBloc(IpTvApi)
+    //   "catchup" CatchupCubit(LiveLocale, ChannelsLocale)
+    // Each joins with one line here.
+    m_holders.add<AuthBloc>(QStringLiteral("auth"), [this] {
+        return std::make_unique<AuthBloc>(m_shared.authApi.get(), m_shared.authLocale.get());
+    });
+    m_holders.add<SettingsCubit>(QStringLiteral("settings"), [this] {
+        auto cubit = std::make_unique<SettingsCubit>(m_shared.prefs.get(), m_shared.authApi.get());
+        // Every layout decision reads QueryApp.isTV: it follows the settings state.
+        SettingsCubit *source = cubit.get();
+        connect(source, &SettingsCubit::stateChanged, &m_query, [this, source] { m_query.setIsTV(source->isTV()); });
+        m_query.setIsTV(source->isTV());
+        return cubit;
+    });
+}
+
+bool MyApp::start(const QLocale &system)
+{
+    m_localisation->initialise(system);
+    applyLanguage();
+    connect(m_localisation.get(), &Localisation::languageChanged, this, &MyApp::applyLanguage);
+
+    // libmpv is linked in; each player makes its own handle, so nothing is started here.
+    qCDebug(lcApp).noquote() << QLatin1String(kVersionLine);
+    changeDeviceOrientTV(true);
+
+    // OK on the remote presses the focused control, in every window.
+    qApp->installEventFilter(&m_activateKeys);
+    loadFonts();
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_imageNetwork = std::make_unique<ImageNetworkFactory>();
+    m_engine->setNetworkAccessManagerFactory(m_imageNetwork.get());
+    m_localisation->setEngine(m_engine.get());
+    m_engine->load(QUrl(QLatin1String(kRootUrl)));
+    const auto roots = m_engine->rootObjects();
+    if (roots.isEmpty())
+        return false;
+    m_window = qobject_cast<QQuickWindow *>(roots.constFirst());
+    if (!m_window)
+        return false;
+    setUpWindow();
+    m_router.start();
+    return true;
+}
+
+QQmlApplicationEngine &MyApp::engine()
+{
+    return *m_engine;
+}
+
+QQuickWindow *MyApp::window() const
+{
+    return m_window;
+}
+
+void MyApp::loadFonts()
+{
+    for (const QString &file : kFontFiles) {
+        const int id = QFontDatabase::addApplicationFont(file);
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (id < 0 || families.isEmpty()) {
+            qCWarning(lcApp).noquote() << QStringLiteral("Error: cannot load font ") + file;
+            continue;
+        }
+        if (m_fontFamily.isEmpty())
+            m_fontFamily = families.constFirst();
+    }
+    if (!m_fontFamily.isEmpty()) {
+        QFont font = QGuiApplication::font();
+        font.setFamily(m_fontFamily);
+        QGuiApplication::setFont(font);
+    }
+}
+
+void MyApp::setUpWindow()
+{
+    QQuickWindow *window = m_window;
+    window->setTitle(constants::kAppName);
+    window->setColor(constants::kBackgroundColor);
+    window->resize(constants::kWindowWidth, constants::kWindowHeight);
+    window->setMinimumSize(QSize(constants::kWindowWidth, constants::kWindowHeight));
+    if (QScreen *screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        window->setPosition(area.center() - QPoint(constants::kWindowWidth / 2, constants::kWindowHeight / 2));
+    }
+    auto followSize = [this] {
+        if (m_window)
+            m_query.setSize(m_window->width(), m_window->height());
+    };
+    connect(window, &QWindow::widthChanged, this, followSize);
+    connect(window, &QWindow::heightChanged, this, followSize);
+    followSize();
+    window->show();
+}
+
+void MyApp::applyLanguage()
+{
+    m_query.setLanguage(m_localisation->language());
+    m_format.setLanguage(m_localisation->language());
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The application root: makes the shared stores and clients once, keeps the
+// seven state holders (each made on its first lookup), the localisation, the
+// router, the messages and the screen queries, and opens the window.
+#include "activate_key_filter.h"
+#include "app_router.h"
+#include "format_helper.h"
+#include "holder_registry.h"
+#include "localisation.h"
+#include "query_app.h"
+#include "toasts.h"
+
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class AppContext;
+class ImageNetworkFactory;
+class QQmlApplicationEngine;
+class QQuickWindow;
+class AuthApi;
+class AuthLocale;
+class SecretVault;
+class SharedPreferService;
+class SqlDb;
+
+/// @brief Root of the program: shared instances, lazy state holders, QML engine and window.
+class MyApp : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char *kVersionLine = "=====================> VERSION " TAVOLIN_VERSION " <=====================";
+    static constexpr const char *kRootUrl = "qrc:/Tavolin/Main.qml";
+    /// How long closing waits for a keychain answer still on its way.
+    static constexpr int kKeychainWaitMs = 5000;
+
+    /// Makes the shared instances and registers the state holders (none is made yet).
+    explicit MyApp(QObject *parent = nullptr);
+    ~MyApp() override;
+
+    /// The rest of start-up, in order: language, version line, QML engine, root window, first
+    /// route. Needs the QGuiApplication. False when the root could not be loaded.
+    bool start(const QLocale &system = QLocale::system());
+
+    QQmlApplicationEngine &engine();
+    QQuickWindow *window() const;
+    QString fontFamily() const { return m_fontFamily; }
+
+    // The shared instances: each made once here and kept for the whole run.
+    SqlDb &sqlDb() { return *m_shared.sqlDb; }
+    SharedPreferService &prefs() { return *m_shared.prefs; }
+    AuthLocale &authLocale() { return *m_shared.authLocale; }
+    AuthApi &authApi() { return *m_shared.authApi; }
+
+    HolderRegistry &holders() { return m_holders; }
+    /// A state holder by type, made on its first lookup.
+    template <class T>
+    T *holder()
+    {
+        return m_holders.get<T>();
+    }
+
+    Localisation &localisation() { return *m_localisation; }
+    AppRouter &router() { return m_router; }
+    Toasts &toasts() { return m_toasts; }
+    QueryApp &query() { return m_query; }
+    FormatHelper &format() { return m_format; }
+
+private:
+    // Made in this order, taken down in the reverse one. One line per store or
+    // client as it joins the program (and one in makeSharedInstances()).
+    struct SharedInstances {
+        std::unique_ptr<SqlDb> sqlDb;
+        std::unique_ptr<SecretVault> vault;
+        std::unique_ptr<SharedPreferService> prefs;
+        std::unique_ptr<AuthLocale> authLocale;
+        std::unique_ptr<AuthApi> authApi;
+        ~SharedInstances();
+    };
+    void makeSharedInstances();
+    void registerHolders();
+    void loadFonts();
+    void setUpWindow();
+    void applyLanguage();
+
+    SharedInstances m_shared;
+    HolderRegistry m_holders;
+    std::unique_ptr<Localisation> m_localisation;
+    AppRouter m_router;
+    Toasts m_toasts;
+    QueryApp m_query;
+    FormatHelper m_format;
+    ActivateKeyFilter m_activateKeys;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<ImageNetworkFactory> m_imageNetwork; // the engine does not own its factory
+    QString m_fontFamily;
+    QPointer<QQuickWindow> m_window;
+    // Last member: the engine and its screens go first, while everything they use still exists.
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};

@@ -1,0 +1,136 @@
+#pragma once
+// The one route table of the program and the stack of open screens.
+//
+// Screens open each other by route name (or path) in three ways: on top of the
+// current screen (push), in place of it (replace), or replacing the whole stack
+// with a location (go). The router keeps the stack; the root window's StackView
+// follows it through the *Requested signals, so the stack can be driven and
+// checked from C++ without a window.
+#include <QHash>
+#include <QJSValue>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// How a route treats the value handed over when it is opened.
+enum class RouteArgument {
+    None,       ///< no argument
+    Movie,      ///< a movie record (a map is read into one; anything else gives an empty record)
+    Serie,      ///< a series record (same rules as Movie)
+    VideoLive,  ///< a live playlist record; the route does not open without one
+    VideoSerie, ///< an episode playlist record; without one the page closes itself at once
+};
+
+/// One row of the route table.
+struct RouteDefinition {
+    QString path;   ///< "/full-live"
+    QString name;   ///< "full-live"; empty for "/"
+    QString screen; ///< the QML component (file name without ".qml") that the route opens
+    RouteArgument argument = RouteArgument::None;
+};
+
+/// @brief Route table and screen stack: push, replace, go, pop with results handed back to the opener.
+class AppRouter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString currentPath READ currentPath NOTIFY stackChanged FINAL)
+    Q_PROPERTY(QString currentName READ currentName NOTIFY stackChanged FINAL)
+    Q_PROPERTY(int depth READ depth NOTIFY stackChanged FINAL)
+public:
+    /// Reads the value handed to a route into the screen's argument; nothing means "no valid argument".
+    using ArgumentConverter = std::function<std::optional<QVariant>(const QVariant &extra)>;
+    /// Tells whether the screen with this component name has been built into the program.
+    using ScreenLookup = std::function<bool(const QString &screen)>;
+    using ResultCallback = std::function<void(const QVariant &result)>;
+
+    static constexpr const char *kNotFoundScreen = "NotFoundPage";
+    static constexpr const char *kPlaceholderScreen = "PlaceholderPage";
+    static constexpr const char *kBlankScreen = "BlankPage";
+
+    // No default constructor: QML must take the root's instance through create(), not make its own.
+    explicit AppRouter(QObject *parent);
+    ~AppRouter() override;
+
+    /// The route table: 23 routes, starting at "/".
+    static const QList<RouteDefinition> &appRouter();
+    /// The route for a name ("live") or a path ("/live"); nothing when none matches.
+    static std::optional<RouteDefinition> find(const QString &nameOrPath);
+
+    /// Replaces the generic reading of a route's argument (the typed records hook in here).
+    void setArgumentConverter(const QString &path, ArgumentConverter converter);
+    /// Where screens come from; by default the program's own QML module.
+    void setScreenLookup(ScreenLookup lookup);
+    static QUrl screenUrl(const QString &screen);
+
+    /// Opens "/" as the only screen.
+    Q_INVOKABLE void start();
+    /// Opens a route on top of the current screen. Returns the request id (-1 when nothing opened);
+    /// onResult (a function) is called with the screen's result when it closes.
+    Q_INVOKABLE int push(const QString &route, const QVariant &argument = QVariant(),
+                         const QJSValue &onResult = QJSValue());
+    int push(const QString &route, const QVariant &argument, ResultCallback onResult);
+    /// Opens a route in place of the current screen (whose opener gets an empty result).
+    Q_INVOKABLE int replace(const QString &route, const QVariant &argument = QVariant(),
+                            const QJSValue &onResult = QJSValue());
+    /// Replaces the whole stack with the screen at this location.
+    Q_INVOKABLE void go(const QString &location, const QVariant &argument = QVariant());
+    /// Closes the top screen and hands `result` to its opener. False when it is the only screen.
+    Q_INVOKABLE bool pop(const QVariant &result = QVariant());
+    /// Back key: the same as pop() without a result.
+    Q_INVOKABLE bool back();
+    Q_INVOKABLE bool canPop() const;
+
+    QString currentPath() const;
+    QString currentName() const;
+    int depth() const;
+    /// Paths of the open screens, bottom first.
+    QStringList stackPaths() const;
+    using QObject::receivers;
+
+    static AppRouter *create(QQmlEngine *, QJSEngine *);
+
+Q_SIGNALS:
+    // For the StackView host: the component to show and its initial properties.
+    void pushRequested(const QUrl &component, const QVariantMap &properties);
+    void replaceRequested(const QUrl &component, const QVariantMap &properties);
+    void stackReplaceRequested(const QUrl &component, const QVariantMap &properties);
+    void popRequested();
+    /// A screen opened with `requestId` has closed with `result`.
+    void resultReady(int requestId, const QVariant &result);
+    void stackChanged();
+
+private:
+    enum class Way { Push, Replace, Go };
+    struct Entry {
+        int id = 0;
+        QString path;
+        QString name;
+        QJSValue jsCallback;
+        ResultCallback callback;
+    };
+    struct Target {
+        QString path;
+        QString name;
+        QUrl component;
+        QVariantMap properties;
+        bool closeAtOnce = false;
+    };
+    std::optional<Target> resolve(const QString &route, const QVariant &argument) const;
+    int open(Way way, const QString &route, const QVariant &argument, QJSValue jsCallback, ResultCallback callback);
+    void deliver(Entry &entry, const QVariant &result);
+
+    QList<Entry> m_stack;
+    QHash<QString, ArgumentConverter> m_converters;
+    ScreenLookup m_screenLookup;
+    int m_nextId = 1;
+    static AppRouter *s_instance;
+};

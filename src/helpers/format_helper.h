@@ -1,0 +1,45 @@
+#pragma once
+// The formatting helpers for QML, with the interface language filled in.
+#include <QLocale>
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+/// @brief QML face of the date, time and duration helpers (QML name: Format).
+/// Bindings that must follow a language change read `language` as well.
+class FormatHelper : public QObject {
+    Q_OBJECT
+    QML_NAMED_ELEMENT(Format)
+    QML_SINGLETON
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged FINAL)
+public:
+    // No default constructor: QML must take the root's instance through create(), not make its own.
+    explicit FormatHelper(QObject *parent);
+    ~FormatHelper() override;
+
+    QString language() const { return m_language; }
+    void setLanguage(const QString &language);
+
+    // Missing values arrive from QML as undefined or null.
+    Q_INVOKABLE QString dateMovie(const QVariant &text) const;
+    Q_INVOKABLE QString expirationDate(const QVariant &seconds) const;
+    Q_INVOKABLE QString dateNowWelcome(bool is12H) const;
+    Q_INVOKABLE QString getTimeFromDate(const QString &text, bool is12H) const;
+    Q_INVOKABLE bool checkEpgTimeIsNow(const QString &start, const QString &end) const;
+    Q_INVOKABLE QString getDurationMovie(const QString &text) const;
+    /// Throws a JavaScript error for a text that is not a date.
+    Q_INVOKABLE QString accountNameDate(const QVariant &text) const;
+    Q_INVOKABLE QVariant sanitizeString(const QVariant &value) const;
+
+    static FormatHelper *create(QQmlEngine *, QJSEngine *);
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    QString m_language = QStringLiteral("en");
+    static FormatHelper *s_instance;
+};

@@ -1,0 +1,700 @@
+#include "player_controller.h"
+
+#include "logging.h"
+#include "mpv_names.h"
+#include "stream_addresses.h"
+
+#include <QPointer>
+#include <cmath>
+#include <mpv/client.h>
+
+namespace {
+constexpr quint64 kCommandReply = 1;
+// Replies to loadfile carry their own number from here up, to map the entry back to its index.
+constexpr quint64 kLoadReplyBase = 1000;
+
+qint64 toMicros(double seconds)
+{
+    if (!std::isfinite(seconds) || seconds < 0)
+        return 0;
+    return qint64(std::llround(seconds * 1e6));
+}
+
+const mpv_node *mapValue(const mpv_node &map, const char *key)
+{
+    if (map.format != MPV_FORMAT_NODE_MAP)
+        return nullptr;
+    for (int i = 0; i < map.u.list->num; ++i) {
+        if (qstrcmp(map.u.list->keys[i], key) == 0)
+            return &map.u.list->values[i];
+    }
+    return nullptr;
+}
+
+QString nodeString(const mpv_node *node)
+{
+    return node && node->format == MPV_FORMAT_STRING ? QString::fromUtf8(node->u.string) : QString();
+}
+} // namespace
+
+PlayerController::PlayerController(QObject *parent) : QObject(parent) {}
+
+PlayerController::~PlayerController() { dispose(); }
+
+void PlayerController::setNullOutputs(bool on)
+{
+    if (m_nullOutputs == on)
+        return;
+    m_nullOutputs = on;
+    if (m_mpv) {
+        setProperty(MpvName::Vo, on ? MpvName::Null : MpvName::VoLibmpv);
+        setProperty(MpvName::Ao, on ? QByteArray(MpvName::Null) : m_audioOutput.toUtf8());
+    }
+    Q_EMIT nullOutputsChanged();
+}
+
+void PlayerController::setAudioOutput(const QString &name)
+{
+    m_audioOutput = name;
+    if (m_mpv)
+        setProperty(MpvName::Ao, name.toUtf8());
+}
+
+void PlayerController::setHardwareDecoding(bool on)
+{
+    if (m_hardwareDecoding == on)
+        return;
+    m_hardwareDecoding = on;
+    if (m_mpv)
+        setProperty(MpvName::Hwdec, on ? MpvName::HwdecAutoSafe : MpvName::No);
+    Q_EMIT hardwareDecodingChanged();
+}
+
+void PlayerController::setSecret(const QString &password)
+{
+    if (m_secret == password)
+        return;
+    m_secret = password;
+    Q_EMIT secretChanged();
+}
+
+QString PlayerController::maskedText(const QString &text) const
+{
+    return StreamAddresses::masked(text, m_secret);
+}
+
+bool PlayerController::ensurePlayer()
+{
+    if (m_mpv)
+        return true;
+    if (m_initialised) // disposed: a controller plays once
+        return false;
+    m_initialised = true;
+    m_mpv = createMpvHandle();
+    if (!m_mpv) {
+        fail(QStringLiteral("The media engine could not be created"));
+        return false;
+    }
+    mpv_handle *h = m_mpv.get();
+    const auto opt = [h](const char *name, const char *value) {
+        if (mpv_set_option_string(h, name, value) < 0)
+            qCWarning(lcPlayer) << "mpv refused option" << name << value;
+    };
+    opt(MpvName::Config, MpvName::No);
+    opt(MpvName::LoadScripts, MpvName::No);
+    opt(MpvName::Terminal, MpvName::No);
+    opt(MpvName::Idle, MpvName::Yes);
+    opt(MpvName::KeepOpen, MpvName::No);
+    opt(MpvName::InputDefaultBindings, MpvName::No);
+    opt(MpvName::InputVoKeyboard, MpvName::No);
+    opt(MpvName::Osc, MpvName::No);
+    opt(MpvName::OsdLevel, "0");
+    // The video item keeps the screen awake itself, through the desktop.
+    opt(MpvName::StopScreensaver, MpvName::No);
+    opt(MpvName::Vo, m_nullOutputs ? MpvName::Null : MpvName::VoLibmpv);
+    if (m_nullOutputs)
+        opt(MpvName::Ao, MpvName::Null);
+    else if (!m_audioOutput.isEmpty())
+        opt(MpvName::Ao, m_audioOutput.toUtf8().constData());
+    opt(MpvName::Hwdec, m_hardwareDecoding ? MpvName::HwdecAutoSafe : MpvName::No);
+    // Cheap scaling: previews and TV boxes matter more than the last bit of sharpness.
+    opt(MpvName::Scale, "bilinear");
+    opt(MpvName::Dscale, "bilinear");
+    opt(MpvName::Cscale, "bilinear");
+    // The youtube-dl hook stays loaded (loading it per file races with the
+    // file's own start), but only answers "ytdl://" addresses, which only
+    // trailers use: excluding every host keeps it from running on each failed
+    // provider stream, where it would make a dead channel take seconds to fail.
+    opt(MpvName::Ytdl, MpvName::Yes);
+    opt(MpvName::ScriptOpts, "ytdl_hook-exclude=.");
+    opt(MpvName::YtdlFormat, kTrailerFormat);
+    opt(MpvName::SubVisibility, MpvName::Yes);
+    opt(MpvName::SubAlignX, "center");
+    opt(MpvName::SubAlignY, "bottom");
+    opt(MpvName::SubScaleByWindow, MpvName::No);
+    opt(MpvName::SubUseMargins, MpvName::Yes);
+    opt(MpvName::SubMarginX, "16");
+    opt(MpvName::SubMarginY, "24");
+
+    mpv_observe_property(h, ObsPause, MpvName::Pause, MPV_FORMAT_FLAG);
+    mpv_observe_property(h, ObsTimePos, MpvName::TimePos, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(h, ObsDuration, MpvName::Duration, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(h, ObsVolume, MpvName::Volume, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(h, ObsPausedForCache, MpvName::PausedForCache, MPV_FORMAT_FLAG);
+    mpv_observe_property(h, ObsCacheTime, MpvName::DemuxerCacheTime, MPV_FORMAT_DOUBLE);
+    mpv_observe_property(h, ObsTrackList, MpvName::TrackList, MPV_FORMAT_NODE);
+    mpv_request_log_messages(h, "warn");
+
+    // Called on one of mpv's threads: post one drain to the UI thread at a time.
+    // The callback is removed (under mpv's lock) before this object goes away.
+    mpv_set_wakeup_callback(
+        h,
+        [](void *ctx) {
+            auto *self = static_cast<PlayerController *>(ctx);
+            if (!self->m_wakeupPending->exchange(true))
+                QMetaObject::invokeMethod(self, &PlayerController::drainEvents, Qt::QueuedConnection);
+        },
+        this);
+
+    if (mpv_initialize(h) < 0) {
+        mpv_set_wakeup_callback(h, nullptr, nullptr);
+        m_mpv.reset();
+        fail(QStringLiteral("The media engine could not be started"));
+        return false;
+    }
+    return true;
+}
+
+MpvHandle PlayerController::handle()
+{
+    ensurePlayer();
+    return m_mpv;
+}
+
+void PlayerController::whenReady(std::function<void()> op)
+{
+    if (!ensurePlayer())
+        return;
+    if (isReady())
+        op();
+    else
+        m_pending.push_back(std::move(op));
+}
+
+void PlayerController::flushPending()
+{
+    if (!isReady())
+        return;
+    auto ops = std::move(m_pending);
+    m_pending.clear();
+    for (auto &op : ops)
+        op();
+}
+
+void PlayerController::command(std::initializer_list<const char *> args)
+{
+    if (!m_mpv)
+        return;
+    std::vector<const char *> argv(args);
+    argv.push_back(nullptr);
+    if (mpv_command_async(m_mpv.get(), kCommandReply, argv.data()) < 0)
+        qCWarning(lcPlayer) << "mpv command not queued:" << argv.front();
+}
+
+void PlayerController::setProperty(const char *name, const QByteArray &value)
+{
+    if (!m_mpv)
+        return;
+    const char *text = value.constData();
+    mpv_set_property_async(m_mpv.get(), 0, name, MPV_FORMAT_STRING, &text);
+}
+
+void PlayerController::attachVideoOutput()
+{
+    m_videoAttached = true;
+    if (m_mpv)
+        setProperty(MpvName::Vo, m_nullOutputs ? MpvName::Null : MpvName::VoLibmpv);
+}
+
+void PlayerController::detachVideoOutput()
+{
+    m_videoAttached = false;
+    m_videoReady = false;
+    flushPending();
+}
+
+void PlayerController::videoOutputReady()
+{
+    m_videoReady = true;
+    flushPending();
+}
+
+void PlayerController::setSubtitleStyle(const QString &color, double fontSize, const QString &backColor,
+                                        double borderSize, double marginX, double marginY)
+{
+    if (!ensurePlayer())
+        return;
+    setProperty(MpvName::SubColor, color.toLatin1());
+    setProperty(MpvName::SubFontSize, QByteArray::number(std::max(1.0, fontSize)));
+    setProperty(MpvName::SubBackColor, backColor.toLatin1());
+    setProperty(MpvName::SubBorderSize, QByteArray::number(std::max(0.0, borderSize)));
+    setProperty(MpvName::SubMarginX, QByteArray::number(qRound(std::clamp(marginX, 0.0, 300.0))));
+    setProperty(MpvName::SubMarginY, QByteArray::number(qRound(std::clamp(marginY, 0.0, 600.0))));
+}
+
+void PlayerController::setAspectRatio(double ratio)
+{
+    if (!ensurePlayer())
+        return;
+    setProperty(MpvName::VideoAspectOverride,
+                ratio > 0 && std::isfinite(ratio) ? QByteArray::number(ratio, 'f', 6) : QByteArray("-1"));
+}
+
+void PlayerController::open(const QStringList &addresses, int startIndex)
+{
+    if (addresses.isEmpty()) {
+        fail(QStringLiteral("Nothing to play"));
+        return;
+    }
+    // Each entry is checked when it is about to be opened, so one bad channel
+    // neither holds up a long list nor keeps the others from playing.
+    const int start = std::clamp(startIndex, 0, int(addresses.size()) - 1);
+    qCDebug(lcPlayer).noquote() << "open playlist of" << addresses.size() << "at" << start << ":"
+                                << maskedText(addresses.at(start));
+    setPlaylist(addresses, false);
+    loadEntry(start);
+}
+
+void PlayerController::openAddress(const QString &address)
+{
+    qCDebug(lcPlayer).noquote() << "open" << maskedText(address);
+    setPlaylist({address}, false);
+    loadEntry(0);
+}
+
+bool PlayerController::openTrailer(const QString &videoId)
+{
+    if (!StreamAddresses::isPlainVideoId(videoId)) {
+        fail(QStringLiteral("Refused trailer id"));
+        return false;
+    }
+    const QString address = QLatin1String(kTrailerAddress) + videoId;
+    qCDebug(lcPlayer).noquote() << "open trailer" << address;
+    setPlaylist({address}, true);
+    loadEntry(0);
+    return true;
+}
+
+void PlayerController::setPlaylist(const QStringList &addresses, bool trailer)
+{
+    m_pendingSeek.reset();
+    m_addresses = addresses;
+    m_trailer = trailer;
+    if (m_playlistCount != addresses.size()) {
+        m_playlistCount = int(addresses.size());
+        Q_EMIT playlistCountChanged(m_playlistCount);
+    }
+}
+
+void PlayerController::loadEntry(int index)
+{
+    // The playlist stays here and only the chosen entry goes to the player:
+    // opening a list of any length costs the player nothing, and an entry that
+    // fails does not make the player walk on through the rest of the list
+    // (asking a failing provider for every channel in turn).
+    m_requestedIndex = index;
+    const QString why = m_trailer ? QString() : StreamAddresses::refusal(m_addresses.at(index));
+    if (!why.isEmpty()) {
+        // Nothing reaches the player: a line break would add entries, another
+        // protocol would read what it names.
+        if (m_playlistIndex != index) {
+            m_playlistIndex = index;
+            Q_EMIT playlistIndexChanged(index);
+        }
+        if (m_mpv)
+            whenReady([this] { command({MpvName::Stop}); });
+        fail(m_addresses.size() > 1 ? QStringLiteral("Refused stream address at entry %1: %2").arg(index).arg(why)
+                                    : QStringLiteral("Refused stream address: %1").arg(why));
+        return;
+    }
+    whenReady([this, index, url = m_addresses.at(index).toUtf8(), trailer = m_trailer] {
+        if (!m_mpv)
+            return;
+        setProperty(MpvName::Pause, MpvName::No);
+        const quint64 reply = kLoadReplyBase + (++m_loadSerial);
+        m_loadReplies.insert(reply, index);
+        if (trailer) {
+            // Only this prefix wakes the youtube-dl hook.
+            const QByteArray ytdl = QByteArray(MpvName::YtdlPrefix) + url;
+            const char *argv[] = {MpvName::LoadFile, ytdl.constData(), MpvName::Replace, nullptr};
+            mpv_command_async(m_mpv.get(), reply, argv);
+        } else {
+            const char *argv[] = {MpvName::LoadFile, url.constData(), MpvName::Replace, nullptr};
+            mpv_command_async(m_mpv.get(), reply, argv);
+        }
+    });
+}
+
+int PlayerController::indexOfEntry(qint64 entryId) const
+{
+    return m_entryIndex.value(entryId, m_requestedIndex);
+}
+
+void PlayerController::stop()
+{
+    m_pendingSeek.reset();
+    whenReady([this] { command({MpvName::Stop}); });
+}
+
+void PlayerController::play()
+{
+    whenReady([this] { setProperty(MpvName::Pause, MpvName::No); });
+}
+
+void PlayerController::pause()
+{
+    whenReady([this] { setProperty(MpvName::Pause, MpvName::Yes); });
+}
+
+void PlayerController::playOrPause()
+{
+    // The player flips its own state, so two quick presses cannot both read a stale value.
+    whenReady([this] { command({MpvName::Cycle, MpvName::Pause}); });
+}
+
+void PlayerController::seek(qint64 positionUs)
+{
+    const qint64 target = std::max<qint64>(0, positionUs);
+    if (!m_fileLoaded) {
+        // Not seekable yet (a resume right after open): done once the file is loaded.
+        m_pendingSeek = target;
+        return;
+    }
+    whenReady([this, target] {
+        const QByteArray seconds = QByteArray::number(double(target) / 1e6, 'f', 6);
+        command({MpvName::Seek, seconds.constData(), MpvName::Absolute});
+    });
+}
+
+void PlayerController::setVolume(int volume)
+{
+    const int v = std::clamp(volume, 0, 100);
+    whenReady([this, v] { setProperty(MpvName::Volume, QByteArray::number(v)); });
+}
+
+void PlayerController::setAudioTrack(const MediaTrack &track)
+{
+    whenReady([this, id = track.id] { setProperty(MpvName::Aid, id > 0 ? QByteArray::number(id) : "no"); });
+}
+
+void PlayerController::setSubtitleTrack(const MediaTrack &track)
+{
+    whenReady([this, id = track.id] { setProperty(MpvName::Sid, id > 0 ? QByteArray::number(id) : "no"); });
+}
+
+bool PlayerController::selectAudioTrack(int listIndex)
+{
+    if (listIndex < 0 || listIndex >= m_audioTracks.size())
+        return false;
+    setAudioTrack(m_audioTracks.at(listIndex));
+    return true;
+}
+
+bool PlayerController::selectSubtitleTrack(int listIndex)
+{
+    if (listIndex < 0 || listIndex >= m_subtitleTracks.size())
+        return false;
+    setSubtitleTrack(m_subtitleTracks.at(listIndex));
+    return true;
+}
+
+void PlayerController::jump(int index)
+{
+    if (index < 0 || index >= m_addresses.size())
+        return;
+    m_pendingSeek.reset();
+    loadEntry(index);
+}
+
+void PlayerController::next()
+{
+    // From the entry last asked for, so quick presses move one entry each.
+    if (m_requestedIndex + 1 < m_addresses.size())
+        jump(m_requestedIndex + 1);
+}
+
+void PlayerController::previous()
+{
+    if (m_requestedIndex > 0)
+        jump(m_requestedIndex - 1);
+}
+
+void PlayerController::dispose()
+{
+    m_pending.clear();
+    m_pendingSeek.reset();
+    if (m_mpv) {
+        mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
+        command({MpvName::Stop});
+        // A video item still drawing this player holds the last reference; the
+        // player is destroyed once its render context is gone.
+        m_mpv.reset();
+        Q_EMIT disposed();
+    }
+    m_initialised = true;
+    setHasFile(false);
+    setLoading(false);
+}
+
+void PlayerController::drainEvents()
+{
+    m_wakeupPending->store(false);
+    while (m_mpv) {
+        mpv_event *event = mpv_wait_event(m_mpv.get(), 0);
+        if (!event || event->event_id == MPV_EVENT_NONE)
+            break;
+        handleEvent(*event);
+    }
+}
+
+void PlayerController::handleEvent(const mpv_event &event)
+{
+    switch (event.event_id) {
+    case MPV_EVENT_IDLE:
+        if (!m_idleSeen) {
+            m_idleSeen = true;
+            flushPending();
+        }
+        break;
+    case MPV_EVENT_PROPERTY_CHANGE: {
+        const auto *p = static_cast<const mpv_event_property *>(event.data);
+        handleProperty(event.reply_userdata, p->data, p->format);
+        break;
+    }
+    case MPV_EVENT_START_FILE: {
+        const auto *start = static_cast<const mpv_event_start_file *>(event.data);
+        const int index = indexOfEntry(start->playlist_entry_id);
+        if (index != m_playlistIndex) {
+            m_playlistIndex = index;
+            Q_EMIT playlistIndexChanged(index);
+        }
+        resetItemState();
+        m_fileLoaded = false;
+        setHasFile(true);
+        setLoading(true);
+        Q_EMIT fileStarted(m_playlistIndex);
+        break;
+    }
+    case MPV_EVENT_FILE_LOADED:
+        m_fileLoaded = true;
+        if (m_pendingSeek) {
+            const QByteArray seconds = QByteArray::number(double(*m_pendingSeek) / 1e6, 'f', 6);
+            m_pendingSeek.reset();
+            command({MpvName::Seek, seconds.constData(), MpvName::Absolute});
+        }
+        break;
+    case MPV_EVENT_PLAYBACK_RESTART:
+        setLoading(false);
+        Q_EMIT playbackRestarted();
+        break;
+    case MPV_EVENT_END_FILE: {
+        const auto *end = static_cast<const mpv_event_end_file *>(event.data);
+        const int index = indexOfEntry(end->playlist_entry_id);
+        m_entryIndex.remove(end->playlist_entry_id);
+        m_fileLoaded = false;
+        setLoading(false);
+        setHasFile(false);
+        if (end->reason == MPV_END_FILE_REASON_EOF) {
+            if (!m_completed) {
+                m_completed = true;
+                Q_EMIT completedChanged(true);
+            }
+            // Like any playlist: the next entry follows the one that ended.
+            if (index == m_requestedIndex && index + 1 < m_addresses.size())
+                loadEntry(index + 1);
+        } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
+            fail(QStringLiteral("Could not play %1: %2")
+                     .arg(m_addresses.value(index), QString::fromUtf8(mpv_error_string(end->error))));
+        }
+        break;
+    }
+    case MPV_EVENT_COMMAND_REPLY: {
+        if (event.reply_userdata >= kLoadReplyBase) {
+            const int index = m_loadReplies.take(event.reply_userdata);
+            const auto *cmd = static_cast<const mpv_event_command *>(event.data);
+            const mpv_node *id = cmd ? mapValue(cmd->result, MpvName::PlaylistEntryId) : nullptr;
+            if (event.error < 0)
+                fail(QStringLiteral("Could not play %1: %2")
+                         .arg(m_addresses.value(index), QString::fromUtf8(mpv_error_string(event.error))));
+            else if (id && id->format == MPV_FORMAT_INT64)
+                m_entryIndex.insert(id->u.int64, index);
+        } else if (event.error < 0 && event.reply_userdata == kCommandReply) {
+            qCWarning(lcPlayer) << "mpv command failed:" << mpv_error_string(event.error);
+        }
+        break;
+    }
+    case MPV_EVENT_LOG_MESSAGE: {
+        const auto *msg = static_cast<const mpv_event_log_message *>(event.data);
+        qCWarning(lcPlayer).noquote() << maskedText(QStringLiteral("[%1] %2").arg(
+            QString::fromUtf8(msg->prefix), QString::fromUtf8(msg->text).trimmed()));
+        break;
+    }
+    case MPV_EVENT_SHUTDOWN:
+        mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
+        m_mpv.reset();
+        setHasFile(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerController::handleProperty(quint64 id, const void *data, int format)
+{
+    const auto flag = [&] { return format == MPV_FORMAT_FLAG && *static_cast<const int *>(data) != 0; };
+    const auto number = [&] { return format == MPV_FORMAT_DOUBLE ? *static_cast<const double *>(data) : 0.0; };
+    const auto integer = [&](qint64 fallback) {
+        return format == MPV_FORMAT_INT64 ? *static_cast<const int64_t *>(data) : fallback;
+    };
+    switch (id) {
+    case ObsPause:
+        setPaused(flag());
+        break;
+    case ObsTimePos: {
+        const qint64 v = toMicros(number());
+        if (v != m_position) {
+            m_position = v;
+            Q_EMIT positionChanged(v);
+        }
+        break;
+    }
+    case ObsDuration: {
+        const qint64 v = toMicros(number());
+        if (v != m_duration) {
+            m_duration = v;
+            Q_EMIT durationChanged(v);
+        }
+        break;
+    }
+    case ObsCacheTime: {
+        const qint64 v = toMicros(number());
+        if (v != m_buffered) {
+            m_buffered = v;
+            Q_EMIT bufferedPositionChanged(v);
+        }
+        break;
+    }
+    case ObsVolume: {
+        const int v = std::clamp(int(std::lround(number())), 0, 100);
+        if (format == MPV_FORMAT_DOUBLE && v != m_volume) {
+            m_volume = v;
+            Q_EMIT volumeChanged(v);
+        }
+        break;
+    }
+    case ObsPausedForCache: {
+        const bool was = buffering();
+        m_pausedForCache = flag();
+        if (was != buffering())
+            Q_EMIT bufferingChanged(buffering());
+        break;
+    }
+    case ObsTrackList:
+        parseTrackList(format == MPV_FORMAT_NODE ? data : nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void PlayerController::parseTrackList(const void *data)
+{
+    QList<MediaTrack> audio;
+    QList<MediaTrack> subs;
+    const auto *node = static_cast<const mpv_node *>(data);
+    if (node && node->format == MPV_FORMAT_NODE_ARRAY) {
+        for (int i = 0; i < node->u.list->num; ++i) {
+            const mpv_node &entry = node->u.list->values[i];
+            const QString type = nodeString(mapValue(entry, MpvName::TrackType));
+            MediaTrack track;
+            const mpv_node *id = mapValue(entry, MpvName::TrackId);
+            track.id = id && id->format == MPV_FORMAT_INT64 ? int(id->u.int64) : 0;
+            track.title = nodeString(mapValue(entry, MpvName::TrackTitle));
+            track.language = nodeString(mapValue(entry, MpvName::TrackLang));
+            const mpv_node *selected = mapValue(entry, MpvName::TrackSelected);
+            track.selected = selected && selected->format == MPV_FORMAT_FLAG && selected->u.flag;
+            if (type == QLatin1String(MpvName::TrackTypeAudio))
+                audio.append(track);
+            else if (type == QLatin1String(MpvName::TrackTypeSub))
+                subs.append(track);
+        }
+    }
+    if (audio == m_audioTracks && subs == m_subtitleTracks)
+        return;
+    m_audioTracks = audio;
+    m_subtitleTracks = subs;
+    Q_EMIT tracksChanged();
+}
+
+QVariantList PlayerController::audioTrackList() const
+{
+    QVariantList out;
+    for (const MediaTrack &t : m_audioTracks)
+        out.append(QVariant::fromValue(t));
+    return out;
+}
+
+QVariantList PlayerController::subtitleTrackList() const
+{
+    QVariantList out;
+    for (const MediaTrack &t : m_subtitleTracks)
+        out.append(QVariant::fromValue(t));
+    return out;
+}
+
+void PlayerController::fail(const QString &text)
+{
+    m_errorText = maskedText(text);
+    qCWarning(lcPlayer).noquote() << "player error:" << m_errorText;
+    Q_EMIT errorOccurred(m_errorText);
+}
+
+void PlayerController::setLoading(bool loading)
+{
+    const bool was = buffering();
+    m_loading = loading;
+    if (was != buffering())
+        Q_EMIT bufferingChanged(buffering());
+}
+
+void PlayerController::setHasFile(bool hasFile)
+{
+    const bool was = playing();
+    m_hasFile = hasFile;
+    if (was != playing())
+        Q_EMIT playingChanged(playing());
+}
+
+void PlayerController::setPaused(bool paused)
+{
+    const bool was = playing();
+    m_paused = paused;
+    if (was != playing())
+        Q_EMIT playingChanged(playing());
+}
+
+void PlayerController::resetItemState()
+{
+    if (m_completed) {
+        m_completed = false;
+        Q_EMIT completedChanged(false);
+    }
+    if (m_position != 0) {
+        m_position = 0;
+        Q_EMIT positionChanged(0);
+    }
+    if (m_buffered != 0) {
+        m_buffered = 0;
+        Q_EMIT bufferedPositionChanged(0);
+    }
+}

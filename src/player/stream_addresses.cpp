@@ -1,0 +1,174 @@
+#include "stream_addresses.h"
+
+#include "masking.h"
+#include "user_model.h"
+
+#include <QRegularExpression>
+#include <ctime>
+
+StreamAccount StreamAccount::fromUser(const UserModel &user)
+{
+    StreamAccount account;
+    account.domain = user.domain.value_or(QString());
+    if (user.serverInfo)
+        account.port = user.serverInfo->port.value_or(QString());
+    if (user.userInfo) {
+        account.username = user.userInfo->username.value_or(QString());
+        account.password = user.userInfo->password.value_or(QString());
+    }
+    return account;
+}
+
+namespace StreamAddresses {
+
+const QStringList &streamFormats()
+{
+    static const QStringList formats{QString(), QStringLiteral(".mpegts"), QStringLiteral(".hls"),
+                                     QStringLiteral(".m3u8"), QStringLiteral(".ts")};
+    return formats;
+}
+
+QString buildTime(std::chrono::system_clock::time_point when)
+{
+    using namespace std::chrono;
+    const auto micros = duration_cast<microseconds>(when.time_since_epoch()).count();
+    // Floor division so times before 1970 still get a positive sub-second part.
+    std::time_t seconds = std::time_t(micros / 1000000);
+    qint64 rest = micros % 1000000;
+    if (rest < 0) {
+        rest += 1000000;
+        --seconds;
+    }
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char head[32];
+    std::snprintf(head, sizeof head, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, int(rest / 1000));
+    QString out = QString::fromLatin1(head);
+    if (rest % 1000 != 0)
+        out += QStringLiteral("%1").arg(int(rest % 1000), 3, 10, QLatin1Char('0'));
+    return out;
+}
+
+QString buildTimeNow() { return buildTime(std::chrono::system_clock::now()); }
+
+QString timeShiftStart(const QDateTime &localTime)
+{
+    return localTime.toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+}
+
+QString origin(const StreamAccount &account)
+{
+    if (account.port.isEmpty())
+        return account.domain;
+    return account.domain + QLatin1Char(':') + account.port;
+}
+
+QString live(const StreamAccount &account, const QString &streamId, const QString &streamFormat,
+             const QString &time)
+{
+    return origin(account) + QLatin1String("/live/") + account.username + QLatin1Char('/') + account.password +
+           QLatin1Char('/') + streamId + streamFormat + QLatin1String(".m3u8?t=") + time;
+}
+
+QStringList livePlaylist(const StreamAccount &account, const QStringList &streamIds, const QString &streamFormat,
+                         const QString &time)
+{
+    // Everything before the channel number is the same for every entry.
+    const QString head = origin(account) + QLatin1String("/live/") + account.username + QLatin1Char('/') +
+                         account.password + QLatin1Char('/');
+    const QString tail = streamFormat + QLatin1String(".m3u8?t=") + time;
+    QStringList out;
+    out.reserve(streamIds.size());
+    for (const QString &id : streamIds)
+        out.append(head + id + tail);
+    return out;
+}
+
+QStringList livePlaylist(const StreamAccount &account, const QStringList &streamIds, const QString &streamFormat)
+{
+    return livePlaylist(account, streamIds, streamFormat, buildTimeNow());
+}
+
+QString timeShift(const StreamAccount &account, const QString &streamId, const QString &archiveDuration,
+                  const QDateTime &localNow)
+{
+    return origin(account) + QLatin1String("/streaming/timeshift.php?username=") + account.username +
+           QLatin1String("&password=") + account.password + QLatin1String("&stream=") + streamId +
+           QLatin1String("&start=") + timeShiftStart(localNow) + QLatin1String("&duration=") + archiveDuration;
+}
+
+namespace {
+QString onDemand(const StreamAccount &account, QLatin1String kind, const QString &id, const QString &container)
+{
+    const QString extension = container.isEmpty() ? QString::fromLatin1(kFallbackContainer) : container;
+    return origin(account) + kind + account.username + QLatin1Char('/') + account.password + QLatin1Char('/') + id +
+           QLatin1Char('.') + extension;
+}
+} // namespace
+
+QString movie(const StreamAccount &account, const QString &streamId, const QString &container)
+{
+    return onDemand(account, QLatin1String("/movie/"), streamId, container);
+}
+
+QString episode(const StreamAccount &account, const QString &episodeId, const QString &container)
+{
+    return onDemand(account, QLatin1String("/series/"), episodeId, container);
+}
+
+QString masked(const QString &address, const QString &password)
+{
+    QString out = maskPassword(address, password);
+    // The password place of the path forms: /live|movie|series/<user>/<password>/...
+    static const QRegularExpression pathForm(QStringLiteral("(/(?:live|movie|series)/[^/]*/)([^/]+)(/)"));
+    // and of the time-shift form: password=<password>&...
+    static const QRegularExpression queryForm(QStringLiteral("([?&]password=)([^&]*)"));
+    for (const QRegularExpression *form : {&pathForm, &queryForm}) {
+        QString result;
+        qsizetype last = 0;
+        auto it = form->globalMatch(out);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            result += out.mid(last, m.capturedStart(2) - last);
+            result += QString(m.capturedLength(2), QChar(0x2022));
+            last = m.capturedEnd(2);
+        }
+        result += out.mid(last);
+        out = result;
+    }
+    return out;
+}
+
+QString refusal(const QString &address)
+{
+    if (address.isEmpty())
+        return QStringLiteral("empty address");
+    for (const QChar c : address) {
+        const char16_t u = c.unicode();
+        // C0 and C1 controls, DEL, and the Unicode line and paragraph separators.
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u <= 0x9f) || u == 0x2028 || u == 0x2029)
+            return QStringLiteral("control character in address");
+    }
+    const qsizetype colon = address.indexOf(QLatin1String("://"));
+    const QString scheme = colon > 0 ? address.left(colon).toLower() : QString();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
+        return QStringLiteral("not an http or https address");
+    return {};
+}
+
+bool isPlainVideoId(const QString &videoId)
+{
+    if (videoId.isEmpty() || videoId.size() > 64)
+        return false;
+    for (const QChar c : videoId) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
+                        u == '_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+} // namespace StreamAddresses

@@ -1,0 +1,76 @@
+#pragma once
+// The four stream address forms (live, time-shifted live, movie, episode), the
+// checks that keep provider data from steering the player, and the masking of
+// the password in addresses. Every address the program plays is built here.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <chrono>
+
+struct UserModel;
+
+/// @brief The pieces of the active account that every stream address is made of.
+///
+/// Kept apart from the account record so the address forms do not depend on how
+/// the account is stored. Values are used exactly as stored: no trimming, no encoding.
+struct StreamAccount {
+    QString domain;   ///< scheme, "://" and host, without port or path
+    QString port;     ///< the port the provider reported; empty when it reported none
+    QString username;
+    QString password;
+
+    /// The pieces of an account record; a missing piece is empty.
+    static StreamAccount fromUser(const UserModel &user);
+
+    friend bool operator==(const StreamAccount &, const StreamAccount &) = default;
+};
+
+/// @brief Builds the stream addresses of an account and decides which addresses may be opened.
+namespace StreamAddresses {
+
+/// The container used for a movie or an episode that came without a container extension.
+inline constexpr const char *kFallbackContainer = "mp4";
+
+/// The live stream formats the settings offer ("" is the default: no format suffix).
+const QStringList &streamFormats();
+
+/// Local time in ISO 8601 extended form without a zone: milliseconds always,
+/// three more digits of microseconds only when they are not zero.
+QString buildTime(std::chrono::system_clock::time_point when);
+QString buildTimeNow();
+
+/// The start of a time-shifted stream: local time as "yyyy-MM-dd:HH-mm".
+QString timeShiftStart(const QDateTime &localTime);
+
+/// "<domain>:<port>" — or just the domain when the provider reported no port,
+/// so the scheme's own port is used.
+QString origin(const StreamAccount &account);
+
+QString live(const StreamAccount &account, const QString &streamId, const QString &streamFormat,
+             const QString &buildTime);
+/// One live address per channel, all carrying the same build time, taken once here.
+QStringList livePlaylist(const StreamAccount &account, const QStringList &streamIds, const QString &streamFormat);
+QStringList livePlaylist(const StreamAccount &account, const QStringList &streamIds, const QString &streamFormat,
+                         const QString &buildTime);
+QString timeShift(const StreamAccount &account, const QString &streamId, const QString &archiveDuration,
+                  const QDateTime &localNow = QDateTime::currentDateTime());
+/// An empty container gives kFallbackContainer.
+QString movie(const StreamAccount &account, const QString &streamId, const QString &container);
+/// An empty container gives kFallbackContainer.
+QString episode(const StreamAccount &account, const QString &episodeId, const QString &container);
+
+/// The address with the account's password masked, for log lines and error texts.
+/// Also masks the password place of the known forms when the password is not known
+/// (an error text may name an address of an account the caller does not hold).
+QString masked(const QString &address, const QString &password = QString());
+
+/// Why an address may not be opened, or an empty text when it may.
+/// Only http and https are played; control characters (line breaks above all,
+/// which would add entries to a playlist or options to a command) are refused.
+QString refusal(const QString &address);
+inline bool isSafe(const QString &address) { return refusal(address).isEmpty(); }
+
+/// A YouTube video id is letters, digits, "-" and "_" only (and not empty).
+bool isPlainVideoId(const QString &videoId);
+
+} // namespace StreamAddresses

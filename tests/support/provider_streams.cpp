@@ -1,0 +1,208 @@
+#include "provider_streams.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+struct Media {
+    std::unique_ptr<QTemporaryDir> dir;
+    QString error;
+    bool ready = false;
+};
+
+Media &media()
+{
+    static Media m;
+    return m;
+}
+
+bool ffmpeg(const QStringList &args, QString *error)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("ffmpeg"), QStringList{"-hide_banner", "-loglevel", "error", "-y"} + args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        *error = QStringLiteral("ffmpeg failed: ") + QString::fromLocal8Bit(p.readAll()) + p.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString lavfiVideo(int seconds)
+{
+    return QStringLiteral("testsrc2=size=320x180:rate=25:duration=%1").arg(seconds);
+}
+
+QString lavfiTone(int hz, int seconds)
+{
+    return QStringLiteral("sine=frequency=%1:duration=%2").arg(hz).arg(seconds);
+}
+
+bool makeMedia(const QString &dir, QString *error)
+{
+    const QStringList h264 = {"-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25",
+                              "-pix_fmt", "yuv420p"};
+    // Live: one MPEG-TS, and the same picture cut into an HLS playlist.
+    if (!ffmpeg(QStringList{"-f", "lavfi", "-i", lavfiVideo(ProviderStreams::kLiveSeconds), "-f", "lavfi", "-i",
+                            lavfiTone(440, ProviderStreams::kLiveSeconds)} +
+                    h264 + QStringList{"-c:a", "aac", "-f", "mpegts", dir + "/live.ts"},
+                error))
+        return false;
+    if (!ffmpeg({"-i", dir + "/live.ts", "-c", "copy", "-f", "hls", "-hls_time", "2", "-hls_list_size", "0",
+                 "-hls_segment_filename", dir + "/seg%d.ts", dir + "/live.m3u8"},
+                error))
+        return false;
+    // Movie: two audio tracks (one titled, one only with a language) and one subtitle track.
+    QFile srt(dir + "/subs.srt");
+    if (!srt.open(QIODevice::WriteOnly)) {
+        *error = srt.errorString();
+        return false;
+    }
+    srt.write("1\n00:00:00,000 --> 00:00:05,500\nHello from the provider\n\n");
+    srt.close();
+    const int m = ProviderStreams::kMovieSeconds;
+    if (!ffmpeg(QStringList{"-f", "lavfi", "-i", lavfiVideo(m), "-f", "lavfi", "-i", lavfiTone(440, m), "-f", "lavfi",
+                            "-i", lavfiTone(880, m), "-i", dir + "/subs.srt", "-map", "0:v", "-map", "1:a", "-map",
+                            "2:a", "-map", "3:s"} +
+                    h264 +
+                    QStringList{"-c:a", "aac", "-c:s", "srt", "-metadata:s:a:0", QStringLiteral("title=") +
+                                ProviderStreams::kAudioTitle, "-metadata:s:a:0", "language=eng", "-metadata:s:a:1",
+                                QStringLiteral("language=") + ProviderStreams::kAudioLanguage2, "-metadata:s:s:0",
+                                QStringLiteral("title=") + ProviderStreams::kSubtitleTitle, dir + "/movie.mkv"},
+                error))
+        return false;
+    // Episode: short, so a test can wait for its end.
+    const int e = ProviderStreams::kEpisodeSeconds;
+    if (!ffmpeg(QStringList{"-f", "lavfi", "-i", lavfiVideo(e), "-f", "lavfi", "-i", lavfiTone(660, e)} + h264 +
+                    QStringList{"-c:a", "aac", "-movflags", "+faststart", dir + "/episode.mp4"},
+                error))
+        return false;
+    return true;
+}
+
+ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &request, const QString &kind);
+ProviderResponse refused() { return ProviderResponse::text("wrong credentials", "text/plain", 401); }
+} // namespace
+
+ProviderStreams::ProviderStreams(TestProvider &provider, QString username, QString password)
+    : m_provider(provider), m_state(std::make_shared<State>())
+{
+    m_state->username = std::move(username);
+    m_state->password = std::move(password);
+}
+
+bool ProviderStreams::prepare(QString *error)
+{
+    Media &m = media();
+    if (!m.ready) {
+        m.dir = std::make_unique<QTemporaryDir>();
+        if (!m.dir->isValid()) {
+            m.error = QStringLiteral("no temporary folder");
+        } else if (makeMedia(m.dir->path(), &m.error)) {
+            m.ready = true;
+        }
+        if (!m.ready) {
+            if (error)
+                *error = m.error;
+            return false;
+        }
+    }
+    const auto handler = [state = m_state](QString kind) {
+        return [state, kind](const ProviderRequest &r) { return serve(*state, r, kind); };
+    };
+    m_provider.routePrefix(QStringLiteral("/live/"), handler("live"));
+    m_provider.routePrefix(QStringLiteral("/movie/"), handler("movie"));
+    m_provider.routePrefix(QStringLiteral("/series/"), handler("series"));
+    m_provider.routePrefix(QStringLiteral("/hls/"), handler("hls"));
+    m_provider.routePrefix(QStringLiteral("/trailer/"), handler("trailer"));
+    m_provider.route(QStringLiteral("/streaming/timeshift.php"), handler("timeshift"));
+    return true;
+}
+
+StreamAccount ProviderStreams::account() const
+{
+    return StreamAccount{QStringLiteral("http://127.0.0.1"), QString::number(m_provider.port()), m_state->username,
+                         m_state->password};
+}
+
+void ProviderStreams::setMissing(const QString &streamId, bool missing)
+{
+    QMutexLocker lock(&m_state->mutex);
+    if (missing)
+        m_state->missing.insert(streamId);
+    else
+        m_state->missing.remove(streamId);
+}
+
+QString ProviderStreams::mediaDir() const { return media().dir ? media().dir->path() : QString(); }
+QString ProviderStreams::tsPath() const { return mediaDir() + "/live.ts"; }
+QString ProviderStreams::multiTrackPath() const { return mediaDir() + "/movie.mkv"; }
+QString ProviderStreams::episodePath() const { return mediaDir() + "/episode.mp4"; }
+QString ProviderStreams::trailerAddress() const { return m_provider.baseUrl() + "/trailer/clip.ts"; }
+
+namespace {
+ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &request, const QString &kind)
+{
+    const QString dir = media().dir ? media().dir->path() : QString();
+    const auto credentialsOk = [&state](const QString &user, const QString &password) {
+        return user == state.username && password == state.password;
+    };
+    const auto missing = [&state](const QString &id) {
+        QMutexLocker lock(&state.mutex);
+        return state.missing.contains(id);
+    };
+    if (kind == QLatin1String("hls") || kind == QLatin1String("trailer")) {
+        const QString name = request.path.section('/', -1);
+        static const QRegularExpression segment(QStringLiteral("^(seg\\d+|clip)\\.ts$"));
+        if (!segment.match(name).hasMatch())
+            return ProviderResponse::notFound();
+        return ProviderResponse::file(dir + '/' + (name == QLatin1String("clip.ts") ? QStringLiteral("live.ts") : name),
+                                      "video/mp2t");
+    }
+    if (kind == QLatin1String("timeshift")) {
+        if (!credentialsOk(request.arg("username"), request.arg("password")))
+            return refused();
+        static const QRegularExpression start(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}:\\d{2}-\\d{2}$"));
+        if (!start.match(request.arg("start")).hasMatch() || request.arg("duration").isEmpty() ||
+            request.arg("stream").isEmpty())
+            return ProviderResponse::text("bad request", "text/plain", 400);
+        if (missing(request.arg("stream")))
+            return ProviderResponse::notFound();
+        return ProviderResponse::file(dir + "/live.ts", "video/mp2t");
+    }
+    // /<kind>/<user>/<password>/<file>
+    const QStringList parts = request.path.split('/');
+    if (parts.size() != 5)
+        return ProviderResponse::notFound();
+    if (!credentialsOk(parts.at(2), parts.at(3)))
+        return refused();
+    const QString file = parts.at(4);
+    if (kind == QLatin1String("live")) {
+        static const QRegularExpression form(QStringLiteral("^(\\d+)(\\.mpegts|\\.hls|\\.m3u8|\\.ts)?\\.m3u8$"));
+        const auto m = form.match(file);
+        if (!m.hasMatch() || request.arg("t").isEmpty())
+            return ProviderResponse::notFound();
+        if (missing(m.captured(1)))
+            return ProviderResponse::notFound();
+        const QString format = m.captured(2);
+        if (format == QLatin1String(".ts") || format == QLatin1String(".mpegts"))
+            return ProviderResponse::file(dir + "/live.ts", "video/mp2t");
+        // HLS: segment names pointed at the provider's segment path.
+        QFile playlist(dir + "/live.m3u8");
+        if (!playlist.open(QIODevice::ReadOnly))
+            return ProviderResponse::notFound();
+        QByteArray text = playlist.readAll();
+        text.replace("seg", "/hls/seg");
+        return ProviderResponse::text(text, "application/vnd.apple.mpegurl");
+    }
+    const QString id = file.section('.', 0, 0);
+    if (missing(id))
+        return ProviderResponse::notFound();
+    if (kind == QLatin1String("movie"))
+        return ProviderResponse::file(dir + "/movie.mkv", "video/x-matroska");
+    return ProviderResponse::file(dir + "/episode.mp4", "video/mp4");
+}
+} // namespace

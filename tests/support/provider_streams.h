@@ -1,0 +1,58 @@
+#pragma once
+// Stream endpoints of the test provider: live, time-shift, movie and episode
+// addresses of one account, served from small media made with ffmpeg when the
+// streams are prepared (an MPEG-TS, an HLS playlist with its segments, a movie
+// with two audio tracks and one subtitle track, a short episode). Files are
+// served with range support so the player can seek; wrong credentials get 401.
+#include "stream_addresses.h"
+#include "test_provider.h"
+
+#include <QMutex>
+#include <QSet>
+#include <QTemporaryDir>
+#include <memory>
+
+/// @brief Provider-side streams for player tests and benchmarks.
+class ProviderStreams {
+public:
+    /// Seconds of each generated piece of media.
+    static constexpr int kLiveSeconds = 6;
+    static constexpr int kMovieSeconds = 6;
+    static constexpr int kEpisodeSeconds = 2;
+
+    ProviderStreams(TestProvider &provider, QString username = QStringLiteral("viewer"),
+                    QString password = QStringLiteral("s3cret!pw"));
+
+    /// Makes the media (once per process; later calls reuse it) and registers the routes.
+    /// False with a reason when ffmpeg is missing or fails.
+    bool prepare(QString *error = nullptr);
+
+    /// The account whose addresses these endpoints accept (domain "http://127.0.0.1").
+    StreamAccount account() const;
+    /// Requests for this channel, movie or episode number answer 404.
+    void setMissing(const QString &streamId, bool missing = true);
+
+    QString mediaDir() const;
+    QString tsPath() const;
+    QString multiTrackPath() const;
+    QString episodePath() const;
+    /// Served at "/trailer/clip.ts": a local stand-in for a resolved trailer.
+    QString trailerAddress() const;
+
+    /// Titles and languages of the movie's tracks.
+    static constexpr const char *kAudioTitle = "Director";
+    static constexpr const char *kAudioLanguage2 = "fre";
+    static constexpr const char *kSubtitleTitle = "English subtitles";
+
+    /// What the handlers share; they hold it, so they stay valid after this object is gone.
+    struct State {
+        QString username;
+        QString password;
+        QMutex mutex;
+        QSet<QString> missing;
+    };
+
+private:
+    TestProvider &m_provider;
+    std::shared_ptr<State> m_state;
+};

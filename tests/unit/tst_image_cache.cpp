@@ -1,0 +1,82 @@
+#include "image_network_factory.h"
+#include "test_provider.h"
+
+#include <QDir>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Network pictures are fetched once, then served from the disk cache.
+class TstImageCache : public QObject {
+    Q_OBJECT
+
+    static QNetworkReply *fetch(QNetworkAccessManager &manager, const QUrl &url)
+    {
+        QNetworkReply *reply = manager.get(QNetworkRequest(url));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        if (!reply->isFinished())
+            finished.wait(5000);
+        return reply;
+    }
+
+private Q_SLOTS:
+    void secondFetchComesFromTheCache()
+    {
+        QTemporaryDir dir;
+        TestProvider provider;
+        const QByteArray picture(2048, 'p');
+        provider.route(QStringLiteral("/logo.png"), [picture](const ProviderRequest &) {
+            ProviderResponse response = ProviderResponse::text(picture, "image/png");
+            response.headers.append(qMakePair(QByteArray("Cache-Control"), QByteArray("max-age=3600")));
+            return response;
+        });
+        QVERIFY(provider.start());
+        const QUrl url(provider.baseUrl() + QStringLiteral("/logo.png"));
+
+        ImageNetworkFactory factory(dir.filePath(QStringLiteral("image_cache")));
+        std::unique_ptr<QNetworkAccessManager> manager(factory.create(nullptr));
+        QCOMPARE(manager->transferTimeout(), ImageNetworkFactory::kTransferTimeoutMs);
+
+        std::unique_ptr<QNetworkReply> first(fetch(*manager, url));
+        QCOMPARE(first->error(), QNetworkReply::NoError);
+        QCOMPARE(first->readAll(), picture);
+        QVERIFY(!first->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool());
+
+        std::unique_ptr<QNetworkReply> second(fetch(*manager, url));
+        QCOMPARE(second->error(), QNetworkReply::NoError);
+        QCOMPARE(second->readAll(), picture);
+        QVERIFY(second->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool());
+        QCOMPARE(provider.requestCount(QStringLiteral("/logo.png")), 1);
+
+        // The cache is on disk, in the folder given: a new manager (next start) finds it.
+        std::unique_ptr<QNetworkAccessManager> later(ImageNetworkFactory(factory.folder()).create(nullptr));
+        std::unique_ptr<QNetworkReply> third(fetch(*later, url));
+        QVERIFY(third->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool());
+        QCOMPARE(provider.requestCount(QStringLiteral("/logo.png")), 1);
+    }
+
+    void managersDoNotShareAFolder()
+    {
+        QTemporaryDir dir;
+        ImageNetworkFactory factory(dir.filePath(QStringLiteral("image_cache")));
+        std::unique_ptr<QNetworkAccessManager> a(factory.create(nullptr));
+        std::unique_ptr<QNetworkAccessManager> b(factory.create(nullptr));
+        const auto folderOf = [](QNetworkAccessManager &m) {
+            return static_cast<QNetworkDiskCache *>(m.cache())->cacheDirectory();
+        };
+        QVERIFY(folderOf(*a) != folderOf(*b));
+    }
+
+    void defaultFolderIsInTheDataFolder()
+    {
+        QTemporaryDir dir;
+        qputenv("TAVOLIN_DATA_DIR", dir.path().toUtf8());
+        QCOMPARE(ImageNetworkFactory().folder(), QDir(dir.path()).filePath(QStringLiteral("image_cache")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstImageCache)
+#include "tst_image_cache.moc"

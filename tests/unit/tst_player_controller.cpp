@@ -1,0 +1,356 @@
+#include "player_controller.h"
+#include "provider_streams.h"
+#include "stream_addresses.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+constexpr int kWait = 15000;
+
+/// Records the controller's events as short texts, in the order they arrive.
+struct EventLog : QObject {
+    QStringList events;
+    explicit EventLog(PlayerController &c)
+    {
+        QObject::connect(&c, &PlayerController::bufferingChanged, this,
+                         [this](bool b) { events << (b ? "buffering" : "buffered"); });
+        QObject::connect(&c, &PlayerController::playingChanged, this,
+                         [this](bool p) { events << (p ? "playing" : "stopped"); });
+        QObject::connect(&c, &PlayerController::playbackRestarted, this, [this] { events << "restart"; });
+        QObject::connect(&c, &PlayerController::completedChanged, this,
+                         [this](bool done) { events << (done ? "completed" : "not completed"); });
+        QObject::connect(&c, &PlayerController::errorOccurred, this, [this] { events << "error"; });
+        QObject::connect(&c, &PlayerController::durationChanged, this, [this](qint64 d) {
+            if (d > 0 && !events.contains("duration"))
+                events << "duration";
+        });
+    }
+    qsizetype at(const QString &e) const { return events.indexOf(e); }
+};
+
+int requestsFor(const TestProvider &p, const QString &path)
+{
+    return p.requestCount(path);
+}
+} // namespace
+
+class TstPlayerController : public QObject {
+    Q_OBJECT
+    TestProvider m_provider;
+    std::unique_ptr<ProviderStreams> m_streams;
+    StreamAccount m_account;
+
+    std::unique_ptr<PlayerController> makePlayer()
+    {
+        auto c = std::make_unique<PlayerController>();
+        c->setNullOutputs(true);
+        c->setHardwareDecoding(false);
+        c->setSecret(m_account.password);
+        return c;
+    }
+    QString livePath(const QString &id, const QString &format = QString()) const
+    {
+        return QStringLiteral("/live/%1/%2/%3%4.m3u8").arg(m_account.username, m_account.password, id, format);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_provider.start());
+        m_streams = std::make_unique<ProviderStreams>(m_provider);
+        QString error;
+        QVERIFY2(m_streams->prepare(&error), qPrintable(error));
+        m_account = m_streams->account();
+    }
+
+    void init() { m_provider.clearRequests(); }
+
+    void playlistOpensOnlyTheChosenEntry()
+    {
+        auto c = makePlayer();
+        EventLog log(*c);
+        const QStringList playlist = StreamAddresses::livePlaylist(m_account, {"1", "2", "3", "4"}, QString());
+        c->open(playlist, 2);
+        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("restart"), kWait);
+        QCOMPARE(c->playlistIndex(), 2);
+        QCOMPARE(c->playlistCount(), 4);
+        QVERIFY(c->playing());
+        QVERIFY(!c->buffering());
+        // Loading starts as buffering, ends when the first frame is ready.
+        QVERIFY(log.at("buffering") >= 0);
+        QVERIFY(log.at("buffering") < log.at("restart"));
+        QVERIFY(log.at("playing") < log.at("restart"));
+        QVERIFY(log.at("buffering") < log.at("buffered"));
+        QVERIFY(requestsFor(m_provider, livePath("3")) >= 1); // HLS: probed, then read
+        QCOMPARE(requestsFor(m_provider, livePath("1")) + requestsFor(m_provider, livePath("2")) +
+                     requestsFor(m_provider, livePath("4")),
+                 0);
+        // Positions keep coming while it plays.
+        const qint64 first = c->position();
+        QTRY_VERIFY_WITH_TIMEOUT(c->position() > first + 300000, kWait);
+        QVERIFY(c->bufferedPosition() >= c->position() - 1000000);
+    }
+
+    void everyFormPlays_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("path");
+        const StreamAccount &a = m_account;
+        const QString t = StreamAddresses::buildTimeNow();
+        for (const QString &format : StreamAddresses::streamFormats())
+            QTest::newRow(qPrintable("live " + (format.isEmpty() ? QStringLiteral("default") : format)))
+                << StreamAddresses::live(a, "17", format, t) << livePath("17", format);
+        QTest::newRow("time-shift") << StreamAddresses::timeShift(a, "17", "2") << "/streaming/timeshift.php";
+        QTest::newRow("movie") << StreamAddresses::movie(a, "52", "mkv")
+                               << "/movie/" + a.username + "/" + a.password + "/52.mkv";
+        QTest::newRow("episode") << StreamAddresses::episode(a, "9001", "mp4")
+                                 << "/series/" + a.username + "/" + a.password + "/9001.mp4";
+    }
+    void everyFormPlays()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, path);
+        auto c = makePlayer();
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        QSignalSpy errors(c.get(), &PlayerController::errorOccurred);
+        c->openAddress(address);
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() > 0 || errors.count() > 0, kWait);
+        QVERIFY2(errors.isEmpty(), qPrintable(c->errorText()));
+        QVERIFY(c->playing());
+        QVERIFY(c->duration() > 0);
+        QVERIFY(requestsFor(m_provider, path) >= 1);
+    }
+
+    void seekAndResume()
+    {
+        auto c = makePlayer();
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        // A resume: the seek comes right after the open, before anything is loaded.
+        c->openAddress(StreamAddresses::movie(m_account, "52", "mkv"));
+        c->seek(3000000);
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() >= 1, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(c->position() >= 3000000, kWait);
+        QCOMPARE(c->durationSeconds(), ProviderStreams::kMovieSeconds);
+        // Back to the start: the file is served with ranges, so this is a real seek.
+        c->seekSeconds(1);
+        QTRY_VERIFY_WITH_TIMEOUT(c->position() >= 1000000 && c->position() < 2800000, kWait);
+        QCOMPARE(c->positionSeconds(), int(c->position() / 1000000));
+    }
+
+    void playPauseAndVolume()
+    {
+        auto c = makePlayer();
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        c->openAddress(StreamAddresses::movie(m_account, "52", "mkv"));
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() >= 1, kWait);
+        QVERIFY(c->playing());
+        c->playOrPause();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->playing(), kWait);
+        const qint64 held = c->position();
+        QTest::qWait(300);
+        QCOMPARE(c->position(), held);
+        c->playOrPause();
+        QTRY_VERIFY_WITH_TIMEOUT(c->playing(), kWait);
+        c->pause();
+        QTRY_VERIFY_WITH_TIMEOUT(!c->playing(), kWait);
+        c->play();
+        QTRY_VERIFY_WITH_TIMEOUT(c->playing(), kWait);
+
+        QSignalSpy volumes(c.get(), &PlayerController::volumeChanged);
+        c->setVolume(40);
+        QTRY_COMPARE_WITH_TIMEOUT(c->volume(), 40, kWait);
+        c->setVolume(250);
+        QTRY_COMPARE_WITH_TIMEOUT(c->volume(), 100, kWait);
+        c->setVolume(-3);
+        QTRY_COMPARE_WITH_TIMEOUT(c->volume(), 0, kWait);
+        QCOMPARE(volumes.last().first().toInt(), 0);
+    }
+
+    void tracksReportedAndSwitchable()
+    {
+        auto c = makePlayer();
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        c->openAddress(StreamAddresses::movie(m_account, "52", "mkv"));
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() >= 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(c->audioTracks().size(), 2, kWait);
+        const QList<MediaTrack> audio = c->audioTracks();
+        QCOMPARE(audio.at(0).title, QString(ProviderStreams::kAudioTitle));
+        QVERIFY(!audio.at(1).hasTitle());
+        QCOMPARE(audio.at(1).language, QString(ProviderStreams::kAudioLanguage2));
+        QVERIFY(audio.at(0).selected);
+        QCOMPARE(c->subtitleTracks().size(), 1);
+        QCOMPARE(c->subtitleTracks().at(0).title, QString(ProviderStreams::kSubtitleTitle));
+        // The QML lists carry the same tracks.
+        QCOMPARE(c->audioTrackList().size(), 2);
+        QCOMPARE(c->audioTrackList().at(0).value<MediaTrack>(), audio.at(0));
+
+        QVERIFY(c->selectAudioTrack(1));
+        QTRY_VERIFY_WITH_TIMEOUT(c->audioTracks().at(1).selected && !c->audioTracks().at(0).selected, kWait);
+        QVERIFY(c->selectSubtitleTrack(0));
+        QTRY_VERIFY_WITH_TIMEOUT(c->subtitleTracks().at(0).selected, kWait);
+        c->setSubtitleTrack(MediaTrack{}); // off
+        QTRY_VERIFY_WITH_TIMEOUT(!c->subtitleTracks().at(0).selected, kWait);
+        c->setAudioTrack(c->audioTracks().at(0));
+        QTRY_VERIFY_WITH_TIMEOUT(c->audioTracks().at(0).selected, kWait);
+        // Positions outside the lists choose nothing.
+        QVERIFY(!c->selectAudioTrack(2));
+        QVERIFY(!c->selectSubtitleTrack(-1));
+    }
+
+    void jumpNextPrevious()
+    {
+        auto c = makePlayer();
+        QStringList episodes;
+        for (const char *id : {"101", "102", "103"})
+            episodes << StreamAddresses::episode(m_account, id, "mp4");
+        QSignalSpy started(c.get(), &PlayerController::playbackRestarted);
+        c->open(episodes, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(started.count() >= 1, kWait);
+        QCOMPARE(c->playlistIndex(), 0);
+        c->jump(2);
+        QTRY_COMPARE_WITH_TIMEOUT(c->playlistIndex(), 2, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(c->playing(), kWait);
+        QVERIFY(requestsFor(m_provider, "/series/" + m_account.username + "/" + m_account.password + "/103.mp4") >= 1);
+        c->previous();
+        QTRY_COMPARE_WITH_TIMEOUT(c->playlistIndex(), 1, kWait);
+        c->next();
+        QTRY_COMPARE_WITH_TIMEOUT(c->playlistIndex(), 2, kWait);
+        // At the ends nothing moves.
+        c->next();
+        c->jump(7);
+        c->jump(-1);
+        QTest::qWait(200);
+        QCOMPARE(c->playlistIndex(), 2);
+        QCOMPARE(c->playlistCount(), 3);
+    }
+
+    void completion()
+    {
+        auto c = makePlayer();
+        EventLog log(*c);
+        c->openAddress(StreamAddresses::episode(m_account, "9001", "mp4"));
+        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("completed"), kWait);
+        QVERIFY(c->completed());
+        QVERIFY(!c->playing());
+        QVERIFY(log.at("restart") < log.at("completed"));
+        QVERIFY(log.at("duration") < log.at("completed"));
+        QVERIFY(!log.events.contains("error"));
+
+        // In a playlist the end of one entry moves on to the next, which is no longer completed.
+        const QStringList two{StreamAddresses::episode(m_account, "1", "mp4"),
+                              StreamAddresses::episode(m_account, "2", "mp4")};
+        c->open(two, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(c->playlistIndex() == 1 && c->playing(), kWait);
+        QVERIFY(!c->completed());
+        QTRY_VERIFY_WITH_TIMEOUT(c->completed(), kWait);
+    }
+
+    void providerRefusalIsAnErrorWithoutPassword_data()
+    {
+        QTest::addColumn<bool>("wrongPassword");
+        QTest::newRow("wrong credentials") << true;
+        QTest::newRow("missing stream") << false;
+    }
+    void providerRefusalIsAnErrorWithoutPassword()
+    {
+        QFETCH(bool, wrongPassword);
+        StreamAccount account = m_account;
+        if (wrongPassword)
+            account.password = QStringLiteral("n0t-the-one");
+        else
+            m_streams->setMissing("66");
+        auto c = makePlayer();
+        c->setSecret(account.password);
+        QSignalSpy errors(c.get(), &PlayerController::errorOccurred);
+        const QStringList playlist = StreamAddresses::livePlaylist(account, {"65", "66", "67"}, ".ts");
+        c->open(playlist, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(errors.count() >= 1, kWait);
+        const QString text = errors.first().first().toString();
+        QVERIFY2(!text.contains(account.password), qPrintable(text));
+        QVERIFY2(text.contains(QString(account.password.size(), QChar(0x2022))), qPrintable(text));
+        QCOMPARE(c->errorText(), text);
+        QVERIFY(!c->playing());
+        // A failing entry does not walk on through the rest of the list.
+        QTest::qWait(500);
+        QCOMPARE(requestsFor(m_provider, QStringLiteral("/live/%1/%2/67.ts.m3u8").arg(account.username, account.password)),
+                 0);
+        QCOMPARE(c->playlistIndex(), 1);
+        m_streams->setMissing("66", false);
+        if (!wrongPassword) {
+            // The viewer can still pick another channel.
+            QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+            c->jump(2);
+            QTRY_VERIFY_WITH_TIMEOUT(restarted.count() >= 1, kWait);
+            QCOMPARE(c->playlistIndex(), 2);
+        }
+    }
+
+    void unsafeAddressIsRefusedBeforeOpening_data()
+    {
+        QTest::addColumn<QStringList>("playlist");
+        QTest::addColumn<int>("start");
+        const QString good = StreamAddresses::movie(m_account, "52", "mkv");
+        QTest::newRow("extra entry by line break") << QStringList{good, good + "\nhttp://127.0.0.1:1/other"} << 1;
+        QTest::newRow("local file") << QStringList{"file:///etc/hostname"} << 0;
+        QTest::newRow("another protocol") << QStringList{"av://lavfi:testsrc"} << 0;
+        QTest::newRow("empty playlist") << QStringList{} << 0;
+    }
+    void unsafeAddressIsRefusedBeforeOpening()
+    {
+        QFETCH(QStringList, playlist);
+        QFETCH(int, start);
+        auto c = makePlayer();
+        QSignalSpy errors(c.get(), &PlayerController::errorOccurred);
+        QSignalSpy started(c.get(), &PlayerController::fileStarted);
+        if (playlist.size() == 1)
+            c->openAddress(playlist.first());
+        else
+            c->open(playlist, start);
+        QCOMPARE(errors.count(), 1); // at once, before anything is sent
+        QTest::qWait(300);
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(m_provider.requestCount(), 0);
+        QVERIFY(!c->playing());
+    }
+
+    void badEntryDoesNotSpoilTheList()
+    {
+        const QString good = StreamAddresses::movie(m_account, "52", "mkv");
+        const QString bad = StreamAddresses::movie(m_account, "53", "mkv") + "\r\n#EXTINF:0,x";
+        auto c = makePlayer();
+        QSignalSpy errors(c.get(), &PlayerController::errorOccurred);
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        c->open({good, bad, good}, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() >= 1, kWait);
+        c->next();
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(c->playlistIndex(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->playing(), kWait); // the refused entry replaces what played
+        QCOMPARE(m_provider.requestCount("/movie/" + m_account.username + "/" + m_account.password + "/53.mkv"), 0);
+        c->next();
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() >= 2 && c->playing(), kWait);
+        QCOMPARE(c->playlistIndex(), 2);
+    }
+
+    void disposeEndsPlayback()
+    {
+        auto c = makePlayer();
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        c->openAddress(StreamAddresses::movie(m_account, "52", "mkv"));
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() >= 1, kWait);
+        QSignalSpy playing(c.get(), &PlayerController::playingChanged);
+        c->dispose();
+        QVERIFY(!c->playing());
+        QCOMPARE(playing.count(), 1);
+        // Further calls are harmless and play nothing.
+        c->play();
+        c->openAddress(StreamAddresses::movie(m_account, "52", "mkv"));
+        c->seek(1);
+        QTest::qWait(300);
+        QVERIFY(!c->playing());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPlayerController)
+#include "tst_player_controller.moc"
