@@ -85,7 +85,8 @@ private:
         request.method = requestLine.value(0);
         const QUrl target(QString::fromLatin1(requestLine.value(1)));
         request.path = target.path();
-        request.query = QUrlQuery(target.query(QUrl::FullyEncoded));
+        // Like any web server, a "+" in the query stands for a blank.
+        request.query = QUrlQuery(target.query(QUrl::FullyEncoded).replace(QLatin1Char('+'), QLatin1String("%20")));
         for (int i = 1; i < lines.size(); ++i) {
             const QByteArray line = lines.at(i).trimmed();
             const int colon = line.indexOf(':');

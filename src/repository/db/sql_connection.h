@@ -33,6 +33,8 @@ public:
     // (SQLITE_TRANSIENT) so the caller's buffer may go away after the call.
     void bind(int index, const QVariant &value);
     void bindText(int index, std::string_view utf8);
+    /// Binds a QString's UTF-16 text directly; SQLite converts it once, with no QByteArray in between.
+    void bindText16(int index, const QString &text);
     void bindNull(int index);
     void bindInt(int index, qint64 value);
     void bindAll(const SqlArgs &args);

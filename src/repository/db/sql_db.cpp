@@ -119,6 +119,11 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
             connection->exec("PRAGMA user_version=" + std::to_string(kVersion));
         });
     }
+    // Not part of the stored format (a file without them reads the same), so they
+    // are made on every open: the catalogue's counts and name searches read the
+    // small index instead of scanning every movie and series row.
+    connection->exec("CREATE INDEX IF NOT EXISTS channels_account_kind_name ON channels (account_name, stream_type, name)");
+    connection->exec("CREATE INDEX IF NOT EXISTS lives_account_name ON lives (account_name, name)");
     return connection;
 }
 

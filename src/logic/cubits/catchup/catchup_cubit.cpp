@@ -1,0 +1,56 @@
+#include "catchup_cubit.h"
+
+#include "channels_locale.h"
+#include "live_locale.h"
+
+#include <QSet>
+
+CatchupCubit::CatchupCubit(LiveLocale *lives, ChannelsLocale *categories, QObject *parent)
+    : QObject(parent), m_lives(lives), m_categories(categories)
+{
+}
+
+QFuture<void> CatchupCubit::initialCatchUp()
+{
+    if (!m_lives || !m_categories) {
+        m_state = CatchupState{};
+        Q_EMIT stateChanged();
+        return QtFuture::makeReadyFuture();
+    }
+    auto result = std::make_shared<QList<CategoryModel>>();
+    return m_lives->getCatchAll()
+        .then(this,
+              [this, result](const QList<ChannelLive> &channels) {
+                  // Category ids in the order they first occur, without repeats.
+                  QStringList ids;
+                  QSet<QString> seen;
+                  for (const ChannelLive &channel : channels) {
+                      if (!channel.categoryId || seen.contains(*channel.categoryId))
+                          continue;
+                      seen.insert(*channel.categoryId);
+                      ids << *channel.categoryId;
+                  }
+                  // One record after another, so the result keeps that order.
+                  QFuture<void> chain = QtFuture::makeReadyFuture();
+                  for (const QString &id : std::as_const(ids)) {
+                      QPointer<ChannelsLocale> store = m_categories;
+                      chain = chain
+                                  .then(this,
+                                        [store, id] {
+                                            return store ? store->getCategoriesById(id)
+                                                         : QtFuture::makeReadyFuture(std::optional<CategoryModel>());
+                                        })
+                                  .unwrap()
+                                  .then(this, [result](const std::optional<CategoryModel> &category) {
+                                      if (category)
+                                          result->append(*category);
+                                  });
+                  }
+                  return chain;
+              })
+        .unwrap()
+        .then(this, [this, result] {
+            m_state = CatchupState{*result};
+            Q_EMIT stateChanged();
+        });
+}

@@ -1,0 +1,91 @@
+#pragma once
+// DownloadCubit: downloads the live channels, movies and series of the active
+// account, saves them, and publishes which section is loading and how many
+// items each section holds.
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <variant>
+
+class IpTvApi;
+class LiveLocale;
+class MoviesLocale;
+class SerieLocale;
+class CatyBloc;
+
+struct DownloadInitial {};
+struct DoLivesLoading {};
+struct DoMoviesLoading {};
+struct DoSeriesLoading {};
+/// No download running; the stored counts of the active account.
+struct DownloadAllDone {
+    int liveCount = 0;
+    int movieCount = 0;
+    int serieCount = 0;
+};
+using DownloadState = std::variant<DownloadInitial, DoLivesLoading, DoMoviesLoading, DoSeriesLoading, DownloadAllDone>;
+
+/// @brief State holder of the catalogue download.
+class DownloadCubit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("DownloadCubit is created by the application")
+    Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool allDone READ allDone NOTIFY stateChanged FINAL)
+    Q_PROPERTY(int liveCount READ liveCount NOTIFY stateChanged FINAL)
+    Q_PROPERTY(int movieCount READ movieCount NOTIFY stateChanged FINAL)
+    Q_PROPERTY(int serieCount READ serieCount NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool catalogueRunning READ catalogueRunning NOTIFY catalogueRunningChanged FINAL)
+public:
+    DownloadCubit(IpTvApi *api, LiveLocale *lives, MoviesLocale *movies, SerieLocale *series,
+                  QObject *parent = nullptr);
+
+    const DownloadState &state() const { return m_state; }
+    /// "DownloadInitial", "DoLivesLoading", ... for screens and debug lines.
+    QString stateName() const;
+    bool isLoading() const;
+    bool allDone() const { return std::holds_alternative<DownloadAllDone>(m_state); }
+    /// The count of DownloadAllDone, -1 in every other state (none).
+    int liveCount() const;
+    int movieCount() const;
+    int serieCount() const;
+    bool catalogueRunning() const { return m_catalogueRunning; }
+
+    // Each gives true when the provider answered and the section was replaced;
+    // a failed request or an unreadable answer keeps what is stored.
+    QFuture<bool> downloadLives();
+    QFuture<bool> downloadMovies();
+    QFuture<bool> downloadSeries();
+    QFuture<void> initialSizeData();
+
+    Q_INVOKABLE void refreshLives() { downloadLives(); }
+    Q_INVOKABLE void refreshMovies() { downloadMovies(); }
+    Q_INVOKABLE void refreshSeries() { downloadSeries(); }
+    Q_INVOKABLE void refreshCounts() { initialSizeData(); }
+
+    /// The full catalogue download: lives, movies and series one after another,
+    /// then the counts, then the three category downloads of categories side by
+    /// side. True when every list was downloaded and saved. Stops after the
+    /// running step when owner goes away (the future is then canceled).
+    QFuture<bool> downloadCatalogue(CatyBloc *categories, QObject *owner);
+
+Q_SIGNALS:
+    /// Every publication, equal to the previous state or not.
+    void stateChanged();
+    void catalogueRunningChanged();
+
+private:
+    void emitState(const DownloadState &state);
+    template <class Loading, class Fetch>
+    QFuture<bool> downloadSection(const QString &action, Fetch save);
+    void setCatalogueRunning(bool running);
+
+    QPointer<IpTvApi> m_api;
+    QPointer<LiveLocale> m_lives;
+    QPointer<MoviesLocale> m_movies;
+    QPointer<SerieLocale> m_series;
+    DownloadState m_state;
+    bool m_catalogueRunning = false;
+};

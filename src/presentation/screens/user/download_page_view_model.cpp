@@ -1,0 +1,29 @@
+#include "download_page_view_model.h"
+
+#include "caty_bloc.h"
+#include "download_cubit.h"
+
+DownloadPageViewModel::DownloadPageViewModel(DownloadCubit *download, CatyBloc *caty, QObject *parent)
+    : QObject(parent), m_download(download), m_caty(caty)
+{
+    m_leave.setSingleShot(true);
+    m_leave.setInterval(kLeaveDelayMs);
+    connect(&m_leave, &QTimer::timeout, this, &DownloadPageViewModel::leave);
+}
+
+void DownloadPageViewModel::opened()
+{
+    if (!m_download || m_listening)
+        return;
+    m_listening = true;
+    // Only states published from now on count, not the one current at opening.
+    connect(m_download, &DownloadCubit::stateChanged, this, [this] {
+        if (m_download && m_download->allDone() && !m_leave.isActive())
+            m_leave.start();
+    });
+    if (!m_download->catalogueRunning() && !m_download->isLoading() && m_caty) {
+        // The download belongs to the holder, not to the page: it finishes even
+        // after the page has gone home.
+        m_download->downloadCatalogue(m_caty, m_download);
+    }
+}

@@ -1,0 +1,111 @@
+#include "welcome_view_model.h"
+
+#include "catchup_cubit.h"
+#include "caty_bloc.h"
+#include "download_cubit.h"
+#include "favorites_cubit.h"
+#include "logging.h"
+#include "shared_prefer_service.h"
+#include "watching_cubit.h"
+
+WelcomeViewModel::WelcomeViewModel(CatyBloc *caty, DownloadCubit *download, FavoritesCubit *favourites,
+                                   WatchingCubit *watching, CatchupCubit *catchup, SharedPreferService *prefs,
+                                   QObject *parent)
+    : QObject(parent), m_caty(caty), m_download(download), m_favourites(favourites), m_watching(watching),
+      m_catchup(catchup), m_prefs(prefs)
+{
+    m_firstCheck.setSingleShot(true);
+    m_firstCheck.setInterval(kFirstCheckDelayMs);
+    // The timer belongs to this screen: when the screen goes, the check never runs.
+    connect(&m_firstCheck, &QTimer::timeout, this, [this] { firstTimeCheck(); });
+    if (m_download)
+        connect(m_download, &DownloadCubit::stateChanged, this, &WelcomeViewModel::sectionsChanged);
+}
+
+int WelcomeViewModel::liveCount() const { return m_download ? m_download->liveCount() : -1; }
+int WelcomeViewModel::movieCount() const { return m_download ? m_download->movieCount() : -1; }
+int WelcomeViewModel::serieCount() const { return m_download ? m_download->serieCount() : -1; }
+bool WelcomeViewModel::isDisabled() const { return m_download && m_download->isLoading(); }
+bool WelcomeViewModel::liveLoading() const
+{
+    return m_download && std::holds_alternative<DoLivesLoading>(m_download->state());
+}
+bool WelcomeViewModel::moviesLoading() const
+{
+    return m_download && std::holds_alternative<DoMoviesLoading>(m_download->state());
+}
+bool WelcomeViewModel::seriesLoading() const
+{
+    return m_download && std::holds_alternative<DoSeriesLoading>(m_download->state());
+}
+
+void WelcomeViewModel::initialBlocs()
+{
+    if (m_caty)
+        m_caty->add(InitialCatyEvent{});
+    if (m_favourites)
+        m_favourites->initialFavourites();
+    if (m_download)
+        m_download->initialSizeData();
+    if (m_watching)
+        m_watching->initialWatching();
+    if (m_catchup)
+        m_catchup->initialCatchUp();
+}
+
+void WelcomeViewModel::opened() { initialBlocs(); }
+
+void WelcomeViewModel::firstFrameShown() { m_firstCheck.start(); }
+
+void WelcomeViewModel::refresh(Section section)
+{
+    if (!m_caty || !m_download || isDisabled())
+        return;
+    switch (section) {
+    case Live:
+        m_caty->add(DownloadLiveEvent{});
+        m_download->downloadLives();
+        break;
+    case Movies:
+        m_caty->add(DownloadMovieEvent{});
+        m_download->downloadMovies();
+        break;
+    case Series:
+        m_caty->add(DownloadSerieEvent{});
+        m_download->downloadSeries();
+        break;
+    }
+}
+
+QFuture<bool> WelcomeViewModel::firstTimeCheck()
+{
+    if (!m_prefs || !m_download || !m_caty)
+        return QtFuture::makeReadyFuture(false);
+    const bool firstTime = m_prefs->firstTimeDownload();
+    qCDebug(lcUi).noquote() << QStringLiteral("firstTime: ") + (firstTime ? "true" : "false");
+    if (firstTime) {
+        qCDebug(lcUi).noquote() << "Channels already loaded, skipping download.";
+        m_download->initialSizeData();
+        return QtFuture::makeReadyFuture(false);
+    }
+    if (m_download->catalogueRunning())
+        return QtFuture::makeReadyFuture(false); // the update page already started one
+    qCDebug(lcUi).noquote() << "Starting download for first time login...";
+    QPointer<SharedPreferService> prefs = m_prefs;
+    // Owned by this screen: when it goes, the download stops after the running step.
+    return m_download->downloadCatalogue(m_caty, this)
+        .then(this,
+              [prefs](bool complete) {
+                  // Only a complete download marks the account as loaded; otherwise
+                  // the next visit tries again instead of leaving a section empty.
+                  if (complete && prefs)
+                      prefs->setFirstTimeDownload(true);
+                  else
+                      qCDebug(lcUi).noquote() << "Error downloading channels: a list was not downloaded and saved";
+                  return complete;
+              })
+        .onCanceled([] {
+            qCDebug(lcUi).noquote() << "Error downloading channels: the home screen was closed";
+            return false;
+        });
+}

@@ -1,0 +1,49 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+
+// The resume prompt of a movie or episode: RESUME (the initial focus) answers
+// true, NO answers false; closing it any other way gives no answer.
+Dialog {
+    id: root
+
+    signal answered(bool resume)
+
+    function answer(resume: bool) {
+        root.answered(resume);
+        root.close();
+    }
+
+    title: "Continue Watching"
+    modal: true
+    anchors.centerIn: parent
+    closePolicy: Popup.CloseOnEscape
+    onOpened: resumeButton.forceActiveFocus()
+
+    footer: Row {
+        spacing: 12
+        padding: 12
+        layoutDirection: Qt.RightToLeft
+
+        Button {
+            id: resumeButton
+            objectName: "resumeButton"
+            text: "RESUME"
+            highlighted: activeFocus
+            KeyNavigation.left: noButton
+            Keys.onReturnPressed: root.answer(true)
+            Keys.onEnterPressed: root.answer(true)
+            onClicked: root.answer(true)
+        }
+        Button {
+            id: noButton
+            objectName: "noButton"
+            text: "NO"
+            highlighted: activeFocus
+            KeyNavigation.right: resumeButton
+            Keys.onReturnPressed: root.answer(false)
+            Keys.onEnterPressed: root.answer(false)
+            onClicked: root.answer(false)
+        }
+    }
+}

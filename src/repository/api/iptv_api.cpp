@@ -1,0 +1,361 @@
+#include "iptv_api.h"
+
+#include "json_list.h"
+#include "logging.h"
+
+#include <QNetworkReply>
+#include <QPointer>
+#include <QPromise>
+#include <QStringDecoder>
+#include <QtConcurrent>
+
+namespace {
+constexpr const char *kPlayerPath = "/player_api.php";
+
+// Query values as a provider expects them: UTF-8, percent-encoded, a blank as "+".
+QString queryValue(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, " ")).replace(QLatin1Char(' '), QLatin1Char('+'));
+}
+
+QString buildAddress(const CatalogueAccount &account, const QString &password, const QString &action,
+                     const QString &extraKey, const QString &extraValue)
+{
+    QString text = account.domain + QLatin1Char(':') + account.port.value_or(QStringLiteral("null"))
+                   + QLatin1String(kPlayerPath);
+    text += QLatin1String("?password=") + password + QLatin1String("&username=") + queryValue(account.username)
+            + QLatin1String("&action=") + queryValue(action);
+    if (!extraKey.isEmpty())
+        text += QLatin1Char('&') + queryValue(extraKey) + QLatin1Char('=') + queryValue(extraValue);
+    return text;
+}
+
+void finish(const std::shared_ptr<QPromise<ListAnswer>> &promise, ListAnswer answer)
+{
+    promise->addResult(std::move(answer));
+    promise->finish();
+}
+
+template <class R>
+struct Parsed {
+    QList<R> records;
+    QString error;
+    bool ok = false;
+};
+} // namespace
+
+IpTvApi::IpTvApi(ActiveAccountSource account, QObject *parent)
+    : QObject(parent), m_account(std::move(account))
+{
+    m_networkThread.setObjectName(QStringLiteral("catalogue network"));
+    m_networkWorker = new QObject;
+    m_networkWorker->moveToThread(&m_networkThread);
+    connect(&m_networkThread, &QThread::finished, m_networkWorker, &QObject::deleteLater);
+    m_networkThread.start();
+}
+
+IpTvApi::~IpTvApi()
+{
+    m_networkThread.quit();
+    m_networkThread.wait();
+}
+
+QUrl IpTvApi::requestUrl(const CatalogueAccount &account, const QString &action, const QString &extraKey,
+                         const QString &extraValue)
+{
+    QUrl url(buildAddress(account, queryValue(account.password), action, extraKey, extraValue), QUrl::StrictMode);
+    // A missing or broken port leaves no address to ask: "host:null" is not a port.
+    if (!url.isValid() || url.port() < 0 || url.host().isEmpty()
+        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return QUrl();
+    return url;
+}
+
+QString IpTvApi::maskedUrl(const CatalogueAccount &account, const QString &action, const QString &extraKey,
+                           const QString &extraValue)
+{
+    return buildAddress(account, QString(account.password.size(), QChar(0x2022)), action, extraKey, extraValue);
+}
+
+QByteArray IpTvApi::toUtf8(QByteArray body, const QByteArray &contentType)
+{
+    const QList<QByteArray> parts = contentType.split(';');
+    const QByteArray mime = parts.value(0).trimmed().toLower();
+    QByteArray charset;
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray part = parts.at(i).trimmed();
+        if (part.toLower().startsWith("charset=")) {
+            charset = part.mid(8).trimmed().toLower();
+            if (charset.size() >= 2 && (charset.startsWith('"') || charset.startsWith('\'')))
+                charset = charset.mid(1, charset.size() - 2);
+        }
+    }
+    if (charset.isEmpty())
+        charset = (mime == "application/json" || mime.endsWith("+json")) ? QByteArray("utf-8") : QByteArray("latin1");
+    if (charset == "utf-8" || charset == "utf8")
+        return body;
+    if (charset == "latin1" || charset == "iso-8859-1" || charset == "us-ascii" || charset == "ascii") {
+        bool ascii = true;
+        for (char c : std::as_const(body)) {
+            if (uchar(c) >= 0x80) {
+                ascii = false;
+                break;
+            }
+        }
+        if (ascii)
+            return body;
+    }
+    QStringDecoder decoder(charset.constData());
+    if (!decoder.isValid())
+        reading::fail("unsupported character set " + charset.toStdString());
+    const QString text = decoder.decode(body);
+    if (decoder.hasError())
+        reading::fail("the body is not valid " + charset.toStdString());
+    return text.toUtf8();
+}
+
+void IpTvApi::logListError(const QString &action, const QString &error)
+{
+    if (action == QLatin1String(kLiveStreams))
+        qCDebug(lcApi).noquote() << "Error All Channels: " + error;
+    else if (action == QLatin1String(kVodStreams))
+        qCDebug(lcApi).noquote() << "Error ALlMovies: " + error;
+    else if (action == QLatin1String(kSeries))
+        qCDebug(lcApi).noquote() << "Error ALL Channel Series : " + error;
+    else
+        qCDebug(lcApi).noquote() << "Error " + action + ": " + error;
+}
+
+QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extraKey, const QString &extraValue,
+                                     const std::function<void(const ListAnswer &)> &onAnswer)
+{
+    auto promise = std::make_shared<QPromise<ListAnswer>>();
+    QFuture<ListAnswer> future = promise->future();
+    promise->start();
+    QPointer<IpTvApi> self(this);
+    auto send = [=](const std::optional<CatalogueAccount> &account) {
+        ListAnswer answer;
+        if (!self) {
+            finish(promise, answer);
+            return;
+        }
+        if (!account) {
+            answer.error = QStringLiteral("no active account");
+            finish(promise, answer);
+            return;
+        }
+        answer.maskedUrl = maskedUrl(*account, action, extraKey, extraValue);
+        const QUrl url = requestUrl(*account, action, extraKey, extraValue);
+        if (!url.isValid()) {
+            answer.error = QStringLiteral("invalid address ") + answer.maskedUrl;
+            finish(promise, answer);
+            return;
+        }
+        if (action == QLatin1String("get_short_epg"))
+            qCDebug(lcApi).noquote() << "GET EPG: " + answer.maskedUrl;
+        const int timeoutMs = m_transferTimeoutMs;
+        QObject *worker = m_networkWorker;
+        QNetworkAccessManager **network = &m_network;
+        QMetaObject::invokeMethod(worker, [=]() mutable {
+            if (!*network)
+                *network = new QNetworkAccessManager(worker);
+            QNetworkRequest request(url);
+            request.setTransferTimeout(timeoutMs);
+            QNetworkReply *reply = (*network)->get(request);
+            auto buffer = std::make_shared<QByteArray>();
+            connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, buffer] {
+                // Reserve the whole answer plus the parser's padding once, so a large
+                // list is never copied while it arrives or before it is read.
+                bool known = false;
+                const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+                if (known && length > 0 && length < (qint64(1) << 31))
+                    buffer->reserve(qsizetype(length) + qsizetype(simdjson::SIMDJSON_PADDING));
+            });
+            connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer] { buffer->append(reply->readAll()); });
+            connect(reply, &QNetworkReply::finished, reply, [=]() mutable {
+                reply->deleteLater();
+                buffer->append(reply->readAll());
+                answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                if (answer.status == 200 && reply->error() == QNetworkReply::NoError) {
+                    try {
+                        answer.body = toUtf8(std::move(*buffer),
+                                             reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+                        answer.ok = true;
+                    } catch (const std::exception &e) {
+                        answer.error = QString::fromUtf8(e.what());
+                    }
+                } else if (answer.status == 0) {
+                    answer.error = reply->errorString();
+                }
+                buffer.reset();
+                if (onAnswer)
+                    onAnswer(answer);
+                finish(promise, std::move(answer));
+            });
+        });
+    };
+    m_account()
+        .then(this, send)
+        .onFailed(this, [promise] {
+            ListAnswer answer;
+            answer.error = QStringLiteral("could not read the active account");
+            finish(promise, answer);
+        })
+        .onCanceled(this, [promise] {
+            ListAnswer answer;
+            answer.error = QStringLiteral("could not read the active account");
+            finish(promise, answer);
+        });
+    return future;
+}
+
+QFuture<ListAnswer> IpTvApi::fetchList(const QString &action)
+{
+    return request(action, QString(), QString(),
+                   [action](const ListAnswer &answer) {
+                       if (action == QLatin1String(kLiveStreams) && answer.status != 0)
+                           qCDebug(lcApi).noquote() << "LIVE URL: " + answer.maskedUrl;
+                   })
+        .then(QtFuture::Launch::Sync, [action](ListAnswer answer) {
+            // A plain non-200 status carries no error text and writes no line.
+            if (!answer.ok && !answer.error.isEmpty())
+                logListError(action, answer.error);
+            return answer;
+        });
+}
+
+template <class R>
+QFuture<std::optional<QList<R>>> IpTvApi::list(const QString &action)
+{
+    // Reading waits for no UI: the body goes to a pool thread and only the
+    // finished list comes back.
+    return fetchList(action)
+        .then(this,
+              [action](ListAnswer answer) -> QFuture<std::optional<QList<R>>> {
+                  if (!answer.ok)
+                      return QtFuture::makeReadyFuture(std::optional<QList<R>>());
+                  return QtConcurrent::run([body = std::move(answer.body)]() mutable {
+                             Parsed<R> parsed;
+                             try {
+                                 parsed.records = reading::readList<R>(std::move(body));
+                                 parsed.ok = true;
+                             } catch (const std::exception &e) {
+                                 parsed.error = QString::fromUtf8(e.what());
+                             }
+                             return parsed;
+                         })
+                      .then(QtFuture::Launch::Sync, [action](Parsed<R> parsed) -> std::optional<QList<R>> {
+                          if (!parsed.ok) {
+                              logListError(action, parsed.error);
+                              return std::nullopt;
+                          }
+                          return std::move(parsed.records);
+                      });
+              })
+        .unwrap();
+}
+
+namespace {
+template <class R>
+QList<R> orEmpty(const std::optional<QList<R>> &list)
+{
+    return list.value_or(QList<R>());
+}
+} // namespace
+
+QFuture<std::optional<QList<CategoryModel>>> IpTvApi::fetchCategories(const QString &action)
+{
+    return list<CategoryModel>(action);
+}
+
+QFuture<QList<CategoryModel>> IpTvApi::getCategories(const QString &action)
+{
+    return list<CategoryModel>(action).then(QtFuture::Launch::Sync, orEmpty<CategoryModel>);
+}
+
+QFuture<QList<ChannelLive>> IpTvApi::getLiveChannelsAll()
+{
+    return list<ChannelLive>(QLatin1String(kLiveStreams)).then(QtFuture::Launch::Sync, orEmpty<ChannelLive>);
+}
+
+QFuture<QList<ChannelMovie>> IpTvApi::getMovieChannelsAll()
+{
+    return list<ChannelMovie>(QLatin1String(kVodStreams)).then(QtFuture::Launch::Sync, orEmpty<ChannelMovie>);
+}
+
+QFuture<QList<ChannelSerie>> IpTvApi::getSeriesChannelsAll()
+{
+    return list<ChannelSerie>(QLatin1String(kSeries)).then(QtFuture::Launch::Sync, orEmpty<ChannelSerie>);
+}
+
+QFuture<std::optional<MovieDetail>> IpTvApi::getMovieDetails(const QString &streamId)
+{
+    return request(QStringLiteral("get_vod_info"), QStringLiteral("vod_id"), streamId, {})
+        .then(this, [streamId](const ListAnswer &answer) -> std::optional<MovieDetail> {
+            if (!answer.ok) {
+                if (!answer.error.isEmpty())
+                    qCDebug(lcApi).noquote() << "Error Movie " + streamId + ": " + answer.error;
+                return std::nullopt;
+            }
+            try {
+                return reading::readObject<MovieDetail>(answer.body);
+            } catch (const std::exception &e) {
+                qCDebug(lcApi).noquote() << "Error Movie " + streamId + ": " + QString::fromUtf8(e.what());
+                return std::nullopt;
+            }
+        });
+}
+
+QFuture<std::optional<SerieDetails>> IpTvApi::getSerieDetails(const QString &seriesId)
+{
+    auto onAnswer = [](const ListAnswer &answer) {
+        if (answer.status != 0)
+            qCDebug(lcApi).noquote() << "GET SERIE DETAILS: " + answer.maskedUrl;
+        if (answer.status != 0 && answer.status != 200)
+            qCDebug(lcApi).noquote() << "Error: null";
+    };
+    return request(QStringLiteral("get_series_info"), QStringLiteral("series_id"), seriesId, onAnswer)
+        .then(this, [seriesId](const ListAnswer &answer) -> std::optional<SerieDetails> {
+            if (!answer.ok) {
+                if (!answer.error.isEmpty())
+                    qCDebug(lcApi).noquote() << "Error MovSerie " + seriesId + ": " + answer.error;
+                return std::nullopt;
+            }
+            try {
+                return reading::readObject<SerieDetails>(answer.body);
+            } catch (const std::exception &e) {
+                qCDebug(lcApi).noquote() << "Error MovSerie " + seriesId + ": " + QString::fromUtf8(e.what());
+                return std::nullopt;
+            }
+        });
+}
+
+QFuture<QList<EpgModel>> IpTvApi::getEPGbyStreamId(const QString &streamId)
+{
+    return request(QStringLiteral("get_short_epg"), QStringLiteral("stream_id"), streamId, {})
+        .then(this, [](const ListAnswer &answer) {
+            QList<EpgModel> out;
+            if (!answer.ok)
+                return out; // the guide fails silently: the card simply shows nothing
+            try {
+                simdjson::dom::parser parser;
+                simdjson::dom::element root;
+                if (parser.parse(answer.body.constData(), size_t(answer.body.size())).get(root) || !root.is_object())
+                    return out;
+                simdjson::dom::element listings;
+                if (root["epg_listings"].get(listings) || !listings.is_array())
+                    return out;
+                const simdjson::dom::array entries = listings.get_array().value_unsafe();
+                for (simdjson::dom::element entry : entries) {
+                    if (!entry.is_object())
+                        return QList<EpgModel>();
+                    out.append(EpgModel::fromJson(entry.get_object().value_unsafe()));
+                }
+                qCDebug(lcApi).noquote() << "EPG length: " + QString::number(out.size());
+                qCDebug(lcApi).noquote() << "EPG List: " + QString::fromStdString(simdjson::minify(listings));
+            } catch (const std::exception &) {
+                return QList<EpgModel>();
+            }
+            return out;
+        });
+}

@@ -1,0 +1,93 @@
+#pragma once
+// IpTvApi: the provider's catalogue through its player interface
+// ("/player_api.php"). Every operation reads the active account, sends one GET
+// and turns every failure into its empty result; nothing ever throws to the
+// caller. Bodies are parsed off the UI thread.
+#include "catalogue_account.h"
+#include "category_model.h"
+#include "channel_live.h"
+#include "channel_movie.h"
+#include "channel_serie.h"
+#include "epg_model.h"
+#include "movie_detail.h"
+#include "serie_details.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QThread>
+#include <QUrl>
+
+/// @brief A list answer before it is read: the UTF-8 body of a status-200 answer, or why there is none.
+struct ListAnswer {
+    bool ok = false;
+    QByteArray body;      ///< UTF-8 JSON text (re-encoded when the provider declared another charset)
+    int status = 0;       ///< HTTP status, 0 when no answer arrived
+    QString error;        ///< why it failed (empty for a plain non-200 status)
+    QString maskedUrl;    ///< the request address with the password hidden, for debug lines
+};
+
+/// @brief The provider's catalogue client.
+class IpTvApi : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char *kLiveCategories = "get_live_categories";
+    static constexpr const char *kVodCategories = "get_vod_categories";
+    static constexpr const char *kSeriesCategories = "get_series_categories";
+    static constexpr const char *kLiveStreams = "get_live_streams";
+    static constexpr const char *kVodStreams = "get_vod_streams";
+    static constexpr const char *kSeries = "get_series";
+
+    explicit IpTvApi(ActiveAccountSource account, QObject *parent = nullptr);
+    ~IpTvApi() override;
+
+    /// A provider that stops sending for this long ends the request as failed (0: never).
+    void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
+    int transferTimeout() const { return m_transferTimeoutMs; }
+
+    QFuture<QList<CategoryModel>> getCategories(const QString &action);
+    QFuture<QList<ChannelLive>> getLiveChannelsAll();
+    QFuture<QList<ChannelMovie>> getMovieChannelsAll();
+    QFuture<QList<ChannelSerie>> getSeriesChannelsAll();
+    QFuture<std::optional<MovieDetail>> getMovieDetails(const QString &streamId);
+    QFuture<std::optional<SerieDetails>> getSerieDetails(const QString &seriesId);
+    QFuture<QList<EpgModel>> getEPGbyStreamId(const QString &streamId);
+
+    /// A category list, or none when the request or the reading failed (unlike
+    /// getCategories, which gives an empty list for both).
+    QFuture<std::optional<QList<CategoryModel>>> fetchCategories(const QString &action);
+
+    /// One list request without reading it, for the catalogue download, which
+    /// reads and saves the records in one pass on the database thread. Writes
+    /// the same debug lines as the list operations up to the reading.
+    QFuture<ListAnswer> fetchList(const QString &action);
+
+    /// The error line of a list operation ("Error ALlMovies: ..."), for readers of fetchList bodies.
+    static void logListError(const QString &action, const QString &error);
+
+    /// The request address of an action for an account, query in the provider's
+    /// order (password, username, action, then the extra key). Invalid when the
+    /// account has no usable port.
+    static QUrl requestUrl(const CatalogueAccount &account, const QString &action,
+                           const QString &extraKey = QString(), const QString &extraValue = QString());
+    /// The same address with the password replaced by one "•" per character.
+    static QString maskedUrl(const CatalogueAccount &account, const QString &action,
+                             const QString &extraKey = QString(), const QString &extraValue = QString());
+    /// Decodes a body by the response's declared character set to UTF-8. Throws RecordError on an unknown charset.
+    static QByteArray toUtf8(QByteArray body, const QByteArray &contentType);
+
+private:
+    QFuture<ListAnswer> request(const QString &action, const QString &extraKey, const QString &extraValue,
+                                const std::function<void(const ListAnswer &)> &onAnswer);
+    template <class R>
+    QFuture<std::optional<QList<R>>> list(const QString &action);
+
+    ActiveAccountSource m_account;
+    // Requests run on a network thread of their own: a list of 100 MB arrives
+    // in thousands of chunks, and none of them may queue on the UI thread.
+    QThread m_networkThread;
+    QObject *m_networkWorker = nullptr; // lives on m_networkThread
+    QNetworkAccessManager *m_network = nullptr; // made on m_networkThread, owned by the worker
+    int m_transferTimeoutMs = 30000;
+};

@@ -1,0 +1,134 @@
+#include "channels_locale.h"
+
+#include "logging.h"
+
+#include <QPointer>
+
+namespace {
+QList<CategoryModel> readType(const SqlConnection &c, const QString &account, const QString &type)
+{
+    return store::readRecords<CategoryModel>(c, "SELECT * FROM categories WHERE type = ? AND account_name = ?",
+                                             {type, account});
+}
+
+QString describe(const QList<CategoryModel> &list)
+{
+    QStringList items;
+    items.reserve(list.size());
+    for (const CategoryModel &category : list)
+        items << category.categoryId + QLatin1Char(':') + category.categoryName;
+    return QLatin1Char('[') + items.join(QLatin1String(", ")) + QLatin1Char(']');
+}
+} // namespace
+
+ChannelsLocale::ChannelsLocale(SqlDb *db, QObject *parent)
+    : QObject(parent), m_db(db)
+{
+}
+
+QFuture<bool> ChannelsLocale::saveChannels(const QList<CategoryModel> &categories, const QString &type)
+{
+    QPointer<ChannelsLocale> self(this);
+    return store::run(m_db, [self, categories, type](SqlConnection &c) {
+        try {
+            const QString account = store::requireAccount(c);
+            c.transaction([&] {
+                // Locks and hidden flags belong to the viewer: carry them over by the provider's id.
+                QHash<QString, std::pair<bool, bool>> kept;
+                {
+                    SqlStatement marks = c.prepare(
+                        "SELECT category_id, parental_control, is_hide FROM categories WHERE type = ? AND account_name = ?"
+                        " AND (parental_control = '1' OR is_hide = '1')");
+                    marks.bindAll({type, account});
+                    while (marks.step()) {
+                        auto &flags = kept[marks.column(0).toString()];
+                        flags.first = flags.first || marks.column(1).toString() == QLatin1String("1");
+                        flags.second = flags.second || marks.column(2).toString() == QLatin1String("1");
+                    }
+                }
+                c.execute("DELETE FROM categories WHERE type = ? AND account_name = ?", {type, account});
+                QStringList columns = CategoryModel::writtenKeys();
+                columns << QStringLiteral("account_name") << QStringLiteral("type");
+                store::BulkInsert insert(c, QStringLiteral("categories"), columns);
+                for (CategoryModel category : categories) {
+                    const auto it = kept.constFind(category.categoryId);
+                    if (it != kept.constEnd()) {
+                        if (it->first)
+                            category.parentalControl = QStringLiteral("1");
+                        if (it->second)
+                            category.isHide = QStringLiteral("1");
+                    }
+                    insert.add([&](int i) -> std::optional<QString> {
+                        if (i < int(CategoryModel::kWrittenKeys.size()))
+                            return category.writtenValue(i);
+                        return i == int(CategoryModel::kWrittenKeys.size()) ? account : type;
+                    });
+                }
+                insert.finish();
+            });
+            qCDebug(lcStore).noquote() << "Batch save channels " + type + " completed";
+            return true;
+        } catch (const std::exception &e) {
+            const QString line = "Error save channels " + type + ": " + QString::fromUtf8(e.what());
+            qCDebug(lcStore).noquote() << line;
+            store::postMessage(self, line);
+            return false;
+        }
+    });
+}
+
+QFuture<QList<CategoryModel>> ChannelsLocale::getCategoriesByType(const QString &type)
+{
+    return store::run(m_db, [type](SqlConnection &c) {
+        try {
+            const QList<CategoryModel> list = readType(c, store::requireAccount(c), type);
+            qCDebug(lcStore).noquote() << "Data: " + describe(list);
+            return list;
+        } catch (const std::exception &) {
+            return QList<CategoryModel>();
+        }
+    });
+}
+
+QFuture<std::optional<CategoryModel>> ChannelsLocale::getCategoriesById(const QString &categoryId)
+{
+    return store::run(m_db, [categoryId](SqlConnection &c) -> std::optional<CategoryModel> {
+        try {
+            const auto rows = store::readRecords<CategoryModel>(
+                c, "SELECT * FROM categories WHERE category_id = ? AND account_name = ? LIMIT 1",
+                {categoryId, store::requireAccount(c)});
+            if (rows.isEmpty())
+                return std::nullopt;
+            return rows.first();
+        } catch (const std::exception &) {
+            return std::nullopt;
+        }
+    });
+}
+
+QFuture<QList<CategoryModel>> ChannelsLocale::updateFlag(const char *column, const QString &type, const QString &id,
+                                                         const QString &value, const QString &errorLine)
+{
+    const QByteArray sql = QByteArray("UPDATE categories SET ") + column + " = ? WHERE id = ?";
+    return store::run(m_db, [=](SqlConnection &c) {
+        try {
+            c.execute(sql.toStdString(), {value, id});
+            return readType(c, store::requireAccount(c), type);
+        } catch (const std::exception &e) {
+            qCDebug(lcStore).noquote() << errorLine + QString::fromUtf8(e.what());
+            return QList<CategoryModel>();
+        }
+    });
+}
+
+QFuture<QList<CategoryModel>> ChannelsLocale::updateParentalItem(const QString &type, const QString &id,
+                                                                 const QString &value)
+{
+    return updateFlag("parental_control", type, id, value, "Error get channels " + type + ": ");
+}
+
+QFuture<QList<CategoryModel>> ChannelsLocale::updateHideItem(const QString &type, const QString &id,
+                                                             const QString &value)
+{
+    return updateFlag("is_hide", type, id, value, "Error Update is_hide " + type + ": ");
+}

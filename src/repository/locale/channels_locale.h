@@ -1,0 +1,32 @@
+#pragma once
+#include "category_model.h"
+#include "sql_db.h"
+#include "store_support.h"
+
+#include <QFuture>
+#include <QObject>
+
+/// @brief The active account's categories (table `categories`) with the viewer's lock and hide flags.
+class ChannelsLocale : public QObject {
+    Q_OBJECT
+public:
+    explicit ChannelsLocale(SqlDb *db, QObject *parent = nullptr);
+
+    /// Replaces the account's categories of one type ("lives", "movies", "series") in
+    /// one transaction; locks and hidden flags of categories still there are kept.
+    QFuture<bool> saveChannels(const QList<CategoryModel> &categories, const QString &type);
+    QFuture<QList<CategoryModel>> getCategoriesByType(const QString &type);
+    QFuture<std::optional<CategoryModel>> getCategoriesById(const QString &categoryId);
+    /// Sets parental_control on the row with that row key, then re-reads the type's list.
+    QFuture<QList<CategoryModel>> updateParentalItem(const QString &type, const QString &id, const QString &value);
+    /// Sets is_hide on the row with that row key, then re-reads the type's list.
+    QFuture<QList<CategoryModel>> updateHideItem(const QString &type, const QString &id, const QString &value);
+
+Q_SIGNALS:
+    void shortMessage(const QString &text);
+
+private:
+    QFuture<QList<CategoryModel>> updateFlag(const char *column, const QString &type, const QString &id,
+                                             const QString &value, const QString &errorLine);
+    SqlDb *m_db;
+};

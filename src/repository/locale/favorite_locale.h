@@ -1,0 +1,25 @@
+#pragma once
+#include "channel_live.h"
+#include "channel_movie.h"
+#include "channel_serie.h"
+#include "sql_db.h"
+
+#include <QFuture>
+#include <QObject>
+
+/// @brief Favourite marks of live channels, movies and series (is_favourite of the catalogue rows).
+class FavoriteLocale : public QObject {
+    Q_OBJECT
+public:
+    explicit FavoriteLocale(SqlDb *db, QObject *parent = nullptr);
+
+    QFuture<bool> updateLiveFav(const ChannelLive &live, bool isFav);
+    QFuture<bool> updateMovieFav(const ChannelMovie &movie, bool isFav);
+    QFuture<bool> updateSerieFav(const ChannelSerie &serie, bool isFav);
+    QFuture<QList<ChannelLive>> getLives();
+    QFuture<QList<ChannelMovie>> getMovies();
+    QFuture<QList<ChannelSerie>> getSeries();
+
+private:
+    SqlDb *m_db;
+};

@@ -1,0 +1,38 @@
+#pragma once
+#include "channel_live.h"
+#include "sql_db.h"
+#include "store_support.h"
+
+#include <QFuture>
+#include <QObject>
+
+/// @brief The active account's live channels (table `lives`).
+class LiveLocale : public QObject {
+    Q_OBJECT
+public:
+    explicit LiveLocale(SqlDb *db, QObject *parent = nullptr);
+
+    /// Replaces the account's live channels in one transaction; viewer marks of
+    /// channels that are still there are kept.
+    QFuture<bool> saveLiveByCaty(const QList<ChannelLive> &lives);
+    /// The same, reading the provider's answer straight into the rows on the
+    /// database thread; an unreadable answer changes nothing.
+    QFuture<store::BulkResult> saveLivesFromJson(QByteArray json);
+
+    QFuture<QList<ChannelLive>> getAllLives();
+    QFuture<QList<ChannelLive>> getLiveById(const QString &categoryId);
+    QFuture<QList<ChannelLive>> getLivesByName(const QString &text);
+    QFuture<QList<ChannelLive>> getCatchAll();
+    QFuture<QList<ChannelLive>> getCatchUpByCaty(const QString &categoryId);
+    QFuture<int> getLiveCount();
+
+Q_SIGNALS:
+    /// A short message for the viewer (a failed save).
+    void shortMessage(const QString &text);
+
+private:
+    QFuture<QList<ChannelLive>> query(const QString &where, const SqlArgs &args, const QString &okLine,
+                                      const QString &errorLine);
+
+    SqlDb *m_db;
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include "channel_movie.h"
+#include "sql_db.h"
+#include "store_support.h"
+
+#include <QFuture>
+#include <QObject>
+
+/// @brief The active account's movies (movie rows of `channels`).
+class MoviesLocale : public QObject {
+    Q_OBJECT
+public:
+    explicit MoviesLocale(SqlDb *db, QObject *parent = nullptr);
+
+    /// Replaces the account's section in one transaction; viewer marks of items
+    /// that are still there are kept.
+    QFuture<bool> saveAllMovies(const QList<ChannelMovie> &list);
+    /// The same, reading the provider's answer straight into the rows on the
+    /// database thread; an unreadable answer changes nothing.
+    QFuture<store::BulkResult> saveMoviesFromJson(QByteArray json);
+
+    QFuture<QList<ChannelMovie>> getAllMovies();
+    QFuture<QList<ChannelMovie>> getMoviesByCaty(const QString &categoryId);
+    QFuture<QList<ChannelMovie>> getRecentAddedMovies();
+    QFuture<QList<ChannelMovie>> getMoviesByName(const QString &text);
+    QFuture<int> getMovieCount();
+
+Q_SIGNALS:
+    /// A short message for the viewer (a failed save).
+    void shortMessage(const QString &text);
+
+private:
+    QFuture<QList<ChannelMovie>> query(const QString &where, const SqlArgs &args, const QString &orderLimit,
+                                 const QString &okLine, const QString &errorLine);
+
+    SqlDb *m_db;
+};

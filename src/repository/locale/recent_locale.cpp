@@ -1,0 +1,105 @@
+#include "recent_locale.h"
+
+#include "logging.h"
+#include "store_support.h"
+
+namespace {
+template <class R>
+QFuture<QList<R>> recent(SqlDb *db, const char *sql, const char *sizeLine, const char *errorLine)
+{
+    return store::run(db, [=](SqlConnection &c) {
+        try {
+            const QList<R> out = store::readRecords<R>(c, sql, {store::requireAccount(c)});
+            if (sizeLine)
+                qCDebug(lcStore).noquote() << QString::fromLatin1(sizeLine) + QString::number(out.size());
+            return out;
+        } catch (const std::exception &e) {
+            qCDebug(lcStore).noquote() << QString::fromLatin1(errorLine) + QString::fromUtf8(e.what());
+            return QList<R>();
+        }
+    });
+}
+} // namespace
+
+RecentLocale::RecentLocale(SqlDb *db, QObject *parent)
+    : QObject(parent), m_db(db)
+{
+}
+
+QFuture<bool> RecentLocale::updateLiveRecent(const std::optional<QString> &streamId)
+{
+    if (!streamId)
+        return QtFuture::makeReadyFuture(true);
+    const QString id = *streamId;
+    return store::run(m_db, [id](SqlConnection &c) {
+        try {
+            // Only the active account's rows: the same stream id under another
+            // account belongs to another viewer's list.
+            c.execute("UPDATE lives SET recent_viewed = '1' WHERE stream_id = ? AND account_name = ?",
+                      {id, store::requireAccount(c)});
+            return true;
+        } catch (const std::exception &e) {
+            qCDebug(lcStore).noquote() << "Error Recent: " + QString::fromUtf8(e.what());
+            return false;
+        }
+    });
+}
+
+QFuture<bool> RecentLocale::updateVodRecent(const std::optional<QString> &id)
+{
+    if (!id)
+        return QtFuture::makeReadyFuture(true);
+    const QString key = *id;
+    return store::run(m_db, [key](SqlConnection &c) {
+        try {
+            c.execute("UPDATE channels SET recent_viewed = '1' WHERE id = ?", {key});
+            return true;
+        } catch (const std::exception &e) {
+            qCDebug(lcStore).noquote() << "Error Recent: " + QString::fromUtf8(e.what());
+            return false;
+        }
+    });
+}
+
+QFuture<QList<ChannelLive>> RecentLocale::getRecentLives()
+{
+    return recent<ChannelLive>(m_db, "SELECT * FROM lives WHERE account_name = ? AND recent_viewed = '1'",
+                               "RECENT SIZE: ", "GET RECENT LIVES: ");
+}
+
+QFuture<QList<ChannelMovie>> RecentLocale::getRecentMovies()
+{
+    return recent<ChannelMovie>(
+        m_db,
+        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('movie', 'movies') AND recent_viewed = '1'",
+        nullptr, "GET RECENT MOVIES: ");
+}
+
+QFuture<QList<ChannelSerie>> RecentLocale::getRecentSeries()
+{
+    return recent<ChannelSerie>(
+        m_db,
+        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('series', 'serie') AND recent_viewed = '1'",
+        nullptr, "GET RECENT SERIES: ");
+}
+
+QFuture<bool> RecentLocale::clearAllRecent()
+{
+    return store::run(m_db, [](SqlConnection &c) {
+        try {
+            const QString account = store::requireAccount(c);
+            const auto [channels, lives] = c.transaction([&] {
+                const int a = c.execute(
+                    "UPDATE channels SET recent_viewed = '0' WHERE account_name = ? AND recent_viewed = '1'", {account});
+                const int b = c.execute(
+                    "UPDATE lives SET recent_viewed = '0' WHERE account_name = ? AND recent_viewed = '1'", {account});
+                return std::pair<int, int>(a, b);
+            });
+            qCDebug(lcStore).noquote() << "RESULT: " + QString::number(channels) + " || " + QString::number(lives);
+            return true;
+        } catch (const std::exception &e) {
+            qCDebug(lcStore).noquote() << "Error Recent: " + QString::fromUtf8(e.what());
+            return false;
+        }
+    });
+}

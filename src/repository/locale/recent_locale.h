@@ -1,0 +1,28 @@
+#pragma once
+#include "channel_live.h"
+#include "channel_movie.h"
+#include "channel_serie.h"
+#include "sql_db.h"
+
+#include <QFuture>
+#include <QObject>
+
+/// @brief Recently-viewed marks of live channels, movies and series (recent_viewed of the catalogue rows).
+class RecentLocale : public QObject {
+    Q_OBJECT
+public:
+    explicit RecentLocale(SqlDb *db, QObject *parent = nullptr);
+
+    /// Marks the active account's live rows with that stream id; none does nothing.
+    QFuture<bool> updateLiveRecent(const std::optional<QString> &streamId);
+    /// Marks the movie or series row with that row key; none does nothing.
+    QFuture<bool> updateVodRecent(const std::optional<QString> &id);
+    QFuture<QList<ChannelLive>> getRecentLives();
+    QFuture<QList<ChannelMovie>> getRecentMovies();
+    QFuture<QList<ChannelSerie>> getRecentSeries();
+    /// Clears every recently-viewed mark of the active account.
+    QFuture<bool> clearAllRecent();
+
+private:
+    SqlDb *m_db;
+};

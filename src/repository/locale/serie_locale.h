@@ -1,0 +1,36 @@
+#pragma once
+#include "channel_serie.h"
+#include "sql_db.h"
+#include "store_support.h"
+
+#include <QFuture>
+#include <QObject>
+
+/// @brief The active account's series (series rows of `channels`).
+class SerieLocale : public QObject {
+    Q_OBJECT
+public:
+    explicit SerieLocale(SqlDb *db, QObject *parent = nullptr);
+
+    /// Replaces the account's section in one transaction; viewer marks of items
+    /// that are still there are kept.
+    QFuture<bool> saveAllSeries(const QList<ChannelSerie> &list);
+    /// The same, reading the provider's answer straight into the rows on the
+    /// database thread; an unreadable answer changes nothing.
+    QFuture<store::BulkResult> saveSeriesFromJson(QByteArray json);
+
+    QFuture<QList<ChannelSerie>> getAllSeries();
+    QFuture<QList<ChannelSerie>> getSeriesByCaty(const QString &categoryId);
+    QFuture<QList<ChannelSerie>> getSeriesByName(const QString &text);
+    QFuture<int> getSeriesCount();
+
+Q_SIGNALS:
+    /// A short message for the viewer (a failed save).
+    void shortMessage(const QString &text);
+
+private:
+    QFuture<QList<ChannelSerie>> query(const QString &where, const SqlArgs &args, const QString &orderLimit,
+                                 const QString &okLine, const QString &errorLine);
+
+    SqlDb *m_db;
+};

@@ -1,0 +1,106 @@
+#include "store_support.h"
+
+namespace store {
+
+std::optional<QString> activeAccount(const SqlConnection &connection)
+{
+    SqlStatement statement = connection.prepare("SELECT account_name FROM users WHERE active = 1 ORDER BY id LIMIT 1");
+    if (!statement.step())
+        return std::nullopt;
+    return statement.column(0).toString();
+}
+
+QString requireAccount(const SqlConnection &connection)
+{
+    auto account = activeAccount(connection);
+    if (!account)
+        throw SqlError("no active account");
+    return *account;
+}
+
+int count(const SqlConnection &connection, std::string_view sql, const SqlArgs &args)
+{
+    SqlStatement statement = connection.prepare(sql);
+    statement.bindAll(args);
+    if (!statement.step())
+        return 0;
+    bool ok = false;
+    const int n = statement.column(0).toInt(&ok);
+    return ok ? n : 0;
+}
+
+BulkInsert::BulkInsert(const SqlConnection &connection, const QString &table, const QStringList &columns,
+                       int rowsPerStatement)
+    : m_connection(connection), m_table(table), m_columns(columns), m_rowsPerStatement(rowsPerStatement)
+{
+    m_pending.reserve(qsizetype(columns.size()) * rowsPerStatement);
+}
+
+QByteArray BulkInsert::statementText(int rows) const
+{
+    QByteArray sql = "INSERT INTO " + m_table.toUtf8() + " (";
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (i)
+            sql += ',';
+        sql += '"' + m_columns.at(i).toUtf8() + '"';
+    }
+    sql += ") VALUES ";
+    QByteArray group = "(";
+    for (int i = 0; i < m_columns.size(); ++i)
+        group += i ? ",?" : "?";
+    group += ')';
+    for (int r = 0; r < rows; ++r) {
+        if (r)
+            sql += ',';
+        sql += group;
+    }
+    return sql;
+}
+
+void BulkInsert::flush()
+{
+    if (m_rows == 0)
+        return;
+    std::optional<SqlStatement> partial;
+    SqlStatement *statement = nullptr;
+    if (m_rows == m_rowsPerStatement) {
+        if (!m_full)
+            m_full.emplace(m_connection.prepare(statementText(m_rows).toStdString()));
+        statement = &*m_full;
+    } else {
+        partial.emplace(m_connection.prepare(statementText(m_rows).toStdString()));
+        statement = &*partial;
+    }
+    for (qsizetype i = 0; i < m_pending.size(); ++i) {
+        const auto &value = m_pending.at(i);
+        if (value)
+            statement->bindText16(int(i + 1), *value);
+        else
+            statement->bindNull(int(i + 1));
+    }
+    statement->exec();
+    m_written += m_rows;
+    m_rows = 0;
+    m_pending.clear();
+}
+
+MarkTable readMarks(const SqlConnection &connection, const char *table, const char *keyColumn, const QString &where,
+                    const SqlArgs &args)
+{
+    const QByteArray sql = QByteArray("SELECT ") + keyColumn + ", is_favourite, recent_viewed FROM " + table + " WHERE ("
+                           + where.toUtf8() + ") AND (is_favourite = '1' OR recent_viewed = '1')";
+    SqlStatement statement = connection.prepare(sql.toStdString());
+    statement.bindAll(args);
+    MarkTable marks;
+    while (statement.step()) {
+        const QVariant key = statement.column(0);
+        if (key.isNull())
+            continue;
+        Marks &m = marks[key.toString()];
+        m.favourite = m.favourite || statement.column(1).toString() == QLatin1String("1");
+        m.recent = m.recent || statement.column(2).toString() == QLatin1String("1");
+    }
+    return marks;
+}
+
+} // namespace store

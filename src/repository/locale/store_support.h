@@ -1,0 +1,170 @@
+#pragma once
+// Shared pieces of the catalogue stores. Everything here runs on the database
+// thread, inside SqlDb::run.
+#include "json_list.h"
+#include "sql_connection.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+#include <optional>
+
+class SqlDb;
+
+namespace store {
+
+/// Runs a store job on the database thread. A database that cannot be opened
+/// fails before the job runs: it then gives the job's empty result (empty list,
+/// false, 0, none), since stores never throw to their callers.
+template <class Db, class F>
+auto run(Db *db, F fn)
+{
+    using T = std::invoke_result_t<F, SqlConnection &>;
+    return db->run(std::move(fn)).onFailed([] { return T{}; });
+}
+
+/// The name of the active account (the oldest users row with active = 1), read in the
+/// same job as the query it scopes, so both see the same account.
+std::optional<QString> activeAccount(const SqlConnection &connection);
+/// The same, failing the operation when no account is active.
+QString requireAccount(const SqlConnection &connection);
+
+/// Reads every row of a query into records.
+template <class R>
+QList<R> readRecords(const SqlConnection &connection, std::string_view sql, const SqlArgs &args)
+{
+    SqlStatement statement = connection.prepare(sql);
+    statement.bindAll(args);
+    QList<R> out;
+    while (statement.step())
+        out.append(R::fromJson(statement.row()));
+    return out;
+}
+
+int count(const SqlConnection &connection, std::string_view sql, const SqlArgs &args);
+
+/// @brief Multi-row INSERTs of up to rowsPerStatement rows, each a prepared statement reused.
+class BulkInsert {
+public:
+    BulkInsert(const SqlConnection &connection, const QString &table, const QStringList &columns,
+               int rowsPerStatement = 25);
+    /// Adds one row: valueAt(column index) gives each value, none as NULL.
+    template <class F>
+    void add(F &&valueAt)
+    {
+        for (int i = 0; i < m_columns.size(); ++i)
+            m_pending.append(valueAt(i));
+        if (++m_rows == m_rowsPerStatement)
+            flush();
+    }
+    /// Writes the rows still pending (the last, shorter statement).
+    void finish() { flush(); }
+    qsizetype rowsWritten() const { return m_written; }
+
+private:
+    void flush();
+    QByteArray statementText(int rows) const;
+
+    const SqlConnection &m_connection;
+    QString m_table;
+    QStringList m_columns;
+    int m_rowsPerStatement;
+    int m_rows = 0;
+    qsizetype m_written = 0;
+    QList<std::optional<QString>> m_pending;
+    std::optional<SqlStatement> m_full;
+};
+
+/// Viewer marks of a section, by the provider's id of the item, kept across a re-download.
+struct Marks {
+    bool favourite = false;
+    bool recent = false;
+};
+using MarkTable = QHash<QString, Marks>;
+
+/// Reads the marks of the rows that match where (with args), keyed by keyColumn.
+MarkTable readMarks(const SqlConnection &connection, const char *table, const char *keyColumn, const QString &where,
+                    const SqlArgs &args);
+
+/// Sets the record's flags from the marks kept for its key.
+template <class R>
+void restoreMarks(R &record, const std::optional<QString> &key, const MarkTable &marks)
+{
+    if (!key || marks.isEmpty())
+        return;
+    const auto it = marks.constFind(*key);
+    if (it == marks.constEnd())
+        return;
+    if (it->favourite)
+        record.isFavourite = QStringLiteral("1");
+    if (it->recent)
+        record.recentViewed = QStringLiteral("1");
+}
+
+/// Emits the store's shortMessage on its own thread (saves run on the database thread).
+template <class Store>
+void postMessage(QPointer<Store> store, const QString &text)
+{
+    if (store)
+        QMetaObject::invokeMethod(store, [store, text] {
+            if (store)
+                Q_EMIT store->shortMessage(text);
+        });
+}
+
+/// @brief The outcome of saving a section straight from a provider's answer.
+struct BulkResult {
+    bool saved = false;      ///< the section was replaced
+    bool unreadable = false; ///< the answer could not be read: nothing was changed
+    qsizetype count = 0;
+    QString error;
+};
+
+} // namespace store
+
+namespace store {
+
+/// Replaces one section of an account in one transaction: reads the viewer's
+/// marks, deletes the section's rows, inserts every record that feed() hands
+/// over (in its order), and commits. Any failure rolls everything back, so the
+/// previous rows stay whole. Returns the number of records.
+/// - where/args select the section's rows (account included);
+/// - keyColumn/keyOf name the provider's id that carries marks across;
+/// - prepare(record) sets what the store writes itself (account, kind).
+template <class R, class KeyOf, class Prepare, class Feed>
+qsizetype replaceSection(const SqlConnection &c, const char *table, const QString &where, const SqlArgs &args,
+                         const char *keyColumn, KeyOf keyOf, Prepare prepare, Feed feed)
+{
+    return c.transaction([&] {
+        const MarkTable marks = readMarks(c, table, keyColumn, where, args);
+        c.execute(("DELETE FROM " + QByteArray(table) + " WHERE " + where.toUtf8()).toStdString(), args);
+        BulkInsert insert(c, QString::fromLatin1(table), R::writtenKeys());
+        const qsizetype n = feed([&](R &&record) {
+            prepare(record);
+            restoreMarks(record, keyOf(record), marks);
+            insert.add([&](int i) { return record.writtenValue(i); });
+        });
+        insert.finish();
+        return n;
+    });
+}
+
+/// Feeds the records of a list.
+template <class R>
+auto listFeed(const QList<R> &list)
+{
+    return [&list](auto &&add) {
+        for (R record : list)
+            add(std::move(record));
+        return list.size();
+    };
+}
+
+/// Feeds the records of a provider's answer as they are read.
+template <class R>
+auto jsonFeed(QByteArray &json)
+{
+    return [&json](auto &&add) { return reading::forEachRecord<R>(json, add); };
+}
+
+} // namespace store

@@ -1,0 +1,23 @@
+#pragma once
+#include "sql_db.h"
+#include "watching_model.h"
+
+#include <QFuture>
+#include <QObject>
+
+/// @brief The active account's continue-watching entries (table `watching`), one per item.
+class WatchingLocale : public QObject {
+    Q_OBJECT
+public:
+    explicit WatchingLocale(SqlDb *db, QObject *parent = nullptr);
+
+    QFuture<QList<WatchingModel>> getWatching(TypeVOD kind);
+    QFuture<QList<WatchingModel>> getAllWatching();
+    QFuture<std::optional<WatchingModel>> getWatchingModel(const QString &id);
+    /// Updates the account's entry for model.id, or creates it. False on any failure,
+    /// including a database that cannot be opened.
+    QFuture<bool> saveWatching(const WatchingModel &model);
+
+private:
+    SqlDb *m_db;
+};

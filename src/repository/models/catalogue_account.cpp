@@ -1,0 +1,28 @@
+#include "catalogue_account.h"
+
+#include "auth_locale.h"
+
+#include <QPointer>
+
+ActiveAccountSource activeAccountOf(AuthLocale *authLocale)
+{
+    QPointer<AuthLocale> auth(authLocale);
+    return [auth]() -> QFuture<std::optional<CatalogueAccount>> {
+        if (!auth)
+            return QtFuture::makeReadyFuture(std::optional<CatalogueAccount>());
+        return auth->getUser().then([](const std::optional<UserModel> &user) -> std::optional<CatalogueAccount> {
+            if (!user)
+                return std::nullopt;
+            CatalogueAccount account;
+            account.accountName = user->accountName;
+            account.domain = user->domain.value_or(QString());
+            if (user->serverInfo)
+                account.port = user->serverInfo->port;
+            if (user->userInfo) {
+                account.username = user->userInfo->username.value_or(QString());
+                account.password = user->userInfo->password.value_or(QString());
+            }
+            return account;
+        });
+    };
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "record_reading.h"
+
+#include <QStringList>
+
+/// @brief One series of the provider (a series row of `channels`).
+struct ChannelSerie {
+    std::optional<QString> id;
+    std::optional<QString> name;
+    std::optional<QString> accountName;
+    std::optional<QString> title;
+    std::optional<QString> year;
+    std::optional<QString> streamType;
+    std::optional<QString> seriesId;
+    std::optional<QString> cover;
+    std::optional<QString> plot;
+    std::optional<QString> cast;
+    std::optional<QString> director;
+    std::optional<QString> genre;
+    std::optional<QString> releaseDate;
+    std::optional<QString> rating;
+    std::optional<QString> rating5based;
+    std::optional<QString> youtubeTrailer;
+    std::optional<QString> episodeRunTime;
+    std::optional<QString> categoryId;
+    std::optional<QString> isFavourite;
+    std::optional<QString> recentViewed;
+    /// Backdrop addresses; never read from a map, written under backdrop_path as a JSON list.
+    QStringList backdropPath;
+
+    bool favourite() const { return isFlagSet(isFavourite); }
+    bool recent() const { return isFlagSet(recentViewed); }
+
+    static ChannelSerie fromJson(const QVariantMap &row);
+    static ChannelSerie fromJson(simdjson::ondemand::object object);
+    static ChannelSerie fromJson(simdjson::dom::object object);
+
+    /// Keys in the order the record writes them (the columns of a bulk insert).
+    static constexpr std::array<const char *, 20> kWrittenKeys{{"name", "account_name", "title", "year", "stream_type", "series_id", "cover", "plot", "cast", "director", "genre", "release_date", "rating", "rating_5based", "backdrop_path", "youtube_trailer", "episode_run_time", "category_id", "is_favourite", "recent_viewed"}};
+    static const QStringList &writtenKeys();
+    /// The value written under kWrittenKeys[index]; none is written as NULL.
+    std::optional<QString> writtenValue(int index) const;
+    WrittenMap toJson() const;
+};

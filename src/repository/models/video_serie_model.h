@@ -1,0 +1,10 @@
+#pragma once
+#include "serie_details.h"
+
+/// @brief Argument of the episode player page.
+struct VideoSerieModel {
+    /// Position of the first episode in the season's episode list, from 0.
+    int episodeIndex = 0;
+    int season = 0;
+    SerieDetails serieDetails;
+};

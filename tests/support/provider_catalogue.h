@@ -1,0 +1,84 @@
+#pragma once
+// A provider catalogue for tests and benchmarks: the whole player interface
+// (category lists, stream lists, movie and series details, short guide) served
+// by the TestProvider from a generated catalogue of any size. The same seed
+// always gives the same bytes. The odd shapes real providers send are mixed in:
+// ids as numbers and as texts, empty texts, `info` as an empty array, series
+// without `episodes`, non-ASCII and right-to-left names.
+#include "test_provider.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <optional>
+
+struct CatalogueSize {
+    int lives = 60;
+    int movies = 80;
+    int series = 20;
+    int categories = 12; ///< shared out over the three kinds (live, movies, series)
+    quint32 seed = 1;
+};
+
+/// @brief The generated catalogue and the handler that serves it under "/player_api.php".
+class ProviderCatalogue {
+public:
+    static constexpr const char *kPath = "/player_api.php";
+
+    explicit ProviderCatalogue(CatalogueSize size = {}, QString username = QStringLiteral("viewer"),
+                               QString password = QStringLiteral("s3cret pass"));
+
+    /// Registers the handler on the provider's "/player_api.php".
+    void install(TestProvider &provider);
+
+    const CatalogueSize &size() const { return m_size; }
+    QString username() const { return m_username; }
+    QString password() const { return m_password; }
+
+    int liveCategoryCount() const;
+    int movieCategoryCount() const;
+    int seriesCategoryCount() const;
+
+    /// The body of one action, generated once and kept (lists, "get_*_categories").
+    QByteArray body(const QString &action) const;
+    /// The answer to a request as the handler gives it (for direct use in benchmarks).
+    ProviderResponse answer(const ProviderRequest &request) const;
+
+    /// Replaces the answer of one action (a failure, another body, another charset) until cleared.
+    void setActionResponse(const QString &action, const ProviderResponse &response);
+    void clearActionResponse(const QString &action);
+
+    // What the generator wrote, for checks.
+    QString liveName(int index) const;
+    QString movieName(int index) const;
+    QString seriesName(int index) const;
+    QString liveStreamId(int index) const { return QString::number(1000 + index); }
+    QString movieStreamId(int index) const { return QString::number(500000 + index); }
+    QString seriesId(int index) const { return QString::number(900000 + index); }
+    /// Every 7th live channel keeps an archive.
+    static bool liveHasArchive(int index) { return index % 7 == 3; }
+    /// Every 5th series comes without `episodes`.
+    static bool seriesHasEpisodes(int index) { return index % 5 != 4; }
+    /// Every 6th movie has `info` as an empty array.
+    static bool movieHasInfo(int index) { return index % 6 != 5; }
+
+private:
+    QByteArray generate(const QString &action) const;
+    QByteArray categories(const char *base, int count, int firstId) const;
+    QByteArray lives() const;
+    QByteArray movies() const;
+    QByteArray series() const;
+    QByteArray movieInfo(int index) const;
+    QByteArray seriesInfo(int index) const;
+    QByteArray shortEpg(const QString &streamId) const;
+    QString name(const char *kind, int index) const;
+    quint32 mix(quint32 a, quint32 b = 0) const;
+
+    CatalogueSize m_size;
+    QString m_username;
+    QString m_password;
+    mutable QMutex m_mutex;
+    mutable QHash<QString, QByteArray> m_bodies;
+    QHash<QString, ProviderResponse> m_overrides;
+};

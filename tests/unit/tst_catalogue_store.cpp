@@ -1,0 +1,371 @@
+#include "catalogue_fixture.h"
+#include "channels_locale.h"
+#include "favorite_locale.h"
+#include "live_locale.h"
+#include "movies_locale.h"
+#include "provider_catalogue.h"
+#include "recent_locale.h"
+#include "serie_locale.h"
+#include "watching_locale.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+ChannelLive live(const QString &name, const QString &streamId, const QString &category = "1", const QString &archive = "0")
+{
+    ChannelLive l;
+    l.name = name;
+    l.streamId = streamId;
+    l.categoryId = category;
+    l.tvArchive = archive;
+    return l;
+}
+ChannelMovie movie(const QString &name, const QString &streamId, const QString &added = "1", const QString &kind = "movie")
+{
+    ChannelMovie m;
+    m.name = name;
+    m.streamId = streamId;
+    m.added = added;
+    m.streamType = kind;
+    m.categoryId = QStringLiteral("1001");
+    return m;
+}
+ChannelSerie serie(const QString &name, const QString &seriesId)
+{
+    ChannelSerie s;
+    s.name = name;
+    s.seriesId = seriesId;
+    return s;
+}
+CategoryModel category(const QString &id, const QString &name)
+{
+    CategoryModel c;
+    c.categoryId = id;
+    c.categoryName = name;
+    c.parentId = "0";
+    c.parentalControl = "null";
+    c.isHide = "null";
+    return c;
+}
+template <class R>
+QStringList names(const QList<R> &list)
+{
+    QStringList out;
+    for (const R &r : list)
+        out << r.name.value_or("<none>");
+    return out;
+}
+} // namespace
+
+class TstCatalogueStore : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<SqlDb> m_db;
+    std::unique_ptr<LiveLocale> m_lives;
+    std::unique_ptr<MoviesLocale> m_movies;
+    std::unique_ptr<SerieLocale> m_series;
+    std::unique_ptr<ChannelsLocale> m_categories;
+    std::unique_ptr<FavoriteLocale> m_favourites;
+    std::unique_ptr<RecentLocale> m_recent;
+    std::unique_ptr<WatchingLocale> m_watching;
+    int m_dbIndex = 0;
+
+    void activate(const QString &account)
+    {
+        awaitFuture(m_db->updateData("UPDATE users SET active = (account_name = ?)", {account}));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        // A fresh database file for every test, with two saved accounts side by side.
+        m_db = std::make_unique<SqlDb>(m_dir.filePath(QString::number(++m_dbIndex)));
+        awaitFuture(m_db->insertMapData("users", {{"account_name", "alpha"}, {"active", 1}}));
+        awaitFuture(m_db->insertMapData("users", {{"account_name", "beta"}, {"active", 0}}));
+        m_lives = std::make_unique<LiveLocale>(m_db.get());
+        m_movies = std::make_unique<MoviesLocale>(m_db.get());
+        m_series = std::make_unique<SerieLocale>(m_db.get());
+        m_categories = std::make_unique<ChannelsLocale>(m_db.get());
+        m_favourites = std::make_unique<FavoriteLocale>(m_db.get());
+        m_recent = std::make_unique<RecentLocale>(m_db.get());
+        m_watching = std::make_unique<WatchingLocale>(m_db.get());
+    }
+    void cleanup()
+    {
+        m_watching.reset();
+        m_recent.reset();
+        m_favourites.reset();
+        m_categories.reset();
+        m_series.reset();
+        m_movies.reset();
+        m_lives.reset();
+        m_db.reset();
+    }
+
+    void twoAccountsSideBySide()
+    {
+        ProviderCatalogue catalogue(CatalogueSize{60, 40, 12, 9, 3});
+        const auto lives = reading::readList<ChannelLive>(catalogue.body("get_live_streams"));
+        const auto movies = reading::readList<ChannelMovie>(catalogue.body("get_vod_streams"));
+        const auto series = reading::readList<ChannelSerie>(catalogue.body("get_series"));
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty(lives)));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies(movies)));
+        QVERIFY(awaitFuture(m_series->saveAllSeries(series)));
+        QCOMPARE(awaitFuture(m_lives->getLiveCount()), 60);
+        QCOMPARE(awaitFuture(m_movies->getMovieCount()), 40); // "movie" and "movies" rows alike
+        QCOMPARE(awaitFuture(m_series->getSeriesCount()), 12); // stored as "series" even when the provider left it out
+        QCOMPARE(names(awaitFuture(m_lives->getAllLives())), names(lives)); // the provider's order
+        const auto stored = awaitFuture(m_series->getAllSeries());
+        QCOMPARE(*stored[0].streamType, QString("series"));
+        QCOMPARE(*stored[0].accountName, QString("alpha"));
+
+        activate("beta");
+        QCOMPARE(awaitFuture(m_lives->getLiveCount()), 0);
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("B1", "1"), live("B2", "2")})));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies({movie("Beta film", "9")})));
+        QCOMPARE(awaitFuture(m_lives->getLiveCount()), 2);
+        QCOMPARE(awaitFuture(m_movies->getMovieCount()), 1);
+        QCOMPARE(awaitFuture(m_series->getSeriesCount()), 0);
+        QCOMPARE(awaitFuture(m_movies->getMoviesByName("film")).size(), 1);
+
+        activate("alpha");
+        QCOMPARE(awaitFuture(m_lives->getLiveCount()), 60);
+        QCOMPARE(awaitFuture(m_movies->getMovieCount()), 40);
+
+        // An empty list empties only that kind of that account.
+        QVERIFY(awaitFuture(m_movies->saveAllMovies({})));
+        QCOMPARE(awaitFuture(m_movies->getMovieCount()), 0);
+        QCOMPARE(awaitFuture(m_series->getSeriesCount()), 12);
+        activate("beta");
+        QCOMPARE(awaitFuture(m_movies->getMovieCount()), 1);
+    }
+
+    void queries()
+    {
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("World NEWS", "1", "7", "1"), live("Sport 100%", "2", "3", "1"),
+                                                     live(QString::fromUtf8("Éclair"), "3", "7", "0"),
+                                                     live("Kids_TV", "4", "7", "1")})));
+        QCOMPARE(names(awaitFuture(m_lives->getLivesByName("news"))), QStringList{"World NEWS"});
+        QVERIFY(awaitFuture(m_lives->getLivesByName(QString::fromUtf8("é"))).isEmpty()); // only ASCII ignores case
+        QCOMPARE(awaitFuture(m_lives->getLivesByName("%")).size(), 4); // typed wildcards act as wildcards
+        QCOMPARE(names(awaitFuture(m_lives->getLivesByName("s_T"))), QStringList{"Kids_TV"});
+        QCOMPARE(names(awaitFuture(m_lives->getLivesByName("'; DROP TABLE lives; --"))), QStringList());
+        QCOMPARE(awaitFuture(m_lives->getLiveCount()), 4);
+        QCOMPARE(names(awaitFuture(m_lives->getLiveById("7"))), QStringList({"World NEWS", QString::fromUtf8("Éclair"), "Kids_TV"}));
+        QCOMPARE(names(awaitFuture(m_lives->getCatchAll())), QStringList({"World NEWS", "Sport 100%", "Kids_TV"}));
+        QCOMPARE(names(awaitFuture(m_lives->getCatchUpByCaty("7"))), QStringList({"World NEWS", "Kids_TV"}));
+
+        QList<ChannelMovie> movies;
+        for (int i = 0; i < 60; ++i)
+            movies << movie("M" + QString::number(i), QString::number(i), QString::number(100 + i), i % 2 ? "movies" : "movie");
+        movies << movie("Late", "99", "99"); // "99" sorts above "159" as text
+        QVERIFY(awaitFuture(m_movies->saveAllMovies(movies)));
+        const auto recent = awaitFuture(m_movies->getRecentAddedMovies());
+        QCOMPARE(recent.size(), 50);
+        QCOMPARE(*recent[0].name, QString("Late"));
+        QCOMPARE(*recent[1].name, QString("M59"));
+        QCOMPARE(awaitFuture(m_movies->getMoviesByCaty("1001")).size(), 61);
+        QCOMPARE(awaitFuture(m_movies->getAllMovies()).size(), 61);
+
+        QVERIFY(awaitFuture(m_series->saveAllSeries({serie("Alpha Show", "1"), serie("Beta", "2")})));
+        QCOMPARE(names(awaitFuture(m_series->getSeriesByName("SHOW"))), QStringList{"Alpha Show"});
+        QVERIFY(awaitFuture(m_series->getSeriesByCaty("nope")).isEmpty());
+        // Movies and series never mix.
+        QCOMPARE(awaitFuture(m_movies->getMovieCount()), 61);
+    }
+
+    void unreadableAnswerKeepsStoredRows()
+    {
+        ProviderCatalogue catalogue(CatalogueSize{10, 30, 5, 9, 4});
+        const store::BulkResult first = awaitFuture(m_movies->saveMoviesFromJson(catalogue.body("get_vod_streams")));
+        QVERIFY(first.saved);
+        QCOMPARE(first.count, 30);
+        const auto before = names(awaitFuture(m_movies->getAllMovies()));
+
+        // Cut off after a few complete records: the reading fails part-way and
+        // everything written in this save is rolled back.
+        QByteArray cut = catalogue.body("get_vod_streams");
+        cut.truncate(cut.size() / 2);
+        QSignalSpy toasts(m_movies.get(), &MoviesLocale::shortMessage);
+        const store::BulkResult failed = awaitFuture(m_movies->saveMoviesFromJson(cut));
+        QVERIFY(!failed.saved);
+        QVERIFY(failed.unreadable);
+        QCOMPARE(names(awaitFuture(m_movies->getAllMovies())), before);
+        QCOMPARE(toasts.count(), 0); // an unreadable answer is the request's failure, not a failed save
+
+        const store::BulkResult notList = awaitFuture(m_movies->saveMoviesFromJson(R"({"user_info":{}})"));
+        QVERIFY(notList.unreadable);
+        QCOMPARE(awaitFuture(m_movies->getMovieCount()), 30);
+
+        // The same answer read into lists and into rows gives the same rows.
+        QVERIFY(awaitFuture(m_lives->saveLivesFromJson(catalogue.body("get_live_streams"))).saved);
+        QVERIFY(awaitFuture(m_series->saveSeriesFromJson(catalogue.body("get_series"))).saved);
+        QCOMPARE(names(awaitFuture(m_lives->getAllLives())),
+                 names(reading::readList<ChannelLive>(catalogue.body("get_live_streams"))));
+        QCOMPARE(awaitFuture(m_series->getSeriesCount()), 5);
+    }
+
+    void failedSaveReportsAndKeepsRows()
+    {
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("Kept", "1")})));
+        QSignalSpy toasts(m_lives.get(), &LiveLocale::shortMessage);
+        // Without an active account the save cannot be scoped: it fails and says so.
+        awaitFuture(m_db->updateData("UPDATE users SET active = 0"));
+        QVERIFY(!awaitFuture(m_lives->saveLiveByCaty({live("New", "2")})));
+        QVERIFY(spinUntil([&] { return toasts.count() == 1; }));
+        QCOMPARE(toasts.at(0).at(0).toString(), QString("Error: could not save live channels"));
+        QVERIFY(awaitFuture(m_lives->getAllLives()).isEmpty());
+        QCOMPARE(awaitFuture(m_lives->getLiveCount()), 0);
+        activate("alpha");
+        QCOMPARE(names(awaitFuture(m_lives->getAllLives())), QStringList{"Kept"});
+    }
+
+    void marksSurviveRedownload()
+    {
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("A", "1"), live("B", "2"), live("C", "3")})));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies({movie("M1", "10"), movie("M2", "11", "1", "movies")})));
+        QVERIFY(awaitFuture(m_series->saveAllSeries({serie("S1", "20")})));
+        QVERIFY(awaitFuture(m_categories->saveChannels({category("1", "News"), category("2", "Adult")}, "lives")));
+
+        const auto lives = awaitFuture(m_lives->getAllLives());
+        QVERIFY(awaitFuture(m_favourites->updateLiveFav(lives[0], true)));
+        QVERIFY(awaitFuture(m_favourites->updateLiveFav(lives[2], true)));
+        QVERIFY(awaitFuture(m_recent->updateLiveRecent(QString("2"))));
+        const auto movies = awaitFuture(m_movies->getAllMovies());
+        QVERIFY(awaitFuture(m_favourites->updateMovieFav(movies[1], true)));
+        QVERIFY(awaitFuture(m_recent->updateVodRecent(movies[0].id)));
+        QVERIFY(awaitFuture(m_favourites->updateSerieFav(awaitFuture(m_series->getAllSeries())[0], true)));
+        const auto cats = awaitFuture(m_categories->getCategoriesByType("lives"));
+        awaitFuture(m_categories->updateParentalItem("lives", QString::number(*cats[1].id), "1"));
+        awaitFuture(m_categories->updateHideItem("lives", QString::number(*cats[0].id), "1"));
+
+        // The provider drops channel "C" and adds "D"; everything else comes again.
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("A", "1"), live("B", "2"), live("D", "4")})));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies({movie("M1", "10"), movie("M2", "11", "1", "movies")})));
+        QVERIFY(awaitFuture(m_series->saveAllSeries({serie("S1", "20")})));
+        QVERIFY(awaitFuture(m_categories->saveChannels({category("1", "News"), category("2", "Adult")}, "lives")));
+
+        QCOMPARE(names(awaitFuture(m_favourites->getLives())), QStringList{"A"});
+        QCOMPARE(names(awaitFuture(m_recent->getRecentLives())), QStringList{"B"});
+        QCOMPARE(names(awaitFuture(m_favourites->getMovies())), QStringList{"M2"});
+        QCOMPARE(names(awaitFuture(m_recent->getRecentMovies())), QStringList{"M1"});
+        QCOMPARE(names(awaitFuture(m_favourites->getSeries())), QStringList{"S1"});
+        const auto after = awaitFuture(m_categories->getCategoriesByType("lives"));
+        QCOMPARE(after.size(), 2);
+        QVERIFY(after[0].hidden() && !after[0].locked());
+        QVERIFY(after[1].locked() && !after[1].hidden());
+    }
+
+    void categories()
+    {
+        QVERIFY(awaitFuture(m_categories->saveChannels({category("1", "News"), category("2", "Kids")}, "lives")));
+        QVERIFY(awaitFuture(m_categories->saveChannels({category("1001", "Action")}, "movies")));
+        activate("beta");
+        QVERIFY(awaitFuture(m_categories->saveChannels({category("5", "Beta only")}, "lives")));
+        QVERIFY(!awaitFuture(m_categories->getCategoriesById("1"))); // alpha's, not beta's
+        QCOMPARE(awaitFuture(m_categories->getCategoriesById("5"))->categoryName, QString("Beta only"));
+        activate("alpha");
+        QVERIFY(!awaitFuture(m_categories->getCategoriesById("5")));
+        QCOMPARE(awaitFuture(m_categories->getCategoriesById("1001"))->categoryName, QString("Action"));
+
+        const auto lives = awaitFuture(m_categories->getCategoriesByType("lives"));
+        QCOMPARE(lives.size(), 2);
+        QVERIFY(lives[0].id); // every stored category carries its row key
+        QCOMPARE(lives[0].parentalControl, QString("null"));
+        QVERIFY(!lives[0].locked());
+        auto hidden = awaitFuture(m_categories->updateHideItem("lives", QString::number(*lives[1].id), "1"));
+        QCOMPARE(hidden.size(), 2);
+        QVERIFY(hidden[1].hidden());
+        auto same = awaitFuture(m_categories->updateParentalItem("lives", "987654", "1"));
+        QCOMPARE(same.size(), 2);
+        QVERIFY(!same[0].locked() && !same[1].locked());
+        QCOMPARE(awaitFuture(m_categories->getCategoriesByType("series")).size(), 0);
+    }
+
+    void favouritesAndRecent()
+    {
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("A", "1"), live("B", "2")})));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies({movie("M1", "10"), movie("M2", "11", "1", "movies"),
+                                                     movie("M3", "12")})));
+        activate("beta");
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("Beta A", "1")})));
+        QVERIFY(awaitFuture(m_recent->updateLiveRecent(QString("1"))));
+        activate("alpha");
+
+        // Marking by stream id touches only the active account's rows.
+        QVERIFY(awaitFuture(m_recent->updateLiveRecent(QString("2"))));
+        QCOMPARE(names(awaitFuture(m_recent->getRecentLives())), QStringList{"B"});
+        QVERIFY(awaitFuture(m_recent->updateLiveRecent(std::nullopt)));
+
+        // Recent movies come in catalogue order, not in viewing order.
+        const auto movies = awaitFuture(m_movies->getAllMovies());
+        QVERIFY(awaitFuture(m_recent->updateVodRecent(movies[2].id)));
+        QVERIFY(awaitFuture(m_recent->updateVodRecent(movies[1].id)));
+        QCOMPARE(names(awaitFuture(m_recent->getRecentMovies())), QStringList({"M2", "M3"}));
+
+        QVERIFY(awaitFuture(m_recent->clearAllRecent()));
+        QVERIFY(awaitFuture(m_recent->getRecentLives()).isEmpty());
+        QVERIFY(awaitFuture(m_recent->getRecentMovies()).isEmpty());
+        activate("beta");
+        QCOMPARE(names(awaitFuture(m_recent->getRecentLives())), QStringList{"Beta A"});
+        activate("alpha");
+
+        // The same button adds and removes.
+        const auto lives = awaitFuture(m_lives->getAllLives());
+        QVERIFY(awaitFuture(m_favourites->updateLiveFav(lives[1], true)));
+        QCOMPARE(names(awaitFuture(m_favourites->getLives())), QStringList{"B"});
+        QVERIFY(awaitFuture(m_favourites->updateLiveFav(lives[1], false)));
+        QVERIFY(awaitFuture(m_favourites->getLives()).isEmpty());
+        QVERIFY(awaitFuture(m_favourites->updateMovieFav(movies[1], true)));
+        QCOMPARE(names(awaitFuture(m_favourites->getMovies())), QStringList{"M2"}); // stored as "movies"
+    }
+
+    void watching()
+    {
+        WatchingModel m{"42", "http://h/movie/u/••/42.mkv", "Film", "NULL", TypeVOD::movie, 3600, 100, "ignored"};
+        QVERIFY(awaitFuture(m_watching->saveWatching(m)));
+        m.slideValue = 200;
+        QVERIFY(awaitFuture(m_watching->saveWatching(m)));
+        auto movies = awaitFuture(m_watching->getWatching(TypeVOD::movie));
+        QCOMPARE(movies.size(), 1);
+        QCOMPARE(movies[0].slideValue, 200.0);
+        QCOMPARE(movies[0].accountName, QString("alpha"));
+        QVERIFY(awaitFuture(m_watching->getWatching(TypeVOD::serie)).isEmpty());
+
+        WatchingModel episode{"7001", "", "Ep", "", TypeVOD::serie, 1500, 30, ""};
+        QVERIFY(awaitFuture(m_watching->saveWatching(episode)));
+        QCOMPARE(awaitFuture(m_watching->getWatching(TypeVOD::serie)).size(), 1);
+        QCOMPARE(awaitFuture(m_watching->getAllWatching()).size(), 2);
+
+        activate("beta");
+        QVERIFY(!awaitFuture(m_watching->getWatchingModel("42")));
+        m.slideValue = 5;
+        QVERIFY(awaitFuture(m_watching->saveWatching(m)));
+        QCOMPARE(awaitFuture(m_watching->getWatchingModel("42"))->slideValue, 5.0);
+        activate("alpha");
+        QCOMPARE(awaitFuture(m_watching->getWatchingModel("42"))->slideValue, 200.0);
+        QCOMPARE(awaitFuture(m_db->getCount("watching")), 3);
+    }
+
+    void withoutDatabaseNothingSucceeds()
+    {
+        // A folder that cannot exist (below a regular file): the database never opens.
+        QFile blocker(m_dir.filePath("blocker"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        SqlDb broken(m_dir.filePath("blocker/db"));
+        WatchingLocale watching(&broken);
+        LiveLocale lives(&broken);
+        LogCapture log;
+        QVERIFY(!awaitFuture(watching.saveWatching(WatchingModel{"1", "", "", "", TypeVOD::movie, 1, 1, ""})));
+        QVERIFY(log.contains("DB is NULL"));
+        QVERIFY(awaitFuture(watching.getAllWatching()).isEmpty());
+        QCOMPARE(awaitFuture(lives.getLiveCount()), 0);
+        QVERIFY(!awaitFuture(lives.saveLiveByCaty({live("A", "1")})));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCatalogueStore)
+#include "tst_catalogue_store.moc"
