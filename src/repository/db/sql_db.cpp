@@ -123,7 +123,6 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
     // are made on every open: the catalogue's counts and name searches read the
     // small index instead of scanning every movie and series row.
     connection->exec("CREATE INDEX IF NOT EXISTS channels_account_kind_name ON channels (account_name, stream_type, name)");
-    connection->exec("CREATE INDEX IF NOT EXISTS lives_account_name ON lives (account_name, name)");
     return connection;
 }
 

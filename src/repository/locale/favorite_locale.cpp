@@ -84,7 +84,7 @@ QFuture<QList<ChannelMovie>> FavoriteLocale::getMovies()
 {
     return favourites<ChannelMovie>(
         m_db,
-        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('movie', 'movies') AND is_favourite = '1'",
+        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('movie', 'movies') AND is_favourite = '1' ORDER BY id",
         nullptr);
 }
 
@@ -92,6 +92,6 @@ QFuture<QList<ChannelSerie>> FavoriteLocale::getSeries()
 {
     return favourites<ChannelSerie>(
         m_db,
-        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('series', 'serie') AND is_favourite = '1'",
+        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('series', 'serie') AND is_favourite = '1' ORDER BY id",
         nullptr);
 }

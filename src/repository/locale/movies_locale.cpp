@@ -75,7 +75,8 @@ QFuture<QList<ChannelMovie>> MoviesLocale::query(const QString &where, const Sql
             const QString account = store::requireAccount(c);
             SqlArgs all = sectionArgs(account);
             all.append(args);
-            const QByteArray sql = "SELECT * FROM channels WHERE " + kSection.toUtf8() + where.toUtf8() + orderLimit.toUtf8();
+            const QByteArray sql = "SELECT * FROM channels WHERE " + kSection.toUtf8() + where.toUtf8()
+                                   + (orderLimit.isEmpty() ? QByteArray(" ORDER BY id") : orderLimit.toUtf8());
             QList<ChannelMovie> out = store::readRecords<ChannelMovie>(c, sql.toStdString(), all);
             if (!okLine.isEmpty())
                 qCDebug(lcStore).noquote() << okLine + QString::number(out.size());

@@ -71,7 +71,7 @@ QFuture<QList<ChannelMovie>> RecentLocale::getRecentMovies()
 {
     return recent<ChannelMovie>(
         m_db,
-        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('movie', 'movies') AND recent_viewed = '1'",
+        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('movie', 'movies') AND recent_viewed = '1' ORDER BY id",
         nullptr, "GET RECENT MOVIES: ");
 }
 
@@ -79,7 +79,7 @@ QFuture<QList<ChannelSerie>> RecentLocale::getRecentSeries()
 {
     return recent<ChannelSerie>(
         m_db,
-        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('series', 'serie') AND recent_viewed = '1'",
+        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('series', 'serie') AND recent_viewed = '1' ORDER BY id",
         nullptr, "GET RECENT SERIES: ");
 }
 
