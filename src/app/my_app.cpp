@@ -7,6 +7,20 @@
 #include "auth_api.h"
 #include "auth_bloc.h"
 #include "auth_locale.h"
+#include "catalogue_account.h"
+#include "catchup_cubit.h"
+#include "caty_bloc.h"
+#include "channels_locale.h"
+#include "download_cubit.h"
+#include "favorite_locale.h"
+#include "favorites_cubit.h"
+#include "iptv_api.h"
+#include "live_locale.h"
+#include "movies_locale.h"
+#include "recent_locale.h"
+#include "serie_locale.h"
+#include "watching_cubit.h"
+#include "watching_locale.h"
 #include "secret_vault.h"
 #include "settings_cubit.h"
 #include "shared_prefer_service.h"
@@ -43,6 +57,14 @@ MyApp::MyApp(QObject *parent)
 MyApp::SharedInstances::~SharedInstances()
 {
     // Users before what they use.
+    channels.reset();
+    series.reset();
+    movies.reset();
+    lives.reset();
+    recent.reset();
+    favorites.reset();
+    watching.reset();
+    iptvApi.reset();
     authApi.reset();
     authLocale.reset();
     prefs.reset();
@@ -79,6 +101,21 @@ void MyApp::makeSharedInstances()
     m_shared.prefs->setAuthLocale(m_shared.authLocale.get());
     m_shared.authApi = std::make_unique<AuthApi>(m_shared.authLocale.get());
     connect(m_shared.prefs.get(), &SharedPreferService::shortMessage, &m_toasts, &Toasts::showShortMessage);
+
+    SqlDb *db = m_shared.sqlDb.get();
+    m_shared.iptvApi = std::make_unique<IpTvApi>(activeAccountOf(m_shared.authLocale.get()));
+    m_shared.watching = std::make_unique<WatchingLocale>(db);
+    m_shared.favorites = std::make_unique<FavoriteLocale>(db);
+    m_shared.recent = std::make_unique<RecentLocale>(db);
+    m_shared.lives = std::make_unique<LiveLocale>(db);
+    m_shared.movies = std::make_unique<MoviesLocale>(db);
+    m_shared.series = std::make_unique<SerieLocale>(db);
+    m_shared.channels = std::make_unique<ChannelsLocale>(db);
+    // A failed bulk save is told to the viewer with a short message.
+    connect(m_shared.lives.get(), &LiveLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
+    connect(m_shared.movies.get(), &MoviesLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
+    connect(m_shared.series.get(), &SerieLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
+    connect(m_shared.channels.get(), &ChannelsLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
 }
 
 void MyApp::registerHolders()
@@ -100,6 +137,20 @@ void MyApp::registerHolders()
         connect(source, &SettingsCubit::stateChanged, &m_query, [this, source] { m_query.setIsTV(source->isTV()); });
         m_query.setIsTV(source->isTV());
         return cubit;
+    });
+    m_holders.add<DownloadCubit>(QStringLiteral("download"), [this] {
+        return std::make_unique<DownloadCubit>(m_shared.iptvApi.get(), m_shared.lives.get(), m_shared.movies.get(),
+                                               m_shared.series.get());
+    });
+    m_holders.add<WatchingCubit>(QStringLiteral("watching"),
+                                 [this] { return std::make_unique<WatchingCubit>(m_shared.watching.get()); });
+    m_holders.add<FavoritesCubit>(QStringLiteral("favorites"),
+                                  [this] { return std::make_unique<FavoritesCubit>(m_shared.favorites.get()); });
+    m_holders.add<CatyBloc>(QStringLiteral("caty"), [this] {
+        return std::make_unique<CatyBloc>(m_shared.iptvApi.get(), m_shared.channels.get());
+    });
+    m_holders.add<CatchupCubit>(QStringLiteral("catchup"), [this] {
+        return std::make_unique<CatchupCubit>(m_shared.lives.get(), m_shared.channels.get());
     });
 }
 

@@ -24,6 +24,14 @@ class AuthLocale;
 class SecretVault;
 class SharedPreferService;
 class SqlDb;
+class IpTvApi;
+class WatchingLocale;
+class FavoriteLocale;
+class RecentLocale;
+class LiveLocale;
+class MoviesLocale;
+class SerieLocale;
+class ChannelsLocale;
 
 /// @brief Root of the program: shared instances, lazy state holders, QML engine and window.
 class MyApp : public QObject {
@@ -75,6 +83,14 @@ private:
         std::unique_ptr<SharedPreferService> prefs;
         std::unique_ptr<AuthLocale> authLocale;
         std::unique_ptr<AuthApi> authApi;
+        std::unique_ptr<IpTvApi> iptvApi;
+        std::unique_ptr<WatchingLocale> watching;
+        std::unique_ptr<FavoriteLocale> favorites;
+        std::unique_ptr<RecentLocale> recent;
+        std::unique_ptr<LiveLocale> lives;
+        std::unique_ptr<MoviesLocale> movies;
+        std::unique_ptr<SerieLocale> series;
+        std::unique_ptr<ChannelsLocale> channels;
         ~SharedInstances();
     };
     void makeSharedInstances();

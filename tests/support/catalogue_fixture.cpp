@@ -5,22 +5,22 @@
 #include <QFuture>
 
 namespace {
-LogCapture *g_capture = nullptr;
+CatalogueLogCapture *g_capture = nullptr;
 }
 
-LogCapture::LogCapture()
+CatalogueLogCapture::CatalogueLogCapture()
 {
     g_capture = this;
-    m_previous = qInstallMessageHandler(&LogCapture::handler);
+    m_previous = qInstallMessageHandler(&CatalogueLogCapture::handler);
 }
 
-LogCapture::~LogCapture()
+CatalogueLogCapture::~CatalogueLogCapture()
 {
     qInstallMessageHandler(m_previous);
     g_capture = nullptr;
 }
 
-void LogCapture::handler(QtMsgType, const QMessageLogContext &, const QString &message)
+void CatalogueLogCapture::handler(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     if (!g_capture)
         return;
@@ -28,13 +28,13 @@ void LogCapture::handler(QtMsgType, const QMessageLogContext &, const QString &m
     g_capture->m_lines.append(message);
 }
 
-QStringList LogCapture::lines() const
+QStringList CatalogueLogCapture::lines() const
 {
     QMutexLocker lock(&m_mutex);
     return m_lines;
 }
 
-bool LogCapture::contains(const QString &text) const
+bool CatalogueLogCapture::contains(const QString &text) const
 {
     QMutexLocker lock(&m_mutex);
     for (const QString &line : m_lines) {
@@ -44,7 +44,7 @@ bool LogCapture::contains(const QString &text) const
     return false;
 }
 
-int LogCapture::count(const QString &prefix) const
+int CatalogueLogCapture::count(const QString &prefix) const
 {
     QMutexLocker lock(&m_mutex);
     int n = 0;
@@ -55,7 +55,7 @@ int LogCapture::count(const QString &prefix) const
     return n;
 }
 
-void LogCapture::clear()
+void CatalogueLogCapture::clear()
 {
     QMutexLocker lock(&m_mutex);
     m_lines.clear();

@@ -45,10 +45,10 @@ bool spinUntil(P pred, int timeoutMs = 20000)
 }
 
 /// @brief Collects every message written while it lives (all categories).
-class LogCapture {
+class CatalogueLogCapture {
 public:
-    LogCapture();
-    ~LogCapture();
+    CatalogueLogCapture();
+    ~CatalogueLogCapture();
     QStringList lines() const;
     bool contains(const QString &text) const;
     int count(const QString &prefix) const;

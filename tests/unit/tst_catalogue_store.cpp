@@ -358,7 +358,7 @@ private Q_SLOTS:
         SqlDb broken(m_dir.filePath("blocker/db"));
         WatchingLocale watching(&broken);
         LiveLocale lives(&broken);
-        LogCapture log;
+        CatalogueLogCapture log;
         QVERIFY(!awaitFuture(watching.saveWatching(WatchingModel{"1", "", "", "", TypeVOD::movie, 1, 1, ""})));
         QVERIFY(log.contains("DB is NULL"));
         QVERIFY(awaitFuture(watching.getAllWatching()).isEmpty());

@@ -73,7 +73,7 @@ private Q_SLOTS:
 
     void passwordNeverLogged()
     {
-        LogCapture log;
+        CatalogueLogCapture log;
         awaitFuture(m_api->getLiveChannelsAll());
         awaitFuture(m_api->getSerieDetails(m_catalogue.seriesId(1)));
         awaitFuture(m_api->getEPGbyStreamId("1000"));
@@ -112,7 +112,7 @@ private Q_SLOTS:
         QFETCH(ProviderResponse, response);
         QFETCH(QString, line);
         m_catalogue.setActionResponse(IpTvApi::kVodStreams, response);
-        LogCapture log;
+        CatalogueLogCapture log;
         const auto movies = awaitFuture(m_api->getMovieChannelsAll());
         const ListAnswer raw = awaitFuture(m_api->fetchList(IpTvApi::kVodStreams));
         m_catalogue.clearActionResponse(IpTvApi::kVodStreams);
@@ -127,7 +127,7 @@ private Q_SLOTS:
 
     void noAccountOrNoPortSendsNothing()
     {
-        LogCapture log;
+        CatalogueLogCapture log;
         IpTvApi none(fixedAccount(std::nullopt));
         QVERIFY(awaitFuture(none.getLiveChannelsAll()).isEmpty());
         QVERIFY(!awaitFuture(none.getMovieDetails("1")));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         const auto noEpisodes = awaitFuture(m_api->getSerieDetails(m_catalogue.seriesId(4)));
         QVERIFY(noEpisodes && !noEpisodes->episodes);
 
-        LogCapture log;
+        CatalogueLogCapture log;
         m_catalogue.setActionResponse("get_series_info", ProviderResponse::json("{}", 500));
         QVERIFY(!awaitFuture(m_api->getSerieDetails("9")));
         m_catalogue.clearActionResponse("get_series_info");
@@ -203,7 +203,7 @@ private Q_SLOTS:
 
     void shortGuide()
     {
-        LogCapture log;
+        CatalogueLogCapture log;
         const auto epg = awaitFuture(m_api->getEPGbyStreamId("1004"));
         QCOMPARE(epg.size(), 4);
         QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(epg[0].title.toLatin1())), QString::fromUtf8("Show 0 é"));

@@ -75,7 +75,10 @@ private Q_SLOTS:
             QCOMPARE(prefs().value(QStringLiteral("locale")).toString(), QStringLiteral("fr"));
             QCOMPARE(qtTrId("core_go_home"), QStringLiteral("Retour à l'accueil"));
             // The previous language's files are gone, not stacked under the new ones.
-            QCOMPARE(localisation.loadedFiles(), QStringList{QStringLiteral("core_fr.qm")});
+            const QStringList loaded = localisation.loadedFiles();
+            QVERIFY(loaded.contains(QStringLiteral("core_fr.qm")));
+            for (const QString &file : loaded)
+                QVERIFY2(file.endsWith(QLatin1String("_fr.qm")), qPrintable(file));
         }
         // Translators leave with their owner.
         QCOMPARE(qtTrId("core_go_home"), QStringLiteral("core_go_home"));

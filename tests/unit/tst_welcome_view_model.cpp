@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void firstVisitDownloadsLaterVisitsDoNot()
     {
-        LogCapture log;
+        CatalogueLogCapture log;
         {
             auto home = screen();
             home->opened();

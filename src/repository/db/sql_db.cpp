@@ -65,6 +65,10 @@ SqlDb::SqlDb(const QString &folder, QObject *parent)
 
 SqlDb::~SqlDb()
 {
+    // Let every job already queued finish, so no caller's future is left cancelled
+    // without a result (a failure handler would then read a result that is not there).
+    if (m_thread.isRunning())
+        QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
     m_connection.reset(); // the worker is stopped: safe to close from here
