@@ -1,6 +1,7 @@
 #include "app_context.h"
 
 #include "constants.h"
+#include "auth_locale.h"
 #include "my_app.h"
 #include "qml_provided.h"
 #include "window_helper.h"
@@ -31,6 +32,14 @@ QObject *AppContext::holder(const QString &key) const
     if (object)
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     return object;
+}
+
+QObject *AppContext::accounts() const
+{
+    QObject *store = &m_app.authLocale();
+    // The root owns the store for the whole run; QML only borrows it.
+    QQmlEngine::setObjectOwnership(store, QQmlEngine::CppOwnership);
+    return store;
 }
 
 QObject *AppContext::auth() const { return holder(QStringLiteral("auth")); }

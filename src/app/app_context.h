@@ -18,6 +18,8 @@ class AppContext : public QObject {
     QML_NAMED_ELEMENT(App)
     QML_SINGLETON
     Q_PROPERTY(QObject *auth READ auth CONSTANT FINAL)
+    /// The accounts store, for the screens that list saved accounts (users page, phone sign-in).
+    Q_PROPERTY(QObject *accounts READ accounts CONSTANT FINAL)
     Q_PROPERTY(QObject *download READ download CONSTANT FINAL)
     Q_PROPERTY(QObject *settings READ settings CONSTANT FINAL)
     Q_PROPERTY(QObject *watching READ watching CONSTANT FINAL)
@@ -35,6 +37,7 @@ public:
     ~AppContext() override;
 
     QObject *auth() const;
+    QObject *accounts() const;
     QObject *download() const;
     QObject *settings() const;
     QObject *watching() const;

@@ -19,6 +19,13 @@ ApplicationWindow {
     palette.base: Theme.surface
     palette.highlight: Theme.focusHighlight
 
+    // Remote navigation for every screen: arrows move the focus, OK presses, and a Back
+    // that no screen used (Backspace outside text fields) closes the top screen.
+    DirectionalFocus {
+        window: root
+        onBackRequested: AppRouter.back()
+    }
+
     Item {
         id: shell
 

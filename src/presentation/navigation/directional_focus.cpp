@@ -1,0 +1,380 @@
+#include "directional_focus.h"
+
+#include "logging.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool isA(const QObject *object, const char *className)
+{
+    return object && object->inherits(className);
+}
+
+bool isAncestorOf(const QQuickItem *ancestor, const QQuickItem *item)
+{
+    for (const QQuickItem *p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
+        if (p == ancestor)
+            return true;
+    }
+    return false;
+}
+
+QQuickItem *overlayOf(QQuickWindow *window)
+{
+    if (!window || !window->contentItem())
+        return nullptr;
+    const auto children = window->contentItem()->childItems();
+    for (QQuickItem *child : children) {
+        if (isA(child, "QQuickOverlay"))
+            return child;
+    }
+    return nullptr;
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The part of the item that is not cut away by clipping ancestors. Flickables that also
+// hold the focused item do not cut: the focus may move inside them and they scroll along.
+QRectF reachableRect(const QQuickItem *item, const QQuickItem *from, const QRectF &windowRect)
+{
+    QRectF rect = sceneRect(item);
+    bool scrollsAlong = false;
+    for (const QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (isA(p, "QQuickFlickable") && from && isAncestorOf(p, from)) {
+            scrollsAlong = true;
+            continue;
+        }
+        if (p->clip())
+            rect = rect.intersected(sceneRect(p));
+    }
+    if (!scrollsAlong)
+        rect = rect.intersected(windowRect);
+    return rect;
+}
+
+void collect(QQuickItem *item, QQuickItem *skip, QList<QQuickItem *> &out)
+{
+    if (!item->isVisible() || item->opacity() <= 0.0 || item == skip)
+        return;
+    if (DirectionalFocus::isCandidate(item))
+        out.append(item);
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collect(child, skip, out);
+}
+
+using Dir = KeyHelper::Direction;
+
+bool isToDirectionOf(Dir d, const QRectF &src, const QRectF &dest)
+{
+    switch (d) {
+    case Dir::Left:
+        return (src.right() > dest.right() || src.left() >= dest.right()) && src.left() > dest.left();
+    case Dir::Right:
+        return (src.left() < dest.left() || src.right() <= dest.left()) && src.right() < dest.right();
+    case Dir::Up:
+        return (src.bottom() > dest.bottom() || src.top() >= dest.bottom()) && src.top() > dest.top();
+    case Dir::Down:
+        return (src.top() < dest.top() || src.bottom() <= dest.top()) && src.bottom() < dest.bottom();
+    }
+    return false;
+}
+
+bool inBeam(Dir d, const QRectF &src, const QRectF &r)
+{
+    if (d == Dir::Left || d == Dir::Right)
+        return r.bottom() > src.top() && r.top() < src.bottom();
+    return r.right() > src.left() && r.left() < src.right();
+}
+
+qreal majorDistance(Dir d, const QRectF &src, const QRectF &dest)
+{
+    switch (d) {
+    case Dir::Left:
+        return std::max<qreal>(0, src.left() - dest.right());
+    case Dir::Right:
+        return std::max<qreal>(0, dest.left() - src.right());
+    case Dir::Up:
+        return std::max<qreal>(0, src.top() - dest.bottom());
+    case Dir::Down:
+        return std::max<qreal>(0, dest.top() - src.bottom());
+    }
+    return 0;
+}
+
+qreal majorDistanceToFarEdge(Dir d, const QRectF &src, const QRectF &dest)
+{
+    switch (d) {
+    case Dir::Left:
+        return std::max<qreal>(1, src.left() - dest.left());
+    case Dir::Right:
+        return std::max<qreal>(1, dest.right() - src.right());
+    case Dir::Up:
+        return std::max<qreal>(1, src.top() - dest.top());
+    case Dir::Down:
+        return std::max<qreal>(1, dest.bottom() - src.bottom());
+    }
+    return 1;
+}
+
+qreal minorDistance(Dir d, const QRectF &src, const QRectF &dest)
+{
+    if (d == Dir::Left || d == Dir::Right)
+        return std::abs(src.center().y() - dest.center().y());
+    return std::abs(src.center().x() - dest.center().x());
+}
+
+// A rectangle in the beam (overlapping across the direction of travel) wins over one outside
+// it, unless the outside one is entirely nearer along the direction (only for up and down,
+// where rows of different widths are common).
+bool beamBeats(Dir d, const QRectF &src, const QRectF &r1, const QRectF &r2)
+{
+    const bool r1In = inBeam(d, src, r1);
+    const bool r2In = inBeam(d, src, r2);
+    if (r2In || !r1In)
+        return false;
+    if (!isToDirectionOf(d, src, r2))
+        return true;
+    if (d == Dir::Left || d == Dir::Right)
+        return true;
+    return majorDistance(d, src, r1) < majorDistanceToFarEdge(d, src, r2);
+}
+
+qreal weightedDistance(Dir d, const QRectF &src, const QRectF &dest)
+{
+    const qreal major = majorDistance(d, src, dest);
+    const qreal minor = minorDistance(d, src, dest);
+    return 13 * major * major + minor * minor;
+}
+
+} // namespace
+
+DirectionalFocus::DirectionalFocus(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DirectionalFocus::~DirectionalFocus()
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+}
+
+void DirectionalFocus::setWindow(QQuickWindow *window)
+{
+    if (m_window == window)
+        return;
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    if (m_watched)
+        disconnect(m_watched, nullptr, this, nullptr);
+    m_window = window;
+    m_watched = window ? window->contentItem() : nullptr;
+    if (m_watched) {
+        m_watched->installEventFilter(this);
+        // Popups live in an overlay that is made when the first one is: watch for it.
+        // (queued: the overlay announces itself while it is still being constructed)
+        connect(m_watched, &QQuickItem::childrenChanged, this, &DirectionalFocus::watchPopups, Qt::QueuedConnection);
+        watchPopups();
+    }
+    Q_EMIT windowChanged();
+}
+
+void DirectionalFocus::watchPopups()
+{
+    QQuickItem *overlay = overlayOf(m_window);
+    if (!overlay)
+        return;
+    if (overlay != m_overlay) {
+        m_overlay = overlay;
+        connect(overlay, &QQuickItem::childrenChanged, this, &DirectionalFocus::watchPopups);
+    }
+    // Keys inside a popup travel up to its own item, which keeps them: look at them there.
+    const auto children = overlay->childItems();
+    for (QQuickItem *child : children) {
+        if (child->inherits("QQuickPopupItem"))
+            child->installEventFilter(this);
+    }
+}
+
+void DirectionalFocus::setEnabled(bool enabled)
+{
+    if (m_enabled == enabled)
+        return;
+    m_enabled = enabled;
+    Q_EMIT enabledChanged();
+}
+
+bool DirectionalFocus::isCandidate(const QQuickItem *item)
+{
+    if (!item || !item->activeFocusOnTab() || !item->isVisible() || !item->isEnabled())
+        return false;
+    if (item->width() <= 0 || item->height() <= 0)
+        return false;
+    for (const QQuickItem *p = item; p; p = p->parentItem()) {
+        if (p->opacity() <= 0.0)
+            return false;
+    }
+    return true;
+}
+
+QQuickItem *DirectionalFocus::findNext(QQuickWindow *window, QQuickItem *from, KeyHelper::Direction direction)
+{
+    if (!window || !window->contentItem())
+        return nullptr;
+    QQuickItem *content = window->contentItem();
+    QQuickItem *overlay = overlayOf(window);
+    if (from == content)
+        from = nullptr;
+
+    // Popups (dialogs, menus) are their own world: the focus neither leaves an open one by
+    // arrows nor walks into one from the screen below it.
+    QList<QQuickItem *> candidates;
+    const bool fromPopup = from && overlay && isAncestorOf(overlay, from);
+    if (overlay && (fromPopup || !from))
+        collect(overlay, nullptr, candidates);
+    if (candidates.isEmpty() && !fromPopup)
+        collect(content, overlay, candidates);
+
+    const QRectF windowRect(0, 0, window->width(), window->height());
+    QList<QPair<QQuickItem *, QRectF>> reachable;
+    for (QQuickItem *item : std::as_const(candidates)) {
+        if (item == from || isAncestorOf(item, from) || (from && isAncestorOf(from, item)))
+            continue;
+        const QRectF r = reachableRect(item, from, windowRect);
+        if (r.isEmpty())
+            continue;
+        reachable.append({item, r});
+    }
+    if (reachable.isEmpty())
+        return nullptr;
+
+    if (!from) {
+        // Nothing focused yet: start at the top left (top right when mirrored is not known
+        // here; the first row's first item in reading order is what a viewer expects).
+        auto best = reachable.first();
+        for (const auto &c : std::as_const(reachable)) {
+            const QRectF &r = c.second;
+            if (r.top() < best.second.top() - 0.5
+                || (std::abs(r.top() - best.second.top()) <= 0.5 && r.left() < best.second.left()))
+                best = c;
+        }
+        return best.first;
+    }
+
+    const QRectF src = sceneRect(from);
+    QQuickItem *bestItem = nullptr;
+    QRectF best;
+    for (const auto &[item, rect] : std::as_const(reachable)) {
+        if (!isToDirectionOf(direction, src, rect))
+            continue;
+        bool better = false;
+        if (!bestItem)
+            better = true;
+        else if (beamBeats(direction, src, rect, best))
+            better = true;
+        else if (beamBeats(direction, src, best, rect))
+            better = false;
+        else
+            better = weightedDistance(direction, src, rect) < weightedDistance(direction, src, best);
+        if (better) {
+            bestItem = item;
+            best = rect;
+        }
+    }
+    return bestItem;
+}
+
+void DirectionalFocus::ensureVisible(QQuickItem *item)
+{
+    if (!item)
+        return;
+    constexpr qreal margin = 12;
+    for (QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+        if (!isA(p, "QQuickFlickable"))
+            continue;
+        const QRectF r = item->mapRectToItem(p, QRectF(0, 0, item->width(), item->height()));
+        const qreal contentWidth = p->property("contentWidth").toReal();
+        const qreal contentHeight = p->property("contentHeight").toReal();
+        const qreal originX = p->property("originX").toReal();
+        const qreal originY = p->property("originY").toReal();
+        qreal x = p->property("contentX").toReal();
+        qreal y = p->property("contentY").toReal();
+        if (r.top() < 0)
+            y += r.top() - margin;
+        else if (r.bottom() > p->height())
+            y += r.bottom() - p->height() + margin;
+        if (r.left() < 0)
+            x += r.left() - margin;
+        else if (r.right() > p->width())
+            x += r.right() - p->width() + margin;
+        y = std::clamp(y, originY, std::max(originY, originY + contentHeight - p->height()));
+        x = std::clamp(x, originX, std::max(originX, originX + contentWidth - p->width()));
+        p->setProperty("contentY", y);
+        p->setProperty("contentX", x);
+    }
+}
+
+bool DirectionalFocus::move(KeyHelper::Direction direction)
+{
+    if (!m_window)
+        return false;
+    QQuickItem *next = findNext(m_window, m_window->activeFocusItem(), direction);
+    if (!next)
+        return false;
+    next->forceActiveFocus(Qt::TabFocusReason);
+    ensureVisible(next);
+    return true;
+}
+
+bool DirectionalFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_enabled || event->type() != QEvent::KeyPress || !m_window)
+        return QObject::eventFilter(watched, event);
+    if (watched != m_watched && !(m_overlay && qobject_cast<QQuickItem *>(watched)
+                                  && static_cast<QQuickItem *>(watched)->parentItem() == m_overlay))
+        return QObject::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    QQuickItem *focused = m_window->activeFocusItem();
+
+    if (const auto direction = KeyHelper::direction(key->key())) {
+        move(*direction);
+        // Used or not, an arrow that reached the window is done with.
+        key->accept();
+        return true;
+    }
+    if (KeyHelper::isOk(key->key())) {
+        // Buttons answer the space bar by themselves; OK on a remote means the same.
+        if (focused && isA(focused, "QQuickAbstractButton") && !key->isAutoRepeat()) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+            QCoreApplication::sendEvent(focused, &press);
+            QCoreApplication::sendEvent(focused, &release);
+            key->accept();
+            return true;
+        }
+        return false;
+    }
+    if (KeyHelper::isBack(key->key(), focused)) {
+        if (isSignalConnected(QMetaMethod::fromSignal(&DirectionalFocus::backRequested))) {
+            Q_EMIT backRequested();
+            key->accept();
+            return true;
+        }
+        return false;
+    }
+    if (const auto media = KeyHelper::mediaKey(key->key()); media != KeyHelper::NoMedia) {
+        Q_EMIT mediaRequested(media);
+        return false;
+    }
+    return false;
+}

@@ -1,0 +1,71 @@
+#include "key_helper.h"
+
+#include <QQuickItem>
+
+bool KeyHelper::isOk(int key)
+{
+    return key == Qt::Key_Enter || key == Qt::Key_Return || key == Qt::Key_Select;
+}
+
+bool KeyHelper::isEditingText(QQuickItem *item)
+{
+    if (!item)
+        return false;
+    if (!item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit"))
+        return false;
+    return !item->property("readOnly").toBool();
+}
+
+bool KeyHelper::isBack(int key, QQuickItem *focused)
+{
+    if (key == Qt::Key_Escape || key == Qt::Key_Back)
+        return true;
+    // Backspace deletes text while a field is being edited; only elsewhere it means back.
+    return key == Qt::Key_Backspace && !isEditingText(focused);
+}
+
+KeyHelper::MediaKey KeyHelper::mediaKey(int key)
+{
+    switch (key) {
+    case Qt::Key_MediaTogglePlayPause:
+        return PlayPause;
+    case Qt::Key_MediaPlay:
+        return Play;
+    case Qt::Key_MediaPause:
+        return Pause;
+    case Qt::Key_MediaStop:
+        return Stop;
+    case Qt::Key_MediaNext:
+        return Next;
+    case Qt::Key_MediaPrevious:
+        return Previous;
+    case Qt::Key_AudioForward:
+        return FastForward;
+    case Qt::Key_AudioRewind:
+        return Rewind;
+    case Qt::Key_VolumeUp:
+        return VolumeUp;
+    case Qt::Key_VolumeDown:
+        return VolumeDown;
+    case Qt::Key_VolumeMute:
+        return Mute;
+    default:
+        return NoMedia;
+    }
+}
+
+std::optional<KeyHelper::Direction> KeyHelper::direction(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return Left;
+    case Qt::Key_Right:
+        return Right;
+    case Qt::Key_Up:
+        return Up;
+    case Qt::Key_Down:
+        return Down;
+    default:
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,125 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavolin
+
+// One subscription offer card. Chosen or focused: blue; the highlighted offer: warm
+// gradient with its note underneath; otherwise the screen background.
+FocusScope {
+    id: card
+
+    property bool isHighlighted: false
+    property bool isChosen: false
+    property bool isTv: true
+    readonly property bool blue: card.isChosen || card.activeFocus
+
+    signal tap()
+
+    function click() {
+        card.tap();
+    }
+
+    width: (QueryApp.width > 0 ? QueryApp.width : 1000) * (card.isTv ? 0.25 : 0.35)
+    height: parent ? parent.height : 260
+    activeFocusOnTab: true
+    Nav.onOk: card.click()
+
+    Rectangle {
+        objectName: "fill"
+        anchors.fill: parent
+        radius: 14
+        border.color: "#1E1A25"
+        border.width: 3
+        color: Theme.background
+        gradient: card.blue ? blueFill : (card.isHighlighted ? warmFill : null)
+
+        Gradient {
+            id: blueFill
+
+            GradientStop { position: 0.0; color: "#1565C0" }
+            GradientStop { position: 0.5; color: "#1E88E5" }
+            GradientStop { position: 1.0; color: "#42A5F5" }
+        }
+        Gradient {
+            id: warmFill
+
+            GradientStop { position: 0.0; color: "#FF532C" }
+            GradientStop { position: 0.35; color: "#FF6441" }
+            GradientStop { position: 0.7; color: "pink" }
+            GradientStop { position: 1.0; color: "purple" }
+        }
+    }
+    Rectangle {
+        id: panel
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: 3
+        height: parent.height * (card.isHighlighted ? 0.78 : 1.0) - 6
+        radius: 12
+        color: "#15131B"
+
+        Column {
+            anchors.fill: parent
+            anchors.margins: 10
+            spacing: (height - 16 - 18 - 12 - 12) / 4
+            topPadding: spacing
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "3 MONTHS"
+                color: "grey"
+                font.family: Theme.fontFamily
+                font.pixelSize: 16
+                font.bold: true
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: "US$9,99"
+                color: "grey"
+                font.family: Theme.fontFamily
+                font.pixelSize: 18
+                font.bold: true
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("subscription")
+                color: "grey"
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("intro_5")
+                color: "grey"
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                wrapMode: Text.WordWrap
+            }
+        }
+    }
+    Text {
+        anchors.top: panel.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: card.isHighlighted
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        text: qsTrId("intro_6")
+        color: "white"
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        font.weight: Font.Black
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            card.forceActiveFocus();
+            card.click();
+        }
+    }
+}

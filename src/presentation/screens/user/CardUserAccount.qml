@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavolin
+
+// One saved account on the users page; the active one is framed in red. The password
+// is only ever shown as dots.
+FocusScope {
+    id: card
+
+    required property int index
+    required property string accountName
+    required property string username
+    required property string maskedPassword
+    required property string isTrial
+    required property string maxConnections
+    required property var expDate
+    required property bool active
+
+    signal tap()
+
+    function click() {
+        card.tap();
+    }
+
+    activeFocusOnTab: true
+    Nav.onOk: card.click()
+
+    Rectangle {
+        objectName: "frame"
+        anchors.fill: parent
+        radius: 12
+        color: "#16161F"
+        border.color: Theme.alertRed
+        border.width: card.active ? 2 : 0
+    }
+    FocusHighlight {
+        radius: 12
+        z: 1
+    }
+    Column {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 6
+
+        Repeater {
+            model: [
+                "name: " + card.accountName,
+                "username: " + card.username,
+                "password: " + card.maskedPassword,
+                "is Trial: " + card.isTrial,
+                qsTrId("mac_connect") + ": " + card.maxConnections,
+                qsTrId("expired") + ": " + Format.expirationDate(card.expDate)
+            ]
+
+            Text {
+                required property string modelData
+                required property int index
+
+                width: parent.width
+                text: modelData
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignLeft
+                color: index === 0 ? Theme.textColor : Theme.textMuted
+                font.family: Theme.fontFamily
+                font.pixelSize: index === 0 ? 16 : 13
+                font.bold: index === 0
+            }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: {
+            card.forceActiveFocus();
+            card.click();
+        }
+    }
+}

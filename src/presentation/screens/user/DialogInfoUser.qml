@@ -1,0 +1,88 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// What to do with a saved account: delete it or switch to it. Closes with "delete",
+// "login", or nothing when dismissed.
+Dialog {
+    id: dialog
+
+    signal chosen(string answer)
+
+    title: "User"
+    modal: true
+    focus: true
+    anchors.centerIn: Overlay.overlay
+    width: 360
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onRejected: dialog.chosen("")
+
+    background: Rectangle {
+        radius: 14
+        color: Theme.cardSurface
+        border.color: "#4C4958"
+    }
+    header: Text {
+        text: dialog.title
+        padding: 20
+        color: Theme.textColor
+        font: Theme.displaySmall
+    }
+    contentItem: Row {
+        spacing: 16
+        layoutDirection: Qt.RightToLeft
+
+        Button {
+            id: loginButton
+
+            objectName: "dialogLogin"
+            text: "Login"
+            focus: true
+            onClicked: {
+                dialog.close();
+                dialog.chosen("login");
+            }
+            background: Rectangle {
+                implicitWidth: 120
+                implicitHeight: 44
+                radius: 10
+                color: Theme.alertRed
+                border.color: Theme.focusHighlight
+                border.width: loginButton.activeFocus ? 3 : 0
+            }
+            contentItem: Text {
+                text: loginButton.text
+                color: Theme.textColor
+                font: Theme.headlineMedium
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+        Button {
+            id: deleteButton
+
+            objectName: "dialogDelete"
+            text: "Delete"
+            onClicked: {
+                dialog.close();
+                dialog.chosen("delete");
+            }
+            background: Rectangle {
+                implicitWidth: 120
+                implicitHeight: 44
+                radius: 10
+                color: "#4C4958"
+                border.color: Theme.focusHighlight
+                border.width: deleteButton.activeFocus ? 3 : 0
+            }
+            contentItem: Text {
+                text: deleteButton.text
+                color: Theme.textColor
+                font: Theme.headlineMedium
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}

@@ -1,0 +1,178 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// Phone sign-in: a full provider link, the separate Xtream fields, or a saved account.
+FocusScope {
+    id: screen
+
+    property QtObject auth: App.auth
+    property QtObject settings: App.settings
+    property QtObject accounts: App.accounts
+    readonly property alias viewModel: vm
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+    Item {
+        id: topBar
+
+        width: parent.width
+        height: Theme.appBarHeight
+
+        Text {
+            anchors.centerIn: parent
+            text: qsTrId("login_1")
+            color: Theme.textColor
+            font: Theme.displaySmall
+        }
+    }
+    Flickable {
+        id: scroller
+
+        anchors.top: topBar.bottom
+        anchors.bottom: loginButton.top
+        anchors.bottomMargin: 16
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        contentHeight: body.height + 20
+        clip: true
+        enabled: !vm.loading
+
+        Column {
+            id: body
+
+            width: scroller.width
+            spacing: 14
+
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: "#4C4958"
+            }
+            CardTypeUrl {
+                objectName: "linkChoice"
+                icon: "qrc:/Tavolin/assets/images/ic_link.svg"
+                title: "URL"
+                tag: "M3U"
+                isChosen: vm.form === RegisterViewModel.FullLink
+                onTap: vm.form = RegisterViewModel.FullLink
+            }
+            CardTypeUrl {
+                objectName: "xtreamChoice"
+                icon: "qrc:/Tavolin/assets/images/ic_lock.svg"
+                title: qsTrId("login_4")
+                tag: "Xtream"
+                focus: true
+                isChosen: vm.form === RegisterViewModel.Xtream
+                onTap: vm.form = RegisterViewModel.Xtream
+            }
+            CardTypeUrl {
+                objectName: "savedChoice"
+                visible: vm.savedAccounts.count > 0
+                icon: "qrc:/Tavolin/assets/images/ic_lock.svg"
+                title: qsTrId("login_5")
+                tag: String(vm.savedAccounts.count)
+                isChosen: vm.form === RegisterViewModel.SavedAccounts
+                onTap: vm.form = RegisterViewModel.SavedAccounts
+            }
+
+            CardInputLogin {
+                objectName: "accountNameInput"
+                visible: vm.form !== RegisterViewModel.SavedAccounts
+                label: qsTrId("login_7")
+                hint: qsTrId("login_8")
+                text: vm.accountName
+                onEdited: value => vm.accountName = value
+            }
+            CardInputLogin {
+                objectName: "linkInput"
+                visible: vm.form === RegisterViewModel.FullLink
+                label: qsTrId("login_6")
+                hint: "https://tv.example.com:port/get.php?username=xxx&password=xxx"
+                large: true
+                text: vm.serverAddress
+                onEdited: value => vm.serverAddress = value
+            }
+            CardInputLogin {
+                objectName: "usernameInput"
+                visible: vm.form === RegisterViewModel.Xtream
+                label: qsTrId("login_9")
+                hint: qsTrId("login_10")
+                text: vm.username
+                onEdited: value => vm.username = value
+            }
+            CardInputLogin {
+                objectName: "passwordInput"
+                visible: vm.form === RegisterViewModel.Xtream
+                label: qsTrId("login_11")
+                hint: qsTrId("login_12")
+                secret: true
+                text: vm.password
+                onEdited: value => vm.password = value
+            }
+            CardInputLogin {
+                objectName: "serverInput"
+                visible: vm.form === RegisterViewModel.Xtream
+                label: qsTrId("login_13")
+                hint: "https://tv.example.com:port"
+                large: true
+                text: vm.serverAddress
+                onEdited: value => vm.serverAddress = value
+            }
+            Repeater {
+                model: vm.form === RegisterViewModel.SavedAccounts ? vm.savedAccounts : null
+
+                CardAccountItem {
+                    required property int index
+                    required property string accountName
+                    required property var createdAt
+                    required property bool active
+
+                    objectName: "savedAccount" + index
+                    onTap: vm.loginSaved(index)
+                }
+            }
+        }
+    }
+    CardTallButton {
+        id: loginButton
+
+        objectName: "loginButton"
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 20
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 40
+        title: qsTrId("login_14")
+        isLoading: vm.loading
+        onPressed: vm.submit()
+    }
+    // While signing in the whole screen ignores touches and clicks.
+    MouseArea {
+        objectName: "inputBlocker"
+        anchors.fill: parent
+        visible: vm.loading
+        hoverEnabled: true
+        preventStealing: true
+    }
+    RegisterViewModel {
+        id: vm
+
+        auth: screen.auth
+        settings: screen.settings
+        accounts: screen.accounts
+        onNavigate: route => {
+            App.changeDeviceOrientTV(false);
+            AppRouter.push(route);
+        }
+        onLoginFailed: Toasts.showWarningToast(qsTrId("login_2"), qsTrId("login_3"))
+    }
+    Component.onCompleted: {
+        App.changeDeviceOrientTV(false);
+        vm.load();
+    }
+}

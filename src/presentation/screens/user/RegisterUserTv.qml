@@ -1,0 +1,133 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// Television sign-in: one form for the remote, beside the program's picture on wide
+// screens and below it on narrow ones, over the slowly panning background.
+FocusScope {
+    id: screen
+
+    property QtObject auth: App.auth
+    property QtObject settings: App.settings
+    readonly property bool wide: screen.width >= 800
+    readonly property alias viewModel: vm
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+    Item {
+        anchors.fill: parent
+        opacity: 0.1
+
+        IntroImageAnimated {}
+    }
+    BusyIndicator {
+        objectName: "progress"
+        anchors.centerIn: parent
+        running: vm.loading
+        visible: vm.loading
+    }
+    Flickable {
+        id: scroller
+
+        anchors.fill: parent
+        visible: !vm.loading
+        enabled: !vm.loading
+        contentWidth: width
+        contentHeight: Math.max(height, layout.height + 40)
+        clip: true
+
+        Grid {
+            id: layout
+
+            columns: screen.wide ? 2 : 1
+            spacing: screen.wide ? 40 : 24
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(20, (scroller.height - layout.height) / 2)
+            verticalItemAlignment: Grid.AlignVCenter
+            horizontalItemAlignment: Grid.AlignHCenter
+
+            Image {
+                objectName: "splashPicture"
+                width: screen.wide ? screen.height * 0.5 : screen.height * 0.25
+                height: width
+                source: "qrc:/Tavolin/assets/images/splash.png"
+                fillMode: Image.PreserveAspectFit
+                mipmap: true
+            }
+            Column {
+                id: form
+
+                objectName: "form"
+                width: screen.wide ? screen.width * 0.4 : screen.width * 0.9
+                spacing: 14
+
+                CardInputTv {
+                    objectName: "accountNameField"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    hint: qsTrId("login_7")
+                    icon: "qrc:/Tavolin/assets/images/ic_list.svg"
+                    focus: true
+                    text: vm.accountName
+                    onTextEdited: vm.accountName = text
+                }
+                CardInputTv {
+                    objectName: "usernameField"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    hint: qsTrId("login_9")
+                    icon: "qrc:/Tavolin/assets/images/ic_person.svg"
+                    text: vm.username
+                    onTextEdited: vm.username = text
+                }
+                CardInputTv {
+                    objectName: "passwordField"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    hint: qsTrId("login_11")
+                    icon: "qrc:/Tavolin/assets/images/ic_lock.svg"
+                    secret: true
+                    text: vm.password
+                    onTextEdited: vm.password = text
+                }
+                CardInputTv {
+                    objectName: "serverField"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    hint: "http://tv.example.com:8080"
+                    icon: "qrc:/Tavolin/assets/images/ic_globe.svg"
+                    inputMethodHints: Qt.ImhUrlCharactersOnly
+                    text: vm.serverAddress
+                    onTextEdited: vm.serverAddress = text
+                }
+                CardButtonWatchMovie {
+                    id: loginButton
+
+                    objectName: "loginButton"
+                    width: Math.min(parent.width, 300)
+                    height: 50
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    title: qsTrId("login_14")
+                    onTap: vm.submit()
+                }
+                CardButtonWatchMovie {
+                    objectName: "usersButton"
+                    width: Math.min(parent.width, 300)
+                    height: 50
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    title: qsTrId("users")
+                    onTap: AppRouter.push("users")
+                }
+            }
+        }
+    }
+    RegisterTvViewModel {
+        id: vm
+
+        auth: screen.auth
+        settings: screen.settings
+        onNavigate: route => AppRouter.replace(route)
+        onLoginFailed: Toasts.showWarningToast(qsTrId("login_2"), qsTrId("login_3"))
+        // The form was hidden while signing in: give the focus back to its button.
+        onLoadingChanged: if (!vm.loading && screen.activeFocus === false && scroller.visible) loginButton.forceActiveFocus()
+    }
+}

@@ -1,0 +1,82 @@
+#include "auth_listener.h"
+
+#include "auth_bloc.h"
+#include "auth_locale.h"
+#include "logging.h"
+#include "settings_cubit.h"
+
+AuthListener::AuthListener(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AuthBloc *AuthListener::auth() const { return m_auth; }
+SettingsCubit *AuthListener::settings() const { return m_settings; }
+AuthLocale *AuthListener::accounts() const { return m_accounts; }
+QObject *AuthListener::authObject() const { return m_auth; }
+QObject *AuthListener::settingsObject() const { return m_settings; }
+QObject *AuthListener::accountsObject() const { return m_accounts; }
+
+void AuthListener::setAuth(QObject *auth)
+{
+    auto *bloc = qobject_cast<AuthBloc *>(auth);
+    if (bloc == m_auth)
+        return;
+    if (m_auth)
+        disconnect(m_auth, nullptr, this, nullptr);
+    m_auth = bloc;
+    if (m_auth) {
+        connect(m_auth, &AuthBloc::stateChanged, this, &AuthListener::onAuthStateChanged);
+        connect(m_auth, &AuthBloc::stateChanged, this, &AuthListener::loadingChanged);
+    }
+    Q_EMIT dependenciesChanged();
+    Q_EMIT loadingChanged();
+}
+
+void AuthListener::setSettings(QObject *settings)
+{
+    auto *cubit = qobject_cast<SettingsCubit *>(settings);
+    if (cubit == m_settings)
+        return;
+    m_settings = cubit;
+    Q_EMIT dependenciesChanged();
+}
+
+void AuthListener::setAccounts(QObject *accounts)
+{
+    auto *store = qobject_cast<AuthLocale *>(accounts);
+    if (store == m_accounts)
+        return;
+    m_accounts = store;
+    Q_EMIT dependenciesChanged();
+}
+
+bool AuthListener::loading() const
+{
+    return m_auth && m_auth->loading();
+}
+
+void AuthListener::expectOutcome(const QString &successRoute)
+{
+    m_successRoute = successRoute;
+    m_waiting = true;
+}
+
+void AuthListener::onAuthStateChanged()
+{
+    if (!m_waiting || !m_auth)
+        return;
+    switch (m_auth->status()) {
+    case AuthBloc::Status::Success:
+        m_waiting = false;
+        Q_EMIT navigate(m_successRoute);
+        break;
+    case AuthBloc::Status::Failed:
+        m_waiting = false;
+        qCDebug(lcUi).noquote() << m_auth->message();
+        Q_EMIT loginFailed(m_auth->message());
+        break;
+    default:
+        break;
+    }
+}

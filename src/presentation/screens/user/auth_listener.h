@@ -1,0 +1,55 @@
+#pragma once
+// Shared plumbing of the account screens' view-models: the state holders and
+// the accounts store they are given from QML, and the outcome of their own
+// login (a screen reacts to the login it started, not to one started by
+// another screen while it waits underneath).
+#include <QObject>
+#include <QPointer>
+
+class AuthBloc;
+class SettingsCubit;
+class AuthLocale;
+
+/// @brief Base of the account screens' view-models: injected holders and the outcome of their own login.
+class AuthListener : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject *auth READ authObject WRITE setAuth NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(QObject *settings READ settingsObject WRITE setSettings NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(QObject *accounts READ accountsObject WRITE setAccounts NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
+public:
+    explicit AuthListener(QObject *parent = nullptr);
+
+    QObject *authObject() const;
+    QObject *settingsObject() const;
+    QObject *accountsObject() const;
+    void setAuth(QObject *auth);
+    void setSettings(QObject *settings);
+    void setAccounts(QObject *accounts);
+    AuthBloc *auth() const;
+    SettingsCubit *settings() const;
+    AuthLocale *accounts() const;
+
+    /// A login is running (input is blocked meanwhile).
+    bool loading() const;
+
+Q_SIGNALS:
+    void dependenciesChanged();
+    void loadingChanged();
+    /// The login this screen started succeeded: open this route.
+    void navigate(const QString &route);
+    /// The login this screen started failed.
+    void loginFailed(const QString &message);
+
+protected:
+    /// Call right before sending a login event.
+    void expectOutcome(const QString &successRoute);
+    virtual void onAuthStateChanged();
+
+private:
+    QPointer<AuthBloc> m_auth;
+    QPointer<SettingsCubit> m_settings;
+    QPointer<AuthLocale> m_accounts;
+    QString m_successRoute;
+    bool m_waiting = false;
+};

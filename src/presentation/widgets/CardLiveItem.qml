@@ -1,0 +1,100 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavolin
+
+// One entry of a category or channel column: optional logo or icon, the title on one
+// line, and an optional icon after it (the lock of a locked category).
+FocusScope {
+    id: card
+
+    required property string title
+    property bool isSelected: false
+    property bool showLogo: false
+    property bool showIcon: false
+    property url imageUrl: ""
+    property url icon: ""
+
+    readonly property url tvIcon: "qrc:/Tavolin/assets/images/ic_tv.svg"
+    readonly property color accent: card.isSelected ? Theme.alertRed : Theme.textColor
+
+    signal tap()
+    signal focusChange(bool hasFocus)
+
+    function click() {
+        card.tap();
+    }
+
+    implicitHeight: 48
+    implicitWidth: 240
+    activeFocusOnTab: true
+    onActiveFocusChanged: card.focusChange(card.activeFocus)
+    Nav.onOk: card.click()
+
+    Rectangle {
+        anchors.fill: parent
+        color: card.activeFocus ? Qt.rgba(0xE2 / 255, 0x06 / 255, 0x06 / 255, 0.2) : Theme.background
+        radius: 6
+    }
+    Row {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 10
+
+        Item {
+            objectName: "logo"
+            visible: card.showLogo
+            width: 32
+            height: parent.height
+
+            Image {
+                id: logo
+
+                objectName: "logoImage"
+                anchors.fill: parent
+                anchors.margins: 6
+                visible: card.imageUrl.toString() !== "" && logo.status === Image.Ready
+                source: card.imageUrl
+                fillMode: Image.PreserveAspectFit
+                asynchronous: true
+            }
+            TintedImage {
+                objectName: "logoIcon"
+                anchors.fill: parent
+                anchors.margins: 6
+                visible: !logo.visible
+                // A missing or broken logo shows the white TV icon; without a logo address
+                // the entry's own icon stands in.
+                source: card.imageUrl.toString() !== "" || card.icon.toString() === "" ? card.tvIcon : card.icon
+                color: card.imageUrl.toString() !== "" ? Theme.textColor : card.accent
+            }
+        }
+        Text {
+            objectName: "title"
+            width: parent.width - (card.showLogo ? 42 : 0) - (card.showIcon ? 30 : 0)
+            anchors.verticalCenter: parent.verticalCenter
+            text: card.title
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            color: card.accent
+            font: Theme.titleMedium
+        }
+        TintedImage {
+            objectName: "trailingIcon"
+            visible: card.showIcon
+            width: 20
+            height: 20
+            anchors.verticalCenter: parent.verticalCenter
+            source: card.icon.toString() !== "" ? card.icon : "qrc:/Tavolin/assets/images/ic_lock.svg"
+            color: card.accent
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            card.forceActiveFocus();
+            card.click();
+        }
+    }
+}

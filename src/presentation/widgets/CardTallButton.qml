@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavolin
+
+// The wide main button of a form: bold title, or waving dots while its action runs.
+FocusScope {
+    id: button
+
+    required property string title
+    property bool isLoading: false
+    readonly property bool hasFocus: button.activeFocus
+
+    signal pressed()
+
+    function click() {
+        if (button.enabled && !button.isLoading)
+            button.pressed();
+    }
+
+    implicitWidth: parent ? parent.width : 300
+    implicitHeight: 55
+    activeFocusOnTab: true
+    Nav.onOk: button.click()
+    Behavior on width { NumberAnimation { duration: 300 } }
+    Behavior on height { NumberAnimation { duration: 300 } }
+
+    // Soft pink and purple glow around the button.
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -6
+        radius: 16
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: Qt.rgba(1, 0.41, 0.71, 0.2) }
+            GradientStop { position: 1.0; color: Qt.rgba(0.5, 0, 0.5, 0.2) }
+        }
+    }
+    Rectangle {
+        objectName: "face"
+        anchors.fill: parent
+        radius: 10
+        color: Theme.alertRed
+        opacity: !QueryApp.isTV || button.hasFocus ? 1.0 : 0.5
+    }
+    Text {
+        objectName: "title"
+        anchors.centerIn: parent
+        visible: !button.isLoading
+        text: button.title
+        color: Theme.textColor
+        font.family: Theme.fontFamily
+        font.pixelSize: 17
+        font.bold: true
+    }
+    WavingDots {
+        objectName: "dots"
+        anchors.centerIn: parent
+        visible: button.isLoading
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            button.forceActiveFocus();
+            button.click();
+        }
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The real account parts behind the first screens: a database in a temporary
+// folder, the preferences file beside it, the provider login on the test
+// provider, and the two state holders made from them.
+#include "auth_api.h"
+#include "auth_bloc.h"
+#include "auth_locale.h"
+#include "provider_accounts.h"
+#include "settings_cubit.h"
+#include "shared_prefer_service.h"
+#include "sql_db.h"
+#include "test_helpers.h"
+#include "test_provider.h"
+
+#include <QTemporaryDir>
+
+struct AccountFixture {
+    QTemporaryDir dir;
+    TestProvider provider;
+    std::shared_ptr<ProviderAccounts> table;
+    SqlDb db{dir.path()};
+    QString prefsPath = dir.filePath("prefs.ini");
+    std::unique_ptr<SharedPreferService> prefs;
+    std::unique_ptr<AuthLocale> locale;
+    std::unique_ptr<AuthApi> api;
+    std::unique_ptr<AuthBloc> auth;
+    std::unique_ptr<SettingsCubit> settings;
+
+    AccountFixture()
+    {
+        provider.start();
+        table = installProviderAccounts(provider);
+        table->add({.username = QStringLiteral("ann"), .password = QStringLiteral("s3cret")});
+        table->add({.username = QStringLiteral("bob"), .password = QStringLiteral("hunter22")});
+        restart();
+    }
+
+    /// New state holders over the same files, as at the next start of the program.
+    void restart()
+    {
+        settings.reset();
+        auth.reset();
+        api.reset();
+        locale.reset();
+        prefs = std::make_unique<SharedPreferService>(prefsPath, SharedPreferService::HashCost::Minimum);
+        locale = std::make_unique<AuthLocale>(&db, nullptr, prefs.get());
+        prefs->setAuthLocale(locale.get());
+        api = std::make_unique<AuthApi>(locale.get());
+        api->setServerSettingsUrl(provider.baseUrl() + QLatin1String(ProviderAccounts::kSettingsPath));
+        auth = std::make_unique<AuthBloc>(api.get(), locale.get());
+        settings = std::make_unique<SettingsCubit>(prefs.get(), api.get());
+    }
+
+    /// Signs in through the real provider and waits for the answer.
+    void signIn(const QString &user, const QString &password, const QString &accountName)
+    {
+        auth->registerUser(user, password, provider.baseUrl(), accountName);
+        QTRY_VERIFY_WITH_TIMEOUT(auth->status() == AuthBloc::Status::Success
+                                     || auth->status() == AuthBloc::Status::Failed, 10000);
+    }
+};

@@ -1,0 +1,41 @@
+#pragma once
+// A real QML window for screen tests: loads QML text (with the program's own
+// module importable), shows it, and drives it with key presses like a remote.
+#include <QByteArray>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantMap>
+#include <memory>
+
+class QmlScreen {
+public:
+    /// qml must have a Window as its root. initialProperties are set on the root.
+    explicit QmlScreen(const QByteArray &qml, const QVariantMap &initialProperties = {});
+    ~QmlScreen();
+
+    bool isReady() const { return m_window != nullptr; }
+    QString errors() const { return m_errors; }
+    QQmlEngine &engine() { return m_engine; }
+    QQuickWindow *window() const { return m_window; }
+    QObject *root() const { return m_root.get(); }
+    /// The first object below the root with this objectName (nullptr when none).
+    QQuickItem *item(const QString &objectName) const;
+    QObject *object(const QString &objectName) const;
+    /// objectName of the item holding the active focus ("" when none has a name).
+    QString focused() const;
+    QQuickItem *focusedItem() const;
+
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    /// Presses the keys one after the other, letting the scene settle in between.
+    void press(std::initializer_list<Qt::Key> keys);
+    void type(const QString &text);
+    /// Clicks the middle of the item with the mouse.
+    void click(QQuickItem *item);
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QObject> m_root;
+    QQuickWindow *m_window = nullptr;
+    QString m_errors;
+};
