@@ -65,6 +65,8 @@ FocusScope {
                 spacing: 14
 
                 CardInputTv {
+                    id: accountNameField
+
                     objectName: "accountNameField"
                     anchors.horizontalCenter: parent.horizontalCenter
                     hint: qsTrId("login_7")
@@ -120,6 +122,9 @@ FocusScope {
             }
         }
     }
+    // The first field takes the focus when the screen opens, so typing can start at once.
+    Component.onCompleted: accountNameField.forceActiveFocus()
+
     RegisterTvViewModel {
         id: vm
 
