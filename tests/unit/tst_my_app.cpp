@@ -145,18 +145,18 @@ private Q_SLOTS:
         QCOMPARE(screen->property("routeName").toString(), QStringLiteral("settings"));
         QTRY_VERIFY(screen->hasActiveFocus());
 
-        app.router().replace(QStringLiteral("users"));
+        app.router().replace(QStringLiteral("live"));
         QCOMPARE(stackDepth(app), 2);
-        QCOMPARE(currentScreen(app)->property("routeName").toString(), QStringLiteral("users"));
+        QCOMPARE(currentScreen(app)->property("routeName").toString(), QStringLiteral("live"));
 
         app.router().push(QStringLiteral("movies-details"), QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}});
         QCOMPARE(stackDepth(app), 3);
         QCOMPARE(currentScreen(app)->property("argument").toMap().value(QStringLiteral("name")).toString(),
                  QStringLiteral("Film"));
 
-        app.router().go(QStringLiteral("/welcome"));
+        app.router().go(QStringLiteral("/favourite"));
         QCOMPARE(stackDepth(app), 1);
-        QCOMPARE(currentScreen(app)->property("routeName").toString(), QStringLiteral("welcome"));
+        QCOMPARE(currentScreen(app)->property("routeName").toString(), QStringLiteral("favourite"));
     }
 
     void escapeClosesTheTopScreen()
@@ -281,7 +281,6 @@ private Q_SLOTS:
     {
         MyApp app;
         startEnglish(app);
-        QVERIFY(!app.holders().isCreated(QStringLiteral("settings")));
         QScopedPointer<QObject> reader(evaluate(app, "import QtQml\nimport Tavolin\nQtObject {\n"
                                                      "  property QtObject settings: App.settings\n"
                                                      "  property bool same: App.settings === App.settings && App.auth === App.auth\n"

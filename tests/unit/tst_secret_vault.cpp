@@ -60,6 +60,37 @@ private Q_SLOTS:
         QCOMPARE(box->reveal(QLatin1String(SecretBox::kPrefix)), std::nullopt);
     }
 
+    void everyWaitingCallerGetsTheKey()
+    {
+        // Several stores ask for the key before it has loaded; each one's
+        // continuation must run, and a late caller gets the same key at once.
+        QTemporaryDir dir;
+        SecretVault vault(dir.path(), SecretVault::Backend::KeyFileOnly);
+        QObject context;
+        QList<std::shared_ptr<const SecretBox>> got;
+        for (int i = 0; i < 3; ++i)
+            vault.box().then(&context, [&got](const std::shared_ptr<const SecretBox> &box) { got.append(box); });
+        QVERIFY(!vault.isReady());
+        QTRY_COMPARE(got.size(), 3);
+        QVERIFY(got[0] && got[0] == got[1] && got[1] == got[2]);
+        const auto late = vault.box();
+        QVERIFY(late.isFinished());
+        QCOMPARE(late.result(), got[0]);
+    }
+
+    void waitersGetNoKeyWhenTheVaultCloses()
+    {
+        QTemporaryDir dir;
+        QFuture<std::shared_ptr<const SecretBox>> pending;
+        {
+            SecretVault vault(dir.path(), SecretVault::Backend::KeyFileOnly);
+            pending = vault.box();
+        }
+        QVERIFY(pending.isFinished());
+        QVERIFY(!pending.isCanceled());
+        QVERIFY(!pending.result());
+    }
+
     void looseKeyFileIsTightened()
     {
         QTemporaryDir dir;

@@ -59,6 +59,18 @@ QRectF reachableRect(const QQuickItem *item, const QQuickItem *from, const QRect
     return rect;
 }
 
+// Lays out what changed since the last frame (a form shown by the key just before, say),
+// children before their parents, so the geometry compared below is what will be drawn.
+void settleLayout(QQuickItem *item)
+{
+    if (!item->isVisible())
+        return;
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        settleLayout(child);
+    item->ensurePolished();
+}
+
 void collect(QQuickItem *item, QQuickItem *skip, QList<QQuickItem *> &out)
 {
     if (!item->isVisible() || item->opacity() <= 0.0 || item == skip)
@@ -236,6 +248,7 @@ QQuickItem *DirectionalFocus::findNext(QQuickWindow *window, QQuickItem *from, K
 
     // Popups (dialogs, menus) are their own world: the focus neither leaves an open one by
     // arrows nor walks into one from the screen below it.
+    settleLayout(content);
     QList<QQuickItem *> candidates;
     const bool fromPopup = from && overlay && isAncestorOf(overlay, from);
     if (overlay && (fromPopup || !from))

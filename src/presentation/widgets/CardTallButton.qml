@@ -21,8 +21,16 @@ FocusScope {
     implicitHeight: 55
     activeFocusOnTab: true
     Nav.onOk: button.click()
-    Behavior on width { NumberAnimation { duration: 300 } }
-    Behavior on height { NumberAnimation { duration: 300 } }
+    // Later size changes animate; the first layout of the screen does not (a button
+    // growing from nothing would be out of reach for arrow keys while it grows).
+    property bool settled: false
+    Behavior on width { enabled: button.settled; NumberAnimation { duration: 300 } }
+    Behavior on height { enabled: button.settled; NumberAnimation { duration: 300 } }
+    Timer {
+        interval: 1
+        running: true
+        onTriggered: button.settled = true
+    }
 
     // Soft pink and purple glow around the button.
     Rectangle {

@@ -1,6 +1,7 @@
 #include "auth_api.h"
 
 #include "auth_locale.h"
+#include "future_fallback.h"
 #include "logging.h"
 #include "masking.h"
 #include "provider_json.h"
@@ -89,7 +90,7 @@ QFuture<std::optional<UserModel>> AuthApi::registerUser(const QString &username,
         return QtFuture::makeReadyFuture(Result());
     }
     const QString domain = address.scheme() + QStringLiteral("://") + address.host();
-    return get(address)
+    auto signIn = get(address)
         .then(this, [this, password, domain, accountName](const Response &response) -> QFuture<Result> {
             if (!response.error.isEmpty()) {
                 line(QStringLiteral("Error Auth: ") + maskPassword(response.error, password));
@@ -125,15 +126,9 @@ QFuture<std::optional<UserModel>> AuthApi::registerUser(const QString &username,
                 return user;
             });
         })
-        .unwrap()
-        .onFailed([](const std::exception &e) {
-            line(QStringLiteral("Error Auth: ") + QString::fromUtf8(e.what()));
-            return Result();
-        })
-        .onFailed([] {
-            line(QStringLiteral("Error Auth: unknown error"));
-            return Result();
-        });
+        .unwrap();
+    return futures::orFallback(std::move(signIn), Result(),
+                               [](const QString &error) { line(QStringLiteral("Error Auth: ") + error); });
 }
 
 QFuture<SettingsModel> AuthApi::getServerSettings()
@@ -143,7 +138,7 @@ QFuture<SettingsModel> AuthApi::getServerSettings()
         line(QStringLiteral("Error Server Settings: no server-settings address is configured"));
         return QtFuture::makeReadyFuture(SettingsModel::defaults());
     }
-    return get(url)
+    auto settings = get(url)
         .then(this, [](const Response &response) {
             if (!response.error.isEmpty()) {
                 line(QStringLiteral("Error Server Settings: ") + response.error);
@@ -158,6 +153,6 @@ QFuture<SettingsModel> AuthApi::getServerSettings()
                 line(QStringLiteral("Error Server Settings: ") + QString::fromUtf8(e.what()));
                 return SettingsModel::defaults();
             }
-        })
-        .onFailed([] { return SettingsModel::defaults(); });
+        });
+    return futures::orFallback(std::move(settings), SettingsModel::defaults());
 }

@@ -130,16 +130,16 @@ SecretVault::SecretVault(const QString &folder, Backend backend, QObject *parent
     , m_folder(folder.isEmpty() ? SqlDb::defaultFolder() : folder)
     , m_backend(backend)
     , m_service(QString::fromLatin1(kKeychainService))
-    , m_promise(std::make_shared<QPromise<std::shared_ptr<const SecretBox>>>())
 {
-    m_future = m_promise->future();
 }
 
 SecretVault::~SecretVault()
 {
-    if (m_promise && !m_future.isFinished()) {
-        m_promise->addResult(std::shared_ptr<const SecretBox>());
-        m_promise->finish();
+    // Callers still waiting get no box: nothing is stored without a key.
+    const auto waiters = std::exchange(m_waiters, {});
+    for (const auto &waiter : waiters) {
+        waiter->addResult(std::shared_ptr<const SecretBox>());
+        waiter->finish();
     }
 }
 
@@ -147,13 +147,17 @@ void SecretVault::setKeychainService(const QString &service) { m_service = servi
 
 QString SecretVault::keyFilePath() const { return QDir(m_folder).filePath(QString::fromLatin1(kKeyFileName)); }
 
-bool SecretVault::isReady() const { return m_future.isFinished(); }
+bool SecretVault::isReady() const { return m_ready; }
 
 QFuture<std::shared_ptr<const SecretBox>> SecretVault::box()
 {
+    if (m_ready)
+        return QtFuture::makeReadyFuture(m_box);
+    auto waiter = std::make_shared<QPromise<std::shared_ptr<const SecretBox>>>();
+    waiter->start();
+    m_waiters.append(waiter);
     if (!m_started) {
         m_started = true;
-        m_promise->start();
         // A key file left by an earlier run without a Secret Service wins:
         // the passwords saved then were protected with it.
         const QString path = keyFilePath();
@@ -164,7 +168,7 @@ QFuture<std::shared_ptr<const SecretBox>> SecretVault::box()
                 readKeychain();
         });
     }
-    return m_future;
+    return waiter->future();
 }
 
 void SecretVault::readKeychain()
@@ -216,6 +220,11 @@ void SecretVault::finish(const QByteArray &key, KeySource source)
     std::shared_ptr<const SecretBox> box;
     if (!key.isEmpty())
         box = std::make_shared<const SecretBox>(key);
-    m_promise->addResult(box);
-    m_promise->finish();
+    m_box = box;
+    m_ready = true;
+    const auto waiters = std::exchange(m_waiters, {});
+    for (const auto &waiter : waiters) {
+        waiter->addResult(box);
+        waiter->finish();
+    }
 }

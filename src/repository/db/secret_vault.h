@@ -4,6 +4,8 @@
 // secretbox; the key lives in the desktop's Secret Service when one answers,
 // else in a key file that only the user can read, beside the database.
 #include <QFuture>
+#include <QList>
+#include <QPromise>
 #include <QObject>
 #include <QPromise>
 #include <QString>
@@ -75,6 +77,9 @@ private:
     QString m_service;
     KeySource m_source = KeySource::None;
     bool m_started = false;
-    std::shared_ptr<QPromise<std::shared_ptr<const SecretBox>>> m_promise;
-    QFuture<std::shared_ptr<const SecretBox>> m_future;
+    bool m_ready = false;
+    std::shared_ptr<const SecretBox> m_box;
+    // One promise per caller still waiting: a future takes only one continuation,
+    // so handing the same future to two callers would silently drop the first one's.
+    QList<std::shared_ptr<QPromise<std::shared_ptr<const SecretBox>>>> m_waiters;
 };

@@ -1,5 +1,6 @@
 #include "auth_locale.h"
 
+#include "future_fallback.h"
 #include "logging.h"
 #include "secret_vault.h"
 #include "shared_prefer_service.h"
@@ -10,15 +11,8 @@ namespace {
 template <class T>
 QFuture<T> orFallback(QFuture<T> future, const QString &what, T fallback)
 {
-    return future
-        .onFailed([what, fallback](const std::exception &e) {
-            qCDebug(lcStore).noquote() << what + QString::fromUtf8(e.what());
-            return fallback;
-        })
-        .onFailed([what, fallback] {
-            qCDebug(lcStore).noquote() << what + QStringLiteral("unknown error");
-            return fallback;
-        });
+    return futures::orFallback(std::move(future), std::move(fallback),
+                               [what](const QString &error) { qCDebug(lcStore).noquote() << what + error; });
 }
 
 void line(const QString &text) { qCDebug(lcStore).noquote() << text; }

@@ -1,6 +1,7 @@
 #pragma once
 // Shared pieces of the catalogue stores. Everything here runs on the database
 // thread, inside SqlDb::run.
+#include "future_fallback.h"
 #include "json_list.h"
 #include "sql_connection.h"
 
@@ -20,7 +21,7 @@ template <class Db, class F>
 auto run(Db *db, F fn)
 {
     using T = std::invoke_result_t<F, SqlConnection &>;
-    return db->run(std::move(fn)).onFailed([] { return T{}; });
+    return futures::orFallback(db->run(std::move(fn)), T{});
 }
 
 /// The name of the active account (the oldest users row with active = 1), read in the

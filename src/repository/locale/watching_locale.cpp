@@ -1,5 +1,7 @@
 #include "watching_locale.h"
 
+#include "future_fallback.h"
+
 #include "logging.h"
 #include "store_support.h"
 
@@ -60,7 +62,7 @@ QFuture<std::optional<WatchingModel>> WatchingLocale::getWatchingModel(const QSt
 
 QFuture<bool> WatchingLocale::saveWatching(const WatchingModel &model)
 {
-    return m_db->run([model](SqlConnection &c) {
+    auto save = m_db->run([model](SqlConnection &c) {
         try {
             WatchingModel entry = model;
             entry.accountName = store::requireAccount(c); // the entry always belongs to the active account
@@ -90,9 +92,7 @@ QFuture<bool> WatchingLocale::saveWatching(const WatchingModel &model)
             qCDebug(lcStore).noquote() << "Error save watching: " + QString::fromUtf8(e.what());
             return false;
         }
-    }).onFailed([] {
-        // No database to write to: the position is lost, so say so instead of reporting success.
-        qCDebug(lcStore).noquote() << "DB is NULL";
-        return false;
     });
+    // No database to write to: the position is lost, so say so instead of reporting success.
+    return futures::orFallback(save, false, [](const QString &) { qCDebug(lcStore).noquote() << "DB is NULL"; });
 }

@@ -38,6 +38,8 @@ FocusScope {
         z: 1
     }
     Column {
+        id: lines
+
         anchors.fill: parent
         anchors.margins: 16
         spacing: 6
@@ -56,7 +58,7 @@ FocusScope {
                 required property string modelData
                 required property int index
 
-                width: parent.width
+                width: lines.width
                 text: modelData
                 elide: Text.ElideRight
                 horizontalAlignment: Text.AlignLeft

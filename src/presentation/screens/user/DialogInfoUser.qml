@@ -17,6 +17,8 @@ Dialog {
     width: 360
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onRejected: dialog.chosen("")
+    // Every opening starts on "Login", whatever was focused when it last closed.
+    onOpened: loginButton.forceActiveFocus()
 
     background: Rectangle {
         radius: 14

@@ -129,9 +129,6 @@ FocusScope {
 
                 CardAccountItem {
                     required property int index
-                    required property string accountName
-                    required property var createdAt
-                    required property bool active
 
                     objectName: "savedAccount" + index
                     onTap: vm.loginSaved(index)

@@ -23,11 +23,24 @@ FocusScope {
 
         onBack: AppRouter.pop()
     }
-    GridView {
+    // A plain flow rather than a grid view: the add card sits in the cell after the last
+    // account and is an ordinary item, so arrow keys and the mouse reach it like any card.
+    Flickable {
         id: grid
 
         objectName: "accountsGrid"
         readonly property real gap: 15
+        readonly property real cellWidth: Math.floor(grid.width / 3)
+        readonly property real cellHeight: Math.floor((grid.cellWidth - grid.gap) / 1.4) + grid.gap
+
+        // Scrolls so that the focused card is whole on screen.
+        function reveal(item) {
+            const top = item.mapToItem(cards, 0, 0).y;
+            if (top < grid.contentY)
+                grid.contentY = top;
+            else if (top + item.height > grid.contentY + grid.height)
+                grid.contentY = top + item.height - grid.height;
+        }
 
         anchors.top: bar.bottom
         anchors.left: parent.left
@@ -37,37 +50,69 @@ FocusScope {
         visible: vm.loaded
         focus: true
         clip: true
-        cellWidth: Math.floor(grid.width / 3)
-        cellHeight: Math.floor((grid.cellWidth - grid.gap) / 1.4) + grid.gap
-        keyNavigationEnabled: false
-        model: vm.model
-        delegate: CardUserAccount {
-            id: accountCard
+        contentWidth: width
+        contentHeight: cards.height
+        boundsBehavior: Flickable.StopAtBounds
 
-            objectName: "account" + index
-            width: grid.cellWidth - grid.gap
-            height: grid.cellHeight - grid.gap
-            focus: index === 0
-            onTap: {
-                page.chosenRow = accountCard.index;
-                dialog.open();
-            }
-        }
-        footer: Item {
+        Flow {
+            id: cards
+
             width: grid.width
-            height: grid.cellHeight
+            spacing: 0
 
-            CardAddNewUser {
-                objectName: "addCard"
-                // After the accounts, in the next free cell.
-                x: (vm.model.count % 3) * grid.cellWidth
-                y: vm.model.count % 3 === 0 ? 0 : -grid.cellHeight
-                width: Math.min(200, grid.cellWidth - grid.gap)
-                height: width
-                focus: vm.model.count === 0
-                onTap: AppRouter.push(vm.addRoute(), undefined, function () {
-                    App.changeDeviceOrientTV(true);
-                })
+            Repeater {
+                id: accountCards
+
+                model: vm.model
+
+                delegate: Item {
+                    id: cell
+
+                    required property int index
+                    required property var model
+
+                    width: grid.cellWidth
+                    height: grid.cellHeight
+
+                    CardUserAccount {
+                        id: accountCard
+
+                        objectName: "account" + cell.index
+                        index: cell.index
+                        accountName: cell.model.accountName
+                        username: cell.model.username
+                        maskedPassword: cell.model.maskedPassword
+                        isTrial: cell.model.isTrial
+                        maxConnections: cell.model.maxConnections
+                        expDate: cell.model.expDate
+                        active: cell.model.active
+                        width: grid.cellWidth - grid.gap
+                        height: grid.cellHeight - grid.gap
+                        focus: cell.index === 0
+                        onActiveFocusChanged: if (activeFocus) grid.reveal(accountCard)
+                        onTap: {
+                            page.chosenRow = accountCard.index;
+                            dialog.open();
+                        }
+                    }
+                }
+            }
+            Item {
+                width: grid.cellWidth
+                height: grid.cellHeight
+
+                CardAddNewUser {
+                    id: addCard
+
+                    objectName: "addCard"
+                    width: Math.min(200, grid.cellWidth - grid.gap)
+                    height: width
+                    focus: vm.model.count === 0
+                    onActiveFocusChanged: if (activeFocus) grid.reveal(addCard)
+                    onTap: AppRouter.push(vm.addRoute(), undefined, function () {
+                        App.changeDeviceOrientTV(true);
+                    })
+                }
             }
         }
     }
@@ -75,6 +120,8 @@ FocusScope {
         id: dialog
 
         objectName: "accountDialog"
+        // Back to the card that opened the dialog (or its neighbour once it is gone).
+        onClosed: Qt.callLater(page.refocus)
         onChosen: answer => {
             if (answer === "delete")
                 vm.remove(page.chosenRow);
@@ -82,6 +129,13 @@ FocusScope {
                 vm.login(page.chosenRow);
         }
     }
+    function refocus() {
+        const count = accountCards.count;
+        const cell = count > 0 ? accountCards.itemAt(Math.min(Math.max(page.chosenRow, 0), count - 1)) : null;
+        const card = cell ? cell.children[0] : addCard;
+        card.forceActiveFocus();
+    }
+
     UsersViewModel {
         id: vm
 
