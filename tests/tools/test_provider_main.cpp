@@ -1,6 +1,7 @@
 // Standalone test provider: serves the demo account (and whatever the other
 // areas add to setupDemoProvider) on 127.0.0.1 until killed.
-//   tavolin-test-provider [--port N]
+//   tavolin-test-provider [--port N] [--offers]
+// The server settings are at <base>/settings.json (TAVOLIN_SERVER_SETTINGS_URL).
 #include "demo_provider.h"
 
 #include <QCommandLineParser>
@@ -16,6 +17,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: a free one)."),
                                         QStringLiteral("port"), QStringLiteral("0"));
     parser.addOption(portOption);
+    const QCommandLineOption offersOption(QStringLiteral("offers"),
+                                          QStringLiteral("Server settings ask for the offers before signing in."));
+    parser.addOption(offersOption);
     parser.process(app);
     bool ok = false;
     const uint port = parser.value(portOption).toUInt(&ok);
@@ -26,11 +30,16 @@ int main(int argc, char *argv[])
 
     TestProvider provider;
     const DemoProvider demo = setupDemoProvider(provider);
+    if (parser.isSet(offersOption))
+        demo.accounts->setSettingsAnswer(ProviderResponse::json(
+            R"({"is_demo":false,"show_offers":true,"admob_id":"","banner_android":"",)"
+            R"("banner_ios":"","interstitial_android":"","interstitial_ios":""})"));
     if (!provider.start(quint16(port))) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
         return 1;
     }
     std::printf("PROVIDER %s\n", qPrintable(provider.baseUrl()));
+    std::printf("SETTINGS %s%s\n", qPrintable(provider.baseUrl()), ProviderAccounts::kSettingsPath);
     std::fflush(stdout);
     return app.exec();
 }

@@ -21,8 +21,9 @@ TextField {
     font.pixelSize: 15
     echoMode: field.secret ? TextInput.Password : TextInput.Normal
     passwordCharacter: "\u2022"
-    leftPadding: 14
-    rightPadding: 44
+    // Room for the icon at the end of the box, which is the left end in right-to-left layouts.
+    leftPadding: QueryApp.isArabic ? 44 : 14
+    rightPadding: QueryApp.isArabic ? 14 : 44
     selectByMouse: true
     onAccepted: {
         const next = field.nextItemInFocusChain(true);

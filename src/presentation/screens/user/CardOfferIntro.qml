@@ -59,11 +59,14 @@ FocusScope {
         radius: 12
         color: "#15131B"
 
+        // The four lines spread over the panel, centred as a block.
         Column {
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
             anchors.margins: 10
-            spacing: (height - 16 - 18 - 12 - 12) / 4
-            topPadding: spacing
+            spacing: Math.max(6, (panel.height - 20 - implicitContentHeight) / 5)
+            readonly property real implicitContentHeight: 16 * 1.3 + 18 * 1.3 + 12 * 1.3 * 3
 
             Text {
                 width: parent.width

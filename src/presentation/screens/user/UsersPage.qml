@@ -78,6 +78,7 @@ FocusScope {
                         id: accountCard
 
                         objectName: "account" + cell.index
+                        anchors.left: parent.left // the cell's start edge, mirrored in right-to-left layouts
                         index: cell.index
                         accountName: cell.model.accountName
                         username: cell.model.username
@@ -105,6 +106,7 @@ FocusScope {
                     id: addCard
 
                     objectName: "addCard"
+                    anchors.left: parent.left // the cell's start edge, mirrored in right-to-left layouts
                     width: Math.min(200, grid.cellWidth - grid.gap)
                     height: width
                     focus: vm.model.count === 0
