@@ -44,23 +44,6 @@ bool spinUntil(P pred, int timeoutMs = 20000)
     return pred();
 }
 
-/// @brief Collects every message written while it lives (all categories).
-class CatalogueLogCapture {
-public:
-    CatalogueLogCapture();
-    ~CatalogueLogCapture();
-    QStringList lines() const;
-    bool contains(const QString &text) const;
-    int count(const QString &prefix) const;
-    void clear();
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &message);
-    QtMessageHandler m_previous = nullptr;
-    mutable QMutex m_mutex;
-    QStringList m_lines;
-};
-
 /// An account source that always yields the given account (or none).
 ActiveAccountSource fixedAccount(std::optional<CatalogueAccount> account);
 /// An account on the test provider at baseUrl ("http://127.0.0.1:port").

@@ -41,6 +41,18 @@ bool LogCapture::contains(const QString &text) const
     return std::any_of(all.cbegin(), all.cend(), [&](const QString &l) { return l.contains(text); });
 }
 
+int LogCapture::countStartingWith(const QString &prefix) const
+{
+    const QStringList all = lines();
+    return int(std::count_if(all.cbegin(), all.cend(), [&](const QString &l) { return l.startsWith(prefix); }));
+}
+
+void LogCapture::clear()
+{
+    QMutexLocker lock(&g_mutex);
+    g_lines.clear();
+}
+
 int LogCapture::count(const QString &text) const
 {
     const QStringList all = lines();

@@ -40,6 +40,8 @@ public:
     QStringList lines() const;
     bool contains(const QString &text) const;
     int count(const QString &text) const;
+    int countStartingWith(const QString &prefix) const;
+    void clear();
     QString all() const { return lines().join(QLatin1Char('\n')); }
 
 private:

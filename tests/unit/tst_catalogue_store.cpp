@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "test_helpers.h"
 #include "channels_locale.h"
 #include "favorite_locale.h"
 #include "live_locale.h"
@@ -358,7 +359,7 @@ private Q_SLOTS:
         SqlDb broken(m_dir.filePath("blocker/db"));
         WatchingLocale watching(&broken);
         LiveLocale lives(&broken);
-        CatalogueLogCapture log;
+        LogCapture log;
         QVERIFY(!awaitFuture(watching.saveWatching(WatchingModel{"1", "", "", "", TypeVOD::movie, 1, 1, ""})));
         QVERIFY(log.contains("DB is NULL"));
         QVERIFY(awaitFuture(watching.getAllWatching()).isEmpty());

@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "test_helpers.h"
 #include "iptv_api.h"
 #include "provider_catalogue.h"
 
@@ -73,13 +74,13 @@ private Q_SLOTS:
 
     void passwordNeverLogged()
     {
-        CatalogueLogCapture log;
+        LogCapture log;
         awaitFuture(m_api->getLiveChannelsAll());
         awaitFuture(m_api->getSerieDetails(m_catalogue.seriesId(1)));
         awaitFuture(m_api->getEPGbyStreamId("1000"));
-        QCOMPARE(log.count("LIVE URL: "), 1);
-        QCOMPARE(log.count("GET SERIE DETAILS: "), 1);
-        QCOMPARE(log.count("GET EPG: "), 1);
+        QCOMPARE(log.countStartingWith("LIVE URL: "), 1);
+        QCOMPARE(log.countStartingWith("GET SERIE DETAILS: "), 1);
+        QCOMPARE(log.countStartingWith("GET EPG: "), 1);
         const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(m_catalogue.password()));
         for (const QString &line : log.lines()) {
             QVERIFY2(!line.contains(m_catalogue.password()) && !line.contains(encoded), qPrintable(line));
@@ -112,7 +113,7 @@ private Q_SLOTS:
         QFETCH(ProviderResponse, response);
         QFETCH(QString, line);
         m_catalogue.setActionResponse(IpTvApi::kVodStreams, response);
-        CatalogueLogCapture log;
+        LogCapture log;
         const auto movies = awaitFuture(m_api->getMovieChannelsAll());
         const ListAnswer raw = awaitFuture(m_api->fetchList(IpTvApi::kVodStreams));
         m_catalogue.clearActionResponse(IpTvApi::kVodStreams);
@@ -122,12 +123,12 @@ private Q_SLOTS:
         if (line.isEmpty())
             QVERIFY2(log.lines().filter("Error").isEmpty(), qPrintable(log.lines().join('\n')));
         else
-            QVERIFY(log.count(line) >= 1);
+            QVERIFY(log.countStartingWith(line) >= 1);
     }
 
     void noAccountOrNoPortSendsNothing()
     {
-        CatalogueLogCapture log;
+        LogCapture log;
         IpTvApi none(fixedAccount(std::nullopt));
         QVERIFY(awaitFuture(none.getLiveChannelsAll()).isEmpty());
         QVERIFY(!awaitFuture(none.getMovieDetails("1")));
@@ -135,7 +136,7 @@ private Q_SLOTS:
         noPort.port.reset();
         IpTvApi broken(fixedAccount(noPort));
         QVERIFY(awaitFuture(broken.getSeriesChannelsAll()).isEmpty());
-        QVERIFY(log.count("Error ALL Channel Series : ") == 1);
+        QVERIFY(log.countStartingWith("Error ALL Channel Series : ") == 1);
         QCOMPARE(m_provider.requestCount(), 0);
     }
 
@@ -191,7 +192,7 @@ private Q_SLOTS:
         const auto noEpisodes = awaitFuture(m_api->getSerieDetails(m_catalogue.seriesId(4)));
         QVERIFY(noEpisodes && !noEpisodes->episodes);
 
-        CatalogueLogCapture log;
+        LogCapture log;
         m_catalogue.setActionResponse("get_series_info", ProviderResponse::json("{}", 500));
         QVERIFY(!awaitFuture(m_api->getSerieDetails("9")));
         m_catalogue.clearActionResponse("get_series_info");
@@ -203,13 +204,13 @@ private Q_SLOTS:
 
     void shortGuide()
     {
-        CatalogueLogCapture log;
+        LogCapture log;
         const auto epg = awaitFuture(m_api->getEPGbyStreamId("1004"));
         QCOMPARE(epg.size(), 4);
         QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(epg[0].title.toLatin1())), QString::fromUtf8("Show 0 é"));
         QCOMPARE(epg[0].channelId, QString("1004"));
         QVERIFY(log.contains("EPG length: 4"));
-        QCOMPARE(log.count("EPG List: ["), 1);
+        QCOMPARE(log.countStartingWith("EPG List: ["), 1);
 
         for (const QByteArray body : {QByteArray(R"({"listings":[]})"), QByteArray(R"({"epg_listings":{}})"),
                                       QByteArray("[]")}) {

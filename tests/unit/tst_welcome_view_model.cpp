@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "test_helpers.h"
 #include "catchup_cubit.h"
 #include "caty_bloc.h"
 #include "channels_locale.h"
@@ -85,7 +86,7 @@ private Q_SLOTS:
 
     void firstVisitDownloadsLaterVisitsDoNot()
     {
-        CatalogueLogCapture log;
+        LogCapture log;
         {
             auto home = screen();
             home->opened();

@@ -19,6 +19,8 @@ class SqlDb : public QObject {
 public:
     static constexpr const char *kFileName = "kovel_db.db";
     static constexpr int kVersion = 1;
+    /// (account, kind, name) of every movie and series row; made at every open.
+    static constexpr const char *kChannelsNameIndex = "channels_account_kind_name";
     static constexpr const char *kCreatedLine =
         "========================== DATABASE & TABLES has Created ==========================";
 

@@ -28,7 +28,7 @@ ChannelsLocale::ChannelsLocale(SqlDb *db, QObject *parent)
 
 QFuture<bool> ChannelsLocale::saveChannels(const QList<CategoryModel> &categories, const QString &type)
 {
-    QPointer<ChannelsLocale> self(this);
+    QPointer<QObject> self(this);
     return store::run(m_db, [self, categories, type](SqlConnection &c) {
         try {
             const QString account = store::requireAccount(c);

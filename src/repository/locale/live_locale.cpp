@@ -2,132 +2,60 @@
 
 #include "logging.h"
 
-#include <QPointer>
-
 namespace {
-const QString kErrorToast = QStringLiteral("Error: could not save live channels");
-}
-
-LiveLocale::LiveLocale(SqlDb *db, QObject *parent)
-    : QObject(parent), m_db(db)
+store::SectionSpec<ChannelLive> livesSection()
 {
-}
-
-namespace {
-template <class Feed>
-qsizetype replaceLives(const SqlConnection &c, const QString &account, Feed &&feed)
-{
-    return store::replaceSection<ChannelLive>(
-        c, "lives", QStringLiteral("account_name = ?"), {account}, "stream_id",
-        [](const ChannelLive &live) { return live.streamId; },
-        [&account](ChannelLive &live) { live.accountName = account; }, feed);
+    store::SectionSpec<ChannelLive> spec;
+    spec.table = "lives";
+    spec.where = QStringLiteral("account_name = ?");
+    spec.keyColumn = "stream_id";
+    spec.keyOf = [](const ChannelLive &live) { return live.streamId; };
+    spec.toast = QStringLiteral("Error: could not save live channels");
+    spec.saveErrorLine = QStringLiteral("Error save live: ");
+    spec.saved = [](const QString &account, qsizetype n) {
+        qCDebug(lcStore).noquote() << "SAVE LIVES SIZE: " + QString::number(n);
+        qCDebug(lcStore).noquote() << "Live-Created: " + account + " || INDEX: All items";
+    };
+    return spec;
 }
 } // namespace
 
-QFuture<bool> LiveLocale::saveLiveByCaty(const QList<ChannelLive> &lives)
+LiveLocale::LiveLocale(SqlDb *db, QObject *parent)
+    : QObject(parent), m_section(db, this, livesSection())
 {
-    qCDebug(lcStore).noquote() << "SAVE LIVES SIZE: " + QString::number(lives.size());
-    QPointer<LiveLocale> self(this);
-    return store::run(m_db, [self, lives](SqlConnection &c) {
-        try {
-            const QString account = store::requireAccount(c);
-            replaceLives(c, account, store::listFeed(lives));
-            qCDebug(lcStore).noquote() << "Live-Created: " + account + " || INDEX: All items";
-            return true;
-        } catch (const std::exception &e) {
-            qCDebug(lcStore).noquote() << "Error save live: " + QString::fromUtf8(e.what());
-            store::postMessage(self, kErrorToast);
-            return false;
-        }
-    });
 }
 
-QFuture<store::BulkResult> LiveLocale::saveLivesFromJson(QByteArray json)
-{
-    QPointer<LiveLocale> self(this);
-    return store::run(m_db, [self, json = std::move(json)](SqlConnection &c) mutable {
-        store::BulkResult result;
-        try {
-            const QString account = store::requireAccount(c);
-            result.count = replaceLives(c, account, store::jsonFeed<ChannelLive>(json));
-            json = QByteArray(); // free the answer before anything else runs
-            qCDebug(lcStore).noquote() << "SAVE LIVES SIZE: " + QString::number(result.count);
-            qCDebug(lcStore).noquote() << "Live-Created: " + account + " || INDEX: All items";
-            result.saved = true;
-        } catch (const RecordError &e) {
-            result.unreadable = true;
-            result.error = QString::fromUtf8(e.what());
-        } catch (const std::exception &e) {
-            result.error = QString::fromUtf8(e.what());
-            qCDebug(lcStore).noquote() << "Error save live: " + result.error;
-            store::postMessage(self, kErrorToast);
-        }
-        return result;
-    });
-}
+QFuture<bool> LiveLocale::saveLiveByCaty(const QList<ChannelLive> &lives) { return m_section.saveList(lives); }
 
-QFuture<QList<ChannelLive>> LiveLocale::query(const QString &where, const SqlArgs &args, const QString &okLine,
-                                              const QString &errorLine)
-{
-    return store::run(m_db, [=](SqlConnection &c) {
-        try {
-            const QString account = store::requireAccount(c);
-            SqlArgs all{account};
-            all.append(args);
-            const QByteArray sql = "SELECT * FROM lives WHERE account_name = ?" + where.toUtf8();
-            QList<ChannelLive> out = store::readRecords<ChannelLive>(c, sql.toStdString(), all);
-            if (!okLine.isEmpty())
-                qCDebug(lcStore).noquote() << QString(okLine).replace(QLatin1String("%account"), account)
-                                                  + QString::number(out.size());
-            return out;
-        } catch (const std::exception &e) {
-            qCDebug(lcStore).noquote() << errorLine + QString::fromUtf8(e.what());
-            return QList<ChannelLive>();
-        }
-    });
-}
+QFuture<store::BulkResult> LiveLocale::saveLivesFromJson(QByteArray json) { return m_section.saveJson(std::move(json)); }
 
 QFuture<QList<ChannelLive>> LiveLocale::getAllLives()
 {
-    return query(QString(), {}, QStringLiteral("ACC:%account || LIVES: "), QStringLiteral("Error get All Lives: "));
+    return m_section.query(QString(), {}, QString(), QStringLiteral("ACC:%account || LIVES: "),
+                           QStringLiteral("Error get All Lives: "));
 }
 
 QFuture<QList<ChannelLive>> LiveLocale::getLiveById(const QString &categoryId)
 {
-    return query(QStringLiteral(" AND category_id = ?"), {categoryId}, QString(),
-                 QStringLiteral("Error Live by ") + categoryId + QStringLiteral(": "));
+    return m_section.query(QStringLiteral(" AND category_id = ?"), {categoryId}, QString(), QString(),
+                           QStringLiteral("Error Live by ") + categoryId + QStringLiteral(": "));
 }
 
 QFuture<QList<ChannelLive>> LiveLocale::getLivesByName(const QString &text)
 {
-    // The viewer's text goes between two "%" as a bound value: "%" and "_" act as
-    // wildcards, but it can never change the statement.
-    return query(QStringLiteral(" AND name LIKE ?"), {QLatin1Char('%') + text + QLatin1Char('%')},
-                 QStringLiteral("size: "), QStringLiteral("Error Locale Get Channels: "));
+    return m_section.searchName(text, QStringLiteral("size: "), QStringLiteral("Error Locale Get Channels: "));
 }
 
 QFuture<QList<ChannelLive>> LiveLocale::getCatchAll()
 {
-    return query(QStringLiteral(" AND tv_archive = ?"), {QStringLiteral("1")}, QStringLiteral("size catchup: "),
-                 QStringLiteral("Error Locale CatchUp: "));
+    return m_section.query(QStringLiteral(" AND tv_archive = ?"), {QStringLiteral("1")}, QString(),
+                           QStringLiteral("size catchup: "), QStringLiteral("Error Locale CatchUp: "));
 }
 
 QFuture<QList<ChannelLive>> LiveLocale::getCatchUpByCaty(const QString &categoryId)
 {
-    return query(QStringLiteral(" AND tv_archive = ? AND category_id = ?"), {QStringLiteral("1"), categoryId},
-                 QStringLiteral("size catchup: "), QStringLiteral("Error Locale CatchUp: "));
+    return m_section.query(QStringLiteral(" AND tv_archive = ? AND category_id = ?"), {QStringLiteral("1"), categoryId},
+                           QString(), QStringLiteral("size catchup: "), QStringLiteral("Error Locale CatchUp: "));
 }
 
-QFuture<int> LiveLocale::getLiveCount()
-{
-    return store::run(m_db, [](SqlConnection &c) {
-        try {
-            const QString account = store::requireAccount(c);
-            const int n = store::count(c, "SELECT COUNT(*) FROM lives WHERE account_name = ?", {account});
-            qCDebug(lcStore).noquote() << "ACC:" + account + " || LIVE COUNT: " + QString::number(n);
-            return n;
-        } catch (const std::exception &) {
-            return 0;
-        }
-    });
-}
+QFuture<int> LiveLocale::getLiveCount() { return m_section.count(QStringLiteral("ACC:%account || LIVE COUNT: ")); }

@@ -1,7 +1,7 @@
 #pragma once
 #include "channel_live.h"
 #include "sql_db.h"
-#include "store_support.h"
+#include "section_store.h"
 
 #include <QFuture>
 #include <QObject>
@@ -31,8 +31,5 @@ Q_SIGNALS:
     void shortMessage(const QString &text);
 
 private:
-    QFuture<QList<ChannelLive>> query(const QString &where, const SqlArgs &args, const QString &okLine,
-                                      const QString &errorLine);
-
-    SqlDb *m_db;
+    store::SectionStore<ChannelLive> m_section;
 };

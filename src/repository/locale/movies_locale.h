@@ -1,7 +1,7 @@
 #pragma once
 #include "channel_movie.h"
 #include "sql_db.h"
-#include "store_support.h"
+#include "section_store.h"
 
 #include <QFuture>
 #include <QObject>
@@ -30,8 +30,5 @@ Q_SIGNALS:
     void shortMessage(const QString &text);
 
 private:
-    QFuture<QList<ChannelMovie>> query(const QString &where, const SqlArgs &args, const QString &orderLimit,
-                                 const QString &okLine, const QString &errorLine);
-
-    SqlDb *m_db;
+    store::SectionStore<ChannelMovie> m_section;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "channel_serie.h"
 #include "sql_db.h"
-#include "store_support.h"
+#include "section_store.h"
 
 #include <QFuture>
 #include <QObject>
@@ -29,8 +29,5 @@ Q_SIGNALS:
     void shortMessage(const QString &text);
 
 private:
-    QFuture<QList<ChannelSerie>> query(const QString &where, const SqlArgs &args, const QString &orderLimit,
-                                 const QString &okLine, const QString &errorLine);
-
-    SqlDb *m_db;
+    store::SectionStore<ChannelSerie> m_section;
 };

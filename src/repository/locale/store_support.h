@@ -102,15 +102,11 @@ void restoreMarks(R &record, const std::optional<QString> &key, const MarkTable 
         record.recentViewed = QStringLiteral("1");
 }
 
-/// Emits the store's shortMessage on its own thread (saves run on the database thread).
-template <class Store>
-void postMessage(QPointer<Store> store, const QString &text)
+/// Emits the store's shortMessage(QString) on its own thread (saves run on the database thread).
+inline void postMessage(const QPointer<QObject> &store, const QString &text)
 {
     if (store)
-        QMetaObject::invokeMethod(store, [store, text] {
-            if (store)
-                Q_EMIT store->shortMessage(text);
-        });
+        QMetaObject::invokeMethod(store.data(), "shortMessage", Qt::QueuedConnection, Q_ARG(QString, text));
 }
 
 /// @brief The outcome of saving a section straight from a provider's answer.

@@ -1,0 +1,169 @@
+#pragma once
+// One catalogue section of the active account (live channels, movies or series):
+// replacing it in bulk, reading it, counting it. The three catalogue stores keep
+// only what tells their section apart and their own log lines.
+#include "logging.h"
+#include "sql_db.h"
+#include "store_support.h"
+
+#include <QPointer>
+#include <functional>
+
+namespace store {
+
+/// @brief What sets a section apart from the other rows of its table.
+template <class R>
+struct SectionSpec {
+    const char *table = nullptr;            ///< "lives" or "channels"
+    QString where;                          ///< the rows of the section, the account first ("account_name = ? AND ...")
+    SqlArgs kinds;                          ///< values bound after the account
+    const char *keyColumn = nullptr;        ///< the provider's id that carries viewer marks across a re-download
+    std::function<std::optional<QString>(const R &)> keyOf;
+    std::function<void(R &)> setKind;       ///< what the store writes itself besides the account (may be empty)
+    /// An index holding (account, kind, name): a name search reads the names there
+    /// instead of walking every row of the table. Empty: no such index.
+    QString nameIndex;
+    QString toast;                          ///< shown when a save fails
+    QString saveErrorLine;                  ///< "Error save ...: " followed by the error
+    std::function<void(const QString &account, qsizetype count)> saved; ///< the store's lines after a save
+};
+
+/// @brief Bulk saves and reads of one section, all on the database thread.
+template <class R>
+class SectionStore {
+public:
+    SectionStore(SqlDb *db, QObject *owner, SectionSpec<R> spec)
+        : m_db(db), m_owner(owner), m_spec(std::make_shared<const SectionSpec<R>>(std::move(spec)))
+    {
+    }
+
+    /// Replaces the section with list in one transaction.
+    QFuture<bool> saveList(const QList<R> &list) const
+    {
+        return run(m_db, [spec = m_spec, owner = m_owner, list](SqlConnection &c) {
+            try {
+                const QString account = requireAccount(c);
+                replace(c, *spec, account, listFeed(list));
+                if (spec->saved)
+                    spec->saved(account, list.size());
+                return true;
+            } catch (const std::exception &e) {
+                qCDebug(lcStore).noquote() << spec->saveErrorLine + QString::fromUtf8(e.what());
+                postMessage(owner, spec->toast);
+                return false;
+            }
+        });
+    }
+
+    /// Replaces the section with the records of a provider's answer, read as they are
+    /// written; an unreadable answer changes nothing.
+    QFuture<BulkResult> saveJson(QByteArray json) const
+    {
+        return run(m_db, [spec = m_spec, owner = m_owner, json = std::move(json)](SqlConnection &c) mutable {
+            BulkResult result;
+            try {
+                const QString account = requireAccount(c);
+                result.count = replace(c, *spec, account, jsonFeed<R>(json));
+                json = QByteArray(); // free the answer before anything else runs
+                result.saved = true;
+                if (spec->saved)
+                    spec->saved(account, result.count);
+            } catch (const RecordError &e) {
+                result.unreadable = true;
+                result.error = QString::fromUtf8(e.what());
+            } catch (const std::exception &e) {
+                result.error = QString::fromUtf8(e.what());
+                qCDebug(lcStore).noquote() << spec->saveErrorLine + result.error;
+                postMessage(owner, spec->toast);
+            }
+            return result;
+        });
+    }
+
+    /// The section's rows that also match where (bound to args), in the provider's order
+    /// unless orderLimit says otherwise. okLine (with "%account" replaced) is followed by
+    /// the number of rows; errorLine by the error.
+    QFuture<QList<R>> query(const QString &where, const SqlArgs &args, const QString &orderLimit = QString(),
+                            const QString &okLine = QString(), const QString &errorLine = QString()) const
+    {
+        return select(QString::fromLatin1(m_spec->table), where, args, orderLimit, okLine, errorLine);
+    }
+
+    /// The section's rows whose name contains text. "%" and "_" in the text act as
+    /// wildcards (it is a bound value, so it never changes the statement).
+    QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine) const
+    {
+        QString from = QString::fromLatin1(m_spec->table);
+        if (!m_spec->nameIndex.isEmpty())
+            from += QStringLiteral(" INDEXED BY ") + m_spec->nameIndex;
+        return select(from, QStringLiteral(" AND name LIKE ?"), {QLatin1Char('%') + text + QLatin1Char('%')},
+                      QString(), okLine, errorLine);
+    }
+
+    /// The number of rows of the section; countLine (with "%account") is followed by it.
+    QFuture<int> count(const QString &countLine) const
+    {
+        return run(m_db, [spec = m_spec, countLine](SqlConnection &c) {
+            try {
+                const QString account = requireAccount(c);
+                const QByteArray sql = "SELECT COUNT(*) FROM " + QByteArray(spec->table) + " WHERE " + spec->where.toUtf8();
+                const int n = store::count(c, sql.toStdString(), sectionArgs(*spec, account));
+                qCDebug(lcStore).noquote() << QString(countLine).replace(QLatin1String("%account"), account)
+                                                  + QString::number(n);
+                return n;
+            } catch (const std::exception &) {
+                return 0;
+            }
+        });
+    }
+
+private:
+    static SqlArgs sectionArgs(const SectionSpec<R> &spec, const QString &account)
+    {
+        SqlArgs args{account};
+        args.append(spec.kinds);
+        return args;
+    }
+
+    template <class Feed>
+    static qsizetype replace(const SqlConnection &c, const SectionSpec<R> &spec, const QString &account, Feed &&feed)
+    {
+        return replaceSection<R>(
+            c, spec.table, spec.where, sectionArgs(spec, account), spec.keyColumn, spec.keyOf,
+            [&](R &r) {
+                r.accountName = account;
+                if (spec.setKind)
+                    spec.setKind(r);
+            },
+            feed);
+    }
+
+    QFuture<QList<R>> select(const QString &from, const QString &where, const SqlArgs &args, const QString &orderLimit,
+                             const QString &okLine, const QString &errorLine) const
+    {
+        return run(m_db, [spec = m_spec, from, where, args, orderLimit, okLine, errorLine](SqlConnection &c) {
+            try {
+                const QString account = requireAccount(c);
+                SqlArgs all = sectionArgs(*spec, account);
+                all.append(args);
+                const QByteArray sql = "SELECT * FROM " + from.toUtf8() + " WHERE " + spec->where.toUtf8()
+                                       + where.toUtf8()
+                                       + (orderLimit.isEmpty() ? QByteArray(" ORDER BY id") : orderLimit.toUtf8());
+                QList<R> out = readRecords<R>(c, sql.toStdString(), all);
+                if (!okLine.isEmpty())
+                    qCDebug(lcStore).noquote() << QString(okLine).replace(QLatin1String("%account"), account)
+                                                      + QString::number(out.size());
+                return out;
+            } catch (const std::exception &e) {
+                qCDebug(lcStore).noquote() << errorLine + QString::fromUtf8(e.what());
+                return QList<R>();
+            }
+        });
+    }
+
+    SqlDb *m_db;
+    QPointer<QObject> m_owner;
+    std::shared_ptr<const SectionSpec<R>> m_spec;
+};
+
+} // namespace store
