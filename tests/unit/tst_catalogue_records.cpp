@@ -127,6 +127,10 @@ private Q_SLOTS:
                                         << QString::fromUtf8("Télé Ünïcode");
         QTest::newRow("unknown members skipped") << "live" << QByteArray(R"({"x": {"a": [1, 2]}, "name": "A"})")
                                                  << "name" << "A";
+        // Member names are usually read in place; escaped ones still match or are skipped.
+        QTest::newRow("escaped member name") << "live" << QByteArray("{\"na\\u006de\": \"A\"}") << "name" << "A";
+        QTest::newRow("quote inside an unknown name") << "movie" << QByteArray("{\"a\\\"b\": 1, \"rating\": 3}")
+                                                       << "rating" << "3";
         QTest::newRow("object value as text") << "live" << QByteArray(R"({"name": {"a": 1}})") << "name" << R"({"a": 1})";
         // Live row key: not through the optional rule.
         QTest::newRow("live id empty stays empty") << "live" << QByteArray(R"({"id": ""})") << "id" << "";

@@ -38,16 +38,17 @@ CategoryModel CategoryModel::fromJson(simdjson::ondemand::object object)
     // The on-demand reader walks members once, so the row key is read in the same pass.
     CategoryModel out;
     quint64 seen = 0;
-    for (auto member : object) {
-        std::string_view key = reading::check(member.unescaped_key());
+    for (auto result : object) {
+        simdjson::ondemand::field member = reading::check(std::move(result));
+        const std::string_view key = reading::memberName(member);
         if (key == "id") {
-            out.id = rowKey(reading::fromOndemand(reading::check(member.value())));
+            out.id = rowKey(reading::fromOndemand(member.value()));
             continue;
         }
         const int i = reading::indexOf(kFields, key);
         if (i < 0)
             continue;
-        reading::apply(out, kFields[size_t(i)], reading::fromOndemand(reading::check(member.value())));
+        reading::apply(out, kFields[size_t(i)], reading::fromOndemand(member.value()));
         seen |= quint64(1) << i;
     }
     reading::finishAbsent(out, kFields, seen);

@@ -105,17 +105,30 @@ void finishAbsent(R &record, const std::array<FlatField<R>, N> &fields, quint64 
     }
 }
 
+/// A member's name read in place when it holds no escape (the usual case), so
+/// the parser does not copy every name of a large list into its own buffer.
+inline std::string_view memberName(simdjson::ondemand::field &member)
+{
+    const char *start = member.key().raw();
+    const char *end = start;
+    while (*end != '"' && *end != '\\')
+        ++end; // the closing quote is there: the parser checked the text's strings
+    if (*end == '"')
+        return {start, size_t(end - start)};
+    return check(member.unescaped_key());
+}
+
 template <class R, size_t N>
 R readFlat(const std::array<FlatField<R>, N> &fields, simdjson::ondemand::object object)
 {
     R record;
     quint64 seen = 0;
-    for (auto member : object) {
-        std::string_view key = check(member.unescaped_key());
-        const int i = indexOf(fields, key);
+    for (auto result : object) {
+        simdjson::ondemand::field member = check(std::move(result));
+        const int i = indexOf(fields, memberName(member));
         if (i < 0)
             continue; // unknown members are skipped by the iterator
-        apply<R>(record, fields[i], fromOndemand(check(member.value())));
+        apply<R>(record, fields[i], fromOndemand(member.value()));
         seen |= quint64(1) << i;
     }
     finishAbsent(record, fields, seen);
