@@ -281,11 +281,13 @@ private Q_SLOTS:
         screen.press(Qt::Key_Down);
         QCOMPARE(where(screen), QStringLiteral("catchupButton"));
         QVERIFY(okOpens("/catchup"));
-        screen.press(Qt::Key_Right);
-        QCOMPARE(where(screen), QStringLiteral("catchupButton"));
+        screen.press(Qt::Key_Right); // over the expiry line, which takes no focus
+        QCOMPARE(where(screen), QStringLiteral("moviesSection/refreshButton"));
+        screen.press(Qt::Key_Left);
+        QCOMPARE(where(screen), QStringLiteral("liveSection/refreshButton"));
 
         // Up the live column to the top bar, then along it.
-        screen.press({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+        screen.press({Qt::Key_Up, Qt::Key_Up});
         QVERIFY2(screen.focused().endsWith("Button") && focusedSection(screen).isEmpty(), qPrintable(where(screen)));
         for (int i = 0; i < 3; ++i)
             screen.press(Qt::Key_Right);

@@ -18,7 +18,7 @@ Item {
     component BarButton: RoundButton {
         id: button
 
-        required property url icon
+        required property url glyph
         required property string tip
 
         width: 48
@@ -35,7 +35,7 @@ Item {
             border.width: button.activeFocus ? 2 : 0
         }
         contentItem: TintedImage {
-            source: button.icon
+            source: button.glyph
             color: button.activeFocus ? Theme.textColor : Theme.textMuted
         }
     }
@@ -57,19 +57,19 @@ Item {
 
         BarButton {
             objectName: "notificationsButton"
-            icon: "qrc:/Tavolin/assets/images/ic_bell.svg"
+            glyph: "qrc:/Tavolin/assets/images/ic_bell.svg"
             tip: "Notifications"
             // Nothing to show yet: the bell is there, and choosing it does nothing.
         }
         BarButton {
             objectName: "favouritesButton"
-            icon: "qrc:/Tavolin/assets/images/ic_heart.svg"
+            glyph: "qrc:/Tavolin/assets/images/ic_heart.svg"
             tip: "Favourites"
             onClicked: bar.favourites()
         }
         BarButton {
             objectName: "settingsButton"
-            icon: "qrc:/Tavolin/assets/images/ic_gear.svg"
+            glyph: "qrc:/Tavolin/assets/images/ic_gear.svg"
             tip: "Settings"
             onClicked: bar.settings()
         }
