@@ -2,6 +2,7 @@
 
 #include "constants.h"
 #include "auth_locale.h"
+#include "shared_prefer_service.h"
 #include "my_app.h"
 #include "qml_provided.h"
 #include "window_helper.h"
@@ -38,6 +39,13 @@ QObject *AppContext::accounts() const
 {
     QObject *store = &m_app.authLocale();
     // The root owns the store for the whole run; QML only borrows it.
+    QQmlEngine::setObjectOwnership(store, QQmlEngine::CppOwnership);
+    return store;
+}
+
+QObject *AppContext::prefs() const
+{
+    QObject *store = &m_app.prefs();
     QQmlEngine::setObjectOwnership(store, QQmlEngine::CppOwnership);
     return store;
 }

@@ -20,6 +20,8 @@ class AppContext : public QObject {
     Q_PROPERTY(QObject *auth READ auth CONSTANT FINAL)
     /// The accounts store, for the screens that list saved accounts (users page, phone sign-in).
     Q_PROPERTY(QObject *accounts READ accounts CONSTANT FINAL)
+    /// The preferences store, for the home screen's first-download check.
+    Q_PROPERTY(QObject *prefs READ prefs CONSTANT FINAL)
     Q_PROPERTY(QObject *download READ download CONSTANT FINAL)
     Q_PROPERTY(QObject *settings READ settings CONSTANT FINAL)
     Q_PROPERTY(QObject *watching READ watching CONSTANT FINAL)
@@ -38,6 +40,7 @@ public:
 
     QObject *auth() const;
     QObject *accounts() const;
+    QObject *prefs() const;
     QObject *download() const;
     QObject *settings() const;
     QObject *watching() const;

@@ -2,13 +2,17 @@
 // What the standalone test provider serves, so the program can be run against
 // it by hand. Each area adds its endpoints in setupDemoProvider().
 #include "provider_accounts.h"
+#include "provider_catalogue.h"
 
 #include <memory>
 
 /// @brief The tables behind the demo provider's endpoints (kept alive while it serves).
 struct DemoProvider {
     std::shared_ptr<ProviderAccounts> accounts;
+    /// The catalogue of the account "demo" (categories, streams, details, short guide).
+    std::shared_ptr<ProviderCatalogue> catalogue;
 };
 
-/// Installs every demo endpoint on provider: the account "demo" / "demo" and the server settings.
-DemoProvider setupDemoProvider(TestProvider &provider);
+/// Installs every demo endpoint on provider: the account "demo" / "demo", the server
+/// settings, and a generated catalogue of the given size for that account.
+DemoProvider setupDemoProvider(TestProvider &provider, CatalogueSize size = {});

@@ -12,6 +12,12 @@ QmlScreen::QmlScreen(const QByteArray &qml, const QVariantMap &initialProperties
     m_engine.addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(&m_engine);
     component.setData(qml, QUrl(QStringLiteral("qrc:/Tavolin/TestScreen.qml")));
+    // Qt 6.4 crashes creating a component that did not compile: report its errors instead.
+    if (!component.isReady()) {
+        m_errors = component.errorString();
+        qWarning().noquote() << m_errors;
+        return;
+    }
     QObject *created = component.createWithInitialProperties(initialProperties);
     if (!created) {
         m_errors = component.errorString();

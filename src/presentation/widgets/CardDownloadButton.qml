@@ -31,7 +31,9 @@ FocusScope {
 
     implicitWidth: parent ? parent.width : 240
     implicitHeight: 44
-    activeFocusOnTab: !button.isDisabled
+    // Inert while disabled, yet still reachable: the focus must not be stranded on a
+    // button that turns disabled under it (its own press starts the loading).
+    activeFocusOnTab: true
     Nav.onOk: button.click()
 
     Rectangle {
@@ -44,6 +46,7 @@ FocusScope {
     Row {
         anchors.centerIn: parent
         spacing: 8
+        opacity: button.isDisabled && !button.isLoading ? 0.5 : 1.0
 
         Item {
             width: 22

@@ -1,5 +1,6 @@
 #include "welcome_view_model.h"
 
+#include "auth_bloc.h"
 #include "catchup_cubit.h"
 #include "caty_bloc.h"
 #include "download_cubit.h"
@@ -8,18 +9,123 @@
 #include "shared_prefer_service.h"
 #include "watching_cubit.h"
 
+WelcomeViewModel::WelcomeViewModel(QObject *parent)
+    : QObject(parent)
+{
+    init();
+}
+
 WelcomeViewModel::WelcomeViewModel(CatyBloc *caty, DownloadCubit *download, FavoritesCubit *favourites,
                                    WatchingCubit *watching, CatchupCubit *catchup, SharedPreferService *prefs,
                                    QObject *parent)
-    : QObject(parent), m_caty(caty), m_download(download), m_favourites(favourites), m_watching(watching),
-      m_catchup(catchup), m_prefs(prefs)
+    : QObject(parent), m_caty(caty), m_favourites(favourites), m_watching(watching), m_catchup(catchup),
+      m_prefs(prefs)
+{
+    init();
+    setDownload(download);
+}
+
+void WelcomeViewModel::init()
 {
     m_firstCheck.setSingleShot(true);
     m_firstCheck.setInterval(kFirstCheckDelayMs);
     // The timer belongs to this screen: when the screen goes, the check never runs.
     connect(&m_firstCheck, &QTimer::timeout, this, [this] { firstTimeCheck(); });
+}
+
+QObject *WelcomeViewModel::authObject() const { return m_auth; }
+QObject *WelcomeViewModel::catyObject() const { return m_caty; }
+QObject *WelcomeViewModel::downloadObject() const { return m_download; }
+QObject *WelcomeViewModel::favoritesObject() const { return m_favourites; }
+QObject *WelcomeViewModel::watchingObject() const { return m_watching; }
+QObject *WelcomeViewModel::catchupObject() const { return m_catchup; }
+QObject *WelcomeViewModel::prefsObject() const { return m_prefs; }
+
+void WelcomeViewModel::setAuth(QObject *auth)
+{
+    auto *bloc = qobject_cast<AuthBloc *>(auth);
+    if (bloc == m_auth)
+        return;
+    if (m_auth)
+        disconnect(m_auth, nullptr, this, nullptr);
+    m_auth = bloc;
+    if (m_auth)
+        connect(m_auth, &AuthBloc::stateChanged, this, &WelcomeViewModel::accountChanged);
+    Q_EMIT dependenciesChanged();
+    Q_EMIT accountChanged();
+}
+
+void WelcomeViewModel::setCaty(QObject *caty)
+{
+    m_caty = qobject_cast<CatyBloc *>(caty);
+    Q_EMIT dependenciesChanged();
+}
+
+void WelcomeViewModel::setDownload(QObject *download)
+{
+    auto *cubit = qobject_cast<DownloadCubit *>(download);
+    if (cubit == m_download)
+        return;
+    if (m_download)
+        disconnect(m_download, nullptr, this, nullptr);
+    m_download = cubit;
     if (m_download)
         connect(m_download, &DownloadCubit::stateChanged, this, &WelcomeViewModel::sectionsChanged);
+    Q_EMIT dependenciesChanged();
+    Q_EMIT sectionsChanged();
+}
+
+void WelcomeViewModel::setFavorites(QObject *favorites)
+{
+    m_favourites = qobject_cast<FavoritesCubit *>(favorites);
+    Q_EMIT dependenciesChanged();
+}
+
+void WelcomeViewModel::setWatching(QObject *watching)
+{
+    m_watching = qobject_cast<WatchingCubit *>(watching);
+    Q_EMIT dependenciesChanged();
+}
+
+void WelcomeViewModel::setCatchup(QObject *catchup)
+{
+    m_catchup = qobject_cast<CatchupCubit *>(catchup);
+    Q_EMIT dependenciesChanged();
+}
+
+void WelcomeViewModel::setPrefs(QObject *prefs)
+{
+    m_prefs = qobject_cast<SharedPreferService *>(prefs);
+    Q_EMIT dependenciesChanged();
+}
+
+bool WelcomeViewModel::hasAccount() const
+{
+    return m_auth && m_auth->user().has_value();
+}
+
+namespace {
+QVariant optionalText(const std::optional<QString> &text)
+{
+    return text ? QVariant(*text) : QVariant::fromValue(nullptr);
+}
+} // namespace
+
+QVariant WelcomeViewModel::expDate() const
+{
+    const auto user = m_auth ? m_auth->user() : std::nullopt;
+    return optionalText(user && user->userInfo ? user->userInfo->expDate : std::nullopt);
+}
+
+QVariant WelcomeViewModel::createdAt() const
+{
+    const auto user = m_auth ? m_auth->user() : std::nullopt;
+    return optionalText(user && user->userInfo ? user->userInfo->createdAt : std::nullopt);
+}
+
+void WelcomeViewModel::redrawn(int windowHeight) const
+{
+    qCDebug(lcUi).noquote() << QStringLiteral("HEIGHT: ") + QString::number(windowHeight);
 }
 
 int WelcomeViewModel::liveCount() const { return m_download ? m_download->liveCount() : -1; }

@@ -1,13 +1,16 @@
 #pragma once
 // The home screen's state and algorithms: the first loads of the catalogue
-// state holders, the first-time download check and the three section tiles.
-// The QML screen only lays these out and forwards key presses.
+// state holders, the first-time download check, the three section tiles and
+// the account lines under them. The QML screen only lays these out and
+// forwards key presses.
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class AuthBloc;
 class CatyBloc;
 class DownloadCubit;
 class FavoritesCubit;
@@ -19,7 +22,15 @@ class SharedPreferService;
 class WelcomeViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("WelcomeViewModel is created with the screen's state holders")
+    // The holders, injected by the screen (the application's own ones by default).
+    Q_PROPERTY(QObject *auth READ authObject WRITE setAuth NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(QObject *caty READ catyObject WRITE setCaty NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(QObject *download READ downloadObject WRITE setDownload NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(QObject *favorites READ favoritesObject WRITE setFavorites NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(QObject *watching READ watchingObject WRITE setWatching NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(QObject *catchup READ catchupObject WRITE setCatchup NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(QObject *prefs READ prefsObject WRITE setPrefs NOTIFY dependenciesChanged FINAL)
+
     Q_PROPERTY(int liveCount READ liveCount NOTIFY sectionsChanged FINAL)
     Q_PROPERTY(int movieCount READ movieCount NOTIFY sectionsChanged FINAL)
     Q_PROPERTY(int serieCount READ serieCount NOTIFY sectionsChanged FINAL)
@@ -27,14 +38,36 @@ class WelcomeViewModel : public QObject {
     Q_PROPERTY(bool liveLoading READ liveLoading NOTIFY sectionsChanged FINAL)
     Q_PROPERTY(bool moviesLoading READ moviesLoading NOTIFY sectionsChanged FINAL)
     Q_PROPERTY(bool seriesLoading READ seriesLoading NOTIFY sectionsChanged FINAL)
+
+    /// An account is signed in (AuthSuccess): the expiry and creation lines are shown.
+    Q_PROPERTY(bool hasAccount READ hasAccount NOTIFY accountChanged FINAL)
+    /// The account's `exp_date` and `created_at` as the provider gave them (null when absent).
+    Q_PROPERTY(QVariant expDate READ expDate NOTIFY accountChanged FINAL)
+    Q_PROPERTY(QVariant createdAt READ createdAt NOTIFY accountChanged FINAL)
 public:
     enum Section { Live, Movies, Series };
     Q_ENUM(Section)
 
     static constexpr int kFirstCheckDelayMs = 1000;
 
+    explicit WelcomeViewModel(QObject *parent = nullptr);
     WelcomeViewModel(CatyBloc *caty, DownloadCubit *download, FavoritesCubit *favourites, WatchingCubit *watching,
                      CatchupCubit *catchup, SharedPreferService *prefs, QObject *parent = nullptr);
+
+    QObject *authObject() const;
+    QObject *catyObject() const;
+    QObject *downloadObject() const;
+    QObject *favoritesObject() const;
+    QObject *watchingObject() const;
+    QObject *catchupObject() const;
+    QObject *prefsObject() const;
+    void setAuth(QObject *auth);
+    void setCaty(QObject *caty);
+    void setDownload(QObject *download);
+    void setFavorites(QObject *favorites);
+    void setWatching(QObject *watching);
+    void setCatchup(QObject *catchup);
+    void setPrefs(QObject *prefs);
 
     /// -1 when no count is known (any state but DownloadAllDone).
     int liveCount() const;
@@ -46,6 +79,10 @@ public:
     bool moviesLoading() const;
     bool seriesLoading() const;
 
+    bool hasAccount() const;
+    QVariant expDate() const;
+    QVariant createdAt() const;
+
     /// The first loads of the catalogue state holders, in order and without waiting.
     Q_INVOKABLE void initialBlocs();
     /// The screen opened: starts the first loads.
@@ -54,15 +91,22 @@ public:
     Q_INVOKABLE void firstFrameShown();
     /// A section's refresh button: its categories and its items, side by side.
     Q_INVOKABLE void refresh(Section section);
+    /// The screen was laid out again for a window this high.
+    Q_INVOKABLE void redrawn(int windowHeight) const;
 
     /// The first-time check itself (public for the screen's tests). Gives true
     /// when it ran a full download that succeeded.
     QFuture<bool> firstTimeCheck();
 
 Q_SIGNALS:
+    void dependenciesChanged();
     void sectionsChanged();
+    void accountChanged();
 
 private:
+    void init();
+
+    QPointer<AuthBloc> m_auth;
     QPointer<CatyBloc> m_caty;
     QPointer<DownloadCubit> m_download;
     QPointer<FavoritesCubit> m_favourites;

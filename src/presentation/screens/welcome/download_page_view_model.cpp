@@ -3,12 +3,43 @@
 #include "caty_bloc.h"
 #include "download_cubit.h"
 
+DownloadPageViewModel::DownloadPageViewModel(QObject *parent)
+    : DownloadPageViewModel(nullptr, nullptr, parent)
+{
+}
+
 DownloadPageViewModel::DownloadPageViewModel(DownloadCubit *download, CatyBloc *caty, QObject *parent)
     : QObject(parent), m_download(download), m_caty(caty)
 {
     m_leave.setSingleShot(true);
     m_leave.setInterval(kLeaveDelayMs);
     connect(&m_leave, &QTimer::timeout, this, &DownloadPageViewModel::leave);
+}
+
+QObject *DownloadPageViewModel::downloadObject() const { return m_download; }
+QObject *DownloadPageViewModel::catyObject() const { return m_caty; }
+
+void DownloadPageViewModel::setDownload(QObject *download)
+{
+    // Listening starts at opened(); a holder swapped in afterwards would not be heard.
+    if (m_listening)
+        return;
+    m_download = qobject_cast<DownloadCubit *>(download);
+    Q_EMIT dependenciesChanged();
+}
+
+void DownloadPageViewModel::setCaty(QObject *caty)
+{
+    m_caty = qobject_cast<CatyBloc *>(caty);
+    Q_EMIT dependenciesChanged();
+}
+
+void DownloadPageViewModel::setLeaveDelay(int ms)
+{
+    if (ms == m_leave.interval())
+        return;
+    m_leave.setInterval(ms);
+    Q_EMIT dependenciesChanged();
 }
 
 void DownloadPageViewModel::opened()

@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// Top bar of the home screen: the program's icon, and the notifications,
+// favourites and settings buttons at the far end.
+Item {
+    id: bar
+
+    required property bool isTV
+
+    signal favourites()
+    signal settings()
+
+    height: 70
+
+    component BarButton: RoundButton {
+        id: button
+
+        required property url glyph
+        required property string tip
+
+        width: 48
+        height: 48
+        activeFocusOnTab: true
+        Nav.onOk: button.clicked()
+        ToolTip.visible: button.hovered || button.activeFocus
+        ToolTip.text: button.tip
+        ToolTip.delay: 500
+        background: Rectangle {
+            radius: 24
+            color: button.activeFocus ? Theme.focusColor : (button.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent")
+            border.color: Theme.focusHighlight
+            border.width: button.activeFocus ? 2 : 0
+        }
+        contentItem: TintedImage {
+            source: button.glyph
+            color: button.activeFocus ? Theme.textColor : Theme.textMuted
+        }
+    }
+
+    Image {
+        objectName: "appIcon"
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: 48
+        height: 48
+        source: "qrc:/Tavolin/assets/images/icon.png"
+        fillMode: Image.PreserveAspectFit
+        mipmap: true
+    }
+    Row {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+
+        BarButton {
+            objectName: "notificationsButton"
+            glyph: "qrc:/Tavolin/assets/images/ic_bell.svg"
+            tip: "Notifications"
+            // Nothing to show yet: the bell is there, and choosing it does nothing.
+        }
+        BarButton {
+            objectName: "favouritesButton"
+            glyph: "qrc:/Tavolin/assets/images/ic_heart.svg"
+            tip: "Favourites"
+            onClicked: bar.favourites()
+        }
+        BarButton {
+            objectName: "settingsButton"
+            glyph: "qrc:/Tavolin/assets/images/ic_gear.svg"
+            tip: "Settings"
+            onClicked: bar.settings()
+        }
+    }
+}

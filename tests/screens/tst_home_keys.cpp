@@ -1,0 +1,427 @@
+// The home screen and the update page driven like a remote would: arrow keys and OK
+// through the real QML, over the real state holders, the database in a temporary
+// folder and the demo provider's catalogue on 127.0.0.1.
+#include "app_router.h"
+#include "auth_api.h"
+#include "auth_bloc.h"
+#include "auth_locale.h"
+#include "catalogue_account.h"
+#include "catalogue_fixture.h"
+#include "catchup_cubit.h"
+#include "caty_bloc.h"
+#include "channels_locale.h"
+#include "demo_provider.h"
+#include "download_cubit.h"
+#include "favorite_locale.h"
+#include "favorites_cubit.h"
+#include "format_helper.h"
+#include "iptv_api.h"
+#include "live_locale.h"
+#include "movies_locale.h"
+#include "my_app.h"
+#include "qml_screen.h"
+#include "serie_locale.h"
+#include "shared_prefer_service.h"
+#include "sql_db.h"
+#include "test_helpers.h"
+#include "watching_cubit.h"
+#include "watching_locale.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A small catalogue keeps every download well under a second.
+constexpr CatalogueSize kSize{12, 15, 6, 6, 3};
+
+// The parts behind the home screen, all real: provider, database, preferences,
+// the signed-in account and the catalogue state holders.
+struct HomeFixture {
+    QTemporaryDir dir;
+    TestProvider provider;
+    DemoProvider demo;
+    SqlDb db{dir.path()};
+    SharedPreferService prefs{dir.filePath("prefs.ini"), SharedPreferService::HashCost::Minimum};
+    AuthLocale accounts{&db, nullptr, &prefs};
+    AuthApi authApi{&accounts};
+    AuthBloc auth{&authApi, &accounts};
+    IpTvApi api{activeAccountOf(&accounts)};
+    LiveLocale lives{&db};
+    MoviesLocale movies{&db};
+    SerieLocale series{&db};
+    ChannelsLocale categories{&db};
+    FavoriteLocale favouriteStore{&db};
+    WatchingLocale watchingStore{&db};
+    CatyBloc caty{&api, &categories};
+    DownloadCubit download{&api, &lives, &movies, &series};
+    FavoritesCubit favourites{&favouriteStore};
+    WatchingCubit watching{&watchingStore};
+    CatchupCubit catchup{&lives, &categories};
+
+    HomeFixture()
+        : demo(startProvider(provider))
+    {
+        prefs.setAuthLocale(&accounts);
+        auth.registerUser("demo", "demo", provider.baseUrl(), "home");
+        QTRY_VERIFY_WITH_TIMEOUT(auth.status() == AuthBloc::Status::Success, 10000);
+    }
+    static DemoProvider startProvider(TestProvider &provider)
+    {
+        DemoProvider demo = setupDemoProvider(provider, kSize);
+        provider.start();
+        return demo;
+    }
+    /// Requests for the big lists (live channels, movies, series) so far.
+    int listRequests() const
+    {
+        int n = 0;
+        for (const ProviderRequest &r : provider.requests()) {
+            const QString action = r.arg("action");
+            n += action == "get_live_streams" || action == "get_vod_streams" || action == "get_series";
+        }
+        return n;
+    }
+    QVariantMap holders()
+    {
+        const auto object = [](QObject *o) { return QVariant::fromValue(o); };
+        return {{"authHolder", object(&auth)},         {"catyHolder", object(&caty)},
+                {"downloadHolder", object(&download)}, {"favouritesHolder", object(&favourites)},
+                {"watchingHolder", object(&watching)}, {"catchupHolder", object(&catchup)},
+                {"prefsStore", object(&prefs)}};
+    }
+};
+
+QByteArray host(const QByteArray &screen, const QByteArray &inject, int width = 1000, int height = 600)
+{
+    return R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: )" + QByteArray::number(width) + "; height: " + QByteArray::number(height) + R"(
+    property QtObject authHolder
+    property QtObject catyHolder
+    property QtObject downloadHolder
+    property QtObject favouritesHolder
+    property QtObject watchingHolder
+    property QtObject catchupHolder
+    property QtObject prefsStore
+    DirectionalFocus { window: win }
+    )" + screen + R"( {
+        objectName: "screen"
+        anchors.fill: parent
+        focus: true
+        )" + inject + R"(
+    }
+}
+)";
+}
+
+const QByteArray kHome = "auth: win.authHolder; caty: win.catyHolder; download: win.downloadHolder; "
+                         "favorites: win.favouritesHolder; watching: win.watchingHolder; "
+                         "catchup: win.catchupHolder; prefs: win.prefsStore";
+const QByteArray kUpdate = "download: win.downloadHolder; caty: win.catyHolder; leaveDelay: 300";
+
+// The parts of one section on screen.
+QQuickItem *part(QmlScreen &screen, const char *section, const char *name)
+{
+    QQuickItem *holder = screen.item(QString::fromLatin1(section));
+    return holder ? holder->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+}
+QString label(QmlScreen &screen, const char *section)
+{
+    QQuickItem *button = part(screen, section, "refreshButton");
+    return button ? button->property("label").toString() : QString();
+}
+// The section that holds the focused item ("" when none does).
+QString focusedSection(QmlScreen &screen)
+{
+    for (QQuickItem *i = screen.focusedItem(); i; i = i->parentItem()) {
+        if (i->objectName().endsWith("Section"))
+            return i->objectName();
+    }
+    return QString();
+}
+// "liveSection/tile", "moviesSection/refreshButton", "catchupButton", "settingsButton", ...
+QString where(QmlScreen &screen)
+{
+    const QString section = focusedSection(screen);
+    const QString name = screen.focused();
+    if (section.isEmpty() || name == "catchupButton")
+        return name;
+    return section + "/" + name;
+}
+
+} // namespace
+
+class TstHomeKeys : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_data;
+    std::unique_ptr<MyApp> m_app;
+
+    AppRouter &router() { return m_app->router(); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        // The root provides the router, the screen queries and the formatting helpers.
+        m_app = std::make_unique<MyApp>();
+        m_app->query().setIsTV(true);
+        m_app->query().setSize(1000, 600);
+    }
+    void cleanupTestCase() { m_app.reset(); }
+
+    // First visit: the full download runs about a second after the screen shows, the
+    // tiles tell which section loads, then show their counts. A later visit only reads.
+    void firstVisitDownloadsLaterVisitDoesNot()
+    {
+        HomeFixture f;
+        // Live channels come slowly, so the keys below land while that section loads.
+        ProviderResponse slow = ProviderResponse::json(f.demo.catalogue->body("get_live_streams"));
+        slow.delayMs = 500;
+        f.demo.catalogue->setActionResponse("get_live_streams", slow);
+        CatalogueLogCapture log;
+        {
+            QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+            QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+            QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
+            QCOMPARE(f.listRequests(), 0);
+
+            QTRY_VERIFY_WITH_TIMEOUT(f.download.stateName() == "DoLivesLoading", 5000);
+            QCOMPARE(label(screen, "liveSection"), qtTrId("Updating") + " ");
+            QCOMPARE(label(screen, "moviesSection"), qtTrId("Download") + " ");
+            QCOMPARE(label(screen, "seriesSection"), qtTrId("Download") + " ");
+            QVERIFY(part(screen, "liveSection", "refreshButton")->property("isLoading").toBool());
+            QVERIFY(!part(screen, "moviesSection", "refreshButton")->property("isLoading").toBool());
+            // No refresh button reacts while a section loads, by key or by mouse
+            // (a reaction would ask for a list a second time).
+            screen.press(Qt::Key_Right);
+            QCOMPARE(where(screen), QStringLiteral("moviesSection/tile"));
+            screen.press(Qt::Key_Down);
+            QCOMPARE(where(screen), QStringLiteral("moviesSection/refreshButton"));
+            screen.press(Qt::Key_Return);
+            screen.click(part(screen, "seriesSection", "refreshButton"));
+            QCOMPARE(f.download.stateName(), QStringLiteral("DoLivesLoading"));
+
+            QTRY_VERIFY_WITH_TIMEOUT(f.prefs.firstTimeDownload(), 10000);
+            QTRY_COMPARE(label(screen, "liveSection"), "12 " + qtTrId("Channels") + " ");
+            QCOMPARE(label(screen, "moviesSection"), "15 " + qtTrId("movies") + " ");
+            QCOMPARE(label(screen, "seriesSection"), "6 " + qtTrId("series") + " ");
+            QCOMPARE(f.listRequests(), 3);
+            QVERIFY(log.contains("Starting download for first time login..."));
+            QTRY_COMPARE(f.caty.state().series.size(), qsizetype(f.demo.catalogue->seriesCategoryCount()));
+            QVERIFY(log.contains("HEIGHT: 600"));
+        }
+        log.clear();
+        {
+            QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+            QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+            // The stored counts right away, from the first loads of the holders.
+            QTRY_COMPARE(label(screen, "moviesSection"), "15 " + qtTrId("movies") + " ");
+            QTRY_VERIFY_WITH_TIMEOUT(log.contains("Channels already loaded, skipping download."), 5000);
+            spin(200);
+            QCOMPARE(f.listRequests(), 3);
+            QCOMPARE(label(screen, "liveSection"), "12 " + qtTrId("Channels") + " ");
+        }
+    }
+
+    // Arrow keys and OK reach and press every control of the screen.
+    void keysReachAndPressEveryControl()
+    {
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true); // nothing downloads by itself here
+        QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QSignalSpy pushed(&router(), &AppRouter::pushRequested);
+        const auto okOpens = [&](const QString &path) {
+            const int before = pushed.count();
+            screen.press(Qt::Key_Return);
+            return pushed.count() == before + 1 && router().currentPath() == path;
+        };
+        QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
+        QTRY_COMPARE(label(screen, "liveSection"), "0 " + qtTrId("Channels") + " ");
+
+        QVERIFY(okOpens("/live"));
+        screen.press(Qt::Key_Right);
+        QCOMPARE(where(screen), QStringLiteral("moviesSection/tile"));
+        QVERIFY(okOpens("/movies"));
+        screen.press(Qt::Key_Right);
+        QCOMPARE(where(screen), QStringLiteral("seriesSection/tile"));
+        QVERIFY(okOpens("/series"));
+
+        // The series refresh button: categories and items of that section only.
+        screen.press(Qt::Key_Down);
+        QCOMPARE(where(screen), QStringLiteral("seriesSection/refreshButton"));
+        screen.press(Qt::Key_Return);
+        QCOMPARE(f.download.stateName(), QStringLiteral("DoSeriesLoading"));
+        QTRY_COMPARE(label(screen, "seriesSection"), "6 " + qtTrId("series") + " ");
+        QCOMPARE(label(screen, "liveSection"), "0 " + qtTrId("Channels") + " ");
+        QTRY_COMPARE(f.caty.state().series.size(), qsizetype(f.demo.catalogue->seriesCategoryCount()));
+        QVERIFY(f.caty.state().lives.isEmpty());
+
+        screen.press(Qt::Key_Left);
+        QCOMPARE(where(screen), QStringLiteral("moviesSection/refreshButton"));
+        screen.press(Qt::Key_Return);
+        QCOMPARE(f.download.stateName(), QStringLiteral("DoMoviesLoading"));
+        QTRY_COMPARE(label(screen, "moviesSection"), "15 " + qtTrId("movies") + " ");
+        QCOMPARE(label(screen, "seriesSection"), "6 " + qtTrId("series") + " ");
+
+        screen.press(Qt::Key_Left);
+        QCOMPARE(where(screen), QStringLiteral("liveSection/refreshButton"));
+        screen.press(Qt::Key_Return);
+        QCOMPARE(f.download.stateName(), QStringLiteral("DoLivesLoading"));
+        QTRY_COMPARE(label(screen, "liveSection"), "12 " + qtTrId("Channels") + " ");
+        QCOMPARE(f.listRequests(), 3);
+
+        // The catch-up entry under the live tile; the account lines beside it take no focus.
+        screen.press(Qt::Key_Down);
+        QCOMPARE(where(screen), QStringLiteral("catchupButton"));
+        QVERIFY(okOpens("/catchup"));
+        screen.press(Qt::Key_Right); // over the expiry line, which takes no focus
+        QCOMPARE(where(screen), QStringLiteral("moviesSection/refreshButton"));
+        screen.press(Qt::Key_Left);
+        QCOMPARE(where(screen), QStringLiteral("liveSection/refreshButton"));
+
+        // Up the live column to the top bar, then along it.
+        screen.press({Qt::Key_Up, Qt::Key_Up});
+        QVERIFY2(screen.focused().endsWith("Button") && focusedSection(screen).isEmpty(), qPrintable(where(screen)));
+        for (int i = 0; i < 3; ++i)
+            screen.press(Qt::Key_Right);
+        QCOMPARE(screen.focused(), QStringLiteral("settingsButton"));
+        QVERIFY(okOpens("/settings"));
+        screen.press(Qt::Key_Left);
+        QCOMPARE(screen.focused(), QStringLiteral("favouritesButton"));
+        QVERIFY(okOpens("/favourite"));
+        screen.press(Qt::Key_Left);
+        QCOMPARE(screen.focused(), QStringLiteral("notificationsButton"));
+        const int before = pushed.count();
+        screen.press(Qt::Key_Return); // the bell does nothing
+        QCOMPARE(pushed.count(), before);
+        QCOMPARE(f.download.stateName(), QStringLiteral("DownloadAllDone"));
+        // And back down into the sections.
+        screen.press(Qt::Key_Down);
+        QVERIFY2(!focusedSection(screen).isEmpty(), qPrintable(where(screen)));
+    }
+
+    // The lines under the movies and series tiles follow the signed-in account.
+    void accountLines()
+    {
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true);
+        QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QQuickItem *expiry = screen.item("expiryLine");
+        QQuickItem *creation = screen.item("creationLine");
+        QVERIFY(expiry && creation);
+        QVERIFY(expiry->isVisible() && creation->isVisible());
+        const QString expires = m_app->format().expirationDate(QStringLiteral("1893456000"));
+        QCOMPARE(expiry->property("text").toString(), qtTrId("exper") + ": " + expires);
+        QVERIFY(creation->property("text").toString().startsWith("Logged In: "));
+        QVERIFY(!creation->property("text").toString().endsWith("NULL"));
+
+        // Signed out: the lines give way to empty space of the same height.
+        const qreal tileHeight = part(screen, "moviesSection", "tile")->height();
+        f.auth.logOut();
+        QTRY_VERIFY(!expiry->isVisible());
+        QVERIFY(!creation->isVisible());
+        QCOMPARE(part(screen, "moviesSection", "tile")->height(), tileHeight);
+    }
+
+    void layoutBreaksAt600_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("599 wide: stacked") << 599 << true;
+        QTest::newRow("600 wide: side by side") << 600 << false;
+    }
+    void layoutBreaksAt600()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, stacked);
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true);
+        QmlScreen screen(host("WelcomeScreen", kHome, width, 600), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QQuickItem *live = screen.item("liveSection");
+        QQuickItem *movies = screen.item("moviesSection");
+        QQuickItem *series = screen.item("seriesSection");
+        QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
+        if (!stacked) {
+            QCOMPARE(live->y(), movies->y());
+            QVERIFY(movies->x() >= live->x() + live->width() + 20 - 0.5);
+            QCOMPARE(live->width(), movies->width());
+            return;
+        }
+        QCOMPARE(live->x(), movies->x());
+        QCOMPARE(live->height(), 350.0);
+        QCOMPARE(movies->y(), live->y() + 350 + 20);
+        QCOMPARE(live->width(), width - 40.0);
+        // The focus walks down the column and the column scrolls with it.
+        QQuickItem *body = screen.item("body");
+        QCOMPARE(body->property("contentY").toReal(), 0.0);
+        screen.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+        QCOMPARE(where(screen), QStringLiteral("seriesSection/tile"));
+        const QPointF top = series->mapToItem(body, QPointF(0, 0));
+        QVERIFY2(top.y() >= -1 && top.y() < body->height(), qPrintable(QString::number(top.y())));
+        QVERIFY(body->property("contentY").toReal() > 0);
+    }
+
+    // Counts and titles in another language come from the translation files.
+    void frenchTiles()
+    {
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true);
+        awaitFuture(f.download.downloadMovies());
+        m_app->localisation().setLanguage("fr");
+        QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(label(screen, "moviesSection"), QStringLiteral("15 films "));
+        QCOMPARE(label(screen, "liveSection"), QStringLiteral("0 chaînes "));
+        QCOMPARE(screen.item("catchupButton")->findChild<QQuickItem *>("title")->property("text").toString(),
+                 QStringLiteral("Replay"));
+        m_app->localisation().setLanguage("en");
+    }
+
+    // The update page starts a download when none runs and goes home when it is done.
+    void updatePageDownloadsAndGoesHome()
+    {
+        HomeFixture f;
+        awaitFuture(f.download.initialSizeData()); // the state current at opening does not count
+        QSignalSpy home(&router(), &AppRouter::stackReplaceRequested);
+        QmlScreen screen(host("DownloadPage", kUpdate), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QCOMPARE(screen.item("title")->property("text").toString(), qtTrId("down_1"));
+        QVERIFY(screen.item("dots")->isVisible());
+        QVERIFY(f.download.catalogueRunning() || f.listRequests() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(home.count() == 1, 10000);
+        QCOMPARE(router().currentPath(), QStringLiteral("/welcome"));
+        QVERIFY(f.download.movieCount() == 15 || f.download.isLoading());
+        QTRY_VERIFY(!f.download.catalogueRunning());
+        QCOMPARE(f.download.serieCount(), 6);
+        QCOMPARE(home.count(), 1);
+    }
+
+    // A section download already running is waited for; no second download starts.
+    void updatePageWaitsForARunningDownload()
+    {
+        HomeFixture f;
+        ProviderResponse slow = ProviderResponse::json(f.demo.catalogue->body("get_vod_streams"));
+        slow.delayMs = 300;
+        f.demo.catalogue->setActionResponse("get_vod_streams", slow);
+        f.download.downloadMovies();
+        QSignalSpy home(&router(), &AppRouter::stackReplaceRequested);
+        QmlScreen screen(host("DownloadPage", kUpdate), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_VERIFY_WITH_TIMEOUT(home.count() == 1, 10000);
+        QCOMPARE(f.listRequests(), 1);
+        QCOMPARE(f.download.movieCount(), 15);
+        QCOMPARE(f.download.liveCount(), 0);
+    }
+};
+
+QTEST_MAIN(TstHomeKeys)
+#include "tst_home_keys.moc"
