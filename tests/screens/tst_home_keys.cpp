@@ -184,7 +184,7 @@ private Q_SLOTS:
         ProviderResponse slow = ProviderResponse::json(f.demo.catalogue->body("get_live_streams"));
         slow.delayMs = 500;
         f.demo.catalogue->setActionResponse("get_live_streams", slow);
-        CatalogueLogCapture log;
+        LogCapture log;
         {
             QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
             QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
