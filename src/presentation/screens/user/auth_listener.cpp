@@ -2,6 +2,7 @@
 
 #include "auth_bloc.h"
 #include "auth_locale.h"
+#include "holder_slot.h"
 #include "logging.h"
 #include "settings_cubit.h"
 
@@ -19,12 +20,8 @@ QObject *AuthListener::accountsObject() const { return m_accounts; }
 
 void AuthListener::setAuth(QObject *auth)
 {
-    auto *bloc = qobject_cast<AuthBloc *>(auth);
-    if (bloc == m_auth)
+    if (!viewmodel::swapHolder(this, m_auth, auth))
         return;
-    if (m_auth)
-        disconnect(m_auth, nullptr, this, nullptr);
-    m_auth = bloc;
     if (m_auth) {
         connect(m_auth, &AuthBloc::stateChanged, this, &AuthListener::onAuthStateChanged);
         connect(m_auth, &AuthBloc::stateChanged, this, &AuthListener::loadingChanged);
@@ -35,19 +32,15 @@ void AuthListener::setAuth(QObject *auth)
 
 void AuthListener::setSettings(QObject *settings)
 {
-    auto *cubit = qobject_cast<SettingsCubit *>(settings);
-    if (cubit == m_settings)
+    if (!viewmodel::swapHolder(this, m_settings, settings))
         return;
-    m_settings = cubit;
     Q_EMIT dependenciesChanged();
 }
 
 void AuthListener::setAccounts(QObject *accounts)
 {
-    auto *store = qobject_cast<AuthLocale *>(accounts);
-    if (store == m_accounts)
+    if (!viewmodel::swapHolder(this, m_accounts, accounts))
         return;
-    m_accounts = store;
     Q_EMIT dependenciesChanged();
 }
 

@@ -5,6 +5,7 @@
 #include "caty_bloc.h"
 #include "download_cubit.h"
 #include "favorites_cubit.h"
+#include "holder_slot.h"
 #include "logging.h"
 #include "shared_prefer_service.h"
 #include "watching_cubit.h"
@@ -43,12 +44,8 @@ QObject *WelcomeViewModel::prefsObject() const { return m_prefs; }
 
 void WelcomeViewModel::setAuth(QObject *auth)
 {
-    auto *bloc = qobject_cast<AuthBloc *>(auth);
-    if (bloc == m_auth)
+    if (!viewmodel::swapHolder(this, m_auth, auth))
         return;
-    if (m_auth)
-        disconnect(m_auth, nullptr, this, nullptr);
-    m_auth = bloc;
     if (m_auth)
         connect(m_auth, &AuthBloc::stateChanged, this, &WelcomeViewModel::accountChanged);
     Q_EMIT dependenciesChanged();
@@ -63,12 +60,8 @@ void WelcomeViewModel::setCaty(QObject *caty)
 
 void WelcomeViewModel::setDownload(QObject *download)
 {
-    auto *cubit = qobject_cast<DownloadCubit *>(download);
-    if (cubit == m_download)
+    if (!viewmodel::swapHolder(this, m_download, download))
         return;
-    if (m_download)
-        disconnect(m_download, nullptr, this, nullptr);
-    m_download = cubit;
     if (m_download)
         connect(m_download, &DownloadCubit::stateChanged, this, &WelcomeViewModel::sectionsChanged);
     Q_EMIT dependenciesChanged();
