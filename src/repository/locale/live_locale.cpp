@@ -3,20 +3,20 @@
 #include "logging.h"
 
 namespace {
-store::SectionSpec<ChannelLive> livesSection()
+store::SectionRows<ChannelLive> livesSection()
 {
-    store::SectionSpec<ChannelLive> spec;
-    spec.table = "lives";
-    spec.where = QStringLiteral("account_name = ?");
-    spec.keyColumn = "stream_id";
-    spec.keyOf = [](const ChannelLive &live) { return live.streamId; };
-    spec.toast = QStringLiteral("Error: could not save live channels");
-    spec.saveErrorLine = QStringLiteral("Error save live: ");
-    spec.saved = [](const QString &account, qsizetype n) {
+    store::SectionRows<ChannelLive> section;
+    section.table = "lives";
+    section.where = QStringLiteral("account_name = ?");
+    section.keyColumn = "stream_id";
+    section.keyOf = [](const ChannelLive &live) { return live.streamId; };
+    section.toast = QStringLiteral("Error: could not save live channels");
+    section.saveErrorLine = QStringLiteral("Error save live: ");
+    section.saved = [](const QString &account, qsizetype n) {
         qCDebug(lcStore).noquote() << "SAVE LIVES SIZE: " + QString::number(n);
         qCDebug(lcStore).noquote() << "Live-Created: " + account + " || INDEX: All items";
     };
-    return spec;
+    return section;
 }
 } // namespace
 

@@ -3,22 +3,22 @@
 #include "logging.h"
 
 namespace {
-store::SectionSpec<ChannelMovie> moviesSection()
+store::SectionRows<ChannelMovie> moviesSection()
 {
-    store::SectionSpec<ChannelMovie> spec;
+    store::SectionRows<ChannelMovie> section;
     // Movies and series share `channels`, told apart by kind.
-    spec.table = "channels";
-    spec.where = QStringLiteral("account_name = ? AND stream_type IN (?, ?)");
-    spec.kinds = {QStringLiteral("movie"), QStringLiteral("movies")};
-    spec.keyColumn = "stream_id";
-    spec.keyOf = [](const ChannelMovie &r) { return r.streamId; };
-    spec.nameIndex = QString::fromLatin1(SqlDb::kChannelsNameIndex);
-    spec.toast = QStringLiteral("Error save movies");
-    spec.saveErrorLine = QStringLiteral("Error save movies: ");
-    spec.saved = [](const QString &account, qsizetype) {
+    section.table = "channels";
+    section.where = QStringLiteral("account_name = ? AND stream_type IN (?, ?)");
+    section.kinds = {QStringLiteral("movie"), QStringLiteral("movies")};
+    section.keyColumn = "stream_id";
+    section.keyOf = [](const ChannelMovie &r) { return r.streamId; };
+    section.nameIndex = QString::fromLatin1(SqlDb::kChannelsNameIndex);
+    section.toast = QStringLiteral("Error save movies");
+    section.saveErrorLine = QStringLiteral("Error save movies: ");
+    section.saved = [](const QString &account, qsizetype) {
         qCDebug(lcStore).noquote() << "Movies-Created: " + account + " || INDEX: All items";
     };
-    return spec;
+    return section;
 }
 } // namespace
 

@@ -13,7 +13,7 @@ namespace store {
 
 /// @brief What sets a section apart from the other rows of its table.
 template <class R>
-struct SectionSpec {
+struct SectionRows {
     const char *table = nullptr;            ///< "lives" or "channels"
     QString where;                          ///< the rows of the section, the account first ("account_name = ? AND ...")
     SqlArgs kinds;                          ///< values bound after the account
@@ -32,24 +32,24 @@ struct SectionSpec {
 template <class R>
 class SectionStore {
 public:
-    SectionStore(SqlDb *db, QObject *owner, SectionSpec<R> spec)
-        : m_db(db), m_owner(owner), m_spec(std::make_shared<const SectionSpec<R>>(std::move(spec)))
+    SectionStore(SqlDb *db, QObject *owner, SectionRows<R> section)
+        : m_db(db), m_owner(owner), m_section(std::make_shared<const SectionRows<R>>(std::move(section)))
     {
     }
 
     /// Replaces the section with list in one transaction.
     QFuture<bool> saveList(const QList<R> &list) const
     {
-        return run(m_db, [spec = m_spec, owner = m_owner, list](SqlConnection &c) {
+        return run(m_db, [section = m_section, owner = m_owner, list](SqlConnection &c) {
             try {
                 const QString account = requireAccount(c);
-                replace(c, *spec, account, listFeed(list));
-                if (spec->saved)
-                    spec->saved(account, list.size());
+                replace(c, *section, account, listFeed(list));
+                if (section->saved)
+                    section->saved(account, list.size());
                 return true;
             } catch (const std::exception &e) {
-                qCDebug(lcStore).noquote() << spec->saveErrorLine + QString::fromUtf8(e.what());
-                postMessage(owner, spec->toast);
+                qCDebug(lcStore).noquote() << section->saveErrorLine + QString::fromUtf8(e.what());
+                postMessage(owner, section->toast);
                 return false;
             }
         });
@@ -59,22 +59,22 @@ public:
     /// written; an unreadable answer changes nothing.
     QFuture<BulkResult> saveJson(QByteArray json) const
     {
-        return run(m_db, [spec = m_spec, owner = m_owner, json = std::move(json)](SqlConnection &c) mutable {
+        return run(m_db, [section = m_section, owner = m_owner, json = std::move(json)](SqlConnection &c) mutable {
             BulkResult result;
             try {
                 const QString account = requireAccount(c);
-                result.count = replace(c, *spec, account, jsonFeed<R>(json));
+                result.count = replace(c, *section, account, jsonFeed<R>(json));
                 json = QByteArray(); // free the answer before anything else runs
                 result.saved = true;
-                if (spec->saved)
-                    spec->saved(account, result.count);
+                if (section->saved)
+                    section->saved(account, result.count);
             } catch (const RecordError &e) {
                 result.unreadable = true;
                 result.error = QString::fromUtf8(e.what());
             } catch (const std::exception &e) {
                 result.error = QString::fromUtf8(e.what());
-                qCDebug(lcStore).noquote() << spec->saveErrorLine + result.error;
-                postMessage(owner, spec->toast);
+                qCDebug(lcStore).noquote() << section->saveErrorLine + result.error;
+                postMessage(owner, section->toast);
             }
             return result;
         });
@@ -86,16 +86,16 @@ public:
     QFuture<QList<R>> query(const QString &where, const SqlArgs &args, const QString &orderLimit = QString(),
                             const QString &okLine = QString(), const QString &errorLine = QString()) const
     {
-        return select(QString::fromLatin1(m_spec->table), where, args, orderLimit, okLine, errorLine);
+        return select(QString::fromLatin1(m_section->table), where, args, orderLimit, okLine, errorLine);
     }
 
     /// The section's rows whose name contains text. "%" and "_" in the text act as
     /// wildcards (it is a bound value, so it never changes the statement).
     QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine) const
     {
-        QString from = QString::fromLatin1(m_spec->table);
-        if (!m_spec->nameIndex.isEmpty())
-            from += QStringLiteral(" INDEXED BY ") + m_spec->nameIndex;
+        QString from = QString::fromLatin1(m_section->table);
+        if (!m_section->nameIndex.isEmpty())
+            from += QStringLiteral(" INDEXED BY ") + m_section->nameIndex;
         return select(from, QStringLiteral(" AND name LIKE ?"), {QLatin1Char('%') + text + QLatin1Char('%')},
                       QString(), okLine, errorLine);
     }
@@ -103,11 +103,11 @@ public:
     /// The number of rows of the section; countLine (with "%account") is followed by it.
     QFuture<int> count(const QString &countLine) const
     {
-        return run(m_db, [spec = m_spec, countLine](SqlConnection &c) {
+        return run(m_db, [section = m_section, countLine](SqlConnection &c) {
             try {
                 const QString account = requireAccount(c);
-                const QByteArray sql = "SELECT COUNT(*) FROM " + QByteArray(spec->table) + " WHERE " + spec->where.toUtf8();
-                const int n = store::count(c, sql.toStdString(), sectionArgs(*spec, account));
+                const QByteArray sql = "SELECT COUNT(*) FROM " + QByteArray(section->table) + " WHERE " + section->where.toUtf8();
+                const int n = store::count(c, sql.toStdString(), sectionArgs(*section, account));
                 qCDebug(lcStore).noquote() << QString(countLine).replace(QLatin1String("%account"), account)
                                                   + QString::number(n);
                 return n;
@@ -118,22 +118,22 @@ public:
     }
 
 private:
-    static SqlArgs sectionArgs(const SectionSpec<R> &spec, const QString &account)
+    static SqlArgs sectionArgs(const SectionRows<R> &section, const QString &account)
     {
         SqlArgs args{account};
-        args.append(spec.kinds);
+        args.append(section.kinds);
         return args;
     }
 
     template <class Feed>
-    static qsizetype replace(const SqlConnection &c, const SectionSpec<R> &spec, const QString &account, Feed &&feed)
+    static qsizetype replace(const SqlConnection &c, const SectionRows<R> &section, const QString &account, Feed &&feed)
     {
         return replaceSection<R>(
-            c, spec.table, spec.where, sectionArgs(spec, account), spec.keyColumn, spec.keyOf,
+            c, section.table, section.where, sectionArgs(section, account), section.keyColumn, section.keyOf,
             [&](R &r) {
                 r.accountName = account;
-                if (spec.setKind)
-                    spec.setKind(r);
+                if (section.setKind)
+                    section.setKind(r);
             },
             feed);
     }
@@ -141,12 +141,12 @@ private:
     QFuture<QList<R>> select(const QString &from, const QString &where, const SqlArgs &args, const QString &orderLimit,
                              const QString &okLine, const QString &errorLine) const
     {
-        return run(m_db, [spec = m_spec, from, where, args, orderLimit, okLine, errorLine](SqlConnection &c) {
+        return run(m_db, [section = m_section, from, where, args, orderLimit, okLine, errorLine](SqlConnection &c) {
             try {
                 const QString account = requireAccount(c);
-                SqlArgs all = sectionArgs(*spec, account);
+                SqlArgs all = sectionArgs(*section, account);
                 all.append(args);
-                const QByteArray sql = "SELECT * FROM " + from.toUtf8() + " WHERE " + spec->where.toUtf8()
+                const QByteArray sql = "SELECT * FROM " + from.toUtf8() + " WHERE " + section->where.toUtf8()
                                        + where.toUtf8()
                                        + (orderLimit.isEmpty() ? QByteArray(" ORDER BY id") : orderLimit.toUtf8());
                 QList<R> out = readRecords<R>(c, sql.toStdString(), all);
@@ -163,7 +163,7 @@ private:
 
     SqlDb *m_db;
     QPointer<QObject> m_owner;
-    std::shared_ptr<const SectionSpec<R>> m_spec;
+    std::shared_ptr<const SectionRows<R>> m_section;
 };
 
 } // namespace store

@@ -3,24 +3,24 @@
 #include "logging.h"
 
 namespace {
-store::SectionSpec<ChannelSerie> seriesSection()
+store::SectionRows<ChannelSerie> seriesSection()
 {
-    store::SectionSpec<ChannelSerie> spec;
+    store::SectionRows<ChannelSerie> section;
     // Movies and series share `channels`, told apart by kind.
-    spec.table = "channels";
-    spec.where = QStringLiteral("account_name = ? AND stream_type IN (?, ?)");
-    spec.kinds = {QStringLiteral("series"), QStringLiteral("serie")};
-    spec.keyColumn = "series_id";
-    spec.keyOf = [](const ChannelSerie &r) { return r.seriesId; };
+    section.table = "channels";
+    section.where = QStringLiteral("account_name = ? AND stream_type IN (?, ?)");
+    section.kinds = {QStringLiteral("series"), QStringLiteral("serie")};
+    section.keyColumn = "series_id";
+    section.keyOf = [](const ChannelSerie &r) { return r.seriesId; };
     // The provider's series list carries no kind of its own.
-    spec.setKind = [](ChannelSerie &r) { r.streamType = QStringLiteral("series"); };
-    spec.nameIndex = QString::fromLatin1(SqlDb::kChannelsNameIndex);
-    spec.toast = QStringLiteral("Error: could not save Series");
-    spec.saveErrorLine = QStringLiteral("Error save Series: ");
-    spec.saved = [](const QString &account, qsizetype n) {
+    section.setKind = [](ChannelSerie &r) { r.streamType = QStringLiteral("series"); };
+    section.nameIndex = QString::fromLatin1(SqlDb::kChannelsNameIndex);
+    section.toast = QStringLiteral("Error: could not save Series");
+    section.saveErrorLine = QStringLiteral("Error save Series: ");
+    section.saved = [](const QString &account, qsizetype n) {
         qCDebug(lcStore).noquote() << "Serie-Created: " + account + " || INDEX: " + QString::number(n);
     };
-    return spec;
+    return section;
 }
 } // namespace
 

@@ -65,12 +65,7 @@ CategoryModel CategoryModel::fromJson(simdjson::dom::object object)
 
 const QStringList &CategoryModel::writtenKeys()
 {
-    static const QStringList keys = [] {
-        QStringList out;
-        for (const char *key : kWrittenKeys)
-            out << QLatin1String(key);
-        return out;
-    }();
+    static const QStringList keys = reading::keyList(kWrittenKeys);
     return keys;
 }
 
@@ -80,13 +75,4 @@ std::optional<QString> CategoryModel::writtenValue(int index) const
     return this->*field.text;
 }
 
-WrittenMap CategoryModel::toJson() const
-{
-    WrittenMap out;
-    out.reserve(qsizetype(kWrittenKeys.size()));
-    for (size_t i = 0; i < kWrittenKeys.size(); ++i) {
-        const auto value = writtenValue(int(i));
-        out.append({QLatin1String(kWrittenKeys[i]), value ? QVariant(*value) : QVariant()});
-    }
-    return out;
-}
+WrittenMap CategoryModel::toJson() const { return reading::writtenMap(*this, kWrittenKeys); }

@@ -37,30 +37,13 @@ ChannelMovie ChannelMovie::fromJson(simdjson::dom::object object) { return readi
 
 const QStringList &ChannelMovie::writtenKeys()
 {
-    static const QStringList keys = [] {
-        QStringList out;
-        for (const char *key : kWrittenKeys)
-            out << QLatin1String(key);
-        return out;
-    }();
+    static const QStringList keys = reading::keyList(kWrittenKeys);
     return keys;
 }
 
 std::optional<QString> ChannelMovie::writtenValue(int index) const
 {
-    const Field &field = kFields[size_t(index) + 1]; // the row key is read, never written
-    if (field.text)
-        return this->*field.text;
-    return this->*field.optional;
+    return reading::fieldText(*this, kFields[size_t(index) + 1]); // the row key is read, never written
 }
 
-WrittenMap ChannelMovie::toJson() const
-{
-    WrittenMap out;
-    out.reserve(qsizetype(kWrittenKeys.size()));
-    for (size_t i = 0; i < kWrittenKeys.size(); ++i) {
-        const auto value = writtenValue(int(i));
-        out.append({QLatin1String(kWrittenKeys[i]), value ? QVariant(*value) : QVariant()});
-    }
-    return out;
-}
+WrittenMap ChannelMovie::toJson() const { return reading::writtenMap(*this, kWrittenKeys); }

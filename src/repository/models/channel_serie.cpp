@@ -48,12 +48,7 @@ ChannelSerie ChannelSerie::fromJson(simdjson::dom::object object) { return readi
 
 const QStringList &ChannelSerie::writtenKeys()
 {
-    static const QStringList keys = [] {
-        QStringList out;
-        for (const char *key : kWrittenKeys)
-            out << QLatin1String(key);
-        return out;
-    }();
+    static const QStringList keys = reading::keyList(kWrittenKeys);
     return keys;
 }
 
@@ -65,13 +60,4 @@ std::optional<QString> ChannelSerie::writtenValue(int index) const
     return this->*field.optional;
 }
 
-WrittenMap ChannelSerie::toJson() const
-{
-    WrittenMap out;
-    out.reserve(qsizetype(kWrittenKeys.size()));
-    for (size_t i = 0; i < kWrittenKeys.size(); ++i) {
-        const auto value = writtenValue(int(i));
-        out.append({QLatin1String(kWrittenKeys[i]), value ? QVariant(*value) : QVariant()});
-    }
-    return out;
-}
+WrittenMap ChannelSerie::toJson() const { return reading::writtenMap(*this, kWrittenKeys); }

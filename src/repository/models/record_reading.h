@@ -3,6 +3,7 @@
 // with simdjson) and a database row (a QVariantMap) both come down to one
 // RawValue per key, and the rules turn that into the record's field.
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <array>
 #include <optional>
@@ -179,3 +180,40 @@ inline bool isFlagSet(const QString &flag) { return flag == QLatin1String("1"); 
 
 /// A written record: keys in their written order with their values (none as a null QVariant).
 using WrittenMap = QList<std::pair<QString, QVariant>>;
+
+namespace reading {
+
+/// The written keys of a record as column names, in their written order.
+template <size_t N>
+QStringList keyList(const std::array<const char *, N> &keys)
+{
+    QStringList out;
+    out.reserve(qsizetype(N));
+    for (const char *key : keys)
+        out << QLatin1String(key);
+    return out;
+}
+
+/// The text of a plain field, whichever form the record keeps it in (none: NULL).
+template <class R>
+std::optional<QString> fieldText(const R &record, const FlatField<R> &field)
+{
+    if (field.text)
+        return record.*field.text;
+    return record.*field.optional;
+}
+
+/// The record's written keys with their values (record.writtenValue(i)), none as a null QVariant.
+template <class R, size_t N>
+WrittenMap writtenMap(const R &record, const std::array<const char *, N> &keys)
+{
+    WrittenMap out;
+    out.reserve(qsizetype(N));
+    for (size_t i = 0; i < N; ++i) {
+        const auto value = record.writtenValue(int(i));
+        out.append({QLatin1String(keys[i]), value ? QVariant(*value) : QVariant()});
+    }
+    return out;
+}
+
+} // namespace reading
