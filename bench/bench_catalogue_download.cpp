@@ -12,15 +12,15 @@
 //  - the peak memory of the process during it, above the idle program;
 //  - name search and count over the stored movies.
 // Each figure is printed with its target on one line.
-#include "caty_bloc.h"
+#include "logic/blocs/categories/caty_bloc.h"
 #include "catalogue_fixture.h"
-#include "channels_locale.h"
-#include "download_cubit.h"
-#include "iptv_api.h"
-#include "live_locale.h"
-#include "movies_locale.h"
+#include "repository/locale/channels_locale.h"
+#include "logic/cubits/download/download_cubit.h"
+#include "repository/api/iptv_api.h"
+#include "repository/locale/live_locale.h"
+#include "repository/locale/movies_locale.h"
 #include "provider_catalogue.h"
-#include "serie_locale.h"
+#include "repository/locale/serie_locale.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

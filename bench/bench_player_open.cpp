@@ -10,10 +10,10 @@
 //    (time to its "playback-restart"); target < 1.3 x floor.
 // Medians of several rounds. Run under X (xvfb-run -a) to draw for real;
 // without a display both sides use null video outputs.
-#include "player_controller.h"
+#include "player/player_controller.h"
 #include "provider_streams.h"
-#include "stream_addresses.h"
-#include "video_item.h"
+#include "player/stream_addresses.h"
+#include "player/video_item.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,11 +1,11 @@
-#include "app_context.h"
+#include "app/app_context.h"
 
-#include "constants.h"
-#include "auth_locale.h"
-#include "shared_prefer_service.h"
-#include "my_app.h"
-#include "qml_provided.h"
-#include "window_helper.h"
+#include "helpers/constants.h"
+#include "repository/locale/auth_locale.h"
+#include "repository/db/shared_prefer_service.h"
+#include "app/my_app.h"
+#include "helpers/qml_provided.h"
+#include "helpers/window_helper.h"
 
 #include <QJSEngine>
 #include <QQuickWindow>

@@ -1,7 +1,7 @@
 #pragma once
 // The one door from QML to the application root: the seven state holders, the
 // localisation, the program's constants and the window helpers.
-#include "localisation.h"
+#include "app/localisation.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "image_network_factory.h"
+#include "app/image_network_factory.h"
 
-#include "sql_db.h"
+#include "repository/db/sql_db.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>

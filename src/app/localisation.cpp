@@ -1,7 +1,7 @@
-#include "localisation.h"
+#include "app/localisation.h"
 
-#include "constants.h"
-#include "logging.h"
+#include "helpers/constants.h"
+#include "helpers/logging.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "my_app.h"
+#include "app/my_app.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>

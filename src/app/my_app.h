@@ -2,13 +2,13 @@
 // The application root: makes the shared stores and clients once, keeps the
 // seven state holders (each made on its first lookup), the localisation, the
 // router, the messages and the screen queries, and opens the window.
-#include "activate_key_filter.h"
-#include "app_router.h"
-#include "format_helper.h"
-#include "holder_registry.h"
-#include "localisation.h"
-#include "query_app.h"
-#include "toasts.h"
+#include "app/activate_key_filter.h"
+#include "helpers/app_router.h"
+#include "helpers/format_helper.h"
+#include "app/holder_registry.h"
+#include "app/localisation.h"
+#include "helpers/query_app.h"
+#include "helpers/toasts.h"
 
 #include <QLocale>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "app_router.h"
+#include "helpers/app_router.h"
 
-#include "logging.h"
-#include "qml_provided.h"
+#include "helpers/logging.h"
+#include "helpers/qml_provided.h"
 
 #include <QFile>
 #include <QJSEngine>

@@ -1,7 +1,7 @@
-#include "format_helper.h"
+#include "helpers/format_helper.h"
 
-#include "formatting.h"
-#include "qml_provided.h"
+#include "helpers/formatting.h"
+#include "helpers/qml_provided.h"
 
 FormatHelper *FormatHelper::s_instance = nullptr;
 

@@ -1,6 +1,6 @@
-#include "formatting.h"
+#include "helpers/formatting.h"
 
-#include "logging.h"
+#include "helpers/logging.h"
 
 #include <QRegularExpression>
 

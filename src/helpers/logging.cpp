@@ -1,4 +1,4 @@
-#include "logging.h"
+#include "helpers/logging.h"
 
 Q_LOGGING_CATEGORY(lcApp, "tavolin.app")
 Q_LOGGING_CATEGORY(lcDb, "tavolin.db")

@@ -1,4 +1,4 @@
-#include "masking.h"
+#include "helpers/masking.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
-#include "query_app.h"
+#include "helpers/query_app.h"
 
-#include "qml_provided.h"
+#include "helpers/qml_provided.h"
 
 QueryApp *QueryApp::s_instance = nullptr;
 

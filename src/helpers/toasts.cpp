@@ -1,7 +1,7 @@
-#include "toasts.h"
+#include "helpers/toasts.h"
 
-#include "constants.h"
-#include "qml_provided.h"
+#include "helpers/constants.h"
+#include "helpers/qml_provided.h"
 
 Toasts *Toasts::s_instance = nullptr;
 

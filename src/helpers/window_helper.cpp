@@ -1,6 +1,6 @@
-#include "window_helper.h"
+#include "helpers/window_helper.h"
 
-#include "logging.h"
+#include "helpers/logging.h"
 
 #include <QWindow>
 

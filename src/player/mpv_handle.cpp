@@ -1,4 +1,4 @@
-#include "mpv_handle.h"
+#include "player/mpv_handle.h"
 
 #include <QThreadPool>
 #include <clocale>

@@ -1,8 +1,8 @@
-#include "player_controller.h"
+#include "player/player_controller.h"
 
-#include "logging.h"
-#include "mpv_names.h"
-#include "stream_addresses.h"
+#include "helpers/logging.h"
+#include "player/mpv_names.h"
+#include "player/stream_addresses.h"
 
 #include <QPointer>
 #include <cmath>

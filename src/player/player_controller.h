@@ -6,8 +6,8 @@
 // call here waits for the player. Commands given before the player is ready
 // (its first idle report, and the video item's render context when one is
 // attached) are held and sent in order once it is.
-#include "media_track.h"
-#include "mpv_handle.h"
+#include "player/media_track.h"
+#include "player/mpv_handle.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "screen_wake_lock.h"
+#include "player/screen_wake_lock.h"
 
-#include "logging.h"
+#include "helpers/logging.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -1,7 +1,7 @@
-#include "stream_addresses.h"
+#include "player/stream_addresses.h"
 
-#include "masking.h"
-#include "user_model.h"
+#include "helpers/masking.h"
+#include "repository/models/user_model.h"
 
 #include <QRegularExpression>
 #include <ctime>

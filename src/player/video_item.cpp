@@ -1,8 +1,8 @@
-#include "video_item.h"
+#include "player/video_item.h"
 
-#include "logging.h"
-#include "player_controller.h"
-#include "screen_wake_lock.h"
+#include "helpers/logging.h"
+#include "player/player_controller.h"
+#include "player/screen_wake_lock.h"
 
 #include <QGuiApplication>
 #include <QOpenGLContext>

@@ -2,13 +2,13 @@
 // The real account parts behind the first screens: a database in a temporary
 // folder, the preferences file beside it, the provider login on the test
 // provider, and the two state holders made from them.
-#include "auth_api.h"
-#include "auth_bloc.h"
-#include "auth_locale.h"
+#include "repository/api/auth_api.h"
+#include "logic/blocs/auth/auth_bloc.h"
+#include "repository/locale/auth_locale.h"
 #include "provider_accounts.h"
-#include "settings_cubit.h"
-#include "shared_prefer_service.h"
-#include "sql_db.h"
+#include "logic/cubits/settings/settings_cubit.h"
+#include "repository/db/shared_prefer_service.h"
+#include "repository/db/sql_db.h"
 #include "test_helpers.h"
 #include "test_provider.h"
 

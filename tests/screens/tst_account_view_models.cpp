@@ -1,9 +1,9 @@
 // The first screens' view-models against the real stores, state holders and test provider.
 #include "account_fixture.h"
-#include "account_list_model.h"
-#include "register_view_model.h"
-#include "splash_view_model.h"
-#include "users_view_model.h"
+#include "presentation/screens/user/account_list_model.h"
+#include "presentation/screens/user/register_view_model.h"
+#include "presentation/screens/user/splash_view_model.h"
+#include "presentation/screens/user/users_view_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSettings>

@@ -1,5 +1,5 @@
 // Remote navigation through real QML: arrow keys, OK and Back sent as key presses.
-#include "directional_focus.h"
+#include "presentation/navigation/directional_focus.h"
 #include "qml_screen.h"
 
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 // The first screens driven like a remote would: arrow keys and OK through the real QML,
 // over the real state holders, stores and test provider.
 #include "account_fixture.h"
-#include "app_router.h"
-#include "my_app.h"
+#include "helpers/app_router.h"
+#include "app/my_app.h"
 #include "qml_screen.h"
-#include "toasts.h"
+#include "helpers/toasts.h"
 
 #include <QSignalSpy>
 #include <QTest>

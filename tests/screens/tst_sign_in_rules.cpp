@@ -1,5 +1,5 @@
 // Where the splash screen goes, and how the phone sign-in reads a full provider link.
-#include "sign_in_rules.h"
+#include "presentation/screens/user/sign_in_rules.h"
 
 #include <QTest>
 

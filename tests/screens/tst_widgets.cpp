@@ -1,5 +1,5 @@
 // The common controls through real QML: their texts, states and keys.
-#include "my_app.h"
+#include "app/my_app.h"
 #include "qml_screen.h"
 
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 // Small helpers for the catalogue tests: waiting on futures with the event loop
 // running, capturing the program's debug lines, and an active account that
 // points at the test provider.
-#include "catalogue_account.h"
+#include "repository/models/catalogue_account.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

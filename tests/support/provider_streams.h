@@ -4,7 +4,7 @@
 // streams are prepared (an MPEG-TS, an HLS playlist with its segments, a movie
 // with two audio tracks and one subtitle track, a short episode). Files are
 // served with range support so the player can seek; wrong credentials get 401.
-#include "stream_addresses.h"
+#include "player/stream_addresses.h"
 #include "test_provider.h"
 
 #include <QMutex>

@@ -1,6 +1,6 @@
 // Reading rules of the account and settings records.
-#include "settings_model.h"
-#include "user_model.h"
+#include "repository/models/settings_model.h"
+#include "repository/models/user_model.h"
 
 #include <QTest>
 

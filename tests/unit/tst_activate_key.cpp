@@ -1,4 +1,4 @@
-#include "activate_key_filter.h"
+#include "app/activate_key_filter.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

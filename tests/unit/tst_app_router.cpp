@@ -1,4 +1,4 @@
-#include "app_router.h"
+#include "helpers/app_router.h"
 
 #include <QSignalSpy>
 #include <QTest>

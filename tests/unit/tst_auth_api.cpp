@@ -1,10 +1,10 @@
 // Provider login and server settings against the real test provider.
-#include "auth_api.h"
-#include "auth_locale.h"
+#include "repository/api/auth_api.h"
+#include "repository/locale/auth_locale.h"
 #include "provider_accounts.h"
-#include "secret_vault.h"
-#include "shared_prefer_service.h"
-#include "sql_db.h"
+#include "repository/db/secret_vault.h"
+#include "repository/db/shared_prefer_service.h"
+#include "repository/db/sql_db.h"
 #include "test_helpers.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The accounts store over a real database file.
-#include "auth_locale.h"
-#include "secret_vault.h"
-#include "shared_prefer_service.h"
-#include "sql_db.h"
+#include "repository/locale/auth_locale.h"
+#include "repository/db/secret_vault.h"
+#include "repository/db/shared_prefer_service.h"
+#include "repository/db/sql_db.h"
 #include "test_helpers.h"
 
 #include <QDir>

@@ -1,13 +1,13 @@
 // What the screens see of the state holders from QML: properties, the status
 // enumeration and the entry points.
-#include "auth_api.h"
-#include "auth_bloc.h"
-#include "auth_locale.h"
+#include "repository/api/auth_api.h"
+#include "logic/blocs/auth/auth_bloc.h"
+#include "repository/locale/auth_locale.h"
 #include "provider_accounts.h"
-#include "secret_vault.h"
-#include "settings_cubit.h"
-#include "shared_prefer_service.h"
-#include "sql_db.h"
+#include "repository/db/secret_vault.h"
+#include "logic/cubits/settings/settings_cubit.h"
+#include "repository/db/shared_prefer_service.h"
+#include "repository/db/sql_db.h"
 #include "test_helpers.h"
 
 #include <QQmlComponent>

@@ -1,12 +1,12 @@
-#include "category_model.h"
-#include "channel_live.h"
-#include "channel_movie.h"
-#include "channel_serie.h"
-#include "epg_model.h"
-#include "json_list.h"
-#include "movie_detail.h"
-#include "serie_details.h"
-#include "watching_model.h"
+#include "repository/models/category_model.h"
+#include "repository/models/channel_live.h"
+#include "repository/models/channel_movie.h"
+#include "repository/models/channel_serie.h"
+#include "repository/models/epg_model.h"
+#include "repository/models/json_list.h"
+#include "repository/models/movie_detail.h"
+#include "repository/models/serie_details.h"
+#include "repository/models/watching_model.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 #include "catalogue_fixture.h"
 #include "test_helpers.h"
-#include "channels_locale.h"
-#include "favorite_locale.h"
-#include "live_locale.h"
-#include "movies_locale.h"
+#include "repository/locale/channels_locale.h"
+#include "repository/locale/favorite_locale.h"
+#include "repository/locale/live_locale.h"
+#include "repository/locale/movies_locale.h"
 #include "provider_catalogue.h"
-#include "recent_locale.h"
-#include "serie_locale.h"
-#include "watching_locale.h"
+#include "repository/locale/recent_locale.h"
+#include "repository/locale/serie_locale.h"
+#include "repository/locale/watching_locale.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "formatting.h"
+#include "helpers/formatting.h"
 
 #include <QTest>
 

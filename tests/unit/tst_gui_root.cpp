@@ -1,5 +1,5 @@
-#include "my_app.h"
-#include "window_helper.h"
+#include "app/my_app.h"
+#include "helpers/window_helper.h"
 
 #include <QProcess>
 #include <QQuickWindow>

@@ -1,7 +1,7 @@
-#include "player_controller.h"
+#include "player/player_controller.h"
 #include "provider_streams.h"
-#include "screen_wake_lock.h"
-#include "video_item.h"
+#include "player/screen_wake_lock.h"
+#include "player/video_item.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -1,5 +1,5 @@
-#include "formatting.h"
-#include "masking.h"
+#include "helpers/formatting.h"
+#include "helpers/masking.h"
 
 #include <QTest>
 

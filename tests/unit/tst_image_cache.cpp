@@ -1,4 +1,4 @@
-#include "image_network_factory.h"
+#include "app/image_network_factory.h"
 #include "test_provider.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "catalogue_fixture.h"
 #include "test_helpers.h"
-#include "iptv_api.h"
+#include "repository/api/iptv_api.h"
 #include "provider_catalogue.h"
 
 #include <QTest>

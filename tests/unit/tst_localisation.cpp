@@ -1,5 +1,5 @@
-#include "localisation.h"
-#include "query_app.h"
+#include "app/localisation.h"
+#include "helpers/query_app.h"
 
 #include <QCoreApplication>
 #include <QFile>

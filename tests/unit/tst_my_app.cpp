@@ -1,8 +1,8 @@
-#include "my_app.h"
+#include "app/my_app.h"
 
-#include "auth_bloc.h"
-#include "settings_cubit.h"
-#include "shared_prefer_service.h"
+#include "logic/blocs/auth/auth_bloc.h"
+#include "logic/cubits/settings/settings_cubit.h"
+#include "repository/db/shared_prefer_service.h"
 
 #include <QFile>
 #include <QQmlApplicationEngine>

@@ -1,6 +1,6 @@
-#include "player_controller.h"
+#include "player/player_controller.h"
 #include "provider_streams.h"
-#include "stream_addresses.h"
+#include "player/stream_addresses.h"
 
 #include <QSignalSpy>
 #include <QTest>

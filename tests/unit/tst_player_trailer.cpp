@@ -1,4 +1,4 @@
-#include "player_controller.h"
+#include "player/player_controller.h"
 #include "provider_streams.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "screen_wake_lock.h"
+#include "player/screen_wake_lock.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

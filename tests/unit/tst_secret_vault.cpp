@@ -1,5 +1,5 @@
 // The secret vault: key file, protected form, Secret Service.
-#include "secret_vault.h"
+#include "repository/db/secret_vault.h"
 #include "test_helpers.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // The settings state holder: defaults, the device check and every publication.
-#include "auth_api.h"
+#include "repository/api/auth_api.h"
 #include "provider_accounts.h"
-#include "settings_cubit.h"
-#include "shared_prefer_service.h"
+#include "logic/cubits/settings/settings_cubit.h"
+#include "repository/db/shared_prefer_service.h"
 #include "test_helpers.h"
 
 #include <QSignalSpy>

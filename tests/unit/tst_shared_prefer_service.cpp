@@ -1,7 +1,7 @@
 // The preferences store: keys, loading, and the parental code kept as a hash.
-#include "auth_locale.h"
-#include "shared_prefer_service.h"
-#include "sql_db.h"
+#include "repository/locale/auth_locale.h"
+#include "repository/db/shared_prefer_service.h"
+#include "repository/db/sql_db.h"
 #include "test_helpers.h"
 
 #include <QFile>

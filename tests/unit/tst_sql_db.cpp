@@ -1,4 +1,4 @@
-#include "sql_db.h"
+#include "repository/db/sql_db.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
-#include "stream_addresses.h"
-#include "user_model.h"
+#include "player/stream_addresses.h"
+#include "repository/models/user_model.h"
 
 #include <QTest>
 #include <QTimeZone>

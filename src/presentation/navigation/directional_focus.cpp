@@ -1,6 +1,6 @@
-#include "directional_focus.h"
+#include "presentation/navigation/directional_focus.h"
 
-#include "logging.h"
+#include "helpers/logging.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

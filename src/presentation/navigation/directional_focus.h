@@ -9,7 +9,7 @@
 // navigation without a line of key code, and an item that uses an arrow
 // itself (a list moving its current row, a text field moving its cursor)
 // keeps it.
-#include "key_helper.h"
+#include "presentation/navigation/key_helper.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "key_helper.h"
+#include "presentation/navigation/key_helper.h"
 
 #include <QQuickItem>
 

@@ -1,4 +1,4 @@
-#include "nav_keys.h"
+#include "presentation/navigation/nav_keys.h"
 
 #include <QKeyEvent>
 #include <QQuickWindow>

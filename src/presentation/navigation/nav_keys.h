@@ -2,7 +2,7 @@
 // Per-item intents: a screen says `Nav.onOk: ...` or `Nav.onBack: ...` and never
 // looks at a key code. Only connected intents take the key; everything else
 // travels on to the parents and, in the end, to DirectionalFocus.
-#include "key_helper.h"
+#include "presentation/navigation/key_helper.h"
 
 #include <QObject>
 #include <QPointer>

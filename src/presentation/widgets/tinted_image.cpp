@@ -1,4 +1,4 @@
-#include "tinted_image.h"
+#include "presentation/widgets/tinted_image.h"
 
 #include <QImageReader>
 #include <QPainter>

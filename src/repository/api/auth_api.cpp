@@ -1,10 +1,10 @@
-#include "auth_api.h"
+#include "repository/api/auth_api.h"
 
-#include "auth_locale.h"
-#include "future_fallback.h"
-#include "logging.h"
-#include "masking.h"
-#include "provider_json.h"
+#include "repository/locale/auth_locale.h"
+#include "helpers/future_fallback.h"
+#include "helpers/logging.h"
+#include "helpers/masking.h"
+#include "repository/models/provider_json.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,8 +1,8 @@
 #pragma once
 // Checks an account with the provider and saves it as the active one; fetches
 // the program's server settings.
-#include "settings_model.h"
-#include "user_model.h"
+#include "repository/models/settings_model.h"
+#include "repository/models/user_model.h"
 
 #include <QFuture>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "iptv_api.h"
+#include "repository/api/iptv_api.h"
 
-#include "json_list.h"
-#include "logging.h"
+#include "repository/models/json_list.h"
+#include "helpers/logging.h"
 
 #include <QNetworkReply>
 #include <QPointer>

@@ -3,14 +3,14 @@
 // ("/player_api.php"). Every operation reads the active account, sends one GET
 // and turns every failure into its empty result; nothing ever throws to the
 // caller. Bodies are parsed off the UI thread.
-#include "catalogue_account.h"
-#include "category_model.h"
-#include "channel_live.h"
-#include "channel_movie.h"
-#include "channel_serie.h"
-#include "epg_model.h"
-#include "movie_detail.h"
-#include "serie_details.h"
+#include "repository/models/catalogue_account.h"
+#include "repository/models/category_model.h"
+#include "repository/models/channel_live.h"
+#include "repository/models/channel_movie.h"
+#include "repository/models/channel_serie.h"
+#include "repository/models/epg_model.h"
+#include "repository/models/movie_detail.h"
+#include "repository/models/serie_details.h"
 
 #include <QByteArray>
 #include <QFuture>

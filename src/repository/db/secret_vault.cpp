@@ -1,7 +1,7 @@
-#include "secret_vault.h"
+#include "repository/db/secret_vault.h"
 
-#include "logging.h"
-#include "sql_db.h"
+#include "helpers/logging.h"
+#include "repository/db/sql_db.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "shared_prefer_service.h"
+#include "repository/db/shared_prefer_service.h"
 
-#include "auth_locale.h"
-#include "logging.h"
+#include "repository/locale/auth_locale.h"
+#include "helpers/logging.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,4 +1,4 @@
-#include "sql_connection.h"
+#include "repository/db/sql_connection.h"
 
 #include <sqlite3.h>
 

@@ -1,6 +1,6 @@
-#include "sql_db.h"
+#include "repository/db/sql_db.h"
 
-#include "logging.h"
+#include "helpers/logging.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -5,7 +5,7 @@
 // continue with `.then(context, ...)` to get back onto their own (UI) thread.
 // Failures (a failed open, a bad statement, a constraint) reach the caller as
 // the future's exception (SqlError); the stores catch them with `.onFailed`.
-#include "sql_connection.h"
+#include "repository/db/sql_connection.h"
 
 #include <QFuture>
 #include <QObject>

@@ -1,10 +1,10 @@
-#include "auth_locale.h"
+#include "repository/locale/auth_locale.h"
 
-#include "future_fallback.h"
-#include "logging.h"
-#include "secret_vault.h"
-#include "shared_prefer_service.h"
-#include "sql_db.h"
+#include "helpers/future_fallback.h"
+#include "helpers/logging.h"
+#include "repository/db/secret_vault.h"
+#include "repository/db/shared_prefer_service.h"
+#include "repository/db/sql_db.h"
 
 namespace {
 // Stores never throw to their callers: any failure becomes one line and the fallback.

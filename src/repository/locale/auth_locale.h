@@ -2,7 +2,7 @@
 // The store over `users`: saved accounts and which one is active. Nearly every
 // other store asks getUser() first, since the active account's name keys all
 // of its rows.
-#include "user_model.h"
+#include "repository/models/user_model.h"
 
 #include <QFuture>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "channels_locale.h"
+#include "repository/locale/channels_locale.h"
 
-#include "logging.h"
+#include "helpers/logging.h"
 
 #include <QPointer>
 

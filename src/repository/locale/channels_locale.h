@@ -1,7 +1,7 @@
 #pragma once
-#include "category_model.h"
-#include "sql_db.h"
-#include "store_support.h"
+#include "repository/models/category_model.h"
+#include "repository/db/sql_db.h"
+#include "repository/locale/store_support.h"
 
 #include <QFuture>
 #include <QObject>

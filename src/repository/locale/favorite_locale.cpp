@@ -1,7 +1,7 @@
-#include "favorite_locale.h"
+#include "repository/locale/favorite_locale.h"
 
-#include "logging.h"
-#include "store_support.h"
+#include "helpers/logging.h"
+#include "repository/locale/store_support.h"
 
 namespace {
 QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }

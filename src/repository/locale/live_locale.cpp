@@ -1,6 +1,6 @@
-#include "live_locale.h"
+#include "repository/locale/live_locale.h"
 
-#include "logging.h"
+#include "helpers/logging.h"
 
 namespace {
 store::SectionRows<ChannelLive> livesSection()

@@ -1,6 +1,6 @@
-#include "movies_locale.h"
+#include "repository/locale/movies_locale.h"
 
-#include "logging.h"
+#include "helpers/logging.h"
 
 namespace {
 store::SectionRows<ChannelMovie> moviesSection()

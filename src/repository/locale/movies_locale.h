@@ -1,7 +1,7 @@
 #pragma once
-#include "channel_movie.h"
-#include "sql_db.h"
-#include "section_store.h"
+#include "repository/models/channel_movie.h"
+#include "repository/db/sql_db.h"
+#include "repository/locale/section_store.h"
 
 #include <QFuture>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "recent_locale.h"
+#include "repository/locale/recent_locale.h"
 
-#include "logging.h"
-#include "store_support.h"
+#include "helpers/logging.h"
+#include "repository/locale/store_support.h"
 
 namespace {
 template <class R>

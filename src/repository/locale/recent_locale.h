@@ -1,8 +1,8 @@
 #pragma once
-#include "channel_live.h"
-#include "channel_movie.h"
-#include "channel_serie.h"
-#include "sql_db.h"
+#include "repository/models/channel_live.h"
+#include "repository/models/channel_movie.h"
+#include "repository/models/channel_serie.h"
+#include "repository/db/sql_db.h"
 
 #include <QFuture>
 #include <QObject>

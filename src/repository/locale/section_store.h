@@ -2,9 +2,9 @@
 // One catalogue section of the active account (live channels, movies or series):
 // replacing it in bulk, reading it, counting it. The three catalogue stores keep
 // only what tells their section apart and their own log lines.
-#include "logging.h"
-#include "sql_db.h"
-#include "store_support.h"
+#include "helpers/logging.h"
+#include "repository/db/sql_db.h"
+#include "repository/locale/store_support.h"
 
 #include <QPointer>
 #include <functional>

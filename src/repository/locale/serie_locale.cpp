@@ -1,6 +1,6 @@
-#include "serie_locale.h"
+#include "repository/locale/serie_locale.h"
 
-#include "logging.h"
+#include "helpers/logging.h"
 
 namespace {
 store::SectionRows<ChannelSerie> seriesSection()

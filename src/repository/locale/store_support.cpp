@@ -1,4 +1,4 @@
-#include "store_support.h"
+#include "repository/locale/store_support.h"
 
 namespace store {
 

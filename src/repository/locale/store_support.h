@@ -1,9 +1,9 @@
 #pragma once
 // Shared pieces of the catalogue stores. Everything here runs on the database
 // thread, inside SqlDb::run.
-#include "future_fallback.h"
-#include "json_list.h"
-#include "sql_connection.h"
+#include "helpers/future_fallback.h"
+#include "repository/models/json_list.h"
+#include "repository/db/sql_connection.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "watching_locale.h"
+#include "repository/locale/watching_locale.h"
 
-#include "future_fallback.h"
+#include "helpers/future_fallback.h"
 
-#include "logging.h"
-#include "store_support.h"
+#include "helpers/logging.h"
+#include "repository/locale/store_support.h"
 
 namespace {
 QList<WatchingModel> readWatching(const SqlConnection &c, std::string_view sql, const SqlArgs &args)

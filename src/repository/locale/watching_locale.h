@@ -1,6 +1,6 @@
 #pragma once
-#include "sql_db.h"
-#include "watching_model.h"
+#include "repository/db/sql_db.h"
+#include "repository/models/watching_model.h"
 
 #include <QFuture>
 #include <QObject>

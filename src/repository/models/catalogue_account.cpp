@@ -1,6 +1,6 @@
-#include "catalogue_account.h"
+#include "repository/models/catalogue_account.h"
 
-#include "auth_locale.h"
+#include "repository/locale/auth_locale.h"
 
 #include <QPointer>
 

@@ -1,4 +1,4 @@
-#include "category_model.h"
+#include "repository/models/category_model.h"
 
 namespace {
 using Field = reading::FlatField<CategoryModel>;

@@ -1,4 +1,4 @@
-#include "channel_live.h"
+#include "repository/models/channel_live.h"
 
 namespace {
 using Field = reading::FlatField<ChannelLive>;

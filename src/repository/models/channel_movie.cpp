@@ -1,4 +1,4 @@
-#include "channel_movie.h"
+#include "repository/models/channel_movie.h"
 
 namespace {
 using Field = reading::FlatField<ChannelMovie>;

@@ -1,5 +1,5 @@
 #pragma once
-#include "record_reading.h"
+#include "repository/models/record_reading.h"
 
 #include <QStringList>
 

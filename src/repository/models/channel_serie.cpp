@@ -1,4 +1,4 @@
-#include "channel_serie.h"
+#include "repository/models/channel_serie.h"
 
 namespace {
 using Field = reading::FlatField<ChannelSerie>;

@@ -1,6 +1,6 @@
 #pragma once
 // Members of the detail answers that hold other records or lists.
-#include "record_reading.h"
+#include "repository/models/record_reading.h"
 
 #include <QStringList>
 

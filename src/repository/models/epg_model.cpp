@@ -1,4 +1,4 @@
-#include "epg_model.h"
+#include "repository/models/epg_model.h"
 
 namespace {
 using Field = reading::FlatField<EpgModel>;

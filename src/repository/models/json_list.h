@@ -2,7 +2,7 @@
 // Walking a provider's list answer (a JSON array of objects) one record at a
 // time, so a catalogue of any size never exists twice in memory: the caller
 // decides whether to keep each record or to write it straight to the database.
-#include "record_reading.h"
+#include "repository/models/record_reading.h"
 
 #include <QByteArray>
 

@@ -1,6 +1,6 @@
-#include "movie_detail.h"
+#include "repository/models/movie_detail.h"
 
-#include "detail_reading.h"
+#include "repository/models/detail_reading.h"
 
 namespace {
 const std::array<reading::FlatField<Tags>, 2> kTagsFields{{

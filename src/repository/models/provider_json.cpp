@@ -1,6 +1,6 @@
-#include "provider_json.h"
+#include "repository/models/provider_json.h"
 
-#include "user_model.h"
+#include "repository/models/user_model.h"
 
 #include <QStringDecoder>
 #include <simdjson.h>

@@ -1,4 +1,4 @@
-#include "record_reading.h"
+#include "repository/models/record_reading.h"
 
 #include <QLocale>
 #include <charconv>

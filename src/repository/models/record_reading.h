@@ -13,7 +13,7 @@
 #include <simdjson.h>
 
 // RecordError (a record that cannot be read) is shared with the account records.
-#include "user_model.h"
+#include "repository/models/user_model.h"
 
 enum class RawKind { Absent, Null, String, Number, Bool, Array, Object };
 

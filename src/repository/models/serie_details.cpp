@@ -1,6 +1,6 @@
-#include "serie_details.h"
+#include "repository/models/serie_details.h"
 
-#include "detail_reading.h"
+#include "repository/models/detail_reading.h"
 
 namespace {
 const std::array<reading::FlatField<Season>, 8> kSeasonFields{{

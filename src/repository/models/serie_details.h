@@ -1,6 +1,6 @@
 #pragma once
 // The answer to a series-details request; never stored.
-#include "record_reading.h"
+#include "repository/models/record_reading.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "settings_model.h"
+#include "repository/models/settings_model.h"
 
-#include "provider_json.h"
-#include "user_model.h"
+#include "repository/models/provider_json.h"
+#include "repository/models/user_model.h"
 
 namespace {
 std::optional<bool> strictBool(const QVariantMap &map, const char *key)

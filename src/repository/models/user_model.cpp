@@ -1,7 +1,7 @@
-#include "user_model.h"
+#include "repository/models/user_model.h"
 
-#include "formatting.h"
-#include "provider_json.h"
+#include "helpers/formatting.h"
+#include "repository/models/provider_json.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,5 +1,5 @@
 #pragma once
-#include "channel_live.h"
+#include "repository/models/channel_live.h"
 
 #include <QList>
 

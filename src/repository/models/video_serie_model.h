@@ -1,5 +1,5 @@
 #pragma once
-#include "serie_details.h"
+#include "repository/models/serie_details.h"
 
 /// @brief Argument of the episode player page.
 struct VideoSerieModel {

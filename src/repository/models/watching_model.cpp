@@ -1,4 +1,4 @@
-#include "watching_model.h"
+#include "repository/models/watching_model.h"
 
 WatchingModel WatchingModel::fromJson(const QVariantMap &map)
 {

@@ -1,8 +1,8 @@
-#include "auth_bloc.h"
+#include "logic/blocs/auth/auth_bloc.h"
 
-#include "auth_api.h"
-#include "auth_locale.h"
-#include "logging.h"
+#include "repository/api/auth_api.h"
+#include "repository/locale/auth_locale.h"
+#include "helpers/logging.h"
 
 #include <QTimer>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Whether there is an active account, and which one. Screens send events and
 // redraw from the published state.
-#include "user_model.h"
+#include "repository/models/user_model.h"
 
 #include <QObject>
 #include <QPointer>

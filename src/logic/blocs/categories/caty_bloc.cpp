@@ -1,7 +1,7 @@
-#include "caty_bloc.h"
+#include "logic/blocs/categories/caty_bloc.h"
 
-#include "channels_locale.h"
-#include "iptv_api.h"
+#include "repository/locale/channels_locale.h"
+#include "repository/api/iptv_api.h"
 
 namespace {
 const QString kLives = QStringLiteral("lives");

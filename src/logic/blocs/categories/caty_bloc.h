@@ -2,7 +2,7 @@
 // CatyBloc: the three category lists (live, movies, series) every browsing
 // screen shows, with the viewer's lock and hide flags. Each event's handler
 // starts as soon as the event arrives; the handler that finishes last emits last.
-#include "category_model.h"
+#include "repository/models/category_model.h"
 
 #include <QFuture>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "catchup_cubit.h"
+#include "logic/cubits/catchup/catchup_cubit.h"
 
-#include "channels_locale.h"
-#include "live_locale.h"
+#include "repository/locale/channels_locale.h"
+#include "repository/locale/live_locale.h"
 
 #include <QSet>
 

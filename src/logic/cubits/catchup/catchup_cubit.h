@@ -1,5 +1,5 @@
 #pragma once
-#include "category_model.h"
+#include "repository/models/category_model.h"
 
 #include <QFuture>
 #include <QObject>

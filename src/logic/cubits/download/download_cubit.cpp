@@ -1,11 +1,11 @@
-#include "download_cubit.h"
+#include "logic/cubits/download/download_cubit.h"
 
-#include "caty_bloc.h"
-#include "iptv_api.h"
-#include "live_locale.h"
-#include "logging.h"
-#include "movies_locale.h"
-#include "serie_locale.h"
+#include "logic/blocs/categories/caty_bloc.h"
+#include "repository/api/iptv_api.h"
+#include "repository/locale/live_locale.h"
+#include "helpers/logging.h"
+#include "repository/locale/movies_locale.h"
+#include "repository/locale/serie_locale.h"
 
 DownloadCubit::DownloadCubit(IpTvApi *api, LiveLocale *lives, MoviesLocale *movies, SerieLocale *series,
                              QObject *parent)

@@ -1,7 +1,7 @@
-#include "favorites_cubit.h"
+#include "logic/cubits/favorites/favorites_cubit.h"
 
-#include "favorite_locale.h"
-#include "logging.h"
+#include "repository/locale/favorite_locale.h"
+#include "helpers/logging.h"
 
 FavoritesCubit::FavoritesCubit(FavoriteLocale *store, QObject *parent)
     : QObject(parent), m_store(store)

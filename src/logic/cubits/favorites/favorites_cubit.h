@@ -1,7 +1,7 @@
 #pragma once
-#include "channel_live.h"
-#include "channel_movie.h"
-#include "channel_serie.h"
+#include "repository/models/channel_live.h"
+#include "repository/models/channel_movie.h"
+#include "repository/models/channel_serie.h"
 
 #include <QFuture>
 #include <QObject>

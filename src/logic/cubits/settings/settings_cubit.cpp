@@ -1,8 +1,8 @@
-#include "settings_cubit.h"
+#include "logic/cubits/settings/settings_cubit.h"
 
-#include "auth_api.h"
-#include "logging.h"
-#include "shared_prefer_service.h"
+#include "repository/api/auth_api.h"
+#include "helpers/logging.h"
+#include "repository/db/shared_prefer_service.h"
 
 SettingsCubit::SettingsCubit(SharedPreferService *prefs, AuthApi *api, QObject *parent)
     : QObject(parent), m_prefs(prefs), m_api(api)

@@ -2,7 +2,7 @@
 // The viewer's settings: layout (television or phone), live stream format,
 // clock, subtitles and the program's server settings. Only the layout is
 // saved; everything else starts from its default at every run.
-#include "settings_model.h"
+#include "repository/models/settings_model.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "watching_cubit.h"
+#include "logic/cubits/watch/watching_cubit.h"
 
-#include "watching_locale.h"
+#include "repository/locale/watching_locale.h"
 
 std::optional<WatchingModel> WatchingState::find(TypeVOD kind, const QString &id) const
 {

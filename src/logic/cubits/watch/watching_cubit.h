@@ -1,5 +1,5 @@
 #pragma once
-#include "watching_model.h"
+#include "repository/models/watching_model.h"
 
 #include <QFuture>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "account_list_model.h"
+#include "presentation/screens/user/account_list_model.h"
 
 void AccountListModel::setAccounts(const QList<UserModel> &accounts)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The saved accounts as a list for the users page and the phone sign-in screen.
 // Passwords never leave this model in the clear: only their masked form does.
-#include "user_model.h"
+#include "repository/models/user_model.h"
 
 #include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>

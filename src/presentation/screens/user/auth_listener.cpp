@@ -1,10 +1,10 @@
-#include "auth_listener.h"
+#include "presentation/screens/user/auth_listener.h"
 
-#include "auth_bloc.h"
-#include "auth_locale.h"
-#include "holder_slot.h"
-#include "logging.h"
-#include "settings_cubit.h"
+#include "logic/blocs/auth/auth_bloc.h"
+#include "repository/locale/auth_locale.h"
+#include "presentation/screens/holder_slot.h"
+#include "helpers/logging.h"
+#include "logic/cubits/settings/settings_cubit.h"
 
 AuthListener::AuthListener(QObject *parent)
     : QObject(parent)

@@ -1,10 +1,10 @@
-#include "register_view_model.h"
+#include "presentation/screens/user/register_view_model.h"
 
-#include "auth_bloc.h"
-#include "auth_locale.h"
-#include "logging.h"
-#include "settings_cubit.h"
-#include "sign_in_rules.h"
+#include "logic/blocs/auth/auth_bloc.h"
+#include "repository/locale/auth_locale.h"
+#include "helpers/logging.h"
+#include "logic/cubits/settings/settings_cubit.h"
+#include "presentation/screens/user/sign_in_rules.h"
 
 void SignInFields::set(QString &field, const QString &value)
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The two sign-in screens: what they hold, when their button may log in, and
 // how a full provider link is read.
-#include "account_list_model.h"
-#include "auth_listener.h"
+#include "presentation/screens/user/account_list_model.h"
+#include "presentation/screens/user/auth_listener.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,4 +1,4 @@
-#include "sign_in_rules.h"
+#include "presentation/screens/user/sign_in_rules.h"
 
 #include <QUrl>
 #include <QUrlQuery>

@@ -1,8 +1,8 @@
-#include "splash_view_model.h"
+#include "presentation/screens/user/splash_view_model.h"
 
-#include "auth_bloc.h"
-#include "settings_cubit.h"
-#include "sign_in_rules.h"
+#include "logic/blocs/auth/auth_bloc.h"
+#include "logic/cubits/settings/settings_cubit.h"
+#include "presentation/screens/user/sign_in_rules.h"
 
 SplashViewModel::SplashViewModel(QObject *parent)
     : AuthListener(parent)

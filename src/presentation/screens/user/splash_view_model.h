@@ -1,7 +1,7 @@
 #pragma once
 // The splash screen's work: start the checks, wait for their answers, choose
 // the next screen and open it once, two seconds later.
-#include "auth_listener.h"
+#include "presentation/screens/user/auth_listener.h"
 
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>

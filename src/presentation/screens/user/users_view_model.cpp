@@ -1,8 +1,8 @@
-#include "users_view_model.h"
+#include "presentation/screens/user/users_view_model.h"
 
-#include "auth_bloc.h"
-#include "auth_locale.h"
-#include "settings_cubit.h"
+#include "logic/blocs/auth/auth_bloc.h"
+#include "repository/locale/auth_locale.h"
+#include "logic/cubits/settings/settings_cubit.h"
 
 UsersViewModel::UsersViewModel(QObject *parent)
     : AuthListener(parent)

@@ -1,8 +1,8 @@
 #pragma once
 // The users page: every saved account, switching to one, deleting one with its
 // downloaded catalogue, and where the add card leads.
-#include "account_list_model.h"
-#include "auth_listener.h"
+#include "presentation/screens/user/account_list_model.h"
+#include "presentation/screens/user/auth_listener.h"
 
 #include <QtQml/qqmlregistration.h>
 

@@ -1,7 +1,7 @@
-#include "download_page_view_model.h"
+#include "presentation/screens/welcome/download_page_view_model.h"
 
-#include "caty_bloc.h"
-#include "download_cubit.h"
+#include "logic/blocs/categories/caty_bloc.h"
+#include "logic/cubits/download/download_cubit.h"
 
 DownloadPageViewModel::DownloadPageViewModel(QObject *parent)
     : DownloadPageViewModel(nullptr, nullptr, parent)

@@ -1,14 +1,14 @@
-#include "welcome_view_model.h"
+#include "presentation/screens/welcome/welcome_view_model.h"
 
-#include "auth_bloc.h"
-#include "catchup_cubit.h"
-#include "caty_bloc.h"
-#include "download_cubit.h"
-#include "favorites_cubit.h"
-#include "holder_slot.h"
-#include "logging.h"
-#include "shared_prefer_service.h"
-#include "watching_cubit.h"
+#include "logic/blocs/auth/auth_bloc.h"
+#include "logic/cubits/catchup/catchup_cubit.h"
+#include "logic/blocs/categories/caty_bloc.h"
+#include "logic/cubits/download/download_cubit.h"
+#include "logic/cubits/favorites/favorites_cubit.h"
+#include "presentation/screens/holder_slot.h"
+#include "helpers/logging.h"
+#include "repository/db/shared_prefer_service.h"
+#include "logic/cubits/watch/watching_cubit.h"
 
 WelcomeViewModel::WelcomeViewModel(QObject *parent)
     : QObject(parent)
