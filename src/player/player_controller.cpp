@@ -553,9 +553,6 @@ void PlayerController::handleProperty(quint64 id, const void *data, int format)
 {
     const auto flag = [&] { return format == MPV_FORMAT_FLAG && *static_cast<const int *>(data) != 0; };
     const auto number = [&] { return format == MPV_FORMAT_DOUBLE ? *static_cast<const double *>(data) : 0.0; };
-    const auto integer = [&](qint64 fallback) {
-        return format == MPV_FORMAT_INT64 ? *static_cast<const int64_t *>(data) : fallback;
-    };
     switch (id) {
     case ObsPause:
         setPaused(flag());

@@ -41,7 +41,7 @@ QString buildTime(std::chrono::system_clock::time_point when)
     }
     std::tm local{};
     localtime_r(&seconds, &local);
-    char head[32];
+    char head[80]; // wide enough for any year the formatter may see
     std::snprintf(head, sizeof head, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, int(rest / 1000));
     QString out = QString::fromLatin1(head);

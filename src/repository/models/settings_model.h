@@ -51,6 +51,15 @@ public:
 };
 
 /// @brief The settings a screen reads: layout, stream format, clock, subtitles and server settings.
+/// The fields a copy of SettingsState changes (designated initialisers name only those).
+struct SettingsChange {
+    std::optional<bool> isTV = std::nullopt;
+    std::optional<QString> streamFormat = std::nullopt;
+    std::optional<bool> is12H = std::nullopt;
+    std::optional<SubSettModel> subtitle = std::nullopt;
+    std::optional<SettingsModel> settingsModel = std::nullopt;
+};
+
 struct SettingsState {
     Q_GADGET
     Q_PROPERTY(bool isTV READ tv FINAL)
@@ -67,13 +76,7 @@ public:
     std::optional<SettingsModel> settingsModel;
 
     /// The fields to change; every field left empty keeps its value.
-    struct Change {
-        std::optional<bool> isTV;
-        std::optional<QString> streamFormat;
-        std::optional<bool> is12H;
-        std::optional<SubSettModel> subtitle;
-        std::optional<SettingsModel> settingsModel;
-    };
+    using Change = SettingsChange;
     SettingsState copyWith(const Change &change = {}) const
     {
         SettingsState copy = *this;
