@@ -23,10 +23,12 @@ class TstDialogWatching : public QObject {
             return nullptr;
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
         window->requestActivate();
-        QTest::qWaitForWindowExposed(window);
+        if (!QTest::qWaitForWindowExposed(window))
+            return nullptr;
         QObject *dialog = window->property("dialog").value<QObject *>();
         QMetaObject::invokeMethod(dialog, "open");
-        QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 5000);
+        if (!QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, 5000))
+            return nullptr;
         return dialog->property("opened").toBool() ? dialog : nullptr;
     }
 
