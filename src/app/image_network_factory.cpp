@@ -1,5 +1,6 @@
 #include "app/image_network_factory.h"
 
+#include "repository/api/user_agent.h"
 #include "repository/db/sql_db.h"
 
 #include <QDir>
@@ -17,7 +18,8 @@ QNetworkAccessManager *ImageNetworkFactory::create(QObject *parent)
     // caches must not share one folder, so each manager after the first gets its own.
     const int index = m_made.fetchAndAddOrdered(1);
     const QString folder = index == 0 ? m_folder : QStringLiteral("%1-%2").arg(m_folder).arg(index + 1);
-    auto *manager = new QNetworkAccessManager(parent);
+    // Pictures come from the provider too: they carry the same User-Agent as every other request.
+    auto *manager = new http::IdentifiedNetworkManager(parent);
     auto *cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(folder);
     cache->setMaximumCacheSize(kCacheBytes);

@@ -63,7 +63,7 @@ QByteArray ProviderAccounts::loginAnswer(const ProviderAccount &account, quint16
     for (auto it = account.extraUserInfo.begin(); it != account.extraUserInfo.end(); ++it)
         user.insert(it.key(), it.value());
     const QJsonValue port = account.port.isNull() ? QJsonValue(QString::number(providerPort)) : account.port;
-    const QJsonObject server{
+    QJsonObject server{
         {QStringLiteral("url"), QStringLiteral("127.0.0.1")},
         {QStringLiteral("port"), port},
         {QStringLiteral("https_port"), QStringLiteral("443")},
@@ -74,6 +74,8 @@ QByteArray ProviderAccounts::loginAnswer(const ProviderAccount &account, quint16
         {QStringLiteral("time_now"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
         {QStringLiteral("process"), true},
     };
+    if (account.omitPort)
+        server.remove(QStringLiteral("port"));
     return QJsonDocument(QJsonObject{{QStringLiteral("user_info"), user}, {QStringLiteral("server_info"), server}})
         .toJson(QJsonDocument::Compact);
 }

@@ -19,6 +19,7 @@ struct ProviderAccount {
     QJsonValue auth = 1;                           ///< a number or a text ("0" as well)
     QJsonValue expDate = QStringLiteral("1893456000");
     QJsonValue port;                               ///< server_info.port; null → the provider's own port (as text)
+    bool omitPort = false;                         ///< server_info comes without any port member
     QString status = QStringLiteral("Active");
     QString message = QStringLiteral("Welcome");
     QJsonObject extraUserInfo;                     ///< merged into user_info (to test odd answers)

@@ -149,13 +149,21 @@ private:
         }
         QByteArray out = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n";
         out += "Content-Type: " + response.contentType + "\r\n";
-        out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        const qint64 announced = response.declaredLength >= 0 ? response.declaredLength : qint64(body.size());
+        out += "Content-Length: " + QByteArray::number(announced) + "\r\n";
         out += "Connection: close\r\n";
         for (const auto &h : headers)
             out += h.first + ": " + h.second + "\r\n";
         out += "\r\n";
+        const qsizetype headSize = out.size();
         if (request.method != "HEAD")
             out += body;
+        if (response.dropAfterBodyBytes >= 0) {
+            socket->write(out.left(headSize + response.dropAfterBodyBytes));
+            socket->flush();
+            socket->abort();
+            return;
+        }
         if (response.dropAfterBytes >= 0) {
             socket->write(out.left(response.dropAfterBytes));
             socket->flush();

@@ -1,5 +1,7 @@
 // Provider login and server settings against the real test provider.
 #include "repository/api/auth_api.h"
+#include "repository/api/iptv_api.h"
+#include "repository/api/user_agent.h"
 #include "repository/locale/auth_locale.h"
 #include "provider_accounts.h"
 #include "repository/db/secret_vault.h"
@@ -282,6 +284,8 @@ private Q_SLOTS:
             f.api.setServerSettingsUrl(QString());
         LogCapture log;
         const SettingsModel model = await(f.api.getServerSettings());
+        if (kind != "empty")
+            QCOMPARE(f.provider.requests().constLast().headers.value("user-agent"), QByteArray(http::kUserAgent));
         if (read) {
             QCOMPARE(model.isDemo, std::optional<bool>(true));
             QCOMPARE(model.admobId, std::optional<QString>("x"));
@@ -292,6 +296,67 @@ private Q_SLOTS:
         }
         QCOMPARE(model.showOffers.value_or(false), showOffers);
     }
+
+    // A provider that leaves the port out of server_info serves its catalogue
+    // where the viewer reached it: the typed port is kept with the account and
+    // every catalogue request goes there.
+    void providerWithoutPortKeepsTheTypedPort()
+    {
+        Fixture f;
+        ProviderAccount account;
+        account.username = QStringLiteral("np");
+        account.password = QStringLiteral("pw");
+        account.omitPort = true;
+        f.accounts->add(account);
+        f.accounts->onAction(QStringLiteral("get_live_streams"), [](const ProviderRequest &) {
+            return ProviderResponse::json(R"([{"name":"One","stream_id":1},{"name":"Two","stream_id":"2"}])");
+        });
+        const auto user = f.login("np", "pw", "No port");
+        QVERIFY(user && user->serverInfo);
+        const QString typed = QString::number(f.provider.port());
+        QCOMPARE(user->serverInfo->port, std::optional<QString>(typed));
+        QCOMPARE(user->serverInfo->url, std::optional<QString>("127.0.0.1")); // the rest of the answer as it came
+        const auto stored = await(f.locale.getUser());
+        QVERIFY(stored && stored->serverInfo);
+        QCOMPARE(stored->serverInfo->port, std::optional<QString>(typed));
+
+        IpTvApi catalogue(activeAccountOf(&f.locale));
+        catalogue.setTransferTimeout(2000);
+        f.provider.clearRequests();
+        const auto lives = await(catalogue.getLiveChannelsAll());
+        QCOMPARE(lives.size(), 2);
+        const ProviderRequest request = f.provider.requests().constLast();
+        QCOMPARE(request.arg("action"), QString("get_live_streams"));
+        QCOMPARE(request.headers.value("user-agent"), QByteArray(http::kUserAgent));
+    }
+
+    // The provider's own port wins over the typed one; the typed one fills a gap only.
+    void typedPortOnlyFillsAGap_data()
+    {
+        QTest::addColumn<QJsonValue>("answered"); // server_info.port; undefined: left out
+        QTest::addColumn<bool>("providerPort");   // true: the answered port is kept, else the typed one
+        QTest::newRow("provider's port") << QJsonValue("25461") << true;
+        QTest::newRow("provider's port as a number") << QJsonValue(8000) << true;
+        QTest::newRow("no port") << QJsonValue(QJsonValue::Undefined) << false;
+        QTest::newRow("empty port") << QJsonValue("") << false;
+    }
+    void typedPortOnlyFillsAGap()
+    {
+        QFETCH(QJsonValue, answered);
+        QFETCH(bool, providerPort);
+        Fixture f;
+        ProviderAccount account;
+        account.username = QStringLiteral("u");
+        account.password = QStringLiteral("p");
+        account.omitPort = answered.isUndefined();
+        account.port = answered;
+        f.accounts->add(account);
+        const auto user = f.login("u", "p", "Gap");
+        QVERIFY(user && user->serverInfo);
+        const QString expected = providerPort ? answered.toVariant().toString() : QString::number(f.provider.port());
+        QCOMPARE(user->serverInfo->port, std::optional<QString>(expected));
+    }
+
 };
 
 QTEST_GUILESS_MAIN(TstAuthApi)

@@ -1,4 +1,5 @@
 #include "app/image_network_factory.h"
+#include "repository/api/user_agent.h"
 #include "test_provider.h"
 
 #include <QDir>
@@ -44,6 +45,8 @@ private Q_SLOTS:
         QCOMPARE(first->error(), QNetworkReply::NoError);
         QCOMPARE(first->readAll(), picture);
         QVERIFY(!first->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool());
+        // Pictures come from the provider as well: the program names itself the same way.
+        QCOMPARE(provider.requests().constLast().headers.value("user-agent"), QByteArray(http::kUserAgent));
 
         std::unique_ptr<QNetworkReply> second(fetch(*manager, url));
         QCOMPARE(second->error(), QNetworkReply::NoError);

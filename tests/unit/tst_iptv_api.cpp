@@ -2,8 +2,29 @@
 #include "test_helpers.h"
 #include "repository/api/iptv_api.h"
 #include "provider_catalogue.h"
+#include "repository/api/receive_buffer.h"
+#include "repository/api/user_agent.h"
 
+#include <QFile>
 #include <QTest>
+#include <sys/resource.h>
+
+namespace {
+// Bytes of address space the process holds now (VmSize).
+qint64 virtualMemoryInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(ListAnswer::Failure)
 
 class TstIpTvApi : public QObject {
     Q_OBJECT
@@ -89,54 +110,218 @@ private Q_SLOTS:
         QVERIFY(log.contains(QString(m_catalogue.password().size(), QChar(0x2022))));
     }
 
+    // Every failed list request is empty, writes its line and tells why.
     void failedListsAreEmpty_data()
     {
+        using Failure = ListAnswer::Failure;
         QTest::addColumn<ProviderResponse>("response");
-        QTest::addColumn<QString>("line"); // the error line expected, empty: none at all
-        QTest::newRow("401") << ProviderResponse::json("[]", 401) << QString();
-        QTest::newRow("404") << ProviderResponse::notFound() << QString();
-        QTest::newRow("500") << ProviderResponse::json("[{}]", 500) << QString();
-        QTest::newRow("object instead of list") << ProviderResponse::json(R"({"user_info":{}})") << "Error ALlMovies: ";
-        QTest::newRow("not JSON") << ProviderResponse::text("<html>busy</html>", "text/html") << "Error ALlMovies: ";
+        QTest::addColumn<Failure>("failure"); // of the raw answer; None: the answer came whole, its reading fails
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("401") << ProviderResponse::json("[]", 401) << Failure::Status << 401
+                             << "Error ALlMovies: the provider answered with status 401";
+        QTest::newRow("404") << ProviderResponse::notFound() << Failure::Status << 404
+                             << "Error ALlMovies: the provider answered with status 404";
+        QTest::newRow("500") << ProviderResponse::json("[{}]", 500) << Failure::Status << 500
+                             << "Error ALlMovies: the provider answered with status 500";
+        QTest::newRow("object instead of list") << ProviderResponse::json(R"({"user_info":{}})") << Failure::None << 200
+                                                << "Error ALlMovies: ";
+        QTest::newRow("not JSON") << ProviderResponse::text("<html>busy</html>", "text/html") << Failure::None << 200
+                                  << "Error ALlMovies: ";
+        QTest::newRow("unknown character set")
+            << ProviderResponse::text("[]", "application/json; charset=x-unheard-of") << Failure::Unreadable << 200
+            << "Error ALlMovies: unsupported character set";
         ProviderResponse drop;
         drop.drop = true;
-        QTest::newRow("connection dropped") << drop << "Error ALlMovies: ";
+        QTest::newRow("connection dropped") << drop << Failure::Connection << 0 << "Error ALlMovies: ";
         ProviderResponse cut = ProviderResponse::json(R"([{"name":"a"},{"name":"b"}])");
         cut.dropAfterBytes = 20;
-        QTest::newRow("cut short") << cut << "Error ALlMovies: ";
+        QTest::newRow("cut in the head") << cut << Failure::Connection << 0 << "Error ALlMovies: ";
+        // A 200 whose body breaks off: the head said 200, but what came is not the list.
+        const QByteArray list = m_catalogue.body(IpTvApi::kVodStreams);
+        ProviderResponse afterHead = ProviderResponse::json(list);
+        afterHead.dropAfterBodyBytes = 0;
+        QTest::newRow("cut after the head") << afterHead << Failure::Connection << 200 << "Error ALlMovies: ";
+        ProviderResponse midBody = ProviderResponse::json(list);
+        midBody.dropAfterBodyBytes = int(list.size() / 2);
+        QTest::newRow("cut mid-body") << midBody << Failure::Connection << 200 << "Error ALlMovies: ";
+        // A whole, valid list, but the head announced more than came.
+        ProviderResponse lying = ProviderResponse::json(list);
+        lying.declaredLength = qint64(3) * 1024 * 1024 * 1024;
+        QTest::newRow("announced 3 GB, sent a list") << lying << Failure::Connection << 200 << "Error ALlMovies: ";
         ProviderResponse hang;
         hang.hang = true;
-        QTest::newRow("provider hangs") << hang << "Error ALlMovies: ";
+        QTest::newRow("provider hangs") << hang << Failure::TimedOut << 0 << "Error ALlMovies: the provider sent nothing";
     }
     void failedListsAreEmpty()
     {
         QFETCH(ProviderResponse, response);
+        QFETCH(ListAnswer::Failure, failure);
+        QFETCH(int, status);
         QFETCH(QString, line);
         m_catalogue.setActionResponse(IpTvApi::kVodStreams, response);
         LogCapture log;
         const auto movies = awaitFuture(m_api->getMovieChannelsAll());
+        QVERIFY2(log.countStartingWith(line) == 1, qPrintable(log.all()));
+        log.clear();
         const ListAnswer raw = awaitFuture(m_api->fetchList(IpTvApi::kVodStreams));
         m_catalogue.clearActionResponse(IpTvApi::kVodStreams);
         QVERIFY(movies.isEmpty());
-        QVERIFY(!raw.ok || QTest::currentDataTag() == QLatin1String("object instead of list")
-                || QTest::currentDataTag() == QLatin1String("not JSON"));
-        if (line.isEmpty())
-            QVERIFY2(log.lines().filter("Error").isEmpty(), qPrintable(log.lines().join('\n')));
-        else
-            QVERIFY(log.countStartingWith(line) >= 1);
+        QCOMPARE(raw.failure, failure);
+        QCOMPARE(raw.ok, failure == ListAnswer::Failure::None);
+        QCOMPARE(raw.status, status);
+        QCOMPARE(raw.accountName, QString("home"));
+        // The raw request writes the line when the request itself failed; a whole
+        // answer is left to its reader, who writes it when the reading fails.
+        QCOMPARE(log.countStartingWith(line), raw.ok ? 0 : 1);
+        if (!raw.ok && failure != ListAnswer::Failure::Status)
+            QVERIFY(!raw.error.isEmpty());
     }
 
-    void noAccountOrNoPortSendsNothing()
+    // Category lists fail the same way, under their action's name.
+    void failedCategoryListsWriteTheirLine()
+    {
+        m_catalogue.setActionResponse(IpTvApi::kVodCategories, ProviderResponse::json("[]", 500));
+        LogCapture log;
+        QVERIFY(!awaitFuture(m_api->fetchCategories(IpTvApi::kVodCategories)));
+        m_catalogue.clearActionResponse(IpTvApi::kVodCategories);
+        QCOMPARE(log.countStartingWith("Error get_vod_categories: the provider answered with status 500"), 1);
+    }
+
+    // A header may announce any length: the body's buffer is never reserved
+    // beyond what came plus one step. With the address space held to a margin
+    // below the announced size, trusting the header would fail the allocation.
+    void announcedLengthIsNotReserved()
+    {
+        const QByteArray list = m_catalogue.body(IpTvApi::kVodStreams);
+        ProviderResponse lying = ProviderResponse::json(list);
+        lying.declaredLength = (qint64(1) << 31) - 4096;
+        lying.dropAfterBodyBytes = int(list.size());
+        m_catalogue.setActionResponse(IpTvApi::kVodStreams, lying);
+
+        rlimit previous{};
+        QVERIFY(getrlimit(RLIMIT_AS, &previous) == 0);
+        const qint64 inUse = virtualMemoryInUse();
+        QVERIFY(inUse > 0);
+        rlimit tight = previous;
+        tight.rlim_cur = rlim_t(inUse + (qint64(768) << 20));
+        if (previous.rlim_cur != RLIM_INFINITY && previous.rlim_cur < tight.rlim_cur)
+            tight.rlim_cur = previous.rlim_cur;
+        QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
+        LogCapture log;
+        const ListAnswer raw = awaitFuture(m_api->fetchList(IpTvApi::kVodStreams));
+        setrlimit(RLIMIT_AS, &previous);
+        m_catalogue.clearActionResponse(IpTvApi::kVodStreams);
+
+        QCOMPARE(raw.failure, ListAnswer::Failure::Connection);
+        QCOMPARE(log.countStartingWith("Error ALlMovies: "), 1);
+        // The provider answers normally again afterwards.
+        QCOMPARE(awaitFuture(m_api->getMovieChannelsAll()).size(), 30);
+    }
+
+    // The buffer's growth, chunk by chunk: never more than one step ahead of the
+    // data, and an honest announced length ends exactly at length + padding.
+    void receiveBufferGrowth_data()
+    {
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<qsizetype>("total");
+        QTest::addColumn<qsizetype>("chunk");
+        QTest::newRow("honest length") << qint64(5'000'000) << qsizetype(5'000'000) << qsizetype(16384);
+        QTest::newRow("honest, large chunks") << qint64(90'000'000) << qsizetype(90'000'000) << qsizetype(4'000'000);
+        QTest::newRow("announced 3 GB, 100 bytes come") << qint64(3'000'000'000) << qsizetype(100) << qsizetype(100);
+        QTest::newRow("announced 3 GB, 2 MB come") << qint64(3'000'000'000) << qsizetype(2'000'000) << qsizetype(65536);
+        QTest::newRow("announced too little") << qint64(10) << qsizetype(1'000'000) << qsizetype(65536);
+        QTest::newRow("nothing announced") << qint64(-1) << qsizetype(3'000'000) << qsizetype(65536);
+    }
+    void receiveBufferGrowth()
+    {
+        QFETCH(qint64, announced);
+        QFETCH(qsizetype, total);
+        QFETCH(qsizetype, chunk);
+        constexpr qsizetype padding = 64;
+        ReceiveBuffer buffer(padding);
+        buffer.announce(announced);
+        qsizetype sent = 0;
+        while (sent < total) {
+            const qsizetype n = std::min(chunk, total - sent);
+            const qsizetype before = buffer.size();
+            buffer.append(QByteArray(n, 'x'));
+            sent += n;
+            QCOMPARE(buffer.size(), sent);
+            QVERIFY2(buffer.capacity() >= sent + padding, qPrintable(QString::number(buffer.capacity())));
+            const qsizetype ahead = std::clamp(before, ReceiveBuffer::kMinStep, ReceiveBuffer::kMaxStep) + padding;
+            QVERIFY2(buffer.capacity() - sent <= ahead,
+                     qPrintable(QStringLiteral("%1 ahead after %2 bytes").arg(buffer.capacity() - sent).arg(sent)));
+        }
+        if (announced == total)
+            QCOMPARE(buffer.capacity(), total + padding);
+        const qsizetype capacity = buffer.capacity();
+        const QByteArray body = buffer.take();
+        QCOMPARE(body.size(), total);
+        QCOMPARE(body.capacity(), capacity); // handed on without a copy
+        QCOMPARE(buffer.size(), 0);
+    }
+
+    void everyRequestCarriesTheUserAgent()
+    {
+        awaitFuture(m_api->getLiveChannelsAll());
+        awaitFuture(m_api->getCategories(IpTvApi::kSeriesCategories));
+        awaitFuture(m_api->getMovieDetails(m_catalogue.movieStreamId(0)));
+        awaitFuture(m_api->getSerieDetails(m_catalogue.seriesId(0)));
+        awaitFuture(m_api->getEPGbyStreamId("1000"));
+        const QList<ProviderRequest> requests = m_provider.requests();
+        QCOMPARE(requests.size(), 5);
+        for (const ProviderRequest &request : requests)
+            QCOMPARE(request.headers.value("user-agent"), QByteArray(http::kUserAgent));
+    }
+
+    // The request address: the provider's port, else the scheme's own one.
+    void requestAddressPort_data()
+    {
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<std::optional<QString>>("port");
+        QTest::addColumn<int>("asked"); // -1: no address
+        QTest::newRow("provider's port") << "http://h.tv" << std::optional<QString>("8080") << 8080;
+        QTest::newRow("https with a port") << "https://h.tv" << std::optional<QString>("8443") << 8443;
+        QTest::newRow("no port, http") << "http://h.tv" << std::optional<QString>() << 80;
+        QTest::newRow("no port, https") << "https://h.tv" << std::optional<QString>() << 443;
+        QTest::newRow("empty port") << "http://h.tv" << std::optional<QString>("") << 80;
+        QTest::newRow("port not a number") << "http://h.tv" << std::optional<QString>("abc") << -1;
+        QTest::newRow("no port, other scheme") << "ftp://h.tv" << std::optional<QString>() << -1;
+    }
+    void requestAddressPort()
+    {
+        QFETCH(QString, domain);
+        QFETCH(std::optional<QString>, port);
+        QFETCH(int, asked);
+        CatalogueAccount account = m_account;
+        account.domain = domain;
+        account.port = port;
+        const QUrl url = IpTvApi::requestUrl(account, IpTvApi::kSeries);
+        if (asked < 0) {
+            QVERIFY(!url.isValid());
+            return;
+        }
+        QVERIFY(url.isValid());
+        QCOMPARE(url.port(), asked);
+        QCOMPARE(url.host(), QString("h.tv"));
+        QVERIFY(IpTvApi::maskedUrl(account, IpTvApi::kSeries).startsWith(domain + ":" + QString::number(asked) + "/"));
+    }
+
+    void noAccountOrBrokenPortSendsNothing()
     {
         LogCapture log;
         IpTvApi none(fixedAccount(std::nullopt));
         QVERIFY(awaitFuture(none.getLiveChannelsAll()).isEmpty());
         QVERIFY(!awaitFuture(none.getMovieDetails("1")));
-        CatalogueAccount noPort = m_account;
-        noPort.port.reset();
-        IpTvApi broken(fixedAccount(noPort));
+        QCOMPARE(awaitFuture(none.fetchList(IpTvApi::kVodStreams)).failure, ListAnswer::Failure::NoAccount);
+        QCOMPARE(log.countStartingWith("Error All Channels: no active account"), 1);
+        CatalogueAccount badPort = m_account;
+        badPort.port = QStringLiteral("null");
+        IpTvApi broken(fixedAccount(badPort));
         QVERIFY(awaitFuture(broken.getSeriesChannelsAll()).isEmpty());
-        QVERIFY(log.countStartingWith("Error ALL Channel Series : ") == 1);
+        QCOMPARE(log.countStartingWith("Error ALL Channel Series : invalid address "), 1);
+        QCOMPARE(awaitFuture(broken.fetchList(IpTvApi::kVodStreams)).failure, ListAnswer::Failure::InvalidAddress);
         QCOMPARE(m_provider.requestCount(), 0);
     }
 

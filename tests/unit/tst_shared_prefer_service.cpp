@@ -4,11 +4,13 @@
 #include "repository/db/sql_db.h"
 #include "test_helpers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 using Cost = SharedPreferService::HashCost;
@@ -44,9 +46,60 @@ struct Fixture {
 };
 } // namespace
 
+// The permission bits of a file or folder (-1 when it is missing).
+int modeOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
+// The usual mask while it lives: new files would be 0644 and new folders 0755.
+struct UsualMask {
+    mode_t previous = ::umask(022);
+    ~UsualMask() { ::umask(previous); }
+};
+
 class TstSharedPreferService : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The preferences hold the parental code's hash: the file and its folder are the owner's only.
+    void fileIsTheOwnersOnly_data()
+    {
+        QTest::addColumn<bool>("olderFile"); // a file left readable by all by an older start
+        QTest::newRow("fresh") << false;
+        QTest::newRow("older file readable by all") << true;
+    }
+    void fileIsTheOwnersOnly()
+    {
+        QFETCH(bool, olderFile);
+        const UsualMask mask;
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("config/Tavolin");
+        const QString path = folder + "/preferences.ini";
+        if (olderFile) {
+            QVERIFY(QDir().mkpath(folder));
+            QSettings older(path, QSettings::IniFormat);
+            older.setValue("locale", "fr");
+            older.sync();
+            QCOMPARE(modeOf(path), 0644);
+        }
+        {
+            SharedPreferService prefs(path, Cost::Minimum);
+            await(prefs.initial());
+            prefs.saveDevice(true);
+            prefs.setLocale("tr");
+        } // written out
+        QCOMPARE(modeOf(path), 0600);
+        QCOMPARE(modeOf(folder), 0700);
+        // A parent the program made is private too; one that was there is left as it was.
+        QCOMPARE(modeOf(dir.filePath("config")), olderFile ? 0755 : 0700);
+        QSettings written(path, QSettings::IniFormat);
+        QCOMPARE(written.value("locale").toString(), QString("tr"));
+        QCOMPARE(written.value("is_tv").toBool(), true);
+    }
+
     void deviceTypeSurvivesARestart()
     {
         QTemporaryDir dir;

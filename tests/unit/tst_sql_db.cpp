@@ -1,8 +1,11 @@
 #include "repository/db/sql_db.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 // Waits for a future while the event loop runs, so continuations can fire.
 template <class T>
@@ -12,6 +15,22 @@ static T await(QFuture<T> future)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return future.result();
 }
+
+// The permission bits of a file or folder (-1 when it is missing).
+static int modeOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
+
+// The usual mask while it lives: without the program's own care, new files
+// would be 0644 and new folders 0755.
+struct UsualMask {
+    mode_t previous = ::umask(022);
+    ~UsualMask() { ::umask(previous); }
+};
 
 class TstSqlDb : public QObject {
     Q_OBJECT
@@ -113,6 +132,48 @@ private Q_SLOTS:
         const auto rows = await(db.readDataQuery("lives"));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].value("name").toString(), QString("kept"));
+    }
+
+    // The database holds account names, provider addresses and password
+    // ciphertexts: the file, its journal files and its folder are the owner's only.
+    void filesAreTheOwnersOnly_data()
+    {
+        QTest::addColumn<bool>("olderFiles"); // files left readable by all by an older start
+        QTest::newRow("fresh folder") << false;
+        QTest::newRow("older files readable by all") << true;
+    }
+    void filesAreTheOwnersOnly()
+    {
+        QFETCH(bool, olderFiles);
+        const UsualMask mask;
+        QTemporaryDir dir;
+        const QString parent = dir.filePath("data");
+        const QString folder = parent + "/inner";
+        const QString file = folder + "/" + SqlDb::kFileName;
+        if (olderFiles) {
+            QVERIFY(QDir().mkpath(folder));
+            for (const QString &path : {file, file + "-wal", file + "-shm"}) {
+                QFile made(path);
+                QVERIFY(made.open(QIODevice::WriteOnly));
+            }
+            for (const QString &path : {file, file + "-wal", file + "-shm"})
+                QCOMPARE(modeOf(path), 0644);
+            QCOMPARE(modeOf(folder), 0755);
+        }
+        {
+            SqlDb db(folder);
+            QVERIFY(await(db.insertMapData("users", {{"account_name", "a"}, {"domain", "http://h.tv"}})) > 0);
+            QCOMPARE(await(db.getCount("users")), 1);
+            // Open and written: the journal files exist now.
+            QVERIFY(QFile::exists(file + "-wal"));
+            QVERIFY(QFile::exists(file + "-shm"));
+            for (const QString &path : {file, file + "-wal", file + "-shm"})
+                QCOMPARE(modeOf(path), 0600);
+            QCOMPARE(modeOf(folder), 0700);
+            if (!olderFiles)
+                QCOMPARE(modeOf(parent), 0700); // made by the program too
+        }
+        QCOMPARE(modeOf(file), 0600);
     }
 
     void completesOnTheCallersThread()

@@ -5,6 +5,7 @@
 #include "helpers/logging.h"
 #include "helpers/masking.h"
 #include "repository/models/provider_json.h"
+#include "repository/api/user_agent.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -59,7 +60,7 @@ QUrl AuthApi::loginAddress(const QString &url, const QString &username, const QS
 QFuture<AuthApi::Response> AuthApi::get(const QUrl &url)
 {
     QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(kUserAgent));
+    http::identify(request);
     request.setTransferTimeout(m_timeoutMs);
     QNetworkReply *reply = m_network->get(request);
     auto promise = std::make_shared<QPromise<Response>>();
@@ -90,8 +91,9 @@ QFuture<std::optional<UserModel>> AuthApi::registerUser(const QString &username,
         return QtFuture::makeReadyFuture(Result());
     }
     const QString domain = address.scheme() + QStringLiteral("://") + address.host();
+    const int typedPort = address.port();
     auto signIn = get(address)
-        .then(this, [this, password, domain, accountName](const Response &response) -> QFuture<Result> {
+        .then(this, [this, password, domain, typedPort, accountName](const Response &response) -> QFuture<Result> {
             if (!response.error.isEmpty()) {
                 line(QStringLiteral("Error Auth: ") + maskPassword(response.error, password));
                 return QtFuture::makeReadyFuture(Result());
@@ -110,6 +112,14 @@ QFuture<std::optional<UserModel>> AuthApi::registerUser(const QString &username,
                     return QtFuture::makeReadyFuture(Result());
                 }
                 user = UserModel::fromMap(answer, accountName, domain, 1);
+                // A provider that leaves its port out serves the catalogue where the
+                // viewer reached it: keep the typed port (none typed: the scheme's own
+                // port is used when the requests are made).
+                if ((!user.serverInfo || !user.serverInfo->port) && typedPort != -1) {
+                    if (!user.serverInfo)
+                        user.serverInfo = ServerInfo();
+                    user.serverInfo->port = QString::number(typedPort);
+                }
             } catch (const std::exception &e) {
                 line(QStringLiteral("Error Auth: ") + maskPassword(QString::fromUtf8(e.what()), password));
                 return QtFuture::makeReadyFuture(Result());

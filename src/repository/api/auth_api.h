@@ -3,6 +3,7 @@
 // the program's server settings.
 #include "repository/models/settings_model.h"
 #include "repository/models/user_model.h"
+#include "repository/api/user_agent.h"
 
 #include <QFuture>
 #include <QObject>
@@ -17,7 +18,7 @@ class AuthApi : public QObject {
     Q_OBJECT
 public:
     static constexpr int kDefaultTransferTimeoutMs = 15000;
-    static constexpr const char *kUserAgent = "Tavolin/1.0";
+    static constexpr const char *kUserAgent = http::kUserAgent;
 
     /// network: the caller's manager for this thread; null → one owned by this client.
     explicit AuthApi(AuthLocale *locale, QNetworkAccessManager *network = nullptr, QObject *parent = nullptr);

@@ -1,5 +1,7 @@
 #include "repository/api/iptv_api.h"
 
+#include "repository/api/receive_buffer.h"
+#include "repository/api/user_agent.h"
 #include "repository/models/json_list.h"
 #include "helpers/logging.h"
 
@@ -18,11 +20,25 @@ QString queryValue(const QString &value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value, " ")).replace(QLatin1Char(' '), QLatin1Char('+'));
 }
 
+// The provider's own port, else the one the scheme implies: some providers
+// leave `port` out of their answer, and their catalogue is served on the
+// address the viewer typed.
+QString portOf(const CatalogueAccount &account)
+{
+    if (account.port && !account.port->isEmpty())
+        return *account.port;
+    const QString scheme = account.domain.section(QLatin1String("://"), 0, 0).toLower();
+    if (scheme == QLatin1String("http"))
+        return QStringLiteral("80");
+    if (scheme == QLatin1String("https"))
+        return QStringLiteral("443");
+    return QStringLiteral("null");
+}
+
 QString buildAddress(const CatalogueAccount &account, const QString &password, const QString &action,
                      const QString &extraKey, const QString &extraValue)
 {
-    QString text = account.domain + QLatin1Char(':') + account.port.value_or(QStringLiteral("null"))
-                   + QLatin1String(kPlayerPath);
+    QString text = account.domain + QLatin1Char(':') + portOf(account) + QLatin1String(kPlayerPath);
     text += QLatin1String("?password=") + password + QLatin1String("&username=") + queryValue(account.username)
             + QLatin1String("&action=") + queryValue(action);
     if (!extraKey.isEmpty())
@@ -64,7 +80,7 @@ QUrl IpTvApi::requestUrl(const CatalogueAccount &account, const QString &action,
                          const QString &extraValue)
 {
     QUrl url(buildAddress(account, queryValue(account.password), action, extraKey, extraValue), QUrl::StrictMode);
-    // A missing or broken port leaves no address to ask: "host:null" is not a port.
+    // A broken port leaves no address to ask: "host:null" or "host:abc" is not a port.
     if (!url.isValid() || url.port() < 0 || url.host().isEmpty()
         || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         return QUrl();
@@ -114,6 +130,15 @@ QByteArray IpTvApi::toUtf8(QByteArray body, const QByteArray &contentType)
     return text.toUtf8();
 }
 
+QString ListAnswer::reason() const
+{
+    if (!error.isEmpty())
+        return error;
+    if (status != 0 && status != 200)
+        return QStringLiteral("the provider answered with status %1").arg(status);
+    return QStringLiteral("no answer");
+}
+
 void IpTvApi::logListError(const QString &action, const QString &error)
 {
     if (action == QLatin1String(kLiveStreams))
@@ -133,21 +158,26 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
     QFuture<ListAnswer> future = promise->future();
     promise->start();
     QPointer<IpTvApi> self(this);
-    auto send = [=](const std::optional<CatalogueAccount> &account) {
+    auto send = [=, this](const std::optional<CatalogueAccount> &account) {
         ListAnswer answer;
         if (!self) {
+            answer.error = QStringLiteral("the catalogue client is closing");
+            answer.failure = ListAnswer::Failure::Connection;
             finish(promise, answer);
             return;
         }
         if (!account) {
             answer.error = QStringLiteral("no active account");
+            answer.failure = ListAnswer::Failure::NoAccount;
             finish(promise, answer);
             return;
         }
+        answer.accountName = account->accountName;
         answer.maskedUrl = maskedUrl(*account, action, extraKey, extraValue);
         const QUrl url = requestUrl(*account, action, extraKey, extraValue);
         if (!url.isValid()) {
             answer.error = QStringLiteral("invalid address ") + answer.maskedUrl;
+            answer.failure = ListAnswer::Failure::InvalidAddress;
             finish(promise, answer);
             return;
         }
@@ -160,32 +190,47 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
             if (!*network)
                 *network = new QNetworkAccessManager(worker);
             QNetworkRequest request(url);
+            http::identify(request);
             request.setTransferTimeout(timeoutMs);
             QNetworkReply *reply = (*network)->get(request);
-            auto buffer = std::make_shared<QByteArray>();
+            auto buffer = std::make_shared<ReceiveBuffer>(qsizetype(simdjson::SIMDJSON_PADDING));
             connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, buffer] {
-                // Reserve the whole answer plus the parser's padding once, so a large
-                // list is never copied while it arrives or before it is read.
+                // The announced length only shapes how the buffer grows; it is
+                // never reserved ahead of the data (a header may lie).
                 bool known = false;
                 const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-                if (known && length > 0 && length < (qint64(1) << 31))
-                    buffer->reserve(qsizetype(length) + qsizetype(simdjson::SIMDJSON_PADDING));
+                buffer->announce(known ? length : -1);
             });
             connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer] { buffer->append(reply->readAll()); });
             connect(reply, &QNetworkReply::finished, reply, [=]() mutable {
                 reply->deleteLater();
                 buffer->append(reply->readAll());
                 answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-                if (answer.status == 200 && reply->error() == QNetworkReply::NoError) {
+                const QNetworkReply::NetworkError error = reply->error();
+                if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+                    // Nothing here cancels a request but the transfer time-out.
+                    answer.error = QStringLiteral("the provider sent nothing for %1 ms (%2)")
+                                       .arg(timeoutMs)
+                                       .arg(reply->errorString());
+                    answer.failure = ListAnswer::Failure::TimedOut;
+                } else if (answer.status == 200 && error != QNetworkReply::NoError) {
+                    // A 200 whose connection broke mid-body: what came is not the answer.
+                    answer.error = reply->errorString();
+                    answer.failure = ListAnswer::Failure::Connection;
+                } else if (answer.status == 200) {
                     try {
-                        answer.body = toUtf8(std::move(*buffer),
+                        answer.body = toUtf8(buffer->take(),
                                              reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
                         answer.ok = true;
                     } catch (const std::exception &e) {
                         answer.error = QString::fromUtf8(e.what());
+                        answer.failure = ListAnswer::Failure::Unreadable;
                     }
                 } else if (answer.status == 0) {
                     answer.error = reply->errorString();
+                    answer.failure = ListAnswer::Failure::Connection;
+                } else {
+                    answer.failure = ListAnswer::Failure::Status;
                 }
                 buffer.reset();
                 if (onAnswer)
@@ -199,11 +244,13 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
         .onFailed(this, [promise] {
             ListAnswer answer;
             answer.error = QStringLiteral("could not read the active account");
+            answer.failure = ListAnswer::Failure::NoAccount;
             finish(promise, answer);
         })
         .onCanceled(this, [promise] {
             ListAnswer answer;
             answer.error = QStringLiteral("could not read the active account");
+            answer.failure = ListAnswer::Failure::NoAccount;
             finish(promise, answer);
         });
     return future;
@@ -217,9 +264,10 @@ QFuture<ListAnswer> IpTvApi::fetchList(const QString &action)
                            qCDebug(lcApi).noquote() << "LIVE URL: " + answer.maskedUrl;
                    })
         .then(QtFuture::Launch::Sync, [action](ListAnswer answer) {
-            // A plain non-200 status carries no error text and writes no line.
-            if (!answer.ok && !answer.error.isEmpty())
-                logListError(action, answer.error);
+            // Every failed list request leaves its line, a plain non-200 status too:
+            // a refresh that keeps the old counts must say why.
+            if (!answer.ok)
+                logListError(action, answer.reason());
             return answer;
         });
 }

@@ -21,11 +21,27 @@
 
 /// @brief A list answer before it is read: the UTF-8 body of a status-200 answer, or why there is none.
 struct ListAnswer {
+    /// Why no body came, for the viewer's message (the debug line carries the details).
+    enum class Failure {
+        None,           ///< ok
+        NoAccount,      ///< no active account (or it could not be read)
+        InvalidAddress, ///< the account gives no address that can be asked
+        Status,         ///< the provider answered with a status other than 200
+        Connection,     ///< no answer, or the connection broke before the body was whole
+        TimedOut,       ///< the provider stopped sending for longer than the transfer time-out
+        Unreadable,     ///< the body cannot be decoded by its declared character set
+    };
+
     bool ok = false;
     QByteArray body;      ///< UTF-8 JSON text (re-encoded when the provider declared another charset)
     int status = 0;       ///< HTTP status, 0 when no answer arrived
     QString error;        ///< why it failed (empty for a plain non-200 status)
     QString maskedUrl;    ///< the request address with the password hidden, for debug lines
+    Failure failure = Failure::None;
+    QString accountName;  ///< the account the request was made for (empty without one)
+
+    /// What the error line says after "Error <what>: ": the error, or the status for a plain non-200 answer.
+    QString reason() const;
 };
 
 /// @brief The provider's catalogue client.
@@ -64,11 +80,12 @@ public:
     QFuture<ListAnswer> fetchList(const QString &action);
 
     /// The error line of a list operation ("Error ALlMovies: ..."), for readers of fetchList bodies.
+    /// fetchList writes it itself for every request that fails.
     static void logListError(const QString &action, const QString &error);
 
     /// The request address of an action for an account, query in the provider's
-    /// order (password, username, action, then the extra key). Invalid when the
-    /// account has no usable port.
+    /// order (password, username, action, then the extra key). An account without
+    /// a port is asked on its scheme's own port; invalid when the port is not a number.
     static QUrl requestUrl(const CatalogueAccount &account, const QString &action,
                            const QString &extraKey = QString(), const QString &extraValue = QString());
     /// The same address with the password replaced by one "•" per character.

@@ -2,8 +2,10 @@
 
 #include "repository/locale/auth_locale.h"
 #include "helpers/logging.h"
+#include "repository/db/private_files.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
@@ -18,6 +20,10 @@ bool isHashed(const QString &stored)
 
 std::shared_ptr<QSettings> openStore(const QString &path, QThread *home)
 {
+    // Made private before the first write: the store keeps the file's mode when
+    // it rewrites it.
+    private_files::makeFolder(QFileInfo(path).absolutePath());
+    private_files::makeFile(path);
     auto settings = std::make_shared<QSettings>(path, QSettings::IniFormat);
     if (settings->status() != QSettings::NoError) {
         qCWarning(lcDb) << "Error loading preferences:" << settings->status() << "- trying once more";

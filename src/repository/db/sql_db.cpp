@@ -1,6 +1,7 @@
 #include "repository/db/sql_db.h"
 
 #include "helpers/logging.h"
+#include "repository/db/private_files.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -106,7 +107,12 @@ SqlConnection &SqlDb::db()
 
 std::unique_ptr<SqlConnection> SqlDb::initialDb()
 {
-    QDir().mkpath(m_folder);
+    // The file is made private before SQLite opens it: SQLite gives its journal
+    // files the database file's mode. Files of an older start are narrowed too.
+    private_files::makeFolder(m_folder);
+    private_files::makeFile(filePath());
+    for (const char *suffix : {"-wal", "-shm", "-journal"})
+        private_files::narrowIfPresent(filePath() + QLatin1String(suffix));
     auto connection = std::make_unique<SqlConnection>(filePath());
     connection->exec("PRAGMA journal_mode=WAL");
     connection->exec("PRAGMA synchronous=NORMAL");

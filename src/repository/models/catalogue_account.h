@@ -11,7 +11,7 @@
 struct CatalogueAccount {
     QString accountName;
     QString domain; ///< scheme "://" host, without port or path
-    std::optional<QString> port; ///< server_info.port
+    std::optional<QString> port; ///< server_info.port; none → the scheme's own port (80, 443)
     QString username;
     QString password;
 };

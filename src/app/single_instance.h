@@ -1,0 +1,56 @@
+#pragma once
+// One running program per data folder. Two programs on one database race each
+// other ("database is locked", a lost refresh, tables made twice), so a second
+// start on the same folder asks the first to bring its window to the front and
+// leaves. The lock is a QLockFile in the data folder (a crashed program's lock
+// is taken over); the request travels over a local socket named from the
+// folder's path and open to this user only.
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+class QWindow;
+
+/// @brief Holds the data folder for this process and answers later starts on it.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char *kLockName = "tavolin.lock";
+    static constexpr const char *kRunningLine = "Tavolin is already running on this data folder.";
+
+    enum class Claim {
+        First,     ///< this process holds the folder and listens for later starts
+        Running,   ///< another process holds it; it was asked to show its window
+        Unguarded, ///< the lock could not be made (unwritable folder): runs without the guard
+    };
+
+    /// dataFolder: the folder of the database (made, private, when missing).
+    explicit SingleInstance(const QString &dataFolder, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    /// Takes the folder, or asks its holder to raise its window (trying for up to
+    /// askTimeoutMs while a holder that is still starting opens its socket).
+    Claim claim(int askTimeoutMs = 3000);
+
+    QString lockPath() const;
+    QString serverName() const { return serverNameFor(m_folder); }
+    /// The socket name for a data folder: the same folder gives the same name.
+    static QString serverNameFor(const QString &dataFolder);
+
+    /// Brings a window to the front: shown, no longer minimised (full screen kept), raised, focused.
+    static void raise(QWindow *window);
+
+Q_SIGNALS:
+    /// A later start on the same folder asked for the window.
+    void raiseRequested();
+
+private:
+    bool listen();
+    bool askToRaise(int timeoutMs) const;
+
+    QString m_folder;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer *m_server = nullptr;
+};
