@@ -7,6 +7,7 @@ namespace MpvName {
 inline constexpr const char *Vo = "vo";
 inline constexpr const char *Ao = "ao";
 inline constexpr const char *Hwdec = "hwdec";
+inline constexpr const char *UserAgent = "user-agent";
 inline constexpr const char *Ytdl = "ytdl";
 inline constexpr const char *YtdlFormat = "ytdl-format";
 inline constexpr const char *Idle = "idle";

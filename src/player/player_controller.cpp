@@ -2,6 +2,7 @@
 
 #include "helpers/logging.h"
 #include "player/mpv_names.h"
+#include "repository/api/user_agent.h"
 #include "player/stream_addresses.h"
 
 #include <QPointer>
@@ -116,6 +117,8 @@ bool PlayerController::ensurePlayer()
         opt(MpvName::Ao, MpvName::Null);
     else if (!m_audioOutput.isEmpty())
         opt(MpvName::Ao, m_audioOutput.toUtf8().constData());
+    // Streams are asked for under the same name as every other request to the provider.
+    opt(MpvName::UserAgent, http::kUserAgent);
     opt(MpvName::Hwdec, m_hardwareDecoding ? MpvName::HwdecAutoSafe : MpvName::No);
     // Cheap scaling: previews and TV boxes matter more than the last bit of sharpness.
     opt(MpvName::Scale, "bilinear");

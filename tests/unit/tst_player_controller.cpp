@@ -1,4 +1,5 @@
 #include "player/player_controller.h"
+#include "repository/api/user_agent.h"
 #include "provider_streams.h"
 #include "player/stream_addresses.h"
 
@@ -120,6 +121,11 @@ private Q_SLOTS:
         QVERIFY(c->playing());
         QVERIFY(c->duration() > 0);
         QVERIFY(requestsFor(m_provider, path) >= 1);
+        // The stream is asked for under the program's own name, like every other request.
+        for (const ProviderRequest &request : m_provider.requests()) {
+            if (request.path == path)
+                QCOMPARE(request.headers.value("user-agent"), QByteArray(http::kUserAgent));
+        }
     }
 
     void seekAndResume()
