@@ -2,9 +2,9 @@
 // The one place that decides what a key means for the window, so that no screen,
 // card or dialog repeats it:
 //
-// - OK: the focused item's own `Nav.onOk`, else its click() (a card, a button);
-//   else the nearest enclosing item with `Nav.onOk` (a list that opens its current
-//   row). An edited text keeps Enter for itself, and a parent's click() is never
+// - OK: the focused item's own `Nav.onOk`, else its press (a button's own space
+//   press, a card's click()); else the nearest enclosing item with `Nav.onOk` (a list
+//   that opens its current row). An edited text keeps Enter for itself, and a parent's click() is never
 //   pressed for a focused child.
 // - Back: the topmost open popup that holds the keys closes (a dialog is rejected);
 //   else the nearest `Nav.onBack` from the focused item up (the page's own back);
