@@ -164,8 +164,6 @@ bool MyApp::start(const QLocale &system)
     qCDebug(lcApp).noquote() << QLatin1String(kVersionLine);
     changeDeviceOrientTV(true);
 
-    // OK on the remote presses the focused control, in every window.
-    qApp->installEventFilter(&m_activateKeys);
     loadFonts();
 
     m_engine = std::make_unique<QQmlApplicationEngine>();

@@ -2,7 +2,6 @@
 // The application root: makes the shared stores and clients once, keeps the
 // seven state holders (each made on its first lookup), the localisation, the
 // router, the messages and the screen queries, and opens the window.
-#include "app/activate_key_filter.h"
 #include "helpers/app_router.h"
 #include "helpers/format_helper.h"
 #include "app/holder_registry.h"
@@ -106,7 +105,6 @@ private:
     Toasts m_toasts;
     QueryApp m_query;
     FormatHelper m_format;
-    ActivateKeyFilter m_activateKeys;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<ImageNetworkFactory> m_imageNetwork; // the engine does not own its factory
     QString m_fontFamily;

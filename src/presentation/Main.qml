@@ -19,9 +19,10 @@ ApplicationWindow {
     palette.base: Theme.surface
     palette.highlight: Theme.focusHighlight
 
-    // Remote navigation for every screen: arrows move the focus, OK presses, and a Back
-    // that no screen used (Backspace outside text fields) closes the top screen.
-    DirectionalFocus {
+    // Every key of the window is decided here (arrows, OK, Back, page keys): OK presses the
+    // focused card or button, Back closes an open dialog, else the page's own back, else
+    // the top screen.
+    KeyDispatcher {
         window: root
         onBackRequested: AppRouter.back()
     }
@@ -41,9 +42,6 @@ ApplicationWindow {
             anchors.fill: parent
             focus: true
 
-            // A screen that uses the back key accepts it; otherwise it closes the top screen.
-            Keys.onEscapePressed: event => event.accepted = AppRouter.back()
-            Keys.onBackPressed: event => event.accepted = AppRouter.back()
             onCurrentItemChanged: {
                 if (stack.currentItem)
                     stack.currentItem.forceActiveFocus();

@@ -109,7 +109,7 @@ Window {
     property QtObject watchingHolder
     property QtObject catchupHolder
     property QtObject prefsStore
-    DirectionalFocus { window: win }
+    KeyDispatcher { window: win }
     )" + screen + R"( {
         objectName: "screen"
         anchors.fill: parent

@@ -1,5 +1,6 @@
 // Remote navigation through real QML: arrow keys, OK and Back sent as key presses.
 #include "presentation/navigation/directional_focus.h"
+#include "presentation/navigation/key_dispatcher.h"
 #include "qml_screen.h"
 
 #include <QSignalSpy>
@@ -19,7 +20,7 @@ Window {
     property bool mirrored: false
     LayoutMirroring.enabled: mirrored
     LayoutMirroring.childrenInherit: true
-    DirectionalFocus { window: win }
+    KeyDispatcher { window: win }
     component Tile: Rectangle { width: 100; height: 80; activeFocusOnTab: true; color: activeFocus ? "red" : "grey" }
     Row {
         y: 20; x: 20; spacing: 20
@@ -98,7 +99,7 @@ import Tavolin
 Window {
     id: win
     width: 640; height: 480
-    DirectionalFocus { window: win }
+    KeyDispatcher { window: win }
     TextField { objectName: "field"; x: 20; y: 20; width: 200; text: "abc"; focus: true }
     Rectangle { objectName: "beside"; x: 300; y: 20; width: 80; height: 40; activeFocusOnTab: true }
     ListView {
@@ -144,7 +145,7 @@ Window {
     property int clicks: 0
     property int oks: 0
     property int backs: 0
-    DirectionalFocus { objectName: "nav"; window: win }
+    KeyDispatcher { objectName: "nav"; window: win }
     Button { objectName: "button"; x: 20; y: 20; text: "Go"; focus: true; onClicked: win.clicks++ }
     Rectangle {
         objectName: "card"; x: 200; y: 20; width: 80; height: 40; activeFocusOnTab: true
@@ -156,7 +157,7 @@ Window {
 )");
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QObject *root = screen.root();
-        QSignalSpy backs(qobject_cast<DirectionalFocus *>(screen.object("nav")), &DirectionalFocus::backRequested);
+        QSignalSpy backs(qobject_cast<KeyDispatcher *>(screen.object("nav")), &KeyDispatcher::backRequested);
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select})
             screen.press(key);
         QCOMPARE(root->property("clicks").toInt(), 3);
@@ -195,7 +196,7 @@ import Tavolin
 Window {
     id: win
     width: 640; height: 480
-    DirectionalFocus { window: win }
+    KeyDispatcher { window: win }
     Button { objectName: "under"; x: 20; y: 20; text: "Under"; focus: true }
     Button { objectName: "underRight"; x: 400; y: 20; text: "Right" }
     Popup {
@@ -233,7 +234,7 @@ import Tavolin
 Window {
     id: win
     width: 400; height: 300
-    DirectionalFocus { window: win }
+    KeyDispatcher { window: win }
     Flickable {
         objectName: "flick"; anchors.fill: parent; clip: true
         contentHeight: column.height
@@ -267,22 +268,236 @@ Window {
         QCOMPARE(flick->property("contentY").toReal(), 0.0);
     }
 
+    // Back goes to the topmost open dialog first and only to it; with no dialog open, to the
+    // page's own back handler; with none, to the router.
+    void backClosesTheDialogOnly_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("escape") << int(Qt::Key_Escape);
+        QTest::newRow("remote back") << int(Qt::Key_Back);
+        QTest::newRow("backspace") << int(Qt::Key_Backspace);
+    }
+    void backClosesTheDialogOnly()
+    {
+        QFETCH(int, key);
+        QmlScreen screen(R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 640; height: 480
+    property int pageBacks: 0
+    property int rejects: 0
+    property bool pageHandlesBack: true
+    KeyDispatcher { objectName: "nav"; window: win }
+    FocusScope {
+        objectName: "page"; anchors.fill: parent; focus: true
+        Nav.onBack: win.pageBacks++
+        Nav.enabled: win.pageHandlesBack
+        Button { objectName: "under"; text: "Under"; focus: true }
+        Button { objectName: "tipped"; y: 60; text: "Tipped"; ToolTip.visible: activeFocus; ToolTip.text: "tip" }
+    }
+    Dialog {
+        objectName: "dialog"; modal: true; anchors.centerIn: parent
+        closePolicy: Popup.CloseOnEscape
+        onRejected: win.rejects++
+        Button { objectName: "inside"; text: "Inside"; focus: true }
+    }
+    Popup {
+        objectName: "insisting"; modal: true; focus: true; closePolicy: Popup.NoAutoClose
+        Button { objectName: "answer"; text: "Answer"; focus: true }
+    }
+}
+)");
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QObject *root = screen.root();
+        QSignalSpy routerBacks(qobject_cast<KeyDispatcher *>(screen.object("nav")), &KeyDispatcher::backRequested);
+        QObject *dialog = screen.object("dialog");
+        QMetaObject::invokeMethod(dialog, "open");
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_COMPARE(screen.focused(), QStringLiteral("inside"));
+
+        screen.press(Qt::Key(key));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        QCOMPARE(root->property("rejects").toInt(), 1);
+        QCOMPARE(root->property("pageBacks").toInt(), 0);
+        QCOMPARE(routerBacks.count(), 0);
+
+        // A popup that insists on an answer stays, and the page beneath still does not go back.
+        QObject *insisting = screen.object("insisting");
+        QMetaObject::invokeMethod(insisting, "open");
+        QTRY_VERIFY(insisting->property("opened").toBool());
+        QTRY_COMPARE(screen.focused(), QStringLiteral("answer"));
+        screen.press(Qt::Key(key));
+        QVERIFY(insisting->property("visible").toBool());
+        QCOMPARE(root->property("pageBacks").toInt(), 0);
+        QMetaObject::invokeMethod(insisting, "close");
+        QTRY_VERIFY(!insisting->property("visible").toBool());
+
+        // No dialog: the page's own back, also while a tool tip is showing beside the focus.
+        screen.item("tipped")->forceActiveFocus();
+        const auto tipShown = [&screen] {
+            QQuickItem *overlay = DirectionalFocus::overlayOf(screen.window());
+            const auto layers = overlay ? overlay->childItems() : QList<QQuickItem *>();
+            return std::any_of(layers.begin(), layers.end(), [](QQuickItem *layer) {
+                return layer->isVisible() && layer->parent() && layer->parent()->inherits("QQuickToolTip");
+            });
+        };
+        QTRY_VERIFY(tipShown());
+        screen.press(Qt::Key(key));
+        QCOMPARE(root->property("pageBacks").toInt(), 1);
+        QCOMPARE(routerBacks.count(), 0);
+
+        // A page without a back of its own: the router goes back.
+        root->setProperty("pageHandlesBack", false);
+        screen.press(Qt::Key(key));
+        QCOMPARE(root->property("pageBacks").toInt(), 1);
+        QCOMPARE(routerBacks.count(), 1);
+    }
+
+    // PageUp/PageDown move the focused list's current row by the rows in view; Home and End go to
+    // the ends; every move is clamped, and the focus follows the current row into view.
+    void pageKeysStepThroughAListAndAGrid_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<int>>("indices");
+        // The list shows ten whole rows of 30 with 10 between them in 400.
+        QTest::newRow("list: page on, on, back")
+            << "list" << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp} << QList<int>{10, 20, 10};
+        QTest::newRow("list: end, clamped at the end, page back")
+            << "list" << QList<int>{Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp} << QList<int>{999, 999, 989};
+        QTest::newRow("list: clamped at the start, home")
+            << "list" << QList<int>{Qt::Key_PageUp, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Home}
+            << QList<int>{0, 1, 11, 0};
+        // The grid shows four columns and three rows: twelve cells a page.
+        QTest::newRow("grid: page on, page back")
+            << "grid" << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp} << QList<int>{12, 24, 12};
+        QTest::newRow("grid: end, clamped, page back, home")
+            << "grid" << QList<int>{Qt::Key_End, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home}
+            << QList<int>{999, 999, 987, 0};
+        QTest::newRow("grid: a few rows in, clamped at the start")
+            << "grid" << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_PageUp} << QList<int>{4, 5, 0};
+    }
+    void pageKeysStepThroughAListAndAGrid()
+    {
+        QFETCH(QString, view);
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<int>, indices);
+        QmlScreen screen(R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 900; height: 500
+    property string start: "list"
+    KeyDispatcher { window: win }
+    ListView {
+        objectName: "list"; x: 10; y: 50; width: 300; height: 400; clip: true
+        spacing: 10; model: 1000; focus: win.start === "list"
+        delegate: Rectangle {
+            required property int index
+            objectName: "row" + index; width: 300; height: 30; activeFocusOnTab: true
+        }
+    }
+    GridView {
+        objectName: "grid"; x: 400; y: 50; width: 400; height: 300; clip: true
+        cellWidth: 100; cellHeight: 100; model: 1000; focus: win.start === "grid"
+        delegate: Rectangle {
+            required property int index
+            objectName: "cell" + index; width: 90; height: 90; activeFocusOnTab: true
+        }
+    }
+    TextField { objectName: "field"; x: 10; y: 5; width: 200; text: "abcdef" }
+}
+)",
+                         {{"start", view}});
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QQuickItem *list = screen.item(view);
+        const QString entry = view == QLatin1String("list") ? QStringLiteral("row%1") : QStringLiteral("cell%1");
+        QTRY_COMPARE(screen.focused(), entry.arg(0));
+        for (int i = 0; i < keys.size(); ++i) {
+            screen.press(Qt::Key(keys[i]));
+            QCOMPARE(list->property("currentIndex").toInt(), indices[i]);
+            QCOMPARE(screen.focused(), entry.arg(indices[i]));
+            QQuickItem *current = screen.focusedItem();
+            const QRectF inView = current->mapRectToItem(list, QRectF(0, 0, current->width(), current->height()));
+            QVERIFY2(inView.top() >= -0.5 && inView.bottom() <= list->height() + 0.5,
+                     qPrintable(QStringLiteral("entry %1 in view").arg(indices[i])));
+        }
+
+        // In a text field the same keys move the cursor and leave the lists alone.
+        const int index = list->property("currentIndex").toInt();
+        screen.item("field")->forceActiveFocus();
+        screen.press(Qt::Key_Home);
+        QCOMPARE(screen.item("field")->property("cursorPosition").toInt(), 0);
+        screen.press(Qt::Key_End);
+        QCOMPARE(screen.item("field")->property("cursorPosition").toInt(), 6);
+        QCOMPARE(list->property("currentIndex").toInt(), index);
+    }
+
+    void pageSizeCountsWholeRows_data()
+    {
+        QTest::addColumn<QByteArray>("view");
+        QTest::addColumn<int>("page");
+        QTest::newRow("list, rows of 40 in 400") << QByteArray("ListView { model: 50; height: 400; width: 100; "
+                                                             "delegate: Item { width: 100; height: 40 } }")
+                                                 << 10;
+        QTest::newRow("list, a part row does not count") << QByteArray("ListView { model: 50; height: 390; width: 100; "
+                                                                     "delegate: Item { width: 100; height: 40 } }")
+                                                         << 9;
+        QTest::newRow("sideways list") << QByteArray("ListView { model: 50; orientation: ListView.Horizontal; "
+                                                     "width: 500; height: 40; delegate: Item { width: 120; height: 40 } }")
+                                       << 4;
+        QTest::newRow("grid, 3 by 2") << QByteArray("GridView { model: 50; width: 320; height: 250; cellWidth: 100; "
+                                                    "cellHeight: 100 }")
+                                      << 6;
+        QTest::newRow("grid flowing down, 2 by 3")
+            << QByteArray("GridView { model: 50; flow: GridView.FlowTopToBottom; width: 320; height: 250; "
+                          "cellWidth: 100; cellHeight: 100 }")
+            << 6;
+        QTest::newRow("view smaller than a row") << QByteArray("ListView { model: 5; height: 10; width: 100; "
+                                                             "delegate: Item { width: 100; height: 40 } }")
+                                                 << 1;
+    }
+    void pageSizeCountsWholeRows()
+    {
+        QFETCH(QByteArray, view);
+        QFETCH(int, page);
+        QmlScreen screen("import QtQuick\nimport QtQuick.Window\nWindow {\n width: 600; height: 500\n"
+                         + view.replace("{ model", "{ objectName: \"view\"; model") + "\n}\n");
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QCOMPARE(KeyDispatcher::pageSize(screen.item("view")), page);
+    }
+
     void keyHelperIntents_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<bool>("back");
         QTest::addColumn<int>("media");
-        QTest::newRow("return") << int(Qt::Key_Return) << true << false << int(KeyHelper::NoMedia);
-        QTest::newRow("enter") << int(Qt::Key_Enter) << true << false << int(KeyHelper::NoMedia);
-        QTest::newRow("select") << int(Qt::Key_Select) << true << false << int(KeyHelper::NoMedia);
-        QTest::newRow("space is no OK") << int(Qt::Key_Space) << false << false << int(KeyHelper::NoMedia);
-        QTest::newRow("escape") << int(Qt::Key_Escape) << false << true << int(KeyHelper::NoMedia);
-        QTest::newRow("remote back") << int(Qt::Key_Back) << false << true << int(KeyHelper::NoMedia);
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << false << true << int(KeyHelper::NoMedia);
-        QTest::newRow("play/pause") << int(Qt::Key_MediaTogglePlayPause) << false << false << int(KeyHelper::PlayPause);
-        QTest::newRow("stop") << int(Qt::Key_MediaStop) << false << false << int(KeyHelper::Stop);
-        QTest::newRow("next") << int(Qt::Key_MediaNext) << false << false << int(KeyHelper::Next);
+        QTest::addColumn<int>("step");
+        const int none = KeyHelper::NoMedia;
+        const int noStep = KeyHelper::NoStep;
+        QTest::newRow("return") << int(Qt::Key_Return) << true << false << none << noStep;
+        QTest::newRow("enter") << int(Qt::Key_Enter) << true << false << none << noStep;
+        QTest::newRow("select") << int(Qt::Key_Select) << true << false << none << noStep;
+        QTest::newRow("space is no OK") << int(Qt::Key_Space) << false << false << none << noStep;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << false << true << none << noStep;
+        QTest::newRow("remote back") << int(Qt::Key_Back) << false << true << none << noStep;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << false << true << none << noStep;
+        QTest::newRow("play/pause") << int(Qt::Key_MediaTogglePlayPause) << false << false << int(KeyHelper::PlayPause)
+                                    << noStep;
+        QTest::newRow("stop") << int(Qt::Key_MediaStop) << false << false << int(KeyHelper::Stop) << noStep;
+        QTest::newRow("next") << int(Qt::Key_MediaNext) << false << false << int(KeyHelper::Next) << noStep;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << false << false << none << int(KeyHelper::PageBack);
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << false << false << none << int(KeyHelper::PageOn);
+        QTest::newRow("home") << int(Qt::Key_Home) << false << false << none << int(KeyHelper::First);
+        QTest::newRow("end") << int(Qt::Key_End) << false << false << none << int(KeyHelper::Last);
     }
     void keyHelperIntents()
     {
@@ -290,9 +505,11 @@ Window {
         QFETCH(bool, ok);
         QFETCH(bool, back);
         QFETCH(int, media);
+        QFETCH(int, step);
         QCOMPARE(KeyHelper::isOk(key), ok);
         QCOMPARE(KeyHelper::isBack(key), back);
         QCOMPARE(int(KeyHelper::mediaKey(key)), media);
+        QCOMPARE(int(KeyHelper::listStep(key)), step);
     }
 };
 

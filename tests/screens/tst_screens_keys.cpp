@@ -24,7 +24,7 @@ Window {
     property QtObject authHolder
     property QtObject settingsHolder
     property QtObject accountsStore
-    DirectionalFocus { window: win }
+    KeyDispatcher { window: win }
     )" + screen + R"( {
         objectName: "screen"
         anchors.fill: parent

@@ -9,7 +9,7 @@ namespace {
 QByteArray inWindow(const QByteArray &body)
 {
     return "import QtQuick\nimport QtQuick.Window\nimport Tavolin\nWindow {\n id: win\n width: 800; height: 500\n"
-           " DirectionalFocus { window: win }\n"
+           " KeyDispatcher { window: win }\n"
         + body + "\n}\n";
 }
 } // namespace
@@ -172,6 +172,55 @@ private Q_SLOTS:
         QCOMPARE(face->opacity(), 0.4);
         screen.press(Qt::Key_Return);
         QCOMPARE(screen.root()->property("reloads").toInt(), 1);
+    }
+
+    // The base every focusable card is made of: OK by any OK key and a click both run tap,
+    // the click also takes the focus, an inert card takes the focus but runs nothing, the
+    // frame follows the focus and the pointer over it sets hovered.
+    void cardBaseOkAndClick_data()
+    {
+        QTest::addColumn<int>("key"); // 0: a mouse click
+        QTest::addColumn<bool>("inert");
+        QTest::newRow("return") << int(Qt::Key_Return) << false;
+        QTest::newRow("enter") << int(Qt::Key_Enter) << false;
+        QTest::newRow("select") << int(Qt::Key_Select) << false;
+        QTest::newRow("click") << 0 << false;
+        QTest::newRow("inert, return") << int(Qt::Key_Return) << true;
+        QTest::newRow("inert, click") << 0 << true;
+    }
+    void cardBaseOkAndClick()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, inert);
+        QmlScreen screen(inWindow(QStringLiteral(R"(
+    property int taps: 0
+    Row {
+        spacing: 20
+        CardBase { objectName: "other"; width: 100; height: 80; focus: true }
+        CardBase { objectName: "card"; width: 100; height: 80; inert: %1; onTap: win.taps++ }
+    })").arg(inert ? "true" : "false").toUtf8()));
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QQuickItem *card = screen.item("card");
+        QQuickItem *frame = card->findChild<QQuickItem *>("highlight");
+        QCOMPARE(screen.focused(), QStringLiteral("other"));
+        QVERIFY(!frame->isVisible());
+        if (key) {
+            screen.press(Qt::Key_Right);
+            QCOMPARE(screen.focused(), QStringLiteral("card"));
+            screen.press(Qt::Key(key));
+        } else {
+            screen.click(card);
+        }
+        QCOMPARE(screen.focused(), QStringLiteral("card"));
+        QVERIFY(frame->isVisible());
+        QCOMPARE(screen.root()->property("taps").toInt(), inert ? 0 : 1);
+
+        QTest::mouseMove(screen.window(), QPoint(700, 400));
+        QTRY_VERIFY(!card->property("hovered").toBool());
+        QTest::mouseMove(screen.window(), card->mapToScene(QPointF(50, 40)).toPoint());
+        QTRY_VERIFY(card->property("hovered").toBool());
+        QTest::mouseMove(screen.window(), QPoint(700, 400));
+        QTRY_VERIFY(!card->property("hovered").toBool());
     }
 
     // The panning cycle with shortened times: pause, glide to the far end, pause, glide back.

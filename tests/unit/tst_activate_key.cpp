@@ -1,35 +1,21 @@
-#include "app/activate_key_filter.h"
+// OK (Return, Enter, the remote's Select) presses the focused control, whatever kind of
+// control it is, through the window's one key dispatcher.
+#include "presentation/navigation/key_dispatcher.h"
+#include "qml_screen.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
-// OK (the select key) presses the focused control, whatever kind of control it is.
-class TstActivateKey : public QObject {
-    Q_OBJECT
+namespace {
 
-    QQmlEngine m_engine;
-    ActivateKeyFilter m_filter;
-    std::unique_ptr<QObject> m_root;
-    QQuickWindow *m_window = nullptr;
-
-    QQuickItem *item(const char *name) const
-    {
-        return m_window->findChild<QQuickItem *>(QLatin1String(name));
-    }
-
-private Q_SLOTS:
-    void initTestCase()
-    {
-        qApp->installEventFilter(&m_filter);
-        QQmlComponent component(&m_engine);
-        component.setData(R"(
+const QByteArray kControls = R"(
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Window
+import Tavolin
 Window {
-    width: 400; height: 300; visible: true
+    id: win
+    width: 400; height: 400
+    KeyDispatcher { window: win }
     Column {
         Button { objectName: "button"; property int clicks: 0; text: "OK"; onClicked: clicks++ }
         CheckBox { objectName: "check" }
@@ -39,76 +25,136 @@ Window {
             property int taps: 0
             function click() { taps++ }
         }
+        Rectangle {
+            // Both: the card's own OK handler wins over its click().
+            objectName: "both"; width: 50; height: 50; activeFocusOnTab: true
+            property int taps: 0
+            property int oks: 0
+            function click() { taps++ }
+            Nav.onOk: oks++
+        }
         FocusScope {
             objectName: "screen"; width: 50; height: 50
             property int clicks: 0
             function click() { clicks++ }
             Item {
                 objectName: "plain"; focus: true; width: 10; height: 10
-                property int selects: 0
-                Keys.onPressed: event => { if (event.key === Qt.Key_Select) selects++ }
+                property int oks: 0
+                Keys.onPressed: event => { oks++ }
             }
         }
+        FocusScope {
+            // A list that opens its current row: OK on a row without a handler of its own.
+            objectName: "list"; width: 50; height: 50
+            property int opens: 0
+            Nav.onOk: opens++
+            Rectangle { objectName: "row"; focus: true; width: 50; height: 20; activeFocusOnTab: true }
+        }
+        TextField { objectName: "field"; property int accepts: 0; width: 200; onAccepted: accepts++ }
     }
 }
-)",
-                          QUrl(QStringLiteral("select.qml")));
-        m_root.reset(component.create());
-        QVERIFY2(m_root, qPrintable(component.errorString()));
-        m_window = qobject_cast<QQuickWindow *>(m_root.get());
-        QVERIFY(QTest::qWaitForWindowExposed(m_window));
-        m_window->requestActivate();
-    }
+)";
 
-    void pressesTheFocusedButton()
+} // namespace
+
+class TstActivateKey : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QmlScreen> m_screen;
+
+    QQuickItem *item(const char *name) const { return m_screen->item(QLatin1String(name)); }
+    int count(const char *name, const char *property) const { return item(name)->property(property).toInt(); }
+    static void addOkKeys()
     {
-        QQuickItem *button = item("button");
-        button->forceActiveFocus();
-        QTest::keyClick(m_window, Qt::Key_Select);
-        QCOMPARE(button->property("clicks").toInt(), 1);
-        QTest::keyClick(m_window, Qt::Key_Select);
-        QCOMPARE(button->property("clicks").toInt(), 2);
+        QTest::addColumn<int>("key");
+        QTest::newRow("select") << int(Qt::Key_Select);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
     }
 
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_screen = std::make_unique<QmlScreen>(kControls);
+        QVERIFY2(m_screen->isReady(), qPrintable(m_screen->errors()));
+    }
+    void cleanupTestCase() { m_screen.reset(); }
+
+    void okPressesTheFocusedButton_data() { addOkKeys(); }
+    void okPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        item("button")->forceActiveFocus();
+        const int before = count("button", "clicks");
+        m_screen->press(Qt::Key(key));
+        QCOMPARE(count("button", "clicks"), before + 1);
+    }
+
+    void holdingTheKeyPressesOnce_data() { addOkKeys(); }
     void holdingTheKeyPressesOnce()
     {
-        QQuickItem *button = item("button");
-        button->forceActiveFocus();
-        const int before = button->property("clicks").toInt();
-        QTest::keyPress(m_window, Qt::Key_Select);
-        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Select, Qt::NoModifier, QString(), true);
-        QCoreApplication::sendEvent(m_window, &repeat);
-        QCoreApplication::sendEvent(m_window, &repeat);
-        QTest::keyRelease(m_window, Qt::Key_Select);
-        QCOMPARE(button->property("clicks").toInt(), before + 1);
+        QFETCH(int, key);
+        item("button")->forceActiveFocus();
+        const int before = count("button", "clicks");
+        QTest::keyPress(m_screen->window(), Qt::Key(key));
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(m_screen->window(), &repeat);
+        QCoreApplication::sendEvent(m_screen->window(), &repeat);
+        QTest::keyRelease(m_screen->window(), Qt::Key(key));
+        QCOMPARE(count("button", "clicks"), before + 1);
     }
 
     void togglesACheckBox()
     {
         QQuickItem *check = item("check");
         check->forceActiveFocus();
-        QVERIFY(!check->property("checked").toBool());
-        QTest::keyClick(m_window, Qt::Key_Select);
-        QVERIFY(check->property("checked").toBool());
+        const bool before = check->property("checked").toBool();
+        m_screen->press(Qt::Key_Select);
+        QCOMPARE(check->property("checked").toBool(), !before);
+        m_screen->press(Qt::Key_Return);
+        QCOMPARE(check->property("checked").toBool(), before);
     }
 
     void pressesACustomCard()
     {
-        QQuickItem *card = item("card");
-        card->forceActiveFocus();
-        QTest::keyClick(m_window, Qt::Key_Select);
-        QCOMPARE(card->property("taps").toInt(), 1);
+        item("card")->forceActiveFocus();
+        const int before = count("card", "taps");
+        m_screen->press({Qt::Key_Select, Qt::Key_Return});
+        QCOMPARE(count("card", "taps"), before + 2);
+    }
+
+    void theCardsOwnHandlerWins()
+    {
+        item("both")->forceActiveFocus();
+        m_screen->press(Qt::Key_Return);
+        QCOMPARE(count("both", "oks"), 1);
+        QCOMPARE(count("both", "taps"), 0);
     }
 
     void leavesOtherItemsTheirKey()
     {
-        // The focused item has no click(): the key reaches it, and the enclosing
-        // screen (a focus scope) is not pressed in its place.
-        QQuickItem *plain = item("plain");
-        plain->forceActiveFocus();
-        QTest::keyClick(m_window, Qt::Key_Select);
-        QCOMPARE(plain->property("selects").toInt(), 1);
-        QCOMPARE(item("screen")->property("clicks").toInt(), 0);
+        // The focused item neither handles OK nor has a click(): the key reaches it, and the
+        // enclosing screen (a focus scope with a click() of its own) is not pressed in its place.
+        item("plain")->forceActiveFocus();
+        const int before = count("plain", "oks");
+        m_screen->press(Qt::Key_Select);
+        QCOMPARE(count("plain", "oks"), before + 1);
+        QCOMPARE(count("screen", "clicks"), 0);
+    }
+
+    void anEnclosingHandlerTakesOkForItsRow()
+    {
+        item("row")->forceActiveFocus();
+        m_screen->press(Qt::Key_Enter);
+        QCOMPARE(count("list", "opens"), 1);
+    }
+
+    void anEditedTextKeepsEnter()
+    {
+        item("field")->forceActiveFocus();
+        m_screen->press(Qt::Key_Return);
+        QCOMPARE(count("field", "accepts"), 1);
+        QCOMPARE(m_screen->focused(), QStringLiteral("field"));
     }
 };
 

@@ -4,7 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-// The resume prompt driven by keys: RESUME has the first focus, Left reaches NO.
+// The resume prompt driven by keys in a window that decides them like the program's own:
+// RESUME has the first focus, Left reaches NO.
 class TstDialogWatching : public QObject {
     Q_OBJECT
     QObject *open(QQmlApplicationEngine &engine)
@@ -15,8 +16,10 @@ class TstDialogWatching : public QObject {
             import QtQuick.Window
             import Tavolin
             Window {
+                id: win
                 width: 400; height: 300; visible: true
                 property alias dialog: prompt
+                KeyDispatcher { window: win }
                 DialogWatching { id: prompt }
             })");
         if (engine.rootObjects().isEmpty())

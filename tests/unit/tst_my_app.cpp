@@ -183,8 +183,8 @@ private Q_SLOTS:
         MyApp app;
         startEnglish(app);
         app.router().push(QStringLiteral("live"));
-        QScopedPointer<QObject> keeper(evaluate(app, "import QtQuick\nItem { focus: true; property int backs: 0\n"
-                                                      "Keys.onEscapePressed: backs++ }"));
+        QScopedPointer<QObject> keeper(evaluate(app, "import QtQuick\nimport Tavolin\nItem { focus: true; property int backs: 0\n"
+                                                      "Nav.onBack: backs++ }"));
         QVERIFY(keeper);
         auto *item = qobject_cast<QQuickItem *>(keeper.get());
         item->setParentItem(currentScreen(app));

@@ -1,9 +1,5 @@
 #include "presentation/navigation/directional_focus.h"
 
-#include "helpers/logging.h"
-
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <cmath>
 #include <limits>
 
@@ -21,18 +17,6 @@ bool isAncestorOf(const QQuickItem *ancestor, const QQuickItem *item)
             return true;
     }
     return false;
-}
-
-QQuickItem *overlayOf(QQuickWindow *window)
-{
-    if (!window || !window->contentItem())
-        return nullptr;
-    const auto children = window->contentItem()->childItems();
-    for (QQuickItem *child : children) {
-        if (isA(child, "QQuickOverlay"))
-            return child;
-    }
-    return nullptr;
 }
 
 QRectF sceneRect(const QQuickItem *item)
@@ -168,60 +152,16 @@ qreal weightedDistance(Dir d, const QRectF &src, const QRectF &dest)
 
 } // namespace
 
-DirectionalFocus::DirectionalFocus(QObject *parent)
-    : QObject(parent)
+QQuickItem *DirectionalFocus::overlayOf(QQuickWindow *window)
 {
-}
-
-DirectionalFocus::~DirectionalFocus()
-{
-    if (m_watched)
-        m_watched->removeEventFilter(this);
-}
-
-void DirectionalFocus::setWindow(QQuickWindow *window)
-{
-    if (m_window == window)
-        return;
-    if (m_watched)
-        m_watched->removeEventFilter(this);
-    if (m_watched)
-        disconnect(m_watched, nullptr, this, nullptr);
-    m_window = window;
-    m_watched = window ? window->contentItem() : nullptr;
-    if (m_watched) {
-        m_watched->installEventFilter(this);
-        // Popups live in an overlay that is made when the first one is: watch for it.
-        // (queued: the overlay announces itself while it is still being constructed)
-        connect(m_watched, &QQuickItem::childrenChanged, this, &DirectionalFocus::watchPopups, Qt::QueuedConnection);
-        watchPopups();
-    }
-    Q_EMIT windowChanged();
-}
-
-void DirectionalFocus::watchPopups()
-{
-    QQuickItem *overlay = overlayOf(m_window);
-    if (!overlay)
-        return;
-    if (overlay != m_overlay) {
-        m_overlay = overlay;
-        connect(overlay, &QQuickItem::childrenChanged, this, &DirectionalFocus::watchPopups);
-    }
-    // Keys inside a popup travel up to its own item, which keeps them: look at them there.
-    const auto children = overlay->childItems();
+    if (!window || !window->contentItem())
+        return nullptr;
+    const auto children = window->contentItem()->childItems();
     for (QQuickItem *child : children) {
-        if (child->inherits("QQuickPopupItem"))
-            child->installEventFilter(this);
+        if (isA(child, "QQuickOverlay"))
+            return child;
     }
-}
-
-void DirectionalFocus::setEnabled(bool enabled)
-{
-    if (m_enabled == enabled)
-        return;
-    m_enabled = enabled;
-    Q_EMIT enabledChanged();
+    return nullptr;
 }
 
 bool DirectionalFocus::isCandidate(const QQuickItem *item)
@@ -335,59 +275,14 @@ void DirectionalFocus::ensureVisible(QQuickItem *item)
     }
 }
 
-bool DirectionalFocus::move(KeyHelper::Direction direction)
+bool DirectionalFocus::move(QQuickWindow *window, KeyHelper::Direction direction)
 {
-    if (!m_window)
+    if (!window)
         return false;
-    QQuickItem *next = findNext(m_window, m_window->activeFocusItem(), direction);
+    QQuickItem *next = findNext(window, window->activeFocusItem(), direction);
     if (!next)
         return false;
     next->forceActiveFocus(Qt::TabFocusReason);
     ensureVisible(next);
     return true;
-}
-
-bool DirectionalFocus::eventFilter(QObject *watched, QEvent *event)
-{
-    if (!m_enabled || event->type() != QEvent::KeyPress || !m_window)
-        return QObject::eventFilter(watched, event);
-    if (watched != m_watched && !(m_overlay && qobject_cast<QQuickItem *>(watched)
-                                  && static_cast<QQuickItem *>(watched)->parentItem() == m_overlay))
-        return QObject::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    QQuickItem *focused = m_window->activeFocusItem();
-
-    if (const auto direction = KeyHelper::direction(key->key())) {
-        move(*direction);
-        // Used or not, an arrow that reached the window is done with.
-        key->accept();
-        return true;
-    }
-    if (KeyHelper::isOk(key->key())) {
-        // Buttons answer the space bar by themselves; OK on a remote means the same.
-        if (focused && isA(focused, "QQuickAbstractButton") && !key->isAutoRepeat()) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-            QCoreApplication::sendEvent(focused, &press);
-            QCoreApplication::sendEvent(focused, &release);
-            key->accept();
-            return true;
-        }
-        return false;
-    }
-    if (KeyHelper::isBack(key->key(), focused)) {
-        if (isSignalConnected(QMetaMethod::fromSignal(&DirectionalFocus::backRequested))) {
-            Q_EMIT backRequested();
-            key->accept();
-            return true;
-        }
-        return false;
-    }
-    if (const auto media = KeyHelper::mediaKey(key->key()); media != KeyHelper::NoMedia) {
-        Q_EMIT mediaRequested(media);
-        return false;
-    }
-    return false;
 }

@@ -54,6 +54,24 @@ KeyHelper::MediaKey KeyHelper::mediaKey(int key)
     }
 }
 
+KeyHelper::ListStep KeyHelper::listStep(int key, QQuickItem *focused)
+{
+    if (isEditingText(focused))
+        return NoStep;
+    switch (key) {
+    case Qt::Key_PageUp:
+        return PageBack;
+    case Qt::Key_PageDown:
+        return PageOn;
+    case Qt::Key_Home:
+        return First;
+    case Qt::Key_End:
+        return Last;
+    default:
+        return NoStep;
+    }
+}
+
 std::optional<KeyHelper::Direction> KeyHelper::direction(int key)
 {
     switch (key) {

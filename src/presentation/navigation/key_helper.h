@@ -18,6 +18,9 @@ public:
     Q_ENUM(Direction)
     enum MediaKey { NoMedia, PlayPause, Play, Pause, Stop, Next, Previous, FastForward, Rewind, VolumeUp, VolumeDown, Mute };
     Q_ENUM(MediaKey)
+    /// Long jumps through a list or grid: a page back or on, its first or its last entry.
+    enum ListStep { NoStep, PageBack, PageOn, First, Last };
+    Q_ENUM(ListStep)
 
     using QObject::QObject;
 
@@ -28,6 +31,9 @@ public:
     /// True for an editable (not read-only) text input or text edit.
     Q_INVOKABLE static bool isEditingText(QQuickItem *item);
     Q_INVOKABLE static MediaKey mediaKey(int key);
+    /// PageUp, PageDown, Home and End; nothing while focused is an editable text, whose
+    /// cursor they move.
+    Q_INVOKABLE static ListStep listStep(int key, QQuickItem *focused = nullptr);
     /// The arrow keys; nothing for every other key.
     static std::optional<Direction> direction(int key);
     Q_INVOKABLE static bool isDirection(int key) { return direction(key).has_value(); }

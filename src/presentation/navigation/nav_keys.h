@@ -1,12 +1,10 @@
 #pragma once
 // Per-item intents: a screen says `Nav.onOk: ...` or `Nav.onBack: ...` and never
-// looks at a key code. Only connected intents take the key; everything else
-// travels on to the parents and, in the end, to DirectionalFocus.
+// looks at a key code. The attached object only declares what the item does; the
+// window's KeyDispatcher decides when an OK or a Back reaches it.
 #include "presentation/navigation/key_helper.h"
 
 #include <QObject>
-#include <QPointer>
-#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 /// @brief The attached object behind `Nav.*`: OK, Back and media intents of one item.
@@ -15,25 +13,28 @@ class NavKeysAttached : public QObject {
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged FINAL)
 public:
     explicit NavKeysAttached(QObject *parent);
-    ~NavKeysAttached() override;
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 
+    /// The item's intents, or nullptr when it declares none (no attached object is made).
+    static NavKeysAttached *of(QObject *item);
+
+    /// Whether the item has a handler for OK, Back or a media key (and is enabled).
+    bool handlesOk() const;
+    bool handlesBack() const;
+    bool handlesMedia() const;
+
 Q_SIGNALS:
     void enabledChanged();
-    /// OK (Enter, Return, Select) reached the item.
+    /// OK (Enter, Return, Select) was decided to be this item's.
     void ok();
-    /// Back reached the item (Backspace only when no text is being edited).
+    /// Back was decided to be this item's (Backspace only when no text is being edited).
     void back();
-    /// A media key reached the item.
+    /// A media key was decided to be this item's.
     void media(KeyHelper::MediaKey key);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QPointer<QQuickItem> m_item;
     bool m_enabled = true;
 };
 

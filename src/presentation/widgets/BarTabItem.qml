@@ -4,7 +4,7 @@ import Tavolin
 
 // A tab of a section bar: tinted picture and title side by side, accent red while
 // selected or focused.
-FocusScope {
+CardBase {
     id: tab
 
     required property url image
@@ -13,16 +13,9 @@ FocusScope {
     readonly property bool hasFocus: tab.activeFocus
     readonly property color tint: tab.isSelected || tab.hasFocus ? Theme.alertRed : Theme.textMuted
 
-    signal tap()
-
-    function click() {
-        tab.tap();
-    }
-
     implicitWidth: row.implicitWidth + 24
     implicitHeight: 44
-    activeFocusOnTab: true
-    Nav.onOk: tab.click()
+    framed: false
 
     Row {
         id: row
@@ -42,14 +35,6 @@ FocusScope {
             text: tab.title
             color: tab.tint
             font: Theme.titleMedium
-        }
-    }
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            tab.forceActiveFocus();
-            tab.click();
         }
     }
 }

@@ -4,25 +4,19 @@ import Tavolin
 
 // A rounded action button: the title in capitals on a red-to-maroon gradient, full
 // strength while focused.
-FocusScope {
+CardBase {
     id: button
 
     required property string title
     property bool autofocus: false
     readonly property bool hasFocus: button.activeFocus
 
-    signal tap()
-
-    function click() {
-        if (button.enabled)
-            button.tap();
-    }
-
     implicitWidth: 220
     implicitHeight: 50
     focus: button.autofocus
-    activeFocusOnTab: true
-    Nav.onOk: button.click()
+    frame.anchors.margins: -3
+    frame.radius: 13
+    frame.fillOpacity: 0
 
     Rectangle {
         objectName: "face"
@@ -35,27 +29,10 @@ FocusScope {
             GradientStop { position: 1.0; color: Theme.currentProgramme }
         }
     }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -3
-        radius: 13
-        color: "transparent"
-        border.color: Theme.focusHighlight
-        border.width: 2
-        visible: button.hasFocus
-    }
     Text {
         anchors.centerIn: parent
         text: button.title.toUpperCase()
         color: Theme.textColor
         font: Theme.displaySmall
-    }
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            button.forceActiveFocus();
-            button.click();
-        }
     }
 }

@@ -4,14 +4,14 @@ import Tavolin
 
 // The refresh button joined to the bottom of a section tile: an arrow icon (waving
 // dots while the section loads) and the section's count or state.
-FocusScope {
+CardBase {
     id: button
 
     required property string title
     property int count: -1          // -1: not known
     property bool isDisabled: false
     property bool isLoading: false
-    property bool isHover: false
+    readonly property bool isHover: button.hovered
 
     readonly property string label: {
         if (button.count < 0)
@@ -22,26 +22,26 @@ FocusScope {
     }
     readonly property color ink: button.isHover ? Theme.primary : Theme.textColor
 
-    signal tap()
-
-    function click() {
-        if (!button.isDisabled)
-            button.tap();
-    }
-
     implicitWidth: parent ? parent.width : 240
     implicitHeight: 44
     // Inert while disabled, yet still reachable: the focus must not be stranded on a
     // button that turns disabled under it (its own press starts the loading).
-    activeFocusOnTab: true
-    Nav.onOk: button.click()
+    inert: button.isDisabled
 
     Rectangle {
+        z: -2 // under the focus frame
         anchors.fill: parent
         radius: 8
-        color: button.activeFocus ? Theme.focusColor : Theme.cardSurface
-        border.color: button.isLoading ? Theme.alertRed : (button.activeFocus ? Theme.focusHighlight : "transparent")
+        color: Theme.cardSurface
+    }
+    Rectangle {
+        objectName: "loadingBorder"
+        anchors.fill: parent
+        radius: 8
+        color: "transparent"
+        border.color: Theme.alertRed
         border.width: 2
+        visible: button.isLoading
     }
     Row {
         anchors.centerIn: parent
@@ -74,12 +74,5 @@ FocusScope {
             font.family: Theme.fontFamily
             font.pixelSize: button.isHover ? 13 : 14
         }
-    }
-    MouseArea {
-        anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: button.isDisabled ? Qt.ArrowCursor : Qt.PointingHandCursor
-        onContainsMouseChanged: button.isHover = containsMouse
-        onClicked: button.click()
     }
 }

@@ -4,7 +4,7 @@ import Tavolin
 
 // One entry of a category or channel column: optional logo or icon, the title on one
 // line, and an optional icon after it (the lock of a locked category).
-FocusScope {
+CardBase {
     id: card
 
     required property string title
@@ -17,20 +17,16 @@ FocusScope {
     readonly property url tvIcon: "qrc:/Tavolin/assets/images/ic_tv.svg"
     readonly property color accent: card.isSelected ? Theme.alertRed : Theme.textColor
 
-    signal tap()
     signal focusChange(bool hasFocus)
-
-    function click() {
-        card.tap();
-    }
 
     implicitHeight: 48
     implicitWidth: 240
-    activeFocusOnTab: true
+    // The entry's own focus look: tinted accent red.
+    framed: false
     onActiveFocusChanged: card.focusChange(card.activeFocus)
-    Nav.onOk: card.click()
 
     Rectangle {
+        z: -2
         anchors.fill: parent
         color: card.activeFocus ? Qt.rgba(0xE2 / 255, 0x06 / 255, 0x06 / 255, 0.2) : Theme.background
         radius: 6
@@ -87,14 +83,6 @@ FocusScope {
             anchors.verticalCenter: parent.verticalCenter
             source: card.icon.toString() !== "" ? card.icon : "qrc:/Tavolin/assets/images/ic_lock.svg"
             color: card.accent
-        }
-    }
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            card.forceActiveFocus();
-            card.click();
         }
     }
 }

@@ -3,7 +3,7 @@ import QtQuick
 import Tavolin
 
 // The wide main button of a form: bold title, or waving dots while its action runs.
-FocusScope {
+CardBase {
     id: button
 
     required property string title
@@ -12,15 +12,12 @@ FocusScope {
 
     signal pressed()
 
-    function click() {
-        if (button.enabled && !button.isLoading)
-            button.pressed();
-    }
-
     implicitWidth: parent ? parent.width : 300
     implicitHeight: 55
-    activeFocusOnTab: true
-    Nav.onOk: button.click()
+    inert: button.isLoading
+    // The face brightens with the focus instead of a frame.
+    framed: false
+    onTap: button.pressed()
     // Later size changes animate; the first layout of the screen does not (a button
     // growing from nothing would be out of reach for arrow keys while it grows).
     property bool settled: false
@@ -64,13 +61,5 @@ FocusScope {
         objectName: "dots"
         anchors.centerIn: parent
         visible: button.isLoading
-    }
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            button.forceActiveFocus();
-            button.click();
-        }
     }
 }

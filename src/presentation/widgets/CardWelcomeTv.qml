@@ -20,10 +20,6 @@ FocusScope {
     signal tap()
     signal refresh()
 
-    function click() {
-        card.tap();
-    }
-
     implicitWidth: 260
     implicitHeight: 220
     focus: card.autofocus
@@ -32,21 +28,19 @@ FocusScope {
         anchors.fill: parent
         spacing: 0
 
-        FocusScope {
+        CardBase {
             id: tile
 
             objectName: "tile"
             width: parent.width
             height: parent.height - (card.showRefresh ? refreshButton.height : 0)
             focus: true
-            activeFocusOnTab: true
-            Nav.onOk: card.click()
-
-            function click() {
-                card.click();
-            }
+            frame.radius: 12
+            frame.border.width: 3
+            onTap: card.tap()
 
             Rectangle {
+                z: -2 // under the focus frame
                 anchors.fill: parent
                 radius: 12
                 color: Theme.cardSurface
@@ -58,15 +52,6 @@ FocusScope {
                     fillMode: Image.PreserveAspectCrop
                     visible: card.background.toString() !== ""
                 }
-            }
-            Rectangle {
-                objectName: "highlight"
-                anchors.fill: parent
-                radius: 12
-                color: Theme.focusColor
-                border.color: Theme.focusHighlight
-                border.width: 3
-                visible: tile.activeFocus
             }
             Column {
                 anchors.centerIn: parent
@@ -89,14 +74,6 @@ FocusScope {
                     color: Theme.textColor
                     font: Theme.displayMedium
                     elide: Text.ElideRight
-                }
-            }
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: {
-                    tile.forceActiveFocus();
-                    card.click();
                 }
             }
         }

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 
 // The resume prompt of a movie or episode: RESUME (the initial focus) answers
-// true, NO answers false; closing it any other way gives no answer.
+// true, NO answers false; closing it any other way (Back) gives no answer.
 Dialog {
     id: root
 
@@ -31,8 +31,6 @@ Dialog {
             text: "RESUME"
             highlighted: activeFocus
             KeyNavigation.left: noButton
-            Keys.onReturnPressed: root.answer(true)
-            Keys.onEnterPressed: root.answer(true)
             onClicked: root.answer(true)
         }
         Button {
@@ -41,8 +39,6 @@ Dialog {
             text: "NO"
             highlighted: activeFocus
             KeyNavigation.right: resumeButton
-            Keys.onReturnPressed: root.answer(false)
-            Keys.onEnterPressed: root.answer(false)
             onClicked: root.answer(false)
         }
     }

@@ -3,30 +3,22 @@ import QtQuick
 import Tavolin
 
 // One saved account in the phone sign-in's saved-accounts form.
-FocusScope {
+CardBase {
     id: item
 
     required property string accountName
     required property var createdAt
     required property bool active
 
-    signal tap()
-
-    function click() {
-        item.tap();
-    }
-
     width: parent ? parent.width : 300
     height: 52
-    activeFocusOnTab: true
-    Nav.onOk: item.click()
+    frame.radius: 10
 
     Rectangle {
+        z: -2 // under the focus frame
         anchors.fill: parent
         radius: 10
-        color: item.activeFocus ? Theme.focusColor : Theme.cardSurface
-        border.color: Theme.focusHighlight
-        border.width: item.activeFocus ? 2 : 0
+        color: Theme.cardSurface
     }
     TintedImage {
         id: person
@@ -65,12 +57,5 @@ FocusScope {
         color: "grey"
         font.family: Theme.fontFamily
         font.pixelSize: 12
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            item.forceActiveFocus();
-            item.click();
-        }
     }
 }

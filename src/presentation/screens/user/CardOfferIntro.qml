@@ -4,7 +4,7 @@ import Tavolin
 
 // One subscription offer card. Chosen or focused: blue; the highlighted offer: warm
 // gradient with its note underneath; otherwise the screen background.
-FocusScope {
+CardBase {
     id: card
 
     property bool isHighlighted: false
@@ -12,16 +12,10 @@ FocusScope {
     property bool isTv: true
     readonly property bool blue: card.isChosen || card.activeFocus
 
-    signal tap()
-
-    function click() {
-        card.tap();
-    }
-
     width: (QueryApp.width > 0 ? QueryApp.width : 1000) * (card.isTv ? 0.25 : 0.35)
     height: parent ? parent.height : 260
-    activeFocusOnTab: true
-    Nav.onOk: card.click()
+    // Focused or chosen, the offer turns blue: that is its focus look.
+    framed: false
 
     Rectangle {
         objectName: "fill"
@@ -117,12 +111,5 @@ FocusScope {
         font.family: Theme.fontFamily
         font.pixelSize: 13
         font.weight: Font.Black
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            card.forceActiveFocus();
-            card.click();
-        }
     }
 }

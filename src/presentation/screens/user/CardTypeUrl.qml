@@ -3,7 +3,7 @@ import QtQuick
 import Tavolin
 
 // One choice of sign-in form: icon, title, a small tag and a check circle.
-FocusScope {
+CardBase {
     id: choice
 
     required property url icon
@@ -11,16 +11,10 @@ FocusScope {
     required property string tag
     property bool isChosen: false
 
-    signal tap()
-
-    function click() {
-        choice.tap();
-    }
-
     width: parent ? parent.width : 300
     height: 56
-    activeFocusOnTab: true
-    Nav.onOk: choice.click()
+    // The row's own border shows the focus, beside its chosen and plain borders.
+    framed: false
 
     Rectangle {
         anchors.fill: parent
@@ -76,12 +70,5 @@ FocusScope {
         height: 22
         source: choice.isChosen ? "qrc:/Tavolin/assets/images/ic_check_circle.svg" : "qrc:/Tavolin/assets/images/ic_circle.svg"
         color: choice.isChosen ? Theme.alertRed : "grey"
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            choice.forceActiveFocus();
-            choice.click();
-        }
     }
 }

@@ -4,7 +4,7 @@ import Tavolin
 
 // One saved account on the users page; the active one is framed in red. The password
 // is only ever shown as dots.
-FocusScope {
+CardBase {
     id: card
 
     required property int index
@@ -16,26 +16,16 @@ FocusScope {
     required property var expDate
     required property bool active
 
-    signal tap()
-
-    function click() {
-        card.tap();
-    }
-
-    activeFocusOnTab: true
-    Nav.onOk: card.click()
+    frame.radius: 12
 
     Rectangle {
         objectName: "frame"
+        z: -2 // under the focus frame
         anchors.fill: parent
         radius: 12
         color: "#16161F"
         border.color: Theme.alertRed
         border.width: card.active ? 2 : 0
-    }
-    FocusHighlight {
-        radius: 12
-        z: 1
     }
     Column {
         id: lines
@@ -67,13 +57,6 @@ FocusScope {
                 font.pixelSize: index === 0 ? 16 : 13
                 font.bold: index === 0
             }
-        }
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: {
-            card.forceActiveFocus();
-            card.click();
         }
     }
 }

@@ -24,7 +24,6 @@ Item {
         width: 48
         height: 48
         activeFocusOnTab: true
-        Nav.onOk: button.clicked()
         ToolTip.visible: button.hovered || button.activeFocus
         ToolTip.text: button.tip
         ToolTip.delay: 500

@@ -3,31 +3,24 @@ import QtQuick
 import Tavolin
 
 // A small red action bar under a tile (the catch-up entry): a refresh sign and a title.
-FocusScope {
+CardBase {
     id: button
 
     required property string title
 
     signal pressed()
 
-    function click() {
-        button.pressed();
-    }
-
     implicitHeight: 50
-    activeFocusOnTab: true
-    Nav.onOk: button.click()
+    frame.fillOpacity: 0.45
+    frame.radius: 10
+    frame.border.width: 3
+    onTap: button.pressed()
 
     Rectangle {
+        z: -2 // under the focus frame
         anchors.fill: parent
         radius: 10
         color: "#FF2B1C"
-    }
-    FocusHighlight {
-        fillOpacity: 0.45
-        radius: 10
-        border.width: 3
-        z: 0 // above the red bar, below the title
     }
     Row {
         anchors.centerIn: parent
@@ -54,14 +47,6 @@ FocusScope {
             text: button.title
             color: "white"
             font: Theme.headlineMedium
-        }
-    }
-    MouseArea {
-        anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            button.forceActiveFocus();
-            button.click();
         }
     }
 }
