@@ -8,9 +8,9 @@ import Tavolin
 FocusScope {
     id: page
 
-    property QtObject auth: App.auth
-    property QtObject settings: App.settings
-    property QtObject accounts: App.accounts
+    property AuthBloc auth: App.auth
+    property SettingsCubit settings: App.settings
+    property AuthLocale accounts: App.accounts
     property int chosenRow: -1
     readonly property alias viewModel: vm
 
