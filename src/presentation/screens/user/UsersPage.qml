@@ -136,6 +136,10 @@ FocusScope {
                 vm.login(page.chosenRow);
         }
     }
+    // Shown on top of the stack, or on its way there.
+    function isOnTop(): bool {
+        return page.StackView.status === StackView.Activating || page.StackView.status === StackView.Active;
+    }
     // Back to the card that was chosen: an account card (or its neighbour once it is gone) or the add card.
     function refocus() {
         const count = accountCards.count;
@@ -153,8 +157,7 @@ FocusScope {
         onNavigate: route => AppRouter.push(route)
         // Read again on coming back: the focus returns to the card the viewer left.
         onLoadedChanged: {
-            const onTop = page.StackView.status === StackView.Activating || page.StackView.status === StackView.Active;
-            if (vm.loaded && onTop)
+            if (vm.loaded && page.isOnTop())
                 Qt.callLater(page.refocus);
         }
     }
