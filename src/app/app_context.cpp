@@ -1,8 +1,6 @@
 #include "app/app_context.h"
 
 #include "helpers/constants.h"
-#include "repository/locale/auth_locale.h"
-#include "repository/db/shared_prefer_service.h"
 #include "app/my_app.h"
 #include "helpers/qml_provided.h"
 #include "helpers/window_helper.h"
@@ -26,37 +24,26 @@ AppContext::~AppContext()
         s_instance = nullptr;
 }
 
-QObject *AppContext::holder(const QString &key) const
+namespace {
+// The root owns its holders and stores for the whole run; QML only borrows them.
+template <class T>
+T *lend(T *object)
 {
-    QObject *object = m_app.holders().get(key);
-    // The root owns its holders for the whole run; QML only borrows them.
     if (object)
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     return object;
 }
+} // namespace
 
-QObject *AppContext::accounts() const
-{
-    QObject *store = &m_app.authLocale();
-    // The root owns the store for the whole run; QML only borrows it.
-    QQmlEngine::setObjectOwnership(store, QQmlEngine::CppOwnership);
-    return store;
-}
+#define TAVOLIN_HOLDER_ACCESSOR(Type, name) \
+    Type *AppContext::name() const { return lend(m_app.holder<Type>()); }
+TAVOLIN_STATE_HOLDERS(TAVOLIN_HOLDER_ACCESSOR)
+#undef TAVOLIN_HOLDER_ACCESSOR
 
-QObject *AppContext::prefs() const
-{
-    QObject *store = &m_app.prefs();
-    QQmlEngine::setObjectOwnership(store, QQmlEngine::CppOwnership);
-    return store;
-}
-
-QObject *AppContext::auth() const { return holder(QStringLiteral("auth")); }
-QObject *AppContext::download() const { return holder(QStringLiteral("download")); }
-QObject *AppContext::settings() const { return holder(QStringLiteral("settings")); }
-QObject *AppContext::watching() const { return holder(QStringLiteral("watching")); }
-QObject *AppContext::favorites() const { return holder(QStringLiteral("favorites")); }
-QObject *AppContext::caty() const { return holder(QStringLiteral("caty")); }
-QObject *AppContext::catchup() const { return holder(QStringLiteral("catchup")); }
+#define TAVOLIN_STORE_ACCESSOR(Type, name) \
+    Type *AppContext::name() const { return lend(m_app.store<Type>()); }
+TAVOLIN_SHARED_STORES(TAVOLIN_STORE_ACCESSOR)
+#undef TAVOLIN_STORE_ACCESSOR
 
 Localisation *AppContext::localisation() const
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The one door from QML to the application root: the seven state holders, the
 // localisation, the program's constants and the window helpers.
+#include "app/holder_registry.h"
 #include "app/localisation.h"
 
 #include <QObject>
@@ -12,22 +13,19 @@ class Localisation;
 class QQmlEngine;
 class QJSEngine;
 
+// Q_PROPERTY lines made from the holder lists: moc expands the macro like the compiler does.
+#define TAVOLIN_APP_PROPERTY(Type, name) Q_PROPERTY(Type *name READ name CONSTANT FINAL)
+
 /// @brief QML singleton `App`: state holders (made on first lookup), language, constants, window helpers.
 class AppContext : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(App)
     QML_SINGLETON
-    Q_PROPERTY(QObject *auth READ auth CONSTANT FINAL)
-    /// The accounts store, for the screens that list saved accounts (users page, phone sign-in).
-    Q_PROPERTY(QObject *accounts READ accounts CONSTANT FINAL)
-    /// The preferences store, for the home screen's first-download check.
-    Q_PROPERTY(QObject *prefs READ prefs CONSTANT FINAL)
-    Q_PROPERTY(QObject *download READ download CONSTANT FINAL)
-    Q_PROPERTY(QObject *settings READ settings CONSTANT FINAL)
-    Q_PROPERTY(QObject *watching READ watching CONSTANT FINAL)
-    Q_PROPERTY(QObject *favorites READ favorites CONSTANT FINAL)
-    Q_PROPERTY(QObject *caty READ caty CONSTANT FINAL)
-    Q_PROPERTY(QObject *catchup READ catchup CONSTANT FINAL)
+    // App.auth, App.download, App.settings, ...: each state holder by its own type.
+    TAVOLIN_STATE_HOLDERS(TAVOLIN_APP_PROPERTY)
+    // App.accounts (the saved accounts, for the users page and the phone sign-in) and
+    // App.prefs (the preferences, for the home screen's first-download check).
+    TAVOLIN_SHARED_STORES(TAVOLIN_APP_PROPERTY)
     Q_PROPERTY(Localisation *localisation READ localisation CONSTANT FINAL)
     Q_PROPERTY(QString appName READ appName CONSTANT FINAL)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT FINAL)
@@ -38,15 +36,10 @@ public:
     explicit AppContext(MyApp &app, QObject *parent = nullptr);
     ~AppContext() override;
 
-    QObject *auth() const;
-    QObject *accounts() const;
-    QObject *prefs() const;
-    QObject *download() const;
-    QObject *settings() const;
-    QObject *watching() const;
-    QObject *favorites() const;
-    QObject *caty() const;
-    QObject *catchup() const;
+#define TAVOLIN_APP_ACCESSOR(Type, name) Type *name() const;
+    TAVOLIN_STATE_HOLDERS(TAVOLIN_APP_ACCESSOR)
+    TAVOLIN_SHARED_STORES(TAVOLIN_APP_ACCESSOR)
+#undef TAVOLIN_APP_ACCESSOR
     Localisation *localisation() const;
     QString appName() const;
     QString fontFamily() const;
@@ -54,8 +47,6 @@ public:
     QStringList listLanguage() const;
     QStringList listLocales() const;
 
-    /// A state holder by its key ("auth", "settings", ...); made on first lookup.
-    Q_INVOKABLE QObject *holder(const QString &key) const;
     Q_INVOKABLE void goFullScreen(bool full) const;
     Q_INVOKABLE void changeDeviceOrientTV(bool landscape) const;
 
@@ -65,3 +56,5 @@ private:
     MyApp &m_app;
     static AppContext *s_instance;
 };
+
+#undef TAVOLIN_APP_PROPERTY

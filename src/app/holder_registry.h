@@ -1,22 +1,52 @@
 #pragma once
-// Lazily created, long-lived objects: each slot makes its object on the first
-// lookup and hands out that same object on every later lookup.
-#include <QHash>
-#include <QObject>
-#include <QString>
+// The state holders and the stores that screens receive, listed once. From the
+// two lists below come the root's lazy slots, the App singleton's typed
+// properties and their accessors. A new holder is one line in
+// TAVOLIN_STATE_HOLDERS plus how it is made (a MyApp::make overload, which the
+// compiler asks for); a new store is one line in TAVOLIN_SHARED_STORES plus the
+// MyApp::store overload that hands it out.
+#include "logic/blocs/auth/auth_bloc.h"
+#include "logic/blocs/categories/caty_bloc.h"
+#include "logic/cubits/catchup/catchup_cubit.h"
+#include "logic/cubits/download/download_cubit.h"
+#include "logic/cubits/favorites/favorites_cubit.h"
+#include "logic/cubits/settings/settings_cubit.h"
+#include "logic/cubits/watch/watching_cubit.h"
+#include "repository/db/shared_prefer_service.h"
+#include "repository/locale/auth_locale.h"
+
 #include <functional>
 #include <memory>
-#include <vector>
+#include <type_traits>
+
+// X(Type, name): the holder's class and the name screens know it by (App.name, and the
+// view-models' property of that type), in the order the root provides them.
+#define TAVOLIN_STATE_HOLDERS(X)  \
+    X(AuthBloc, auth)             \
+    X(DownloadCubit, download)    \
+    X(SettingsCubit, settings)    \
+    X(WatchingCubit, watching)    \
+    X(FavoritesCubit, favorites)  \
+    X(CatyBloc, caty)             \
+    X(CatchupCubit, catchup)
+
+// X(Type, name): stores the screens read themselves (the saved accounts, the
+// preferences). They are made at start-up with the other shared instances.
+#define TAVOLIN_SHARED_STORES(X)  \
+    X(AuthLocale, accounts)       \
+    X(SharedPreferService, prefs)
 
 /// @brief One object made on first use and kept until the slot goes away.
 template <class T>
 class LazySlot {
 public:
     using Factory = std::function<std::unique_ptr<T>()>;
+    LazySlot() = default;
     explicit LazySlot(Factory factory)
         : m_factory(std::move(factory))
     {
     }
+    void setFactory(Factory factory) { m_factory = std::move(factory); }
     T *get()
     {
         if (!m_instance && m_factory)
@@ -31,70 +61,39 @@ private:
     std::unique_ptr<T> m_instance;
 };
 
-/// @brief The state holders of the root, looked up by type (C++) or by key (QML), each made on first lookup.
+/// @brief The state holders of the root, one typed slot each, each made on its first lookup.
 class HolderRegistry {
 public:
-    HolderRegistry() = default;
+    /// `make(std::type_identity<T>{})` returns a new holder of type T; it runs at T's first lookup.
+    template <class Make>
+    explicit HolderRegistry(Make make)
+    {
+#define TAVOLIN_HOLDER_FACTORY(Type, name) \
+    m_##name.setFactory([make]() -> std::unique_ptr<Type> { return make(std::type_identity<Type>{}); });
+        TAVOLIN_STATE_HOLDERS(TAVOLIN_HOLDER_FACTORY)
+#undef TAVOLIN_HOLDER_FACTORY
+    }
     HolderRegistry(const HolderRegistry &) = delete;
     HolderRegistry &operator=(const HolderRegistry &) = delete;
-    ~HolderRegistry()
-    {
-        // Holders made later may lean on ones made earlier: take them down in reverse.
-        for (auto it = m_slots.rbegin(); it != m_slots.rend(); ++it)
-            it->slot.reset();
-    }
 
-    /// Registers the holder of type T under `key` ("settings"); `make` runs at the first lookup.
-    template <class T>
-    void add(const QString &key, std::function<std::unique_ptr<T>()> make)
-    {
-        Entry entry{key, &T::staticMetaObject,
-                    LazySlot<QObject>([make = std::move(make)]() -> std::unique_ptr<QObject> { return make(); })};
-        m_slots.push_back(std::move(entry));
-    }
-
+    /// The holder of type T, made now if needed. Only listed types compile.
     template <class T>
     T *get()
     {
-        for (Entry &entry : m_slots) {
-            if (entry.type == &T::staticMetaObject)
-                return static_cast<T *>(entry.slot.get());
-        }
-        return nullptr;
+        return slot(std::type_identity<T>{}).get();
     }
-
-    /// The holder registered under `key`, made now if needed; nullptr for an unknown key.
-    QObject *get(const QString &key)
+    template <class T>
+    bool isCreated() const
     {
-        for (Entry &entry : m_slots) {
-            if (entry.key == key)
-                return entry.slot.get();
-        }
-        return nullptr;
-    }
-
-    bool isCreated(const QString &key) const
-    {
-        for (const Entry &entry : m_slots) {
-            if (entry.key == key)
-                return entry.slot.isCreated();
-        }
-        return false;
-    }
-
-    QStringList keys() const
-    {
-        QStringList out;
-        for (const Entry &entry : m_slots)
-            out.append(entry.key);
-        return out;
+        return slot(std::type_identity<T>{}).isCreated();
     }
 
 private:
-    struct Entry {
-        QString key;
-        const QMetaObject *type;
-        LazySlot<QObject> slot;
-    };
-    std::vector<Entry> m_slots;
+    // Members go down in reverse order of the list: holders later in it may lean on earlier ones.
+#define TAVOLIN_HOLDER_SLOT(Type, name)                                                 \
+    LazySlot<Type> m_##name;                                                            \
+    LazySlot<Type> &slot(std::type_identity<Type>) { return m_##name; }                 \
+    const LazySlot<Type> &slot(std::type_identity<Type>) const { return m_##name; }
+    TAVOLIN_STATE_HOLDERS(TAVOLIN_HOLDER_SLOT)
+#undef TAVOLIN_HOLDER_SLOT
 };

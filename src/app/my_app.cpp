@@ -42,6 +42,7 @@ const QStringList kFontFiles = {QStringLiteral(":/Tavolin/assets/fonts/DejaVuSan
 
 MyApp::MyApp(QObject *parent)
     : QObject(parent)
+    , m_holders([this](auto type) { return make(type); })
     , m_router(nullptr)
     , m_toasts(nullptr)
     , m_query(nullptr)
@@ -51,7 +52,6 @@ MyApp::MyApp(QObject *parent)
     makeSharedInstances();
     // The language choice lives in the preferences file, beside the other preferences.
     m_localisation = std::make_unique<Localisation>(m_shared.prefs->filePath());
-    registerHolders();
 }
 
 MyApp::SharedInstances::~SharedInstances()
@@ -118,40 +118,45 @@ void MyApp::makeSharedInstances()
     connect(m_shared.channels.get(), &ChannelsLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
 }
 
-void MyApp::registerHolders()
+std::unique_ptr<AuthBloc> MyApp::make(std::type_identity<AuthBloc>)
 {
-    // The seven state holders, in this order, each made from the shared instances at its
-    // first lookup and kept until the end (keys are what QML reads: App.auth, App.settings, ...):
-    //   "auth" AuthBloc(AuthApi)           "download" DownloadCubit(IpTvApi, LiveLocale, MoviesLocale, SerieLocale)
-    //   "settings" SettingsCubit(prefs)    "watching" WatchingCubit(WatchingLocale)
-    //   "favorites" FavoritesCubit(FavoriteLocale)  "caty" CatyBloc(IpTvApi)
-    //   "catchup" CatchupCubit(LiveLocale, ChannelsLocale)
-    // Each joins with one line here.
-    m_holders.add<AuthBloc>(QStringLiteral("auth"), [this] {
-        return std::make_unique<AuthBloc>(m_shared.authApi.get(), m_shared.authLocale.get());
-    });
-    m_holders.add<SettingsCubit>(QStringLiteral("settings"), [this] {
-        auto cubit = std::make_unique<SettingsCubit>(m_shared.prefs.get(), m_shared.authApi.get());
-        // Every layout decision reads QueryApp.isTV: it follows the settings state.
-        SettingsCubit *source = cubit.get();
-        connect(source, &SettingsCubit::stateChanged, &m_query, [this, source] { m_query.setIsTV(source->isTV()); });
-        m_query.setIsTV(source->isTV());
-        return cubit;
-    });
-    m_holders.add<DownloadCubit>(QStringLiteral("download"), [this] {
-        return std::make_unique<DownloadCubit>(m_shared.iptvApi.get(), m_shared.lives.get(), m_shared.movies.get(),
-                                               m_shared.series.get());
-    });
-    m_holders.add<WatchingCubit>(QStringLiteral("watching"),
-                                 [this] { return std::make_unique<WatchingCubit>(m_shared.watching.get()); });
-    m_holders.add<FavoritesCubit>(QStringLiteral("favorites"),
-                                  [this] { return std::make_unique<FavoritesCubit>(m_shared.favorites.get()); });
-    m_holders.add<CatyBloc>(QStringLiteral("caty"), [this] {
-        return std::make_unique<CatyBloc>(m_shared.iptvApi.get(), m_shared.channels.get());
-    });
-    m_holders.add<CatchupCubit>(QStringLiteral("catchup"), [this] {
-        return std::make_unique<CatchupCubit>(m_shared.lives.get(), m_shared.channels.get());
-    });
+    return std::make_unique<AuthBloc>(m_shared.authApi.get(), m_shared.authLocale.get());
+}
+
+std::unique_ptr<DownloadCubit> MyApp::make(std::type_identity<DownloadCubit>)
+{
+    return std::make_unique<DownloadCubit>(m_shared.iptvApi.get(), m_shared.lives.get(), m_shared.movies.get(),
+                                           m_shared.series.get());
+}
+
+std::unique_ptr<SettingsCubit> MyApp::make(std::type_identity<SettingsCubit>)
+{
+    auto cubit = std::make_unique<SettingsCubit>(m_shared.prefs.get(), m_shared.authApi.get());
+    // Every layout decision reads QueryApp.isTV: it follows the settings state.
+    SettingsCubit *source = cubit.get();
+    connect(source, &SettingsCubit::stateChanged, &m_query, [this, source] { m_query.setIsTV(source->isTV()); });
+    m_query.setIsTV(source->isTV());
+    return cubit;
+}
+
+std::unique_ptr<WatchingCubit> MyApp::make(std::type_identity<WatchingCubit>)
+{
+    return std::make_unique<WatchingCubit>(m_shared.watching.get());
+}
+
+std::unique_ptr<FavoritesCubit> MyApp::make(std::type_identity<FavoritesCubit>)
+{
+    return std::make_unique<FavoritesCubit>(m_shared.favorites.get());
+}
+
+std::unique_ptr<CatyBloc> MyApp::make(std::type_identity<CatyBloc>)
+{
+    return std::make_unique<CatyBloc>(m_shared.iptvApi.get(), m_shared.channels.get());
+}
+
+std::unique_ptr<CatchupCubit> MyApp::make(std::type_identity<CatchupCubit>)
+{
+    return std::make_unique<CatchupCubit>(m_shared.lives.get(), m_shared.channels.get());
 }
 
 bool MyApp::start(const QLocale &system)

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <memory>
+#include <type_traits>
 
 class AppContext;
 class ImageNetworkFactory;
@@ -41,7 +42,7 @@ public:
     /// How long closing waits for a keychain answer still on its way.
     static constexpr int kKeychainWaitMs = 5000;
 
-    /// Makes the shared instances and registers the state holders (none is made yet).
+    /// Makes the shared instances; no state holder is made until its first lookup.
     explicit MyApp(QObject *parent = nullptr);
     ~MyApp() override;
 
@@ -65,6 +66,12 @@ public:
     T *holder()
     {
         return m_holders.get<T>();
+    }
+    /// A store that screens read themselves, by type (see TAVOLIN_SHARED_STORES).
+    template <class T>
+    T *store()
+    {
+        return store(std::type_identity<T>{});
     }
 
     Localisation &localisation() { return *m_localisation; }
@@ -93,7 +100,16 @@ private:
         ~SharedInstances();
     };
     void makeSharedInstances();
-    void registerHolders();
+    // How each state holder is made from the shared instances, at its first lookup.
+    std::unique_ptr<AuthBloc> make(std::type_identity<AuthBloc>);
+    std::unique_ptr<DownloadCubit> make(std::type_identity<DownloadCubit>);
+    std::unique_ptr<SettingsCubit> make(std::type_identity<SettingsCubit>);
+    std::unique_ptr<WatchingCubit> make(std::type_identity<WatchingCubit>);
+    std::unique_ptr<FavoritesCubit> make(std::type_identity<FavoritesCubit>);
+    std::unique_ptr<CatyBloc> make(std::type_identity<CatyBloc>);
+    std::unique_ptr<CatchupCubit> make(std::type_identity<CatchupCubit>);
+    AuthLocale *store(std::type_identity<AuthLocale>) { return m_shared.authLocale.get(); }
+    SharedPreferService *store(std::type_identity<SharedPreferService>) { return m_shared.prefs.get(); }
     void loadFonts();
     void setUpWindow();
     void applyLanguage();

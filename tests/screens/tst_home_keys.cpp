@@ -102,13 +102,13 @@ import Tavolin
 Window {
     id: win
     width: )" + QByteArray::number(width) + "; height: " + QByteArray::number(height) + R"(
-    property QtObject authHolder
-    property QtObject catyHolder
-    property QtObject downloadHolder
-    property QtObject favouritesHolder
-    property QtObject watchingHolder
-    property QtObject catchupHolder
-    property QtObject prefsStore
+    property AuthBloc authHolder
+    property CatyBloc catyHolder
+    property DownloadCubit downloadHolder
+    property FavoritesCubit favouritesHolder
+    property WatchingCubit watchingHolder
+    property CatchupCubit catchupHolder
+    property SharedPreferService prefsStore
     KeyDispatcher { window: win }
     )" + screen + R"( {
         objectName: "screen"

@@ -21,9 +21,9 @@ import Tavolin
 Window {
     id: win
     width: 1000; height: 600
-    property QtObject authHolder
-    property QtObject settingsHolder
-    property QtObject accountsStore
+    property AuthBloc authHolder
+    property SettingsCubit settingsHolder
+    property AuthLocale accountsStore
     KeyDispatcher { window: win }
     )" + screen + R"( {
         objectName: "screen"

@@ -1,8 +1,14 @@
 #include "app/my_app.h"
 
 #include "logic/blocs/auth/auth_bloc.h"
+#include "logic/blocs/categories/caty_bloc.h"
+#include "logic/cubits/catchup/catchup_cubit.h"
+#include "logic/cubits/download/download_cubit.h"
+#include "logic/cubits/favorites/favorites_cubit.h"
 #include "logic/cubits/settings/settings_cubit.h"
+#include "logic/cubits/watch/watching_cubit.h"
 #include "repository/db/shared_prefer_service.h"
+#include "repository/locale/auth_locale.h"
 
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -17,10 +23,19 @@
 #include <QTest>
 
 namespace {
-/// A state holder as the root keeps them: made by a factory on first lookup.
-class ProbeHolder : public QObject {
-    Q_OBJECT
+/// One state holder of the root, reached by its type from C++ and by its name from QML.
+struct HolderProbe {
+    QByteArray name;
+    QObject *(*get)(MyApp &);
+    bool (*made)(MyApp &);
+    bool firstScreenUsesIt; // the splash screen asks for the settings and the account
 };
+template <class T>
+HolderProbe probe(const char *name, bool firstScreenUsesIt)
+{
+    return {name, [](MyApp &app) -> QObject * { return app.holder<T>(); },
+            [](MyApp &app) { return app.holders().isCreated<T>(); }, firstScreenUsesIt};
+}
 } // namespace
 
 // The whole root as the program starts it: real QML, real window (offscreen), keys through QTest.
@@ -247,34 +262,65 @@ private Q_SLOTS:
 
     void holdersAreMadeOnceOnFirstLookup()
     {
+        const HolderProbe holders[] = {
+            probe<AuthBloc>("auth", true),           probe<DownloadCubit>("download", false),
+            probe<SettingsCubit>("settings", true),  probe<WatchingCubit>("watching", false),
+            probe<FavoritesCubit>("favorites", false), probe<CatyBloc>("caty", false),
+            probe<CatchupCubit>("catchup", false),
+        };
         MyApp app;
-        int made = 0;
-        app.holders().add<ProbeHolder>(QStringLiteral("probe"), [&made] {
-            ++made;
-            return std::make_unique<ProbeHolder>();
-        });
-        QVERIFY(!app.holders().isCreated(QStringLiteral("probe")));
+        for (const HolderProbe &h : holders)
+            QVERIFY2(!h.made(app), h.name.constData()); // making the root makes no holder
         startEnglish(app);
-        QCOMPARE(made, 0); // starting the root makes no holder
+        for (const HolderProbe &h : holders) {
+            if (!h.firstScreenUsesIt)
+                QVERIFY2(!h.made(app), h.name.constData()); // nor does starting it
+        }
 
-        ProbeHolder *first = app.holder<ProbeHolder>();
-        QVERIFY(first);
-        QCOMPARE(app.holder<ProbeHolder>(), first);
-        QScopedPointer<QObject> reader(evaluate(app, "import QtQml\nimport Tavolin\nQtObject {\n"
-                                                     "  property QtObject a: App.holder(\"probe\")\n"
-                                                     "  property QtObject b: App.holder(\"probe\")\n"
-                                                     "  property QtObject none: App.holder(\"unknown\")\n}"));
+        // Each holder under its own type: a binding of another type would not take it.
+        QByteArray qml = "import QtQml\nimport Tavolin\nQtObject {\n";
+        const QByteArray types[] = {"AuthBloc", "DownloadCubit", "SettingsCubit", "WatchingCubit",
+                                    "FavoritesCubit", "CatyBloc", "CatchupCubit"};
+        for (int i = 0; i < int(std::size(holders)); ++i) {
+            qml += "  property " + types[i] + " " + holders[i].name + "A: App." + holders[i].name + "\n";
+            qml += "  property " + types[i] + " " + holders[i].name + "B: App." + holders[i].name + "\n";
+        }
+        qml += "}";
+        QScopedPointer<QObject> reader(evaluate(app, qml));
         QVERIFY(reader);
-        QCOMPARE(reader->property("a").value<QObject *>(), first);
-        QCOMPARE(reader->property("b").value<QObject *>(), first);
-        QCOMPARE(reader->property("none").value<QObject *>(), nullptr);
-        QCOMPARE(made, 1);
-        // Handed to QML, still owned by the root: a garbage collection leaves it alive.
-        QPointer<ProbeHolder> guard(first);
+        QList<QPointer<QObject>> guards;
+        for (const HolderProbe &h : holders) {
+            QVERIFY2(h.made(app), h.name.constData());
+            QObject *first = h.get(app);
+            QVERIFY(first);
+            QCOMPARE(h.get(app), first);
+            QCOMPARE(reader->property(h.name + "A").value<QObject *>(), first);
+            QCOMPARE(reader->property(h.name + "B").value<QObject *>(), first);
+            guards.append(first);
+        }
+        // Handed to QML, still owned by the root: a garbage collection leaves them alive.
         reader.reset();
         app.engine().collectGarbage();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(guard);
+        for (const QPointer<QObject> &guard : guards)
+            QVERIFY(guard);
+    }
+
+    void storesFromQml()
+    {
+        MyApp app;
+        startEnglish(app);
+        QScopedPointer<QObject> reader(evaluate(app, "import QtQml\nimport Tavolin\nQtObject {\n"
+                                                     "  property AuthLocale accounts: App.accounts\n"
+                                                     "  property SharedPreferService prefs: App.prefs\n}"));
+        QVERIFY(reader);
+        QCOMPARE(reader->property("accounts").value<QObject *>(), &app.authLocale());
+        QCOMPARE(reader->property("prefs").value<QObject *>(), &app.prefs());
+        QPointer<QObject> accounts(&app.authLocale());
+        reader.reset();
+        app.engine().collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(accounts);
     }
 
     void settingsAndAuthHoldersFromQml()
@@ -282,7 +328,7 @@ private Q_SLOTS:
         MyApp app;
         startEnglish(app);
         QScopedPointer<QObject> reader(evaluate(app, "import QtQml\nimport Tavolin\nQtObject {\n"
-                                                     "  property QtObject settings: App.settings\n"
+                                                     "  property SettingsCubit settings: App.settings\n"
                                                      "  property bool same: App.settings === App.settings && App.auth === App.auth\n"
                                                      "  property bool tv: QueryApp.isTV\n"
                                                      "  function phone(on) { App.settings.updateDevice(!on) }\n}"));

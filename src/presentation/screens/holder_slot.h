@@ -5,19 +5,17 @@
 
 namespace viewmodel {
 
-/// Takes value as the view-model's holder of type T (none when it is of another
-/// type). Returns false when it is that holder already; otherwise what self
-/// listened to on the previous holder is dropped and true is returned, so the
-/// caller connects to the new one and announces the change.
+/// Takes value as the view-model's holder. Returns false when it is that holder
+/// already; otherwise what self listened to on the previous holder is dropped and
+/// true is returned, so the caller connects to the new one and announces the change.
 template <class T>
-bool swapHolder(QObject *self, QPointer<T> &slot, QObject *value)
+bool swapHolder(QObject *self, QPointer<T> &slot, T *value)
 {
-    T *typed = qobject_cast<T *>(value);
-    if (typed == slot.data())
+    if (value == slot.data())
         return false;
     if (slot)
         QObject::disconnect(slot.data(), nullptr, self, nullptr);
-    slot = typed;
+    slot = value;
     return true;
 }
 

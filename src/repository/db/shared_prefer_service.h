@@ -4,6 +4,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@ class AuthLocale;
 /// @brief Preferences store over QSettings; the parental code is kept only as an Argon2id hash.
 class SharedPreferService : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("SharedPreferService is created by the application")
 public:
     static constexpr const char *kIsTv = "is_tv";
     static constexpr const char *kFirstTimeDownload = "first_time_download";

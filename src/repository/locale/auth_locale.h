@@ -7,6 +7,7 @@
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 class SqlDb;
 class SecretVault;
@@ -16,6 +17,8 @@ class SharedPreferService;
 /// @brief Accounts store: never throws; every failure prints one line and returns its fallback.
 class AuthLocale : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("AuthLocale is created by the application")
 public:
     /// vault protects the stored password (a null vault keeps it as given: test
     /// fixtures only); prefs is told when the active account goes away (and is

@@ -6,7 +6,7 @@ import Tavolin
 FocusScope {
     id: screen
 
-    property QtObject settings: App.settings
+    property SettingsCubit settings: App.settings
 
     Rectangle {
         anchors.fill: parent

@@ -7,9 +7,9 @@ import Tavolin
 FocusScope {
     id: screen
 
-    property QtObject auth: App.auth
-    property QtObject settings: App.settings
-    property QtObject accounts: App.accounts
+    property AuthBloc auth: App.auth
+    property SettingsCubit settings: App.settings
+    property AuthLocale accounts: App.accounts
     readonly property alias viewModel: vm
 
     Rectangle {

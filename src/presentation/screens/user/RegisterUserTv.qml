@@ -8,8 +8,8 @@ import Tavolin
 FocusScope {
     id: screen
 
-    property QtObject auth: App.auth
-    property QtObject settings: App.settings
+    property AuthBloc auth: App.auth
+    property SettingsCubit settings: App.settings
     readonly property bool wide: screen.width >= 800
     readonly property alias viewModel: vm
 

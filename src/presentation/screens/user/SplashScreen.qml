@@ -7,8 +7,8 @@ import Tavolin
 FocusScope {
     id: screen
 
-    property QtObject auth: App.auth
-    property QtObject settings: App.settings
+    property AuthBloc auth: App.auth
+    property SettingsCubit settings: App.settings
 
     Rectangle {
         anchors.fill: parent

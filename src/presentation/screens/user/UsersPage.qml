@@ -8,10 +8,11 @@ import Tavolin
 FocusScope {
     id: page
 
-    property QtObject auth: App.auth
-    property QtObject settings: App.settings
-    property QtObject accounts: App.accounts
+    property AuthBloc auth: App.auth
+    property SettingsCubit settings: App.settings
+    property AuthLocale accounts: App.accounts
     property int chosenRow: -1
+    property bool addChosen: false
     readonly property alias viewModel: vm
 
     Rectangle {
@@ -93,6 +94,7 @@ FocusScope {
                         onActiveFocusChanged: if (activeFocus) grid.reveal(accountCard)
                         onTap: {
                             page.chosenRow = accountCard.index;
+                            page.addChosen = false;
                             dialog.open();
                         }
                     }
@@ -111,9 +113,12 @@ FocusScope {
                     height: width
                     focus: vm.model.count === 0
                     onActiveFocusChanged: if (activeFocus) grid.reveal(addCard)
-                    onTap: AppRouter.push(vm.addRoute(), undefined, function () {
-                        App.changeDeviceOrientTV(true);
-                    })
+                    onTap: {
+                        page.addChosen = true;
+                        AppRouter.push(vm.addRoute(), undefined, function () {
+                            App.changeDeviceOrientTV(true);
+                        });
+                    }
                 }
             }
         }
@@ -131,9 +136,14 @@ FocusScope {
                 vm.login(page.chosenRow);
         }
     }
+    // Shown on top of the stack, or on its way there.
+    function isOnTop(): bool {
+        return page.StackView.status === StackView.Activating || page.StackView.status === StackView.Active;
+    }
+    // Back to the card that was chosen: an account card (or its neighbour once it is gone) or the add card.
     function refocus() {
         const count = accountCards.count;
-        const cell = count > 0 ? accountCards.itemAt(Math.min(Math.max(page.chosenRow, 0), count - 1)) : null;
+        const cell = count > 0 && !page.addChosen ? accountCards.itemAt(Math.min(Math.max(page.chosenRow, 0), count - 1)) : null;
         const card = cell ? cell.children[0] : addCard;
         card.forceActiveFocus();
     }
@@ -145,6 +155,15 @@ FocusScope {
         settings: page.settings
         accounts: page.accounts
         onNavigate: route => AppRouter.push(route)
+        // Read again on coming back: the focus returns to the card the viewer left.
+        onLoadedChanged: {
+            if (vm.loaded && page.isOnTop())
+                Qt.callLater(page.refocus);
+        }
     }
-    Component.onCompleted: vm.reload()
+    // The list is read each time the page is shown, so an account added or switched on a
+    // screen above it is there on the way back.
+    StackView.onActivating: vm.shown()
+    StackView.onDeactivating: vm.covered()
+    Component.onCompleted: vm.shown()
 }

@@ -14,11 +14,8 @@ AuthListener::AuthListener(QObject *parent)
 AuthBloc *AuthListener::auth() const { return m_auth; }
 SettingsCubit *AuthListener::settings() const { return m_settings; }
 AuthLocale *AuthListener::accounts() const { return m_accounts; }
-QObject *AuthListener::authObject() const { return m_auth; }
-QObject *AuthListener::settingsObject() const { return m_settings; }
-QObject *AuthListener::accountsObject() const { return m_accounts; }
 
-void AuthListener::setAuth(QObject *auth)
+void AuthListener::setAuth(AuthBloc *auth)
 {
     if (!viewmodel::swapHolder(this, m_auth, auth))
         return;
@@ -30,14 +27,14 @@ void AuthListener::setAuth(QObject *auth)
     Q_EMIT loadingChanged();
 }
 
-void AuthListener::setSettings(QObject *settings)
+void AuthListener::setSettings(SettingsCubit *settings)
 {
     if (!viewmodel::swapHolder(this, m_settings, settings))
         return;
     Q_EMIT dependenciesChanged();
 }
 
-void AuthListener::setAccounts(QObject *accounts)
+void AuthListener::setAccounts(AuthLocale *accounts)
 {
     if (!viewmodel::swapHolder(this, m_accounts, accounts))
         return;

@@ -9,23 +9,24 @@
 class AuthBloc;
 class SettingsCubit;
 class AuthLocale;
+// The properties' types, whole, for the meta-object code.
+Q_MOC_INCLUDE("logic/blocs/auth/auth_bloc.h")
+Q_MOC_INCLUDE("logic/cubits/settings/settings_cubit.h")
+Q_MOC_INCLUDE("repository/locale/auth_locale.h")
 
 /// @brief Base of the account screens' view-models: injected holders and the outcome of their own login.
 class AuthListener : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject *auth READ authObject WRITE setAuth NOTIFY dependenciesChanged FINAL)
-    Q_PROPERTY(QObject *settings READ settingsObject WRITE setSettings NOTIFY dependenciesChanged FINAL)
-    Q_PROPERTY(QObject *accounts READ accountsObject WRITE setAccounts NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(AuthBloc *auth READ auth WRITE setAuth NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(SettingsCubit *settings READ settings WRITE setSettings NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(AuthLocale *accounts READ accounts WRITE setAccounts NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
 public:
     explicit AuthListener(QObject *parent = nullptr);
 
-    QObject *authObject() const;
-    QObject *settingsObject() const;
-    QObject *accountsObject() const;
-    void setAuth(QObject *auth);
-    void setSettings(QObject *settings);
-    void setAccounts(QObject *accounts);
+    void setAuth(AuthBloc *auth);
+    void setSettings(SettingsCubit *settings);
+    void setAccounts(AuthLocale *accounts);
     AuthBloc *auth() const;
     SettingsCubit *settings() const;
     AuthLocale *accounts() const;

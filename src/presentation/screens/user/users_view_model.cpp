@@ -21,11 +21,26 @@ void UsersViewModel::reload()
 {
     if (!accounts())
         return;
+    m_fresh = true;
     setLoaded(false);
-    accounts()->getAllPlaylists().then(this, [this](const QList<UserModel> &list) {
+    const quint64 serial = ++m_readSerial;
+    accounts()->getAllPlaylists().then(this, [this, serial](const QList<UserModel> &list) {
+        if (serial != m_readSerial)
+            return;
         m_model.setAccounts(list);
         setLoaded(true);
     });
+}
+
+void UsersViewModel::shown()
+{
+    if (!m_fresh)
+        reload();
+}
+
+void UsersViewModel::covered()
+{
+    m_fresh = false;
 }
 
 void UsersViewModel::remove(int row)

@@ -21,6 +21,12 @@ public:
 
     /// Reads all saved accounts again.
     Q_INVOKABLE void reload();
+    /// The page is on screen, first or again on top of another screen: reads the accounts
+    /// unless they were read since the page was last covered.
+    Q_INVOKABLE void shown();
+    /// Another screen covers the page: what it shows may change meanwhile (an account added
+    /// through the sign-in screen, another one made active).
+    Q_INVOKABLE void covered();
     /// Deletes the account's row, then its lives, movies and series and categories, then reloads.
     /// Its continue-watching rows and its parental code stay.
     Q_INVOKABLE void remove(int row);
@@ -38,6 +44,8 @@ private:
 
     AccountListModel m_model;
     bool m_loaded = false;
+    bool m_fresh = false;  // read since the page was last covered
+    quint64 m_readSerial = 0; // only the latest read fills the list
 };
 
 /// @brief The introduction screens: which of the four offer cards is chosen.

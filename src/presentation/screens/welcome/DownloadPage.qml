@@ -7,8 +7,8 @@ import Tavolin
 FocusScope {
     id: page
 
-    property QtObject download: App.download
-    property QtObject caty: App.caty
+    property DownloadCubit download: App.download
+    property CatyBloc caty: App.caty
     property int leaveDelay: 5000
     readonly property alias viewModel: vm
 

@@ -10,13 +10,13 @@ import Tavolin
 FocusScope {
     id: screen
 
-    property QtObject auth: App.auth
-    property QtObject caty: App.caty
-    property QtObject download: App.download
-    property QtObject favorites: App.favorites
-    property QtObject watching: App.watching
-    property QtObject catchup: App.catchup
-    property QtObject prefs: App.prefs
+    property AuthBloc auth: App.auth
+    property CatyBloc caty: App.caty
+    property DownloadCubit download: App.download
+    property FavoritesCubit favorites: App.favorites
+    property WatchingCubit watching: App.watching
+    property CatchupCubit catchup: App.catchup
+    property SharedPreferService prefs: App.prefs
     readonly property alias viewModel: vm
     // Television layout: a television device with a window at least 600 high.
     readonly property bool tvLayout: QueryApp.isTV && !QueryApp.isWebMobile

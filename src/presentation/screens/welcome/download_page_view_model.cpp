@@ -16,21 +16,21 @@ DownloadPageViewModel::DownloadPageViewModel(DownloadCubit *download, CatyBloc *
     connect(&m_leave, &QTimer::timeout, this, &DownloadPageViewModel::leave);
 }
 
-QObject *DownloadPageViewModel::downloadObject() const { return m_download; }
-QObject *DownloadPageViewModel::catyObject() const { return m_caty; }
+DownloadCubit *DownloadPageViewModel::download() const { return m_download; }
+CatyBloc *DownloadPageViewModel::caty() const { return m_caty; }
 
-void DownloadPageViewModel::setDownload(QObject *download)
+void DownloadPageViewModel::setDownload(DownloadCubit *download)
 {
     // Listening starts at opened(); a holder swapped in afterwards would not be heard.
     if (m_listening)
         return;
-    m_download = qobject_cast<DownloadCubit *>(download);
+    m_download = download;
     Q_EMIT dependenciesChanged();
 }
 
-void DownloadPageViewModel::setCaty(QObject *caty)
+void DownloadPageViewModel::setCaty(CatyBloc *caty)
 {
-    m_caty = qobject_cast<CatyBloc *>(caty);
+    m_caty = caty;
     Q_EMIT dependenciesChanged();
 }
 

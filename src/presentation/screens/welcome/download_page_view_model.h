@@ -9,14 +9,17 @@
 
 class CatyBloc;
 class DownloadCubit;
+// The properties' types, whole, for the meta-object code.
+Q_MOC_INCLUDE("logic/blocs/categories/caty_bloc.h")
+Q_MOC_INCLUDE("logic/cubits/download/download_cubit.h")
 
 /// @brief View-model of the catalogue update page (DownloadPage).
 class DownloadPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The holders, injected by the page (the application's own ones by default).
-    Q_PROPERTY(QObject *download READ downloadObject WRITE setDownload NOTIFY dependenciesChanged FINAL)
-    Q_PROPERTY(QObject *caty READ catyObject WRITE setCaty NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(DownloadCubit *download READ download WRITE setDownload NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(CatyBloc *caty READ caty WRITE setCaty NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(int leaveDelay READ leaveDelay WRITE setLeaveDelay NOTIFY dependenciesChanged FINAL)
 public:
     static constexpr int kLeaveDelayMs = 5000;
@@ -24,10 +27,10 @@ public:
     explicit DownloadPageViewModel(QObject *parent = nullptr);
     DownloadPageViewModel(DownloadCubit *download, CatyBloc *caty, QObject *parent = nullptr);
 
-    QObject *downloadObject() const;
-    QObject *catyObject() const;
-    void setDownload(QObject *download);
-    void setCaty(QObject *caty);
+    DownloadCubit *download() const;
+    CatyBloc *caty() const;
+    void setDownload(DownloadCubit *download);
+    void setCaty(CatyBloc *caty);
     int leaveDelay() const { return m_leave.interval(); }
 
     /// The page is shown: listen from now on and start a download if none runs.

@@ -34,15 +34,15 @@ void WelcomeViewModel::init()
     connect(&m_firstCheck, &QTimer::timeout, this, [this] { firstTimeCheck(); });
 }
 
-QObject *WelcomeViewModel::authObject() const { return m_auth; }
-QObject *WelcomeViewModel::catyObject() const { return m_caty; }
-QObject *WelcomeViewModel::downloadObject() const { return m_download; }
-QObject *WelcomeViewModel::favoritesObject() const { return m_favourites; }
-QObject *WelcomeViewModel::watchingObject() const { return m_watching; }
-QObject *WelcomeViewModel::catchupObject() const { return m_catchup; }
-QObject *WelcomeViewModel::prefsObject() const { return m_prefs; }
+AuthBloc *WelcomeViewModel::auth() const { return m_auth; }
+CatyBloc *WelcomeViewModel::caty() const { return m_caty; }
+DownloadCubit *WelcomeViewModel::download() const { return m_download; }
+FavoritesCubit *WelcomeViewModel::favorites() const { return m_favourites; }
+WatchingCubit *WelcomeViewModel::watching() const { return m_watching; }
+CatchupCubit *WelcomeViewModel::catchup() const { return m_catchup; }
+SharedPreferService *WelcomeViewModel::prefs() const { return m_prefs; }
 
-void WelcomeViewModel::setAuth(QObject *auth)
+void WelcomeViewModel::setAuth(AuthBloc *auth)
 {
     if (!viewmodel::swapHolder(this, m_auth, auth))
         return;
@@ -52,13 +52,13 @@ void WelcomeViewModel::setAuth(QObject *auth)
     Q_EMIT accountChanged();
 }
 
-void WelcomeViewModel::setCaty(QObject *caty)
+void WelcomeViewModel::setCaty(CatyBloc *caty)
 {
-    m_caty = qobject_cast<CatyBloc *>(caty);
+    m_caty = caty;
     Q_EMIT dependenciesChanged();
 }
 
-void WelcomeViewModel::setDownload(QObject *download)
+void WelcomeViewModel::setDownload(DownloadCubit *download)
 {
     if (!viewmodel::swapHolder(this, m_download, download))
         return;
@@ -68,27 +68,27 @@ void WelcomeViewModel::setDownload(QObject *download)
     Q_EMIT sectionsChanged();
 }
 
-void WelcomeViewModel::setFavorites(QObject *favorites)
+void WelcomeViewModel::setFavorites(FavoritesCubit *favorites)
 {
-    m_favourites = qobject_cast<FavoritesCubit *>(favorites);
+    m_favourites = favorites;
     Q_EMIT dependenciesChanged();
 }
 
-void WelcomeViewModel::setWatching(QObject *watching)
+void WelcomeViewModel::setWatching(WatchingCubit *watching)
 {
-    m_watching = qobject_cast<WatchingCubit *>(watching);
+    m_watching = watching;
     Q_EMIT dependenciesChanged();
 }
 
-void WelcomeViewModel::setCatchup(QObject *catchup)
+void WelcomeViewModel::setCatchup(CatchupCubit *catchup)
 {
-    m_catchup = qobject_cast<CatchupCubit *>(catchup);
+    m_catchup = catchup;
     Q_EMIT dependenciesChanged();
 }
 
-void WelcomeViewModel::setPrefs(QObject *prefs)
+void WelcomeViewModel::setPrefs(SharedPreferService *prefs)
 {
-    m_prefs = qobject_cast<SharedPreferService *>(prefs);
+    m_prefs = prefs;
     Q_EMIT dependenciesChanged();
 }
 

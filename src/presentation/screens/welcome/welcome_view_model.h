@@ -17,19 +17,27 @@ class FavoritesCubit;
 class WatchingCubit;
 class CatchupCubit;
 class SharedPreferService;
+// The properties' types, whole, for the meta-object code.
+Q_MOC_INCLUDE("logic/blocs/auth/auth_bloc.h")
+Q_MOC_INCLUDE("logic/blocs/categories/caty_bloc.h")
+Q_MOC_INCLUDE("logic/cubits/download/download_cubit.h")
+Q_MOC_INCLUDE("logic/cubits/favorites/favorites_cubit.h")
+Q_MOC_INCLUDE("logic/cubits/watch/watching_cubit.h")
+Q_MOC_INCLUDE("logic/cubits/catchup/catchup_cubit.h")
+Q_MOC_INCLUDE("repository/db/shared_prefer_service.h")
 
 /// @brief View-model of the home screen (WelcomeScreen).
 class WelcomeViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     // The holders, injected by the screen (the application's own ones by default).
-    Q_PROPERTY(QObject *auth READ authObject WRITE setAuth NOTIFY dependenciesChanged FINAL)
-    Q_PROPERTY(QObject *caty READ catyObject WRITE setCaty NOTIFY dependenciesChanged FINAL)
-    Q_PROPERTY(QObject *download READ downloadObject WRITE setDownload NOTIFY dependenciesChanged FINAL)
-    Q_PROPERTY(QObject *favorites READ favoritesObject WRITE setFavorites NOTIFY dependenciesChanged FINAL)
-    Q_PROPERTY(QObject *watching READ watchingObject WRITE setWatching NOTIFY dependenciesChanged FINAL)
-    Q_PROPERTY(QObject *catchup READ catchupObject WRITE setCatchup NOTIFY dependenciesChanged FINAL)
-    Q_PROPERTY(QObject *prefs READ prefsObject WRITE setPrefs NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(AuthBloc *auth READ auth WRITE setAuth NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(CatyBloc *caty READ caty WRITE setCaty NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(DownloadCubit *download READ download WRITE setDownload NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(FavoritesCubit *favorites READ favorites WRITE setFavorites NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(WatchingCubit *watching READ watching WRITE setWatching NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(CatchupCubit *catchup READ catchup WRITE setCatchup NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY dependenciesChanged FINAL)
 
     Q_PROPERTY(int liveCount READ liveCount NOTIFY sectionsChanged FINAL)
     Q_PROPERTY(int movieCount READ movieCount NOTIFY sectionsChanged FINAL)
@@ -54,20 +62,20 @@ public:
     WelcomeViewModel(CatyBloc *caty, DownloadCubit *download, FavoritesCubit *favourites, WatchingCubit *watching,
                      CatchupCubit *catchup, SharedPreferService *prefs, QObject *parent = nullptr);
 
-    QObject *authObject() const;
-    QObject *catyObject() const;
-    QObject *downloadObject() const;
-    QObject *favoritesObject() const;
-    QObject *watchingObject() const;
-    QObject *catchupObject() const;
-    QObject *prefsObject() const;
-    void setAuth(QObject *auth);
-    void setCaty(QObject *caty);
-    void setDownload(QObject *download);
-    void setFavorites(QObject *favorites);
-    void setWatching(QObject *watching);
-    void setCatchup(QObject *catchup);
-    void setPrefs(QObject *prefs);
+    AuthBloc *auth() const;
+    CatyBloc *caty() const;
+    DownloadCubit *download() const;
+    FavoritesCubit *favorites() const;
+    WatchingCubit *watching() const;
+    CatchupCubit *catchup() const;
+    SharedPreferService *prefs() const;
+    void setAuth(AuthBloc *auth);
+    void setCaty(CatyBloc *caty);
+    void setDownload(DownloadCubit *download);
+    void setFavorites(FavoritesCubit *favorites);
+    void setWatching(WatchingCubit *watching);
+    void setCatchup(CatchupCubit *catchup);
+    void setPrefs(SharedPreferService *prefs);
 
     /// -1 when no count is known (any state but DownloadAllDone).
     int liveCount() const;
