@@ -2,6 +2,7 @@
 
 #include "helpers/logging.h"
 #include "helpers/qml_provided.h"
+#include "repository/models/record_fields.h"
 
 #include <QFile>
 #include <QJSEngine>
@@ -16,17 +17,21 @@ QString resourceOf(const QString &screen)
     return QStringLiteral(":/Tavolin/%1.qml").arg(screen);
 }
 
-// Until the typed records exist, a record travels as its map of keys.
-std::optional<QVariant> readRecordOrEmpty(const QVariant &extra)
+// Details and the movie player: the record as it came, else read from a map, else an empty record.
+template <class R>
+std::optional<QVariant> recordOrEmpty(const QVariant &extra)
 {
-    if (extra.typeId() == QMetaType::QVariantMap)
-        return extra;
-    return QVariant(QVariantMap());
+    if (extra.metaType() == QMetaType::fromType<R>())
+        return extra; // passed on as it is: the page shares the caller's record
+    return QVariant::fromValue(routeArgument<R>(extra));
 }
 
-std::optional<QVariant> readRecordOrNothing(const QVariant &extra)
+// The players over a list: only the record itself will do. A playlist of
+// 30,000 channels is handed over as the caller's value, never rebuilt.
+template <class R>
+std::optional<QVariant> recordOrNothing(const QVariant &extra)
 {
-    if (extra.typeId() == QMetaType::QVariantMap && !extra.toMap().isEmpty())
+    if (extra.metaType() == QMetaType::fromType<R>())
         return extra;
     return std::nullopt;
 }
@@ -52,12 +57,16 @@ AppRouter::AppRouter(QObject *parent)
         case RouteArgument::None:
             break;
         case RouteArgument::Movie:
+            m_converters.insert(route.path, recordOrEmpty<ChannelMovie>);
+            break;
         case RouteArgument::Serie:
-            m_converters.insert(route.path, readRecordOrEmpty);
+            m_converters.insert(route.path, recordOrEmpty<ChannelSerie>);
             break;
         case RouteArgument::VideoLive:
+            m_converters.insert(route.path, recordOrNothing<VideoLiveModel>);
+            break;
         case RouteArgument::VideoSerie:
-            m_converters.insert(route.path, readRecordOrNothing);
+            m_converters.insert(route.path, recordOrNothing<VideoSerieModel>);
             break;
         }
     }
@@ -159,6 +168,7 @@ std::optional<AppRouter::Target> AppRouter::resolve(const QString &route, const 
             return std::nullopt;
         }
         converted = *value;
+        target.argument = converted;
     }
     if (m_screenLookup && m_screenLookup(definition->screen)) {
         target.component = screenUrl(definition->screen);
@@ -209,6 +219,7 @@ int AppRouter::open(Way way, const QString &route, const QVariant &argument, QJS
     entry.id = m_nextId++;
     entry.path = target->path;
     entry.name = target->name;
+    entry.argument = target->argument;
     if (jsCallback.isCallable())
         entry.jsCallback = jsCallback;
     entry.callback = std::move(callback);
@@ -288,6 +299,16 @@ QString AppRouter::currentPath() const
 QString AppRouter::currentName() const
 {
     return m_stack.isEmpty() ? QString() : m_stack.constLast().name;
+}
+
+QVariant AppRouter::currentArgument() const
+{
+    return m_stack.isEmpty() ? QVariant() : m_stack.constLast().argument;
+}
+
+QVariant AppRouter::argumentValue(const QVariant &argument, const QString &key) const
+{
+    return recordFieldValue(argument, key);
 }
 
 int AppRouter::depth() const

@@ -6,6 +6,11 @@
 // with a location (go). The router keeps the stack; the root window's StackView
 // follows it through the *Requested signals, so the stack can be driven and
 // checked from C++ without a window.
+#include "repository/models/channel_movie.h"
+#include "repository/models/channel_serie.h"
+#include "repository/models/video_live_model.h"
+#include "repository/models/video_serie_model.h"
+
 #include <QHash>
 #include <QJSValue>
 #include <QList>
@@ -23,11 +28,30 @@ class QJSEngine;
 /// How a route treats the value handed over when it is opened.
 enum class RouteArgument {
     None,       ///< no argument
-    Movie,      ///< a movie record (a map is read into one; anything else gives an empty record)
-    Serie,      ///< a series record (same rules as Movie)
-    VideoLive,  ///< a live playlist record; the route does not open without one
-    VideoSerie, ///< an episode playlist record; without one the page closes itself at once
+    Movie,      ///< a ChannelMovie (a map is read into one; anything else gives an empty record)
+    Serie,      ///< a ChannelSerie (same rules as Movie)
+    VideoLive,  ///< a VideoLiveModel; the route does not open without one
+    VideoSerie, ///< a VideoSerieModel; without one the page closes itself at once
 };
+
+/// The record a page was opened with: the record itself when the value holds
+/// one (shared, not copied), a map read into the record, or an empty record.
+template <class R>
+R routeArgument(const QVariant &argument)
+{
+    if (argument.metaType() == QMetaType::fromType<R>())
+        return *static_cast<const R *>(argument.constData());
+    if constexpr (requires(const QVariantMap &map) { R::fromJson(map); }) {
+        if (argument.typeId() == QMetaType::QVariantMap) {
+            try {
+                return R::fromJson(argument.toMap());
+            } catch (const std::exception &) {
+                return R{};
+            }
+        }
+    }
+    return R{};
+}
 
 /// One row of the route table.
 struct RouteDefinition {
@@ -45,6 +69,8 @@ class AppRouter : public QObject {
     Q_PROPERTY(QString currentPath READ currentPath NOTIFY stackChanged FINAL)
     Q_PROPERTY(QString currentName READ currentName NOTIFY stackChanged FINAL)
     Q_PROPERTY(int depth READ depth NOTIFY stackChanged FINAL)
+    /// The argument the top screen was opened with (a typed record), invalid for routes without one.
+    Q_PROPERTY(QVariant currentArgument READ currentArgument NOTIFY stackChanged FINAL)
 public:
     /// Reads the value handed to a route into the screen's argument; nothing means "no valid argument".
     using ArgumentConverter = std::function<std::optional<QVariant>(const QVariant &extra)>;
@@ -92,6 +118,10 @@ public:
     QString currentPath() const;
     QString currentName() const;
     int depth() const;
+    QVariant currentArgument() const;
+    /// The field under a record key ("name", "stream_id", ...) of a route argument,
+    /// for pages written in QML; invalid when the argument holds no such field.
+    Q_INVOKABLE QVariant argumentValue(const QVariant &argument, const QString &key) const;
     /// Paths of the open screens, bottom first.
     QStringList stackPaths() const;
     using QObject::receivers;
@@ -114,6 +144,7 @@ private:
         int id = 0;
         QString path;
         QString name;
+        QVariant argument;
         QJSValue jsCallback;
         ResultCallback callback;
     };
@@ -122,6 +153,7 @@ private:
         QString name;
         QUrl component;
         QVariantMap properties;
+        QVariant argument;
         bool closeAtOnce = false;
     };
     std::optional<Target> resolve(const QString &route, const QVariant &argument) const;

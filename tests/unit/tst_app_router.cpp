@@ -1,7 +1,41 @@
 #include "helpers/app_router.h"
+#include "presentation/models/record_list_model.h"
+#include "repository/models/record_fields.h"
 
+#include <QJSEngine>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+ChannelMovie film(const QString &name, const QString &streamId)
+{
+    ChannelMovie m;
+    m.name = name;
+    m.streamId = streamId;
+    return m;
+}
+
+VideoLiveModel playlist(int channels)
+{
+    VideoLiveModel model;
+    model.index = channels / 2;
+    for (int i = 0; i < channels; ++i) {
+        ChannelLive channel;
+        channel.name = QStringLiteral("Channel %1").arg(i);
+        channel.streamId = QString::number(1000 + i);
+        model.channels.append(channel);
+    }
+    return model;
+}
+
+VideoSerieModel episodes(int season)
+{
+    VideoSerieModel model;
+    model.season = season;
+    model.episodeIndex = 2;
+    return model;
+}
+} // namespace
 
 // The route table and the screen stack, driven without a window.
 class TstAppRouter : public QObject {
@@ -89,7 +123,7 @@ private Q_SLOTS:
         QSignalSpy results(&router, &AppRouter::resultReady);
         QVariant fromCallback;
         int calls = 0;
-        const int id = router.push(QStringLiteral("full-live"), QVariantMap{{QStringLiteral("position"), 3}},
+        const int id = router.push(QStringLiteral("full-live"), QVariant::fromValue(playlist(3)),
                                    [&](const QVariant &result) {
                                        fromCallback = result;
                                        ++calls;
@@ -130,28 +164,130 @@ private Q_SLOTS:
 
     void arguments_data()
     {
+        // kind: the record type the page receives; opened false: the route refuses the value.
         QTest::addColumn<QString>("route");
         QTest::addColumn<QVariant>("argument");
-        QTest::addColumn<QVariant>("expected");
-        const QVariantMap movie{{QStringLiteral("stream_id"), 7}, {QStringLiteral("name"), QStringLiteral("Film")}};
-        QTest::newRow("movie map") << "movies-details" << QVariant(movie) << QVariant(movie);
-        QTest::newRow("movie text → empty record") << "movies-details" << QVariant("7") << QVariant(QVariantMap());
-        QTest::newRow("movie nothing → empty record") << "full-movie" << QVariant() << QVariant(QVariantMap());
-        QTest::newRow("serie map") << "series-episode" << QVariant(movie) << QVariant(movie);
-        QTest::newRow("serie nothing → empty record") << "series-details" << QVariant() << QVariant(QVariantMap());
-        QTest::newRow("live record") << "full-live" << QVariant(movie) << QVariant(movie);
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QMetaType>("kind");
+        QTest::addColumn<QString>("name");     // the record's name ("" when empty)
+        QTest::addColumn<QString>("streamId"); // its stream id, series id or the playlist's channel count
+        QTest::addColumn<bool>("shared");      // the page holds the caller's very data, nothing was converted
+        const QMetaType movieType = QMetaType::fromType<ChannelMovie>();
+        const QMetaType serieType = QMetaType::fromType<ChannelSerie>();
+        const QMetaType liveType = QMetaType::fromType<VideoLiveModel>();
+        const QVariantMap movieMap{{QStringLiteral("stream_id"), 7}, {QStringLiteral("name"), QStringLiteral("Film")}};
+        const QVariantMap serieMap{{QStringLiteral("series_id"), 12}, {QStringLiteral("name"), QStringLiteral("Show")}};
+        ChannelSerie show;
+        show.name = QStringLiteral("Show");
+        show.seriesId = QStringLiteral("12");
+
+        QTest::newRow("movie typed") << "movies-details" << QVariant::fromValue(film("Heat", "77")) << true << movieType
+                                     << "Heat" << "77" << true;
+        QTest::newRow("movie map") << "movies-details" << QVariant(movieMap) << true << movieType << "Film" << "7"
+                                   << false;
+        QTest::newRow("movie text") << "movies-details" << QVariant("7") << true << movieType << "" << "" << false;
+        QTest::newRow("movie nothing") << "full-movie" << QVariant() << true << movieType << "" << "" << false;
+        QTest::newRow("movie player typed") << "full-movie" << QVariant::fromValue(film("Heat", "77")) << true
+                                            << movieType << "Heat" << "77" << true;
+        QTest::newRow("movie given a series") << "full-movie" << QVariant::fromValue(show) << true << movieType << ""
+                                              << "" << false;
+        QTest::newRow("serie typed") << "series-details" << QVariant::fromValue(show) << true << serieType << "Show"
+                                     << "12" << true;
+        QTest::newRow("serie map") << "series-episode" << QVariant(serieMap) << true << serieType << "Show" << "12"
+                                   << false;
+        QTest::newRow("serie nothing") << "series-details" << QVariant() << true << serieType << "" << "" << false;
+        QTest::newRow("serie list") << "series-episode" << QVariant(QVariantList{serieMap}) << true << serieType << ""
+                                    << "" << false;
+        QTest::newRow("live 30000 channels") << "full-live" << QVariant::fromValue(playlist(30000)) << true
+                                             << liveType << "" << "30000" << true;
+        QTest::newRow("live map") << "full-live" << QVariant(QVariantMap{{QStringLiteral("index"), 0}}) << false
+                                  << QMetaType() << "" << "" << false;
+        QTest::newRow("live movie") << "full-live" << QVariant::fromValue(film("Heat", "77")) << false << QMetaType()
+                                    << "" << "" << false;
     }
     void arguments()
     {
         QFETCH(QString, route);
         QFETCH(QVariant, argument);
-        QFETCH(QVariant, expected);
+        QFETCH(bool, opened);
+        QFETCH(QMetaType, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, streamId);
+        QFETCH(bool, shared);
+        for (const bool built : {true, false}) {
+            // The same argument reaches a built screen and the placeholder of one still to come.
+            AppRouter router(nullptr);
+            router.setScreenLookup([built](const QString &) { return built; });
+            router.start();
+            QSignalSpy pushed(&router, &AppRouter::pushRequested);
+            if (!opened) {
+                QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error: route ")));
+                QCOMPARE(router.push(route, argument), -1);
+                QCOMPARE(pushed.size(), 0);
+                continue;
+            }
+            QVERIFY(router.push(route, argument) > 0);
+            QCOMPARE(lastComponent(pushed), built ? AppRouter::find(route)->screen + ".qml"
+                                                  : QStringLiteral("PlaceholderPage.qml"));
+            const QVariant got = lastProperties(pushed).value(QStringLiteral("argument"));
+            QCOMPARE(got.metaType(), kind);
+            QCOMPARE(router.currentArgument().metaType(), kind);
+            if (kind == QMetaType::fromType<VideoLiveModel>()) {
+                const auto page = routeArgument<VideoLiveModel>(got);
+                const auto sent = argument.value<VideoLiveModel>();
+                QCOMPARE(QString::number(page.channels.size()), streamId);
+                QCOMPARE(page.index, sent.index);
+                QCOMPARE(page.channels.constData() == sent.channels.constData(), shared);
+                continue;
+            }
+            QCOMPARE(router.argumentValue(got, QStringLiteral("name")).toString(), name);
+            const QString idKey = kind == QMetaType::fromType<ChannelMovie>() ? "stream_id" : "series_id";
+            QCOMPARE(router.argumentValue(got, idKey).toString(), streamId);
+            if (kind == QMetaType::fromType<ChannelMovie>()) {
+                const auto page = routeArgument<ChannelMovie>(got);
+                QCOMPARE(page.name.value_or(QString()), name);
+                if (shared)
+                    QVERIFY(page.name->constData() == argument.value<ChannelMovie>().name->constData());
+                else if (name.isEmpty())
+                    QVERIFY(!page.name && !page.streamId && !page.id); // every field absent
+            } else {
+                const auto page = routeArgument<ChannelSerie>(got);
+                QCOMPARE(page.name.value_or(QString()), name);
+                if (shared)
+                    QVERIFY(page.name->constData() == argument.value<ChannelSerie>().name->constData());
+            }
+        }
+    }
+
+    void recordsFromQml()
+    {
+        // A delegate hands its row's record to a route; a page reads its fields. Through the
+        // script engine the record stays the typed value, not a script object or a map.
         AppRouter router(nullptr);
         router.setScreenLookup([](const QString &) { return true; });
         router.start();
+        RecordList<ChannelMovie> list;
+        list.setRecords({film("Heat", "77"), film("Ronin", "78")});
+        QJSEngine engine;
+        engine.globalObject().setProperty(QStringLiteral("router"), engine.newQObject(&router));
+        engine.globalObject().setProperty(QStringLiteral("movies"), engine.newQObject(&list));
+        QJSEngine::setObjectOwnership(&router, QJSEngine::CppOwnership);
+        QJSEngine::setObjectOwnership(&list, QJSEngine::CppOwnership);
         QSignalSpy pushed(&router, &AppRouter::pushRequested);
-        QVERIFY(router.push(route, argument) > 0);
-        QCOMPARE(lastProperties(pushed).value(QStringLiteral("argument")), expected);
+        const QJSValue id = engine.evaluate(QStringLiteral("router.push('movies-details', movies.record(1))"));
+        QVERIFY2(!id.isError(), qPrintable(id.toString()));
+        QVERIFY(id.toInt() > 0);
+        const QVariant got = lastProperties(pushed).value(QStringLiteral("argument"));
+        QCOMPARE(got.metaType(), QMetaType::fromType<ChannelMovie>());
+        QVERIFY(got.value<ChannelMovie>().name->constData() == list.at(1).name->constData());
+        const QJSValue name = engine.evaluate(QStringLiteral("router.argumentValue(router.currentArgument, 'name')"));
+        QCOMPARE(name.toString(), QStringLiteral("Ronin"));
+
+        // A script object of a movie's keys is read into the record.
+        engine.evaluate(QStringLiteral("router.push('full-movie', {name: 'Alien', stream_id: 9})"));
+        const auto page = routeArgument<ChannelMovie>(router.currentArgument());
+        QCOMPARE(page.name, std::optional<QString>("Alien"));
+        QCOMPARE(page.streamId, std::optional<QString>("9"));
     }
 
     void liveWithoutRecordDoesNotOpen()
@@ -180,9 +316,16 @@ private Q_SLOTS:
         QTRY_COMPARE(popped.size(), 1);
         QCOMPARE(router.currentPath(), QStringLiteral("/series-episode"));
 
+        // A map is no episode playlist: the same empty page that closes itself.
+        router.push(QStringLiteral("full-serie"), QVariantMap{{QStringLiteral("season"), 2}});
+        QCOMPARE(lastComponent(pushed), QStringLiteral("BlankPage.qml"));
+        QTRY_COMPARE(popped.size(), 2);
+        QCOMPARE(router.currentPath(), QStringLiteral("/series-episode"));
+
         // With a record the player opens and stays.
-        router.push(QStringLiteral("full-serie"), QVariantMap{{QStringLiteral("index"), 2}});
+        router.push(QStringLiteral("full-serie"), QVariant::fromValue(episodes(2)));
         QCOMPARE(lastComponent(pushed), QStringLiteral("FullVideoSeriePage.qml"));
+        QCOMPARE(routeArgument<VideoSerieModel>(router.currentArgument()).season, 2);
         QTest::qWait(20);
         QCOMPARE(router.currentPath(), QStringLiteral("/full-serie"));
     }

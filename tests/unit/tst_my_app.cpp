@@ -1,4 +1,5 @@
 #include "app/my_app.h"
+#include "helpers/app_router.h"
 
 #include "logic/blocs/auth/auth_bloc.h"
 #include "logic/blocs/categories/caty_bloc.h"
@@ -166,8 +167,9 @@ private Q_SLOTS:
 
         app.router().push(QStringLiteral("movies-details"), QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}});
         QCOMPARE(stackDepth(app), 3);
-        QCOMPARE(currentScreen(app)->property("argument").toMap().value(QStringLiteral("name")).toString(),
-                 QStringLiteral("Film"));
+        // The map was read into the movie record the page receives.
+        QCOMPARE(routeArgument<ChannelMovie>(currentScreen(app)->property("argument")).name,
+                 std::optional<QString>(QStringLiteral("Film")));
 
         app.router().go(QStringLiteral("/favourite"));
         QCOMPARE(stackDepth(app), 1);
@@ -231,16 +233,17 @@ private Q_SLOTS:
         startEnglish(app);
         QScopedPointer<QObject> opener(evaluate(app, "import QtQml\nimport Tavolin\nQtObject {\n"
                                                      "  property var got: \"nothing yet\"\n"
-                                                     "  function open() { return AppRouter.push(\"full-live\", { stream_id: 9 },"
+                                                     "  function open() { return AppRouter.push(\"movies-details\", { stream_id: 9 },"
                                                      " function(result) { got = result }) }\n}"));
         QVERIFY(opener);
         QVariant id;
         QMetaObject::invokeMethod(opener.get(), "open", Q_RETURN_ARG(QVariant, id));
         QVERIFY(id.toInt() > 0);
-        QCOMPARE(app.router().currentPath(), QStringLiteral("/full-live"));
+        QCOMPARE(app.router().currentPath(), QStringLiteral("/movies-details"));
         QCOMPARE(opener->property("got").toString(), QStringLiteral("nothing yet"));
-        // The screen hands its record on unchanged, as a plain map.
-        QCOMPARE(currentScreen(app)->property("argument").toMap().value(QStringLiteral("stream_id")).toInt(), 9);
+        // The script object reached the screen read into its movie record.
+        QCOMPARE(routeArgument<ChannelMovie>(currentScreen(app)->property("argument")).streamId,
+                 std::optional<QString>(QStringLiteral("9")));
         QScopedPointer<QObject> closer(evaluate(app, "import QtQml\nimport Tavolin\nQtObject {\n"
                                                      "  function close() { AppRouter.pop({ channel: 4 }) }\n}"));
         QMetaObject::invokeMethod(closer.get(), "close");

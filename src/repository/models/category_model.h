@@ -2,6 +2,7 @@
 #include "repository/models/record_reading.h"
 
 #include <QStringList>
+#include <QMetaType>
 
 /// @brief One category of live channels, movies or series (a row of `categories`).
 struct CategoryModel {
@@ -27,3 +28,5 @@ struct CategoryModel {
     std::optional<QString> writtenValue(int index) const;
     WrittenMap toJson() const;
 };
+
+Q_DECLARE_METATYPE(CategoryModel)

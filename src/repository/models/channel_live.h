@@ -2,6 +2,7 @@
 #include "repository/models/record_reading.h"
 
 #include <QStringList>
+#include <QMetaType>
 
 /// @brief One live channel of the provider (a row of `lives`).
 struct ChannelLive {
@@ -36,3 +37,5 @@ struct ChannelLive {
     std::optional<QString> writtenValue(int index) const;
     WrittenMap toJson() const;
 };
+
+Q_DECLARE_METATYPE(ChannelLive)

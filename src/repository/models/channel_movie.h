@@ -2,6 +2,7 @@
 #include "repository/models/record_reading.h"
 
 #include <QStringList>
+#include <QMetaType>
 
 /// @brief One movie of the provider (a movie row of `channels`).
 struct ChannelMovie {
@@ -42,3 +43,5 @@ struct ChannelMovie {
     std::optional<QString> writtenValue(int index) const;
     WrittenMap toJson() const;
 };
+
+Q_DECLARE_METATYPE(ChannelMovie)

@@ -2,6 +2,7 @@
 #include "repository/models/record_reading.h"
 
 #include <QStringList>
+#include <QMetaType>
 
 /// @brief One series of the provider (a series row of `channels`).
 struct ChannelSerie {
@@ -42,3 +43,5 @@ struct ChannelSerie {
     std::optional<QString> writtenValue(int index) const;
     WrittenMap toJson() const;
 };
+
+Q_DECLARE_METATYPE(ChannelSerie)

@@ -3,6 +3,7 @@
 #include "repository/models/record_reading.h"
 
 #include <QStringList>
+#include <QMetaType>
 
 /// @brief One season of a series.
 struct Season {
@@ -77,3 +78,6 @@ struct SerieDetails {
     QList<Episode> episodesOf(const QString &season) const;
     static SerieDetails fromJson(simdjson::dom::object object);
 };
+
+Q_DECLARE_METATYPE(Episode)
+Q_DECLARE_METATYPE(SerieDetails)

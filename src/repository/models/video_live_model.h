@@ -2,6 +2,7 @@
 #include "repository/models/channel_live.h"
 
 #include <QList>
+#include <QMetaType>
 
 /// @brief Argument of the live player page: the channels in the order the caller showed them.
 struct VideoLiveModel {
@@ -10,3 +11,5 @@ struct VideoLiveModel {
     /// Opened from the catch-up screen: every entry plays as a time-shifted stream.
     bool isCatchUp = false;
 };
+
+Q_DECLARE_METATYPE(VideoLiveModel)

@@ -1,5 +1,6 @@
 #pragma once
 #include "repository/models/serie_details.h"
+#include <QMetaType>
 
 /// @brief Argument of the episode player page.
 struct VideoSerieModel {
@@ -8,3 +9,5 @@ struct VideoSerieModel {
     int season = 0;
     SerieDetails serieDetails;
 };
+
+Q_DECLARE_METATYPE(VideoSerieModel)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QVariantMap>
+#include <QMetaType>
 
 /// Stored as its position number.
 enum class TypeVOD { movie = 0, serie = 1 };
@@ -20,3 +21,5 @@ struct WatchingModel {
     QVariantMap toMap() const;
     bool operator==(const WatchingModel &) const = default;
 };
+
+Q_DECLARE_METATYPE(WatchingModel)
