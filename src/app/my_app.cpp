@@ -139,15 +139,20 @@ void MyApp::registerHolders()
         return cubit;
     });
     m_holders.add<DownloadCubit>(QStringLiteral("download"), [this] {
-        return std::make_unique<DownloadCubit>(m_shared.iptvApi.get(), m_shared.lives.get(), m_shared.movies.get(),
-                                               m_shared.series.get());
+        auto cubit = std::make_unique<DownloadCubit>(m_shared.iptvApi.get(), m_shared.lives.get(),
+                                                     m_shared.movies.get(), m_shared.series.get());
+        // A list that could not be updated is told to the viewer, with the reason.
+        connect(cubit.get(), &DownloadCubit::shortMessage, &m_toasts, &Toasts::showShortMessage);
+        return cubit;
     });
     m_holders.add<WatchingCubit>(QStringLiteral("watching"),
                                  [this] { return std::make_unique<WatchingCubit>(m_shared.watching.get()); });
     m_holders.add<FavoritesCubit>(QStringLiteral("favorites"),
                                   [this] { return std::make_unique<FavoritesCubit>(m_shared.favorites.get()); });
     m_holders.add<CatyBloc>(QStringLiteral("caty"), [this] {
-        return std::make_unique<CatyBloc>(m_shared.iptvApi.get(), m_shared.channels.get());
+        auto bloc = std::make_unique<CatyBloc>(m_shared.iptvApi.get(), m_shared.channels.get());
+        connect(bloc.get(), &CatyBloc::shortMessage, &m_toasts, &Toasts::showShortMessage);
+        return bloc;
     });
     m_holders.add<CatchupCubit>(QStringLiteral("catchup"), [this] {
         return std::make_unique<CatchupCubit>(m_shared.lives.get(), m_shared.channels.get());
