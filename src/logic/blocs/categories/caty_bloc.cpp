@@ -85,6 +85,9 @@ QFuture<bool> CatyBloc::download(const QString &action, const QString &type)
         return *running;
     // As for the sections: the account is read in the same turn as the request reads
     // it, and the list is saved under that one whatever is active when it arrives.
+    // Marked before the chain is built: a continuation of a finished future runs at
+    // once, so the chain may end before the line after it.
+    m_running.insert(type, QFuture<bool>());
     QFuture<ListAnswer> fetched = m_api->fetchList(action);
     QFuture<std::optional<QString>> requestedFor = m_store->activeAccountName();
     auto account = std::make_shared<std::optional<QString>>();
@@ -151,7 +154,8 @@ QFuture<bool> CatyBloc::download(const QString &action, const QString &type)
                 replace(type, list);
                 return *saved;
             });
-    m_running.insert(type, run);
+    if (m_running.contains(type))
+        m_running.insert(type, run); // still running: later callers join it
     return run;
 }
 

@@ -96,6 +96,10 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
     // the same turn as the request reads the account, and the database answers in
     // order, so both see the same one; an account switch while the list is on its
     // way no longer moves the rows to the account that is active when they arrive.
+    // Marked running before the chain is built: a continuation whose future is
+    // already finished runs at once, so the end of the chain may come before the
+    // line that would mark it.
+    setRunning(section, QFuture<bool>());
     QFuture<ListAnswer> fetched = m_api->fetchList(action);
     QFuture<std::optional<QString>> requestedFor = readAccount();
     auto account = std::make_shared<std::optional<QString>>();
@@ -138,7 +142,8 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
                   })
             .unwrap()
             .then(this, [saved] { return *saved; });
-    setRunning(section, run);
+    if (m_running[int(section)])
+        m_running[int(section)] = run; // still running: later callers join it
     return run;
 }
 
