@@ -5,7 +5,10 @@
 // The parent then measures, in one run:
 //  - the floor: fetching the same six answers, reading them with the same JSON
 //    reader and inserting the same rows with one prepared statement per table
-//    in one transaction, with no records in between;
+//    in one transaction per answer, with no records in between, into tables
+//    without the program's extra name index;
+//  - the same floor into tables that keep that index up to date, to tell what
+//    the index costs from what the program adds;
 //  - the program's full first download (DownloadCubit::downloadCatalogue: three
 //    sections, counts, three category lists, all committed);
 //  - the longest stall of the UI thread during it (a 1 ms timer on that thread);
@@ -158,7 +161,7 @@ qsizetype floorInsert(sqlite3 *db, QByteArray &json, const char *table, const QS
     return n;
 }
 
-double floorRun(const QString &folder, const CatalogueAccount &account)
+double floorRun(const QString &folder, const CatalogueAccount &account, bool withNameIndex)
 {
     QNetworkAccessManager network;
     // The same schema as the program's database.
@@ -169,6 +172,9 @@ double floorRun(const QString &folder, const CatalogueAccount &account)
     sqlite3 *db = nullptr;
     sqlite3_open(QDir(folder).filePath("kovel_db.db").toUtf8().constData(), &db);
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (!withNameIndex)
+        sqlite3_exec(db, (std::string("DROP INDEX IF EXISTS ") + SqlDb::kChannelsNameIndex).c_str(), nullptr, nullptr,
+                     nullptr);
     QStringList liveColumns = ChannelLive::writtenKeys();
     liveColumns.removeAll("account_name");
     QStringList movieColumns = ChannelMovie::writtenKeys();
@@ -248,8 +254,9 @@ int main(int argc, char **argv)
     std::printf("catalogue: %d live channels, %d movies, %d series, %d categories; largest answer %.1f MB\n",
                 size.lives, size.movies, size.series, size.categories, largest / 1e6);
     // Warm the provider and the file cache once, then the floor.
-    floorRun(dir.filePath("warm"), account);
-    const double floorMs = floorRun(dir.filePath("floor"), account);
+    floorRun(dir.filePath("warm"), account, false);
+    const double floorMs = floorRun(dir.filePath("floor"), account, false);
+    const double indexedFloorMs = floorRun(dir.filePath("indexed"), account, true);
 
     // The program.
     SqlDb db(dir.filePath("program"));
@@ -317,8 +324,10 @@ int main(int argc, char **argv)
     std::printf("download %s: %d live, %d movies, %d series, %d+%d+%d categories\n", ok ? "complete" : "FAILED",
                 done.liveCount, done.movieCount, done.serieCount, int(caty.state().lives.size()),
                 int(caty.state().movies.size()), int(caty.state().series.size()));
-    std::printf("full first download: %.0f ms; floor %.0f ms; ratio %.2f (target <= 1.50) %s\n", programMs, floorMs,
-                ratio, ratio <= 1.5 ? "OK" : "MISSED");
+    std::printf("full first download: %.0f ms; plain floor %.0f ms; ratio %.2f (target <= 1.25) %s\n", programMs,
+                floorMs, ratio, ratio <= 1.25 ? "OK" : "MISSED");
+    std::printf("  floor with the name index %.0f ms; ratio to it %.2f (for comparison)\n", indexedFloorMs,
+                programMs / indexedFloorMs);
     std::printf("longest UI-thread stall during the download: %.1f ms (target <= 50 ms) %s\n", longestStallNs / 1e6,
                 longestStallNs / 1e6 <= 50 ? "OK" : "MISSED");
     std::printf("  phases (ms): %s\n", qPrintable(phases.join(QLatin1String(", "))));

@@ -125,8 +125,11 @@ std::unique_ptr<AuthBloc> MyApp::make(std::type_identity<AuthBloc>)
 
 std::unique_ptr<DownloadCubit> MyApp::make(std::type_identity<DownloadCubit>)
 {
-    return std::make_unique<DownloadCubit>(m_shared.iptvApi.get(), m_shared.lives.get(), m_shared.movies.get(),
-                                           m_shared.series.get());
+    auto cubit = std::make_unique<DownloadCubit>(m_shared.iptvApi.get(), m_shared.lives.get(), m_shared.movies.get(),
+                                                 m_shared.series.get());
+    // A list that could not be updated is told to the viewer, with the reason.
+    connect(cubit.get(), &DownloadCubit::shortMessage, &m_toasts, &Toasts::showShortMessage);
+    return cubit;
 }
 
 std::unique_ptr<SettingsCubit> MyApp::make(std::type_identity<SettingsCubit>)
@@ -151,7 +154,9 @@ std::unique_ptr<FavoritesCubit> MyApp::make(std::type_identity<FavoritesCubit>)
 
 std::unique_ptr<CatyBloc> MyApp::make(std::type_identity<CatyBloc>)
 {
-    return std::make_unique<CatyBloc>(m_shared.iptvApi.get(), m_shared.channels.get());
+    auto bloc = std::make_unique<CatyBloc>(m_shared.iptvApi.get(), m_shared.channels.get());
+    connect(bloc.get(), &CatyBloc::shortMessage, &m_toasts, &Toasts::showShortMessage);
+    return bloc;
 }
 
 std::unique_ptr<CatchupCubit> MyApp::make(std::type_identity<CatchupCubit>)

@@ -1,4 +1,5 @@
 #include "catalogue_fixture.h"
+#include "test_helpers.h"
 #include "logic/cubits/catchup/catchup_cubit.h"
 #include "logic/blocs/categories/caty_bloc.h"
 #include "repository/locale/channels_locale.h"
@@ -39,6 +40,54 @@ class TstCatalogueState : public QObject {
     }
     DownloadAllDone counts() const { return std::get<DownloadAllDone>(m_download->state()); }
 
+    /// The account the database holds as active, as the program's own source reads it.
+    ActiveAccountSource activeFromDatabase() const
+    {
+        SqlDb *db = m_db.get();
+        const QString base = m_provider.baseUrl(), user = m_catalogue.username(), password = m_catalogue.password();
+        return [=] {
+            return db->run([](SqlConnection &c) { return store::activeAccount(c); })
+                .then([=](const std::optional<QString> &name) -> std::optional<CatalogueAccount> {
+                    if (!name)
+                        return std::nullopt;
+                    return providerAccount(base, *name, user, password);
+                });
+        };
+    }
+    int requestsFor(const QString &action) const
+    {
+        int n = 0;
+        for (const ProviderRequest &r : m_provider.requests())
+            n += r.arg("action") == action;
+        return n;
+    }
+    /// Starts the download of the list that action asks for, with these holders.
+    static QFuture<bool> start(const QString &action, DownloadCubit &download, CatyBloc &caty)
+    {
+        if (action == "get_live_streams")
+            return download.downloadLives();
+        if (action == "get_vod_streams")
+            return download.downloadMovies();
+        if (action == "get_series")
+            return download.downloadSeries();
+        if (action == "get_live_categories")
+            return caty.add(DownloadLiveEvent{});
+        if (action == "get_vod_categories")
+            return caty.add(DownloadMovieEvent{});
+        return caty.add(DownloadSerieEvent{});
+    }
+    int rows(const QString &table, const QString &where, const QString &account)
+    {
+        return awaitFuture(m_db->getCount(table, "account_name = ? AND " + where, {account}));
+    }
+    /// Where each list is stored, and how its rows are told apart in its table.
+    static void listColumns()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("where");
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -73,8 +122,10 @@ private Q_SLOTS:
         m_lives.reset();
         m_api.reset();
         m_db.reset();
-        for (const char *action : {"get_live_streams", "get_vod_streams", "get_series", "get_vod_categories"})
+        for (const char *action : {"get_live_streams", "get_vod_streams", "get_series", "get_live_categories",
+                                   "get_vod_categories", "get_series_categories"})
             m_catalogue.clearActionResponse(action);
+        m_provider.clearRequests();
     }
 
     void fullDownloadPublishesTheSevenStates()
@@ -145,14 +196,208 @@ private Q_SLOTS:
     void refreshOfOneSectionLeavesTheOthers()
     {
         QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
-        // The provider now has an empty movie list: a real answer does replace.
-        m_catalogue.setActionResponse("get_vod_streams", ProviderResponse::json("[]"));
+        // The provider now has two movies only: a real answer does replace.
+        m_catalogue.setActionResponse(
+            "get_vod_streams", ProviderResponse::json(R"([{"name":"One","stream_id":1},{"name":"Two","stream_id":2}])"));
         m_downloadStates.clear();
         QVERIFY(awaitFuture(m_download->downloadMovies()));
         QCOMPARE(m_downloadStates, QStringList({"DoMoviesLoading", "DownloadAllDone"}));
         QCOMPARE(counts().liveCount, 50);
-        QCOMPARE(counts().movieCount, 0);
+        QCOMPARE(counts().movieCount, 2);
         QCOMPARE(counts().serieCount, 15);
+    }
+
+    void accountSwitchWhileAListIsOnItsWay_data()
+    {
+        listColumns();
+        QTest::addColumn<bool>("removed"); // the account asked for is removed, not only left
+        QTest::addColumn<int>("expected"); // rows the account asked for holds afterwards
+        const QString movieKinds = "stream_type IN ('movie', 'movies')";
+        QTest::newRow("live channels") << "get_live_streams" << "lives" << "1 = 1" << false << 50;
+        QTest::newRow("movies") << "get_vod_streams" << "channels" << movieKinds << false << 70;
+        QTest::newRow("series") << "get_series" << "channels" << "stream_type = 'series'" << false << 15;
+        QTest::newRow("movie categories") << "get_vod_categories" << "categories" << "type = 'movies'" << false
+                                          << m_catalogue.movieCategoryCount();
+        QTest::newRow("movies, account removed") << "get_vod_streams" << "channels" << movieKinds << true << 0;
+        QTest::newRow("series categories, account removed")
+            << "get_series_categories" << "categories" << "type = 'series'" << true << 0;
+    }
+    void accountSwitchWhileAListIsOnItsWay()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, table);
+        QFETCH(QString, where);
+        QFETCH(bool, removed);
+        QFETCH(int, expected);
+        IpTvApi api(activeFromDatabase());
+        DownloadCubit download(&api, m_lives.get(), m_movies.get(), m_series.get());
+        CatyBloc caty(&api, m_categories.get());
+        ProviderResponse slow = ProviderResponse::json(m_catalogue.body(action));
+        slow.delayMs = 400;
+        m_catalogue.setActionResponse(action, slow);
+        QFuture<bool> run = start(action, download, caty);
+        QVERIFY(spinUntil([&] { return requestsFor(action) == 1; }));
+        // The viewer switches to the other account while the list is on its way.
+        if (removed)
+            awaitFuture(m_db->deleteData("DELETE FROM users WHERE account_name = ?", {"alpha"}));
+        activate("beta");
+        QCOMPARE(awaitFuture(run), !removed);
+        QCOMPARE(rows(table, where, "alpha"), expected);
+        QCOMPARE(rows(table, where, "beta"), 0);
+    }
+
+    void emptyListKeepsTheListAndTheViewersFlags_data()
+    {
+        listColumns();
+        QTest::addColumn<QString>("flag1");
+        QTest::addColumn<QString>("flag2");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("errorLine");
+        const QString kept = " not updated: the provider sent an empty list, what was stored is kept";
+        QTest::newRow("live channels") << "get_live_streams" << "lives" << "1 = 1" << "is_favourite" << "recent_viewed"
+                                       << "Live TV" + kept << "Error All Channels: ";
+        QTest::newRow("movies") << "get_vod_streams" << "channels" << "stream_type IN ('movie', 'movies')"
+                                << "is_favourite" << "recent_viewed" << "Movies" + kept << "Error ALlMovies: ";
+        QTest::newRow("series") << "get_series" << "channels" << "stream_type = 'series'" << "is_favourite"
+                                << "recent_viewed" << "Series" + kept << "Error ALL Channel Series : ";
+        QTest::newRow("live categories") << "get_live_categories" << "categories" << "type = 'lives'"
+                                         << "parental_control" << "is_hide" << "Live TV categories" + kept
+                                         << "Error get_live_categories: ";
+        QTest::newRow("movie categories") << "get_vod_categories" << "categories" << "type = 'movies'"
+                                          << "parental_control" << "is_hide" << "Movie categories" + kept
+                                          << "Error get_vod_categories: ";
+        QTest::newRow("series categories") << "get_series_categories" << "categories" << "type = 'series'"
+                                           << "parental_control" << "is_hide" << "Series categories" + kept
+                                           << "Error get_series_categories: ";
+    }
+    void emptyListKeepsTheListAndTheViewersFlags()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, table);
+        QFETCH(QString, where);
+        QFETCH(QString, flag1);
+        QFETCH(QString, flag2);
+        QFETCH(QString, message);
+        QFETCH(QString, errorLine);
+        QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
+        // The viewer's marks (favourite, recently viewed) or flags (lock, hidden) on two rows.
+        for (const auto &[flag, end] : {std::pair{flag1, QString("MIN")}, std::pair{flag2, QString("MAX")}}) {
+            awaitFuture(m_db->updateData(QString("UPDATE %1 SET %2 = '1' WHERE id = (SELECT %3(id) FROM %1 WHERE %4)")
+                                             .arg(table, flag, end, where)));
+        }
+        const int stored = rows(table, where, "alpha");
+        QVERIFY(stored > 0);
+        m_catalogue.setActionResponse(action, ProviderResponse::json(" [ ]\n"));
+        QSignalSpy sectionMessages(m_download.get(), &DownloadCubit::shortMessage);
+        QSignalSpy categoryMessages(m_caty.get(), &CatyBloc::shortMessage);
+        LogCapture log;
+        QVERIFY(!awaitFuture(start(action, *m_download, *m_caty)));
+        QCOMPARE(rows(table, where, "alpha"), stored);
+        QCOMPARE(rows(table, where + " AND " + flag1 + " = '1'", "alpha"), 1);
+        QCOMPARE(rows(table, where + " AND " + flag2 + " = '1'", "alpha"), 1);
+        QStringList messages;
+        for (const auto &spy : {&sectionMessages, &categoryMessages}) {
+            for (const QList<QVariant> &args : *spy)
+                messages << args.at(0).toString();
+        }
+        QCOMPARE(messages, QStringList{message});
+        QCOMPARE(log.countStartingWith(errorLine), 1);
+        // The holders still show what is stored.
+        QCOMPARE(counts().liveCount, 50);
+        QCOMPARE(counts().movieCount, 70);
+        QCOMPARE(counts().serieCount, 15);
+        QCOMPARE(m_caty->state().lives.size(), m_catalogue.liveCategoryCount());
+        QCOMPARE(m_caty->state().movies.size(), m_catalogue.movieCategoryCount());
+        QCOMPARE(m_caty->state().series.size(), m_catalogue.seriesCategoryCount());
+        // A section with nothing stored takes an empty list as it is, without a word.
+        activate("beta");
+        sectionMessages.clear();
+        categoryMessages.clear();
+        QVERIFY(awaitFuture(start(action, *m_download, *m_caty)));
+        QCOMPARE(sectionMessages.count() + categoryMessages.count(), 0);
+    }
+
+    void failureMessagePerReason_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<ProviderResponse>("failure");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("401") << "get_vod_streams" << ProviderResponse::json("{}", 401)
+                             << "Movies not updated: the provider refused the account (401)";
+        QTest::newRow("500") << "get_vod_streams" << ProviderResponse::json("[]", 500)
+                             << "Movies not updated: the provider answered with error 500";
+        ProviderResponse drop;
+        drop.drop = true;
+        QTest::newRow("reset connection") << "get_live_streams" << drop << "Live TV not updated: the connection was cut";
+        ProviderResponse cut = ProviderResponse::json(m_catalogue.body("get_series"));
+        cut.dropAfterBytes = 400;
+        QTest::newRow("body cut after the headers") << "get_series" << cut << "Series not updated: the connection was cut";
+        ProviderResponse hang;
+        hang.hang = true;
+        QTest::newRow("time-out") << "get_series" << hang << "Series not updated: the provider stopped answering";
+        QTest::newRow("unreadable body") << "get_vod_streams" << ProviderResponse::json("[{\"name\":\"cut")
+                                         << "Movies not updated: the answer could not be read";
+        QTest::newRow("empty list") << "get_live_streams" << ProviderResponse::json("[]")
+                                    << "Live TV not updated: the provider sent an empty list, what was stored is kept";
+        QTest::newRow("categories 500") << "get_vod_categories" << ProviderResponse::json("[]", 500)
+                                        << "Movie categories not updated: the provider answered with error 500";
+        QTest::newRow("categories unreadable") << "get_live_categories" << ProviderResponse::json("{\"a\":1}")
+                                               << "Live TV categories not updated: the answer could not be read";
+        QTest::newRow("categories empty list")
+            << "get_series_categories" << ProviderResponse::json("[]")
+            << "Series categories not updated: the provider sent an empty list, what was stored is kept";
+        QTest::newRow("unreachable") << "get_vod_streams" << ProviderResponse()
+                                     << "Movies not updated: the provider could not be reached";
+    }
+    void failureMessagePerReason()
+    {
+        QFETCH(QString, action);
+        QFETCH(ProviderResponse, failure);
+        QFETCH(QString, message);
+        QVERIFY(awaitFuture(start(action, *m_download, *m_caty)));
+        // No provider listens on this address: the connection is refused.
+        const bool unreachable = QByteArray(QTest::currentDataTag()) == "unreachable";
+        IpTvApi deadEnd(fixedAccount(providerAccount("http://127.0.0.1:1", "alpha", "u", "p")));
+        IpTvApi &api = unreachable ? deadEnd : *m_api;
+        api.setTransferTimeout(500);
+        DownloadCubit download(&api, m_lives.get(), m_movies.get(), m_series.get());
+        CatyBloc caty(&api, m_categories.get());
+        if (!unreachable)
+            m_catalogue.setActionResponse(action, failure);
+        QSignalSpy sectionMessages(&download, &DownloadCubit::shortMessage);
+        QSignalSpy categoryMessages(&caty, &CatyBloc::shortMessage);
+        QVERIFY(!awaitFuture(start(action, download, caty)));
+        QStringList messages;
+        for (const auto &spy : {&sectionMessages, &categoryMessages}) {
+            for (const QList<QVariant> &args : *spy)
+                messages << args.at(0).toString();
+        }
+        QCOMPARE(messages, QStringList{message});
+    }
+
+    void aListOnItsWayIsNotAskedForAgain()
+    {
+        for (const char *action : {"get_vod_streams", "get_vod_categories"}) {
+            ProviderResponse slow = ProviderResponse::json(m_catalogue.body(action));
+            slow.delayMs = 300;
+            m_catalogue.setActionResponse(action, slow);
+        }
+        QFuture<bool> first = m_download->downloadMovies();
+        QVERIFY(m_download->busy() && m_download->sectionRunning(DownloadCubit::Section::Movies));
+        QFuture<bool> second = m_download->downloadMovies();
+        m_download->refreshLives(); // inert while anything downloads
+        QFuture<bool> firstCategories = m_caty->add(DownloadMovieEvent{});
+        QFuture<bool> secondCategories = m_caty->add(DownloadMovieEvent{});
+        QVERIFY(awaitFuture(first) && awaitFuture(second));
+        QVERIFY(awaitFuture(firstCategories) && awaitFuture(secondCategories));
+        QCOMPARE(requestsFor("get_vod_streams"), 1);
+        QCOMPARE(requestsFor("get_vod_categories"), 1);
+        QCOMPARE(requestsFor("get_live_streams"), 0);
+        QCOMPARE(m_downloadStates, QStringList({"DoMoviesLoading", "DownloadAllDone"}));
+        QVERIFY(!m_download->busy());
+        // Once it is done, a refresh asks again.
+        QVERIFY(awaitFuture(m_download->downloadMovies()));
+        QCOMPARE(requestsFor("get_vod_streams"), 2);
     }
 
     void countsFollowTheActiveAccount()

@@ -259,6 +259,34 @@ private Q_SLOTS:
         QVERIFY(after[1].locked() && !after[1].hidden());
     }
 
+    void moviesOfAnyKindAreStoredAsMovies()
+    {
+        // Rows that an older version stored under a kind that no movie query reads.
+        awaitFuture(m_db->insertMapData("channels", {{"account_name", "alpha"}, {"name", "Stray"}, {"stream_type", "vod"}}));
+        awaitFuture(m_db->insertMapData("channels", {{"account_name", "beta"}, {"name", "Theirs"}, {"stream_type", "vod"}}));
+        QVERIFY(awaitFuture(m_series->saveAllSeries({serie("S1", "20")})));
+        ChannelMovie noKind = movie("M5", "14");
+        noKind.streamType.reset();
+        const QList<ChannelMovie> list{movie("M1", "10"), movie("M2", "11", "1", "movies"), movie("M3", "12", "1", "vod"),
+                                       movie("M4", "13", "1", ""), noKind};
+        for (int round = 0; round < 2; ++round) { // a refresh replaces them instead of piling up
+            QVERIFY(awaitFuture(m_movies->saveAllMovies(list)));
+            QCOMPARE(awaitFuture(m_movies->getMovieCount()), 5);
+            QStringList kinds;
+            for (const ChannelMovie &m : awaitFuture(m_movies->getAllMovies()))
+                kinds << m.name.value_or("") + "=" + m.streamType.value_or("<none>");
+            QCOMPARE(kinds, QStringList({"M1=movie", "M2=movies", "M3=movie", "M4=movie", "M5=movie"}));
+            QCOMPARE(awaitFuture(m_db->getCount("channels", "account_name = ?", {"alpha"})), 6); // + the series
+        }
+        QCOMPARE(awaitFuture(m_movies->getMoviesByName("M3")).size(), 1);
+        QCOMPARE(awaitFuture(m_series->getSeriesCount()), 1);
+        // The answer read straight into rows is stored the same way.
+        const QByteArray json = R"([{"name":"J1","stream_id":1,"stream_type":"live"},{"name":"J2","stream_id":2}])";
+        QVERIFY(awaitFuture(m_movies->saveMoviesFromJson(json)).saved);
+        QCOMPARE(names(awaitFuture(m_movies->getAllMovies())), QStringList({"J1", "J2"}));
+        QCOMPARE(awaitFuture(m_db->getCount("channels", "account_name = ? AND stream_type = ?", {"beta", "vod"})), 1);
+    }
+
     void categories()
     {
         QVERIFY(awaitFuture(m_categories->saveChannels({category("1", "News"), category("2", "Kids")}, "lives")));

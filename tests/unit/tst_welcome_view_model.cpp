@@ -58,6 +58,14 @@ class TstWelcomeViewModel : public QObject {
         return n;
     }
 
+    int requestsFor(const QString &action) const
+    {
+        int n = 0;
+        for (const ProviderRequest &r : m_provider.requests())
+            n += r.arg("action") == action;
+        return n;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -168,6 +176,40 @@ private Q_SLOTS:
         QVERIFY(spinUntil([&] { return !m_download->catalogueRunning(); }));
         QCOMPARE(m_download->movieCount(), 60);
         QCOMPARE(leave.count(), 1);
+    }
+
+    void homeBackFromTheUpdatePageKeepsShowingTheDownload()
+    {
+        m_prefs->setFirstTimeDownload(true); // the settings' update entry: the account was loaded before
+        ProviderResponse slow = ProviderResponse::json(m_catalogue.body("get_vod_streams"));
+        slow.delayMs = 2000;
+        m_catalogue.setActionResponse("get_vod_streams", slow);
+        DownloadPageViewModel page(m_download.get(), m_caty.get());
+        page.setLeaveDelay(50);
+        QSignalSpy leave(&page, &DownloadPageViewModel::leave);
+        page.opened();
+        // The page leaves after the live channels' DownloadAllDone, with the movies on their way.
+        QVERIFY(spinUntil([&] { return leave.count() == 1 && requestsFor("get_vod_streams") == 1; }));
+        QSignalSpy states(m_download.get(), &DownloadCubit::stateChanged);
+        auto home = screen();
+        home->opened(); // its first loads ask for the counts
+        QVERIFY(spinUntil([&] { return states.count() == 1; }));
+        QCOMPARE(m_download->stateName(), QString("DoMoviesLoading"));
+        QVERIFY(home->moviesLoading());
+        QVERIFY(home->isDisabled());
+        // No refresh starts a second download of the list on its way, nor any other.
+        home->refresh(WelcomeViewModel::Movies);
+        home->refresh(WelcomeViewModel::Live);
+        m_download->refreshMovies();
+        QFuture<bool> joined = m_download->downloadMovies();
+        QVERIFY(spinUntil([&] { return !m_download->catalogueRunning(); }));
+        QVERIFY(joined.isFinished() && joined.result());
+        QCOMPARE(requestsFor("get_vod_streams"), 1);
+        QCOMPARE(requestsFor("get_live_streams"), 1);
+        QCOMPARE(requestsFor("get_vod_categories"), 1);
+        QCOMPARE(home->movieCount(), 60);
+        QVERIFY(!home->isDisabled() && !home->moviesLoading());
+        m_catalogue.clearActionResponse("get_vod_streams");
     }
 
     void cleanup()

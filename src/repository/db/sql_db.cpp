@@ -132,8 +132,7 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
     // Not part of the stored format (a file without them reads the same), so they
     // are made on every open: the catalogue's counts and name searches read the
     // small index instead of scanning every movie and series row.
-    connection->exec(std::string("CREATE INDEX IF NOT EXISTS ") + kChannelsNameIndex
-                     + " ON channels (account_name, stream_type, name)");
+    connection->exec(kChannelsNameIndexCreate);
     return connection;
 }
 

@@ -21,6 +21,8 @@ public:
     static constexpr int kVersion = 1;
     /// (account, kind, name) of every movie and series row; made at every open.
     static constexpr const char *kChannelsNameIndex = "channels_account_kind_name";
+    static constexpr const char *kChannelsNameIndexCreate =
+        "CREATE INDEX IF NOT EXISTS channels_account_kind_name ON channels (account_name, stream_type, name)";
     static constexpr const char *kCreatedLine =
         "========================== DATABASE & TABLES has Created ==========================";
 

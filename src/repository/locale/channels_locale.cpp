@@ -26,53 +26,107 @@ ChannelsLocale::ChannelsLocale(SqlDb *db, QObject *parent)
 {
 }
 
+namespace {
+// Replaces the categories of one type of an account in one transaction; locks and
+// hidden flags of categories still there are carried over by the provider's id.
+// keepWhenEmpty: an empty list leaves stored categories as they were (EmptyAnswer).
+void replaceType(const SqlConnection &c, const QList<CategoryModel> &categories, const QString &type,
+                 const QString &account, bool keepWhenEmpty)
+{
+    c.transaction([&] {
+        QHash<QString, std::pair<bool, bool>> kept;
+        {
+            SqlStatement marks = c.prepare(
+                "SELECT category_id, parental_control, is_hide FROM categories WHERE type = ? AND account_name = ?"
+                " AND (parental_control = '1' OR is_hide = '1')");
+            marks.bindAll({type, account});
+            while (marks.step()) {
+                auto &flags = kept[marks.column(0).toString()];
+                flags.first = flags.first || marks.column(1).toString() == QLatin1String("1");
+                flags.second = flags.second || marks.column(2).toString() == QLatin1String("1");
+            }
+        }
+        const int deleted = c.execute("DELETE FROM categories WHERE type = ? AND account_name = ?", {type, account});
+        if (categories.isEmpty() && deleted > 0 && keepWhenEmpty)
+            throw store::EmptyAnswer(); // rolls the deletion back
+        QStringList columns = CategoryModel::writtenKeys();
+        columns << QStringLiteral("account_name") << QStringLiteral("type");
+        store::BulkInsert insert(c, QStringLiteral("categories"), columns);
+        for (CategoryModel category : categories) {
+            const auto it = kept.constFind(category.categoryId);
+            if (it != kept.constEnd()) {
+                if (it->first)
+                    category.parentalControl = QStringLiteral("1");
+                if (it->second)
+                    category.isHide = QStringLiteral("1");
+            }
+            insert.add([&](int i) -> std::optional<QString> {
+                if (i < int(CategoryModel::kWrittenKeys.size()))
+                    return category.writtenValue(i);
+                return i == int(CategoryModel::kWrittenKeys.size()) ? account : type;
+            });
+        }
+        insert.finish();
+    });
+}
+
+void reportSaveError(const QPointer<QObject> &store, const QString &type, const char *what)
+{
+    const QString line = "Error save channels " + type + ": " + QString::fromUtf8(what);
+    qCDebug(lcStore).noquote() << line;
+    store::postMessage(store, line);
+}
+} // namespace
+
 QFuture<bool> ChannelsLocale::saveChannels(const QList<CategoryModel> &categories, const QString &type)
 {
     QPointer<QObject> self(this);
     return store::run(m_db, [self, categories, type](SqlConnection &c) {
         try {
-            const QString account = store::requireAccount(c);
-            c.transaction([&] {
-                // Locks and hidden flags belong to the viewer: carry them over by the provider's id.
-                QHash<QString, std::pair<bool, bool>> kept;
-                {
-                    SqlStatement marks = c.prepare(
-                        "SELECT category_id, parental_control, is_hide FROM categories WHERE type = ? AND account_name = ?"
-                        " AND (parental_control = '1' OR is_hide = '1')");
-                    marks.bindAll({type, account});
-                    while (marks.step()) {
-                        auto &flags = kept[marks.column(0).toString()];
-                        flags.first = flags.first || marks.column(1).toString() == QLatin1String("1");
-                        flags.second = flags.second || marks.column(2).toString() == QLatin1String("1");
-                    }
-                }
-                c.execute("DELETE FROM categories WHERE type = ? AND account_name = ?", {type, account});
-                QStringList columns = CategoryModel::writtenKeys();
-                columns << QStringLiteral("account_name") << QStringLiteral("type");
-                store::BulkInsert insert(c, QStringLiteral("categories"), columns);
-                for (CategoryModel category : categories) {
-                    const auto it = kept.constFind(category.categoryId);
-                    if (it != kept.constEnd()) {
-                        if (it->first)
-                            category.parentalControl = QStringLiteral("1");
-                        if (it->second)
-                            category.isHide = QStringLiteral("1");
-                    }
-                    insert.add([&](int i) -> std::optional<QString> {
-                        if (i < int(CategoryModel::kWrittenKeys.size()))
-                            return category.writtenValue(i);
-                        return i == int(CategoryModel::kWrittenKeys.size()) ? account : type;
-                    });
-                }
-                insert.finish();
-            });
+            replaceType(c, categories, type, store::requireAccount(c), false);
             qCDebug(lcStore).noquote() << "Batch save channels " + type + " completed";
             return true;
         } catch (const std::exception &e) {
-            const QString line = "Error save channels " + type + ": " + QString::fromUtf8(e.what());
-            qCDebug(lcStore).noquote() << line;
-            store::postMessage(self, line);
+            reportSaveError(self, type, e.what());
             return false;
+        }
+    });
+}
+
+QFuture<store::BulkResult> ChannelsLocale::replaceFromProvider(const QList<CategoryModel> &categories,
+                                                               const QString &type, const QString &account)
+{
+    QPointer<QObject> self(this);
+    return store::run(m_db, [self, categories, type, account](SqlConnection &c) {
+        store::BulkResult result;
+        try {
+            if (!store::accountExists(c, account)) {
+                result.dropped = true;
+                result.error = QStringLiteral("the account ") + account + QStringLiteral(" no longer exists");
+                return result;
+            }
+            replaceType(c, categories, type, account, true);
+            qCDebug(lcStore).noquote() << "Batch save channels " + type + " completed";
+            result.saved = true;
+            result.count = categories.size();
+        } catch (const store::EmptyAnswer &e) {
+            result.keptEmpty = true;
+            result.error = QString::fromUtf8(e.what());
+        } catch (const std::exception &e) {
+            result.error = QString::fromUtf8(e.what());
+            reportSaveError(self, type, e.what());
+        }
+        return result;
+    });
+}
+
+QFuture<std::optional<QString>> ChannelsLocale::activeAccountName() const
+{
+    return store::run(m_db, [](SqlConnection &c) -> std::optional<QString> {
+        try {
+            return store::activeAccount(c);
+        } catch (const std::exception &) {
+            return std::nullopt;
         }
     });
 }

@@ -15,6 +15,13 @@ public:
     /// Replaces the account's categories of one type ("lives", "movies", "series") in
     /// one transaction; locks and hidden flags of categories still there are kept.
     QFuture<bool> saveChannels(const QList<CategoryModel> &categories, const QString &type);
+    /// The same for a download: the categories of account, the one the request was made
+    /// for. An empty list while categories of that type are stored keeps them (so do
+    /// their locks and hidden flags), and an account removed meanwhile gets nothing.
+    QFuture<store::BulkResult> replaceFromProvider(const QList<CategoryModel> &categories, const QString &type,
+                                                   const QString &account);
+    /// The active account's name, as the saves and queries see it.
+    QFuture<std::optional<QString>> activeAccountName() const;
     QFuture<QList<CategoryModel>> getCategoriesByType(const QString &type);
     QFuture<std::optional<CategoryModel>> getCategoriesById(const QString &categoryId);
     /// Sets parental_control on the row with that row key, then re-reads the type's list.

@@ -27,7 +27,12 @@ LiveLocale::LiveLocale(SqlDb *db, QObject *parent)
 
 QFuture<bool> LiveLocale::saveLiveByCaty(const QList<ChannelLive> &lives) { return m_section.saveList(lives); }
 
-QFuture<store::BulkResult> LiveLocale::saveLivesFromJson(QByteArray json) { return m_section.saveJson(std::move(json)); }
+QFuture<store::BulkResult> LiveLocale::saveLivesFromJson(QByteArray json, const std::optional<QString> &account)
+{
+    return m_section.saveJson(std::move(json), account);
+}
+
+QFuture<std::optional<QString>> LiveLocale::activeAccountName() const { return m_section.activeAccountName(); }
 
 QFuture<QList<ChannelLive>> LiveLocale::getAllLives()
 {

@@ -12,7 +12,18 @@ store::SectionRows<ChannelMovie> moviesSection()
     section.kinds = {QStringLiteral("movie"), QStringLiteral("movies")};
     section.keyColumn = "stream_id";
     section.keyOf = [](const ChannelMovie &r) { return r.streamId; };
+    // Every movie query asks for these two kinds: a movie the provider files under
+    // another kind (or none) is stored as "movie", or no query would ever see it.
+    section.setKind = [](ChannelMovie &r) {
+        if (r.streamType != QLatin1String("movie") && r.streamType != QLatin1String("movies"))
+            r.streamType = QStringLiteral("movie");
+    };
+    // A replace also removes the account's movie rows that an older version stored
+    // under another kind: everything in `channels` that is not a series.
+    section.replaceWhere = QStringLiteral("account_name = ? AND (stream_type IS NULL OR stream_type NOT IN (?, ?))");
+    section.replaceKinds = {QStringLiteral("series"), QStringLiteral("serie")};
     section.nameIndex = QString::fromLatin1(SqlDb::kChannelsNameIndex);
+    section.nameIndexCreate = SqlDb::kChannelsNameIndexCreate;
     section.toast = QStringLiteral("Error save movies");
     section.saveErrorLine = QStringLiteral("Error save movies: ");
     section.saved = [](const QString &account, qsizetype) {
@@ -29,10 +40,12 @@ MoviesLocale::MoviesLocale(SqlDb *db, QObject *parent)
 
 QFuture<bool> MoviesLocale::saveAllMovies(const QList<ChannelMovie> &list) { return m_section.saveList(list); }
 
-QFuture<store::BulkResult> MoviesLocale::saveMoviesFromJson(QByteArray json)
+QFuture<store::BulkResult> MoviesLocale::saveMoviesFromJson(QByteArray json, const std::optional<QString> &account)
 {
-    return m_section.saveJson(std::move(json));
+    return m_section.saveJson(std::move(json), account);
 }
+
+QFuture<std::optional<QString>> MoviesLocale::activeAccountName() const { return m_section.activeAccountName(); }
 
 QFuture<QList<ChannelMovie>> MoviesLocale::getAllMovies()
 {

@@ -15,9 +15,12 @@ public:
     /// Replaces the account's section in one transaction; viewer marks of items
     /// that are still there are kept.
     QFuture<bool> saveAllMovies(const QList<ChannelMovie> &list);
-    /// The same, reading the provider's answer straight into the rows on the
-    /// database thread; an unreadable answer changes nothing.
-    QFuture<store::BulkResult> saveMoviesFromJson(QByteArray json);
+    /// Replaces the section of account (none: the active account) with a provider's
+    /// answer, read straight into the rows on the database thread. An unreadable
+    /// answer, an empty list over stored rows and a removed account change nothing.
+    QFuture<store::BulkResult> saveMoviesFromJson(QByteArray json, const std::optional<QString> &account = std::nullopt);
+    /// The active account's name, as the saves and queries see it.
+    QFuture<std::optional<QString>> activeAccountName() const;
 
     QFuture<QList<ChannelMovie>> getAllMovies();
     QFuture<QList<ChannelMovie>> getMoviesByCaty(const QString &categoryId);

@@ -23,6 +23,11 @@ struct SectionRows {
     /// An index holding (account, kind, name): a name search reads the names there
     /// instead of walking every row of the table. Empty: no such index.
     QString nameIndex;
+    QByteArray nameIndexCreate;             ///< its CREATE INDEX statement (re-made after a large replace)
+    /// The rows a replace removes, when more than the section's own (rows of the
+    /// section stored under a kind that no query reads any more). Empty: where/kinds.
+    QString replaceWhere;
+    SqlArgs replaceKinds;
     QString toast;                          ///< shown when a save fails
     QString saveErrorLine;                  ///< "Error save ...: " followed by the error
     std::function<void(const QString &account, qsizetype count)> saved; ///< the store's lines after a save
@@ -43,7 +48,7 @@ public:
         return run(m_db, [section = m_section, owner = m_owner, list](SqlConnection &c) {
             try {
                 const QString account = requireAccount(c);
-                replace(c, *section, account, listFeed(list));
+                replace(c, *section, account, listFeed(list), false, list.size());
                 if (section->saved)
                     section->saved(account, list.size());
                 return true;
@@ -55,15 +60,27 @@ public:
         });
     }
 
-    /// Replaces the section with the records of a provider's answer, read as they are
-    /// written; an unreadable answer changes nothing.
-    QFuture<BulkResult> saveJson(QByteArray json) const
+    /// Replaces the section of account (none: the active account) with the records of
+    /// a provider's answer, read as they are written. An unreadable answer changes
+    /// nothing; so does an empty list while the section holds rows (a provider that
+    /// answers [] for a moment must not wipe the viewer's marks), and an account
+    /// that was removed meanwhile gets nothing.
+    QFuture<BulkResult> saveJson(QByteArray json, const std::optional<QString> &forAccount = std::nullopt) const
     {
-        return run(m_db, [section = m_section, owner = m_owner, json = std::move(json)](SqlConnection &c) mutable {
+        return run(m_db, [section = m_section, owner = m_owner, forAccount,
+                          json = std::move(json)](SqlConnection &c) mutable {
             BulkResult result;
             try {
-                const QString account = requireAccount(c);
-                result.count = replace(c, *section, account, jsonFeed<R>(json));
+                if (forAccount && !accountExists(c, *forAccount)) {
+                    result.dropped = true;
+                    result.error = QStringLiteral("the account ") + *forAccount + QStringLiteral(" no longer exists");
+                    return result;
+                }
+                const QString account = forAccount ? *forAccount : requireAccount(c);
+                // About the size of a catalogue row in a provider's answer: a guess is enough
+                // to tell a refresh of a few rows from a whole catalogue.
+                constexpr qsizetype kBytesPerRow = 400;
+                result.count = replace(c, *section, account, jsonFeed<R>(json), true, json.size() / kBytesPerRow);
                 json = QByteArray(); // free the answer before anything else runs
                 result.saved = true;
                 if (section->saved)
@@ -71,12 +88,27 @@ public:
             } catch (const RecordError &e) {
                 result.unreadable = true;
                 result.error = QString::fromUtf8(e.what());
+            } catch (const EmptyAnswer &e) {
+                result.keptEmpty = true;
+                result.error = QString::fromUtf8(e.what());
             } catch (const std::exception &e) {
                 result.error = QString::fromUtf8(e.what());
                 qCDebug(lcStore).noquote() << section->saveErrorLine + result.error;
                 postMessage(owner, section->toast);
             }
             return result;
+        });
+    }
+
+    /// The name of the active account, read on the database thread.
+    QFuture<std::optional<QString>> activeAccountName() const
+    {
+        return run(m_db, [](SqlConnection &c) -> std::optional<QString> {
+            try {
+                return activeAccount(c);
+            } catch (const std::exception &) {
+                return std::nullopt;
+            }
         });
     }
 
@@ -126,16 +158,21 @@ private:
     }
 
     template <class Feed>
-    static qsizetype replace(const SqlConnection &c, const SectionRows<R> &section, const QString &account, Feed &&feed)
+    static qsizetype replace(const SqlConnection &c, const SectionRows<R> &section, const QString &account, Feed &&feed,
+                             bool keepWhenEmpty, qsizetype rows)
     {
+        SqlArgs args{account};
+        args.append(section.replaceWhere.isEmpty() ? section.kinds : section.replaceKinds);
+        const IndexRebuild index{section.nameIndex.toUtf8(), section.nameIndexCreate, rows};
         return replaceSection<R>(
-            c, section.table, section.where, sectionArgs(section, account), section.keyColumn, section.keyOf,
+            c, section.table, section.replaceWhere.isEmpty() ? section.where : section.replaceWhere, args,
+            section.keyColumn, section.keyOf,
             [&](R &r) {
                 r.accountName = account;
                 if (section.setKind)
                     section.setKind(r);
             },
-            feed);
+            feed, keepWhenEmpty, index);
     }
 
     QFuture<QList<R>> select(const QString &from, const QString &where, const SqlArgs &args, const QString &orderLimit,

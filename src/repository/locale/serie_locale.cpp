@@ -15,6 +15,7 @@ store::SectionRows<ChannelSerie> seriesSection()
     // The provider's series list carries no kind of its own.
     section.setKind = [](ChannelSerie &r) { r.streamType = QStringLiteral("series"); };
     section.nameIndex = QString::fromLatin1(SqlDb::kChannelsNameIndex);
+    section.nameIndexCreate = SqlDb::kChannelsNameIndexCreate;
     section.toast = QStringLiteral("Error: could not save Series");
     section.saveErrorLine = QStringLiteral("Error save Series: ");
     section.saved = [](const QString &account, qsizetype n) {
@@ -31,10 +32,12 @@ SerieLocale::SerieLocale(SqlDb *db, QObject *parent)
 
 QFuture<bool> SerieLocale::saveAllSeries(const QList<ChannelSerie> &list) { return m_section.saveList(list); }
 
-QFuture<store::BulkResult> SerieLocale::saveSeriesFromJson(QByteArray json)
+QFuture<store::BulkResult> SerieLocale::saveSeriesFromJson(QByteArray json, const std::optional<QString> &account)
 {
-    return m_section.saveJson(std::move(json));
+    return m_section.saveJson(std::move(json), account);
 }
+
+QFuture<std::optional<QString>> SerieLocale::activeAccountName() const { return m_section.activeAccountName(); }
 
 QFuture<QList<ChannelSerie>> SerieLocale::getAllSeries()
 {

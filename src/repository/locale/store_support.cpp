@@ -18,6 +18,30 @@ QString requireAccount(const SqlConnection &connection)
     return *account;
 }
 
+bool accountExists(const SqlConnection &connection, const QString &account)
+{
+    SqlStatement statement = connection.prepare("SELECT 1 FROM users WHERE account_name = ? LIMIT 1");
+    statement.bindAll({account});
+    return statement.step();
+}
+
+bool dropIndexForBulk(const SqlConnection &connection, const char *table, const IndexRebuild &index)
+{
+    if (index.name.isEmpty() || index.create.isEmpty())
+        return false;
+    // Keeping a B-tree over names sorted one random insert at a time costs far
+    // more than sorting it once; but re-creating it also reads every other row
+    // of the table, which only pays when this replace writes a good share of them.
+    constexpr qsizetype kSmallestBulk = 2000;
+    if (index.rows < kSmallestBulk)
+        return false;
+    const int stored = count(connection, "SELECT COUNT(*) FROM " + std::string(table), {});
+    if (index.rows * 2 < stored)
+        return false;
+    connection.exec("DROP INDEX IF EXISTS " + index.name.toStdString());
+    return true;
+}
+
 int count(const SqlConnection &connection, std::string_view sql, const SqlArgs &args)
 {
     SqlStatement statement = connection.prepare(sql);

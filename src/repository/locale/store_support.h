@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <optional>
+#include <stdexcept>
 
 class SqlDb;
 
@@ -113,9 +114,31 @@ inline void postMessage(const QPointer<QObject> &store, const QString &text)
 struct BulkResult {
     bool saved = false;      ///< the section was replaced
     bool unreadable = false; ///< the answer could not be read: nothing was changed
+    bool keptEmpty = false;  ///< the answer was an empty list while rows were stored: nothing was changed
+    bool dropped = false;    ///< the account it was asked for is gone: nothing was saved
     qsizetype count = 0;
     QString error;
 };
+
+/// Thrown inside a replace to roll it back when an empty answer would wipe a stored section.
+struct EmptyAnswer : std::runtime_error {
+    EmptyAnswer() : std::runtime_error("the provider sent an empty list; the stored rows are kept") {}
+};
+
+/// Whether a users row with that account name exists.
+bool accountExists(const SqlConnection &connection, const QString &account);
+
+/// @brief How a replace treats the table's extra name index.
+struct IndexRebuild {
+    QByteArray name;   ///< the index (empty: the table has none to look after)
+    QByteArray create; ///< its CREATE INDEX statement
+    qsizetype rows = 0; ///< how many rows are about to be written (a guess is fine)
+};
+
+/// Drops the index when the rows about to be written are many next to the rows of the
+/// table, so the insert does not keep it sorted row by row; true when dropped (the
+/// caller re-creates it, inside the same transaction).
+bool dropIndexForBulk(const SqlConnection &connection, const char *table, const IndexRebuild &index);
 
 } // namespace store
 
@@ -128,13 +151,18 @@ namespace store {
 /// - where/args select the section's rows (account included);
 /// - keyColumn/keyOf name the provider's id that carries marks across;
 /// - prepare(record) sets what the store writes itself (account, kind).
+/// - keepWhenEmpty: an empty feed leaves stored rows as they were (throws EmptyAnswer);
+/// - index: the table's extra index, dropped for a large replace and re-created after.
 template <class R, class KeyOf, class Prepare, class Feed>
 qsizetype replaceSection(const SqlConnection &c, const char *table, const QString &where, const SqlArgs &args,
-                         const char *keyColumn, KeyOf keyOf, Prepare prepare, Feed feed)
+                         const char *keyColumn, KeyOf keyOf, Prepare prepare, Feed feed, bool keepWhenEmpty = false,
+                         const IndexRebuild &index = {})
 {
     return c.transaction([&] {
         const MarkTable marks = readMarks(c, table, keyColumn, where, args);
-        c.execute(("DELETE FROM " + QByteArray(table) + " WHERE " + where.toUtf8()).toStdString(), args);
+        const bool rebuild = dropIndexForBulk(c, table, index);
+        const int deleted =
+            c.execute(("DELETE FROM " + QByteArray(table) + " WHERE " + where.toUtf8()).toStdString(), args);
         BulkInsert insert(c, QString::fromLatin1(table), R::writtenKeys());
         const qsizetype n = feed([&](R &&record) {
             prepare(record);
@@ -142,6 +170,10 @@ qsizetype replaceSection(const SqlConnection &c, const char *table, const QStrin
             insert.add([&](int i) { return record.writtenValue(i); });
         });
         insert.finish();
+        if (n == 0 && deleted > 0 && keepWhenEmpty)
+            throw EmptyAnswer(); // rolls the deletion back
+        if (rebuild)
+            c.exec(index.create.toStdString());
         return n;
     });
 }

@@ -1,12 +1,22 @@
 #include "logic/blocs/categories/caty_bloc.h"
 
-#include "repository/locale/channels_locale.h"
+#include "helpers/logging.h"
 #include "repository/api/iptv_api.h"
+#include "repository/locale/channels_locale.h"
+#include "repository/models/json_list.h"
+
+#include <QtConcurrent>
 
 namespace {
 const QString kLives = QStringLiteral("lives");
 const QString kMovies = QStringLiteral("movies");
 const QString kSeries = QStringLiteral("series");
+
+struct ParsedCategories {
+    QList<CategoryModel> records;
+    QString error;
+    bool ok = false;
+};
 } // namespace
 
 CatyBloc::CatyBloc(IpTvApi *api, ChannelsLocale *store, QObject *parent)
@@ -63,30 +73,90 @@ QFuture<bool> CatyBloc::add(const CatyEvent &event)
     return update(false, hide.id, hide.type, hide.value);
 }
 
+void CatyBloc::reportFailure(const QString &action, listfailure::Reason reason, int status)
+{
+    Q_EMIT shortMessage(listfailure::message(action, reason, status));
+}
+
 QFuture<bool> CatyBloc::download(const QString &action, const QString &type)
 {
+    // A list already on its way is not asked for a second time.
+    if (const auto running = m_running.constFind(type); running != m_running.constEnd())
+        return *running;
+    // As for the sections: the account is read in the same turn as the request reads
+    // it, and the list is saved under that one whatever is active when it arrives.
+    // Marked before the chain is built: a continuation of a finished future runs at
+    // once, so the chain may end before the line after it.
+    m_running.insert(type, QFuture<bool>());
+    QFuture<ListAnswer> fetched = m_api->fetchList(action);
+    QFuture<std::optional<QString>> requestedFor = m_store->activeAccountName();
+    auto account = std::make_shared<std::optional<QString>>();
     auto saved = std::make_shared<bool>(false);
-    return m_api->fetchCategories(action)
-        .then(this,
-              [this, type, saved](const std::optional<QList<CategoryModel>> &answer) {
-                  // Only a real answer replaces the stored list: a failed request
-                  // keeps what the viewer had, locks included.
-                  if (!answer || !m_store)
-                      return QtFuture::makeReadyFuture(false);
-                  return m_store->saveChannels(*answer, type);
-              })
-        .unwrap()
-        .then(this,
-              [this, type, saved](bool ok) {
-                  *saved = ok;
-                  return m_store ? m_store->getCategoriesByType(type)
-                                 : QtFuture::makeReadyFuture(QList<CategoryModel>());
-              })
-        .unwrap()
-        .then(this, [this, type, saved](const QList<CategoryModel> &list) {
-            replace(type, list);
-            return *saved;
-        });
+    QFuture<bool> run =
+        requestedFor
+            .then(this,
+                  [account, fetched](const std::optional<QString> &name) {
+                      *account = name;
+                      return fetched;
+                  })
+            .unwrap()
+            .then(this,
+                  [this, action, type, account](ListAnswer answer) -> QFuture<store::BulkResult> {
+                      if (!answer.ok) {
+                          reportFailure(action, listfailure::reasonOf(answer), answer.status);
+                          return QtFuture::makeReadyFuture(store::BulkResult{});
+                      }
+                      if (!*account) {
+                          reportFailure(action, listfailure::Reason::NoAccount);
+                          return QtFuture::makeReadyFuture(store::BulkResult{});
+                      }
+                      // Read on a pool thread; only the finished list comes back.
+                      return QtConcurrent::run([body = std::move(answer.body)]() mutable {
+                                 ParsedCategories parsed;
+                                 try {
+                                     parsed.records = reading::readList<CategoryModel>(std::move(body));
+                                     parsed.ok = true;
+                                 } catch (const std::exception &e) {
+                                     parsed.error = QString::fromUtf8(e.what());
+                                 }
+                                 return parsed;
+                             })
+                          .then(this, [this, action, type, account](const ParsedCategories &parsed) {
+                              if (!parsed.ok) {
+                                  IpTvApi::logListError(action, parsed.error);
+                                  reportFailure(action, listfailure::Reason::Unreadable);
+                                  return QtFuture::makeReadyFuture(store::BulkResult{});
+                              }
+                              if (!m_store)
+                                  return QtFuture::makeReadyFuture(store::BulkResult{});
+                              return m_store->replaceFromProvider(parsed.records, type, **account);
+                          })
+                          .unwrap();
+                  })
+            .unwrap()
+            .then(this,
+                  [this, action, type, saved](const store::BulkResult &result) {
+                      // Only a real answer replaces the stored list: a failed request or
+                      // an empty list keeps what the viewer had, locks included.
+                      if (result.keptEmpty) {
+                          IpTvApi::logListError(action, result.error);
+                          reportFailure(action, listfailure::Reason::Empty);
+                      } else if (result.dropped) {
+                          qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
+                      }
+                      *saved = result.saved;
+                      m_running.remove(type);
+                      return m_store ? m_store->getCategoriesByType(type)
+                                     : QtFuture::makeReadyFuture(QList<CategoryModel>());
+                  })
+            .unwrap()
+            .then(this, [this, type, saved](const QList<CategoryModel> &list) {
+                replace(type, list);
+                return *saved;
+            });
+    if (m_running.contains(type))
+        m_running.insert(type, run); // still running: later callers join it
+    return run;
 }
 
 QFuture<bool> CatyBloc::update(bool parental, const QString &id, const QString &type, const QString &value)

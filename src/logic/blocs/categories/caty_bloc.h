@@ -2,7 +2,10 @@
 // CatyBloc: the three category lists (live, movies, series) every browsing
 // screen shows, with the viewer's lock and hide flags. Each event's handler
 // starts as soon as the event arrives; the handler that finishes last emits last.
+#include "logic/cubits/download/list_failure.h"
 #include "repository/models/category_model.h"
+
+#include <QHash>
 
 #include <QFuture>
 #include <QObject>
@@ -73,13 +76,17 @@ public:
 Q_SIGNALS:
     /// Every publication, equal to the previous state or not.
     void stateChanged();
+    /// A short message for the viewer (a category list that could not be updated, and why).
+    void shortMessage(const QString &text);
 
 private:
     QFuture<bool> download(const QString &action, const QString &type);
+    void reportFailure(const QString &action, listfailure::Reason reason, int status = 0);
     QFuture<bool> update(bool parental, const QString &id, const QString &type, const QString &value);
     void replace(const QString &type, const QList<CategoryModel> &list);
 
     QPointer<IpTvApi> m_api;
     QPointer<ChannelsLocale> m_store;
     CatyState m_state;
+    QHash<QString, QFuture<bool>> m_running; ///< category downloads on their way, by type
 };

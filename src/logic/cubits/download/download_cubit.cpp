@@ -7,6 +7,8 @@
 #include "repository/locale/movies_locale.h"
 #include "repository/locale/serie_locale.h"
 
+#include <algorithm>
+
 DownloadCubit::DownloadCubit(IpTvApi *api, LiveLocale *lives, MoviesLocale *movies, SerieLocale *series,
                              QObject *parent)
     : QObject(parent), m_api(api), m_lives(lives), m_movies(movies), m_series(series)
@@ -50,67 +52,155 @@ void DownloadCubit::emitState(const DownloadState &state)
     Q_EMIT stateChanged();
 }
 
+bool DownloadCubit::busy() const
+{
+    return m_catalogueRunning || std::any_of(m_running.begin(), m_running.end(), [](const auto &r) { return r.has_value(); });
+}
+
 void DownloadCubit::setCatalogueRunning(bool running)
 {
     if (m_catalogueRunning == running)
         return;
+    const bool wasBusy = busy();
     m_catalogueRunning = running;
     Q_EMIT catalogueRunningChanged();
+    if (busy() != wasBusy)
+        Q_EMIT busyChanged();
 }
 
-template <class Loading, class Save>
-QFuture<bool> DownloadCubit::downloadSection(const QString &action, Save save)
+void DownloadCubit::setRunning(Section section, std::optional<QFuture<bool>> running)
 {
+    const bool wasBusy = busy();
+    m_running[int(section)] = std::move(running);
+    if (busy() != wasBusy)
+        Q_EMIT busyChanged();
+}
+
+void DownloadCubit::reportFailure(const QString &action, listfailure::Reason reason, int status)
+{
+    Q_EMIT shortMessage(listfailure::message(action, reason, status));
+}
+
+template <class Loading, class ReadAccount, class Save>
+QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &action, ReadAccount readAccount,
+                                             Save save)
+{
+    if (m_running[int(section)]) {
+        qCDebug(lcLogic).noquote() << "Already downloading " + action + ": joining the running download";
+        return *m_running[int(section)];
+    }
     emitState(Loading{});
     if (!m_api)
         return initialSizeData().then([] { return false; });
+    // The rows belong to the account the request is made for. Its name is read in
+    // the same turn as the request reads the account, and the database answers in
+    // order, so both see the same one; an account switch while the list is on its
+    // way no longer moves the rows to the account that is active when they arrive.
+    // Marked running before the chain is built: a continuation whose future is
+    // already finished runs at once, so the end of the chain may come before the
+    // line that would mark it.
+    setRunning(section, QFuture<bool>());
+    QFuture<ListAnswer> fetched = m_api->fetchList(action);
+    QFuture<std::optional<QString>> requestedFor = readAccount();
+    auto account = std::make_shared<std::optional<QString>>();
     auto saved = std::make_shared<bool>(false);
-    // The answer goes to the database thread whole and is read there straight
-    // into rows: no list of records of the whole catalogue is ever held.
-    return m_api->fetchList(action)
-        .then(this,
-              [action, save](ListAnswer answer) {
-                  if (!answer.ok)
-                      return QtFuture::makeReadyFuture(store::BulkResult{});
-                  return save(std::move(answer.body));
-              })
-        .unwrap()
-        .then(this,
-              [this, action, saved](const store::BulkResult &result) {
-                  if (result.unreadable)
-                      IpTvApi::logListError(action, result.error);
-                  *saved = result.saved;
-                  return initialSizeData();
-              })
-        .unwrap()
-        .then(this, [saved] { return *saved; });
+    QFuture<bool> run =
+        requestedFor
+            .then(this,
+                  [account, fetched](const std::optional<QString> &name) {
+                      *account = name;
+                      return fetched;
+                  })
+            .unwrap()
+            .then(this,
+                  [this, action, save, account](ListAnswer answer) {
+                      if (!answer.ok) {
+                          reportFailure(action, listfailure::reasonOf(answer), answer.status);
+                          return QtFuture::makeReadyFuture(store::BulkResult{});
+                      }
+                      if (!*account) {
+                          reportFailure(action, listfailure::Reason::NoAccount);
+                          return QtFuture::makeReadyFuture(store::BulkResult{});
+                      }
+                      return save(std::move(answer.body), **account);
+                  })
+            .unwrap()
+            .then(this,
+                  [this, action, section, saved](const store::BulkResult &result) {
+                      if (result.unreadable || result.keptEmpty) {
+                          IpTvApi::logListError(action, result.error);
+                          reportFailure(action, result.unreadable ? listfailure::Reason::Unreadable
+                                                                  : listfailure::Reason::Empty);
+                      } else if (result.dropped) {
+                          qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
+                      }
+                      *saved = result.saved;
+                      // Not running any more before the counts are published, so they
+                      // end this section's loading state.
+                      setRunning(section, std::nullopt);
+                      return initialSizeData();
+                  })
+            .unwrap()
+            .then(this, [saved] { return *saved; });
+    if (m_running[int(section)])
+        m_running[int(section)] = run; // still running: later callers join it
+    return run;
 }
 
 QFuture<bool> DownloadCubit::downloadLives()
 {
     QPointer<LiveLocale> lives = m_lives;
-    return downloadSection<DoLivesLoading>(QLatin1String(IpTvApi::kLiveStreams), [lives](QByteArray body) {
-        return lives ? lives->saveLivesFromJson(std::move(body)) : QtFuture::makeReadyFuture(store::BulkResult{});
-    });
+    return downloadSection<DoLivesLoading>(
+        Section::Lives, QLatin1String(IpTvApi::kLiveStreams),
+        [lives] { return lives ? lives->activeAccountName() : QtFuture::makeReadyFuture(std::optional<QString>()); },
+        [lives](QByteArray body, const QString &account) {
+            return lives ? lives->saveLivesFromJson(std::move(body), account)
+                         : QtFuture::makeReadyFuture(store::BulkResult{});
+        });
 }
 
 QFuture<bool> DownloadCubit::downloadMovies()
 {
     QPointer<MoviesLocale> movies = m_movies;
-    return downloadSection<DoMoviesLoading>(QLatin1String(IpTvApi::kVodStreams), [movies](QByteArray body) {
-        return movies ? movies->saveMoviesFromJson(std::move(body)) : QtFuture::makeReadyFuture(store::BulkResult{});
-    });
+    return downloadSection<DoMoviesLoading>(
+        Section::Movies, QLatin1String(IpTvApi::kVodStreams),
+        [movies] { return movies ? movies->activeAccountName() : QtFuture::makeReadyFuture(std::optional<QString>()); },
+        [movies](QByteArray body, const QString &account) {
+            return movies ? movies->saveMoviesFromJson(std::move(body), account)
+                          : QtFuture::makeReadyFuture(store::BulkResult{});
+        });
 }
 
 QFuture<bool> DownloadCubit::downloadSeries()
 {
     QPointer<SerieLocale> series = m_series;
-    return downloadSection<DoSeriesLoading>(QLatin1String(IpTvApi::kSeries), [series](QByteArray body) {
-        if (!series)
-            return QtFuture::makeReadyFuture(store::BulkResult{});
-        qCDebug(lcLogic).noquote() << "Start Saving " + QString::number(body.count("\"series_id\"")) ;
-        return series->saveSeriesFromJson(std::move(body));
-    });
+    return downloadSection<DoSeriesLoading>(
+        Section::Series, QLatin1String(IpTvApi::kSeries),
+        [series] { return series ? series->activeAccountName() : QtFuture::makeReadyFuture(std::optional<QString>()); },
+        [series](QByteArray body, const QString &account) {
+            if (!series)
+                return QtFuture::makeReadyFuture(store::BulkResult{});
+            qCDebug(lcLogic).noquote() << "Start Saving " + QString::number(body.count("\"series_id\""));
+            return series->saveSeriesFromJson(std::move(body), account);
+        });
+}
+
+void DownloadCubit::refreshLives()
+{
+    if (!busy())
+        downloadLives();
+}
+
+void DownloadCubit::refreshMovies()
+{
+    if (!busy())
+        downloadMovies();
+}
+
+void DownloadCubit::refreshSeries()
+{
+    if (!busy())
+        downloadSeries();
 }
 
 QFuture<void> DownloadCubit::initialSizeData()
@@ -135,7 +225,18 @@ QFuture<void> DownloadCubit::initialSizeData()
         .unwrap()
         .then(this, [this, counts](int series) {
             counts->serieCount = series;
-            emitState(*counts);
+            // A screen that asks for the counts while a list is still downloading (the
+            // home screen coming back from the update page) must keep showing it.
+            if (isLoading() && m_running[m_state.index() - 1])
+                emitState(m_state);
+            else if (sectionRunning(Section::Lives))
+                emitState(DoLivesLoading{});
+            else if (sectionRunning(Section::Movies))
+                emitState(DoMoviesLoading{});
+            else if (sectionRunning(Section::Series))
+                emitState(DoSeriesLoading{});
+            else
+                emitState(*counts);
         });
 }
 

@@ -2,10 +2,14 @@
 // DownloadCubit: downloads the live channels, movies and series of the active
 // account, saves them, and publishes which section is loading and how many
 // items each section holds.
+#include "logic/cubits/download/list_failure.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <array>
+#include <optional>
 #include <variant>
 
 class IpTvApi;
@@ -38,7 +42,11 @@ class DownloadCubit : public QObject {
     Q_PROPERTY(int movieCount READ movieCount NOTIFY stateChanged FINAL)
     Q_PROPERTY(int serieCount READ serieCount NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool catalogueRunning READ catalogueRunning NOTIFY catalogueRunningChanged FINAL)
+    /// A section or the full download is running: no refresh may start now.
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
 public:
+    enum class Section { Lives, Movies, Series };
+
     DownloadCubit(IpTvApi *api, LiveLocale *lives, MoviesLocale *movies, SerieLocale *series,
                   QObject *parent = nullptr);
 
@@ -52,17 +60,26 @@ public:
     int movieCount() const;
     int serieCount() const;
     bool catalogueRunning() const { return m_catalogueRunning; }
+    /// The section's list is being downloaded and saved.
+    bool sectionRunning(Section section) const { return m_running[int(section)].has_value(); }
+    bool busy() const;
 
     // Each gives true when the provider answered and the section was replaced;
-    // a failed request or an unreadable answer keeps what is stored.
+    // a failed request, an unreadable answer or an empty list over stored rows
+    // keeps what is stored and shows a short message. The rows are saved under the
+    // account the request was made for. A section already downloading is not
+    // asked for again: the call joins the running download.
     QFuture<bool> downloadLives();
     QFuture<bool> downloadMovies();
     QFuture<bool> downloadSeries();
+    /// Publishes the counts; while a section is still downloading it publishes that
+    /// section's loading state instead, since DownloadAllDone means nothing runs.
     QFuture<void> initialSizeData();
 
-    Q_INVOKABLE void refreshLives() { downloadLives(); }
-    Q_INVOKABLE void refreshMovies() { downloadMovies(); }
-    Q_INVOKABLE void refreshSeries() { downloadSeries(); }
+    // The screens' refresh actions: inert while anything downloads.
+    Q_INVOKABLE void refreshLives();
+    Q_INVOKABLE void refreshMovies();
+    Q_INVOKABLE void refreshSeries();
     Q_INVOKABLE void refreshCounts() { initialSizeData(); }
 
     /// The full catalogue download: lives, movies and series one after another,
@@ -75,11 +92,16 @@ Q_SIGNALS:
     /// Every publication, equal to the previous state or not.
     void stateChanged();
     void catalogueRunningChanged();
+    void busyChanged();
+    /// A short message for the viewer (a list that could not be updated, and why).
+    void shortMessage(const QString &text);
 
 private:
     void emitState(const DownloadState &state);
-    template <class Loading, class Fetch>
-    QFuture<bool> downloadSection(const QString &action, Fetch save);
+    template <class Loading, class ReadAccount, class Save>
+    QFuture<bool> downloadSection(Section section, const QString &action, ReadAccount readAccount, Save save);
+    void reportFailure(const QString &action, listfailure::Reason reason, int status = 0);
+    void setRunning(Section section, std::optional<QFuture<bool>> running);
     void setCatalogueRunning(bool running);
 
     QPointer<IpTvApi> m_api;
@@ -88,4 +110,5 @@ private:
     QPointer<SerieLocale> m_series;
     DownloadState m_state;
     bool m_catalogueRunning = false;
+    std::array<std::optional<QFuture<bool>>, 3> m_running;
 };

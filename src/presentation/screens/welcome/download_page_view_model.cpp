@@ -52,7 +52,7 @@ void DownloadPageViewModel::opened()
         if (m_download && m_download->allDone() && !m_leave.isActive())
             m_leave.start();
     });
-    if (!m_download->catalogueRunning() && !m_download->isLoading() && m_caty) {
+    if (!m_download->busy() && !m_download->isLoading() && m_caty) {
         // The download belongs to the holder, not to the page: it finishes even
         // after the page has gone home.
         m_download->downloadCatalogue(m_caty, m_download);

@@ -62,8 +62,10 @@ void WelcomeViewModel::setDownload(DownloadCubit *download)
 {
     if (!viewmodel::swapHolder(this, m_download, download))
         return;
-    if (m_download)
+    if (m_download) {
         connect(m_download, &DownloadCubit::stateChanged, this, &WelcomeViewModel::sectionsChanged);
+        connect(m_download, &DownloadCubit::busyChanged, this, &WelcomeViewModel::sectionsChanged);
+    }
     Q_EMIT dependenciesChanged();
     Q_EMIT sectionsChanged();
 }
@@ -124,18 +126,27 @@ void WelcomeViewModel::redrawn(int windowHeight) const
 int WelcomeViewModel::liveCount() const { return m_download ? m_download->liveCount() : -1; }
 int WelcomeViewModel::movieCount() const { return m_download ? m_download->movieCount() : -1; }
 int WelcomeViewModel::serieCount() const { return m_download ? m_download->serieCount() : -1; }
-bool WelcomeViewModel::isDisabled() const { return m_download && m_download->isLoading(); }
+// The tiles follow what runs, not only the last published state: a screen that
+// opens while a list is still downloading (back from the update page, or between
+// two sections of the full download) keeps showing it and keeps its refresh inert.
+bool WelcomeViewModel::isDisabled() const { return m_download && (m_download->isLoading() || m_download->busy()); }
 bool WelcomeViewModel::liveLoading() const
 {
-    return m_download && std::holds_alternative<DoLivesLoading>(m_download->state());
+    return m_download
+           && (std::holds_alternative<DoLivesLoading>(m_download->state())
+               || m_download->sectionRunning(DownloadCubit::Section::Lives));
 }
 bool WelcomeViewModel::moviesLoading() const
 {
-    return m_download && std::holds_alternative<DoMoviesLoading>(m_download->state());
+    return m_download
+           && (std::holds_alternative<DoMoviesLoading>(m_download->state())
+               || m_download->sectionRunning(DownloadCubit::Section::Movies));
 }
 bool WelcomeViewModel::seriesLoading() const
 {
-    return m_download && std::holds_alternative<DoSeriesLoading>(m_download->state());
+    return m_download
+           && (std::holds_alternative<DoSeriesLoading>(m_download->state())
+               || m_download->sectionRunning(DownloadCubit::Section::Series));
 }
 
 void WelcomeViewModel::initialBlocs()

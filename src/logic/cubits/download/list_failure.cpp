@@ -1,0 +1,90 @@
+#include "logic/cubits/download/list_failure.h"
+
+#include "repository/api/iptv_api.h"
+
+namespace listfailure {
+
+namespace {
+bool mentions(const QString &text, std::initializer_list<const char *> words)
+{
+    for (const char *word : words) {
+        if (text.contains(QLatin1String(word), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The key's translation; the English text when no translation of it is loaded.
+QString text(const char *id, const char *english)
+{
+    const QString translated = qtTrId(id);
+    return translated == QLatin1String(id) ? QString::fromUtf8(english) : translated;
+}
+} // namespace
+
+Reason reasonOf(const ListAnswer &answer)
+{
+    if (answer.status == 401 || answer.status == 403)
+        return Reason::Refused;
+    if (answer.status != 0 && answer.status != 200)
+        return Reason::Status;
+    const QString &error = answer.error;
+    if (answer.status == 200) {
+        // A whole answer that could not be decoded, or one whose connection broke mid-body.
+        return mentions(error, {"character set", "not valid"}) ? Reason::Unreadable : Reason::Reset;
+    }
+    if (mentions(error, {"active account", "invalid address"}))
+        return Reason::NoAccount;
+    if (mentions(error, {"timed out", "timeout", "canceled", "cancelled"}))
+        return Reason::Timeout;
+    if (mentions(error, {"closed", "reset", "broken", "premature", "interrupted"}))
+        return Reason::Reset;
+    return Reason::Unreachable;
+}
+
+QString message(const QString &action, Reason reason, int status)
+{
+    QString list;
+    if (action == QLatin1String(IpTvApi::kLiveStreams))
+        list = text("fail_lives", "Live TV");
+    else if (action == QLatin1String(IpTvApi::kVodStreams))
+        list = text("fail_movies", "Movies");
+    else if (action == QLatin1String(IpTvApi::kSeries))
+        list = text("fail_series", "Series");
+    else if (action == QLatin1String(IpTvApi::kLiveCategories))
+        list = text("fail_live_caty", "Live TV categories");
+    else if (action == QLatin1String(IpTvApi::kVodCategories))
+        list = text("fail_movie_caty", "Movie categories");
+    else
+        list = text("fail_series_caty", "Series categories");
+    QString why;
+    switch (reason) {
+    case Reason::Refused:
+        why = text("fail_refused", "the provider refused the account (%1)").arg(status);
+        break;
+    case Reason::Status:
+        why = text("fail_status", "the provider answered with error %1").arg(status);
+        break;
+    case Reason::Reset:
+        why = text("fail_reset", "the connection was cut");
+        break;
+    case Reason::Timeout:
+        why = text("fail_timeout", "the provider stopped answering");
+        break;
+    case Reason::Unreachable:
+        why = text("fail_unreachable", "the provider could not be reached");
+        break;
+    case Reason::Unreadable:
+        why = text("fail_unreadable", "the answer could not be read");
+        break;
+    case Reason::Empty:
+        why = text("fail_empty", "the provider sent an empty list, what was stored is kept");
+        break;
+    case Reason::NoAccount:
+        why = text("fail_account", "the account has no usable address");
+        break;
+    }
+    return text("fail_line", "%1 not updated: %2").arg(list, why);
+}
+
+} // namespace listfailure
