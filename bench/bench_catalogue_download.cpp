@@ -41,8 +41,8 @@
 #include <sqlite3.h>
 
 namespace {
-const QStringList kActions{"get_live_streams", "get_vod_streams", "get_series", "get_live_categories",
-                           "get_vod_categories", "get_series_categories"};
+const QStringList kActions{"get_live_streams",    "get_vod_streams",    "get_series",
+                           "get_live_categories", "get_vod_categories", "get_series_categories"};
 
 qint64 statusKb(const char *field)
 {
@@ -140,16 +140,15 @@ qsizetype floorInsert(sqlite3 *db, QByteArray &json, const char *table, const QS
                 sqlite3_bind_text(stmt, index + 1, s.data(), int(s.size()), SQLITE_TRANSIENT);
                 break;
             }
-            case simdjson::ondemand::json_type::null:
-                sqlite3_bind_null(stmt, index + 1);
-                break;
+            case simdjson::ondemand::json_type::null: sqlite3_bind_null(stmt, index + 1); break;
             default: {
                 std::string_view raw = value.raw_json_token();
                 sqlite3_bind_text(stmt, index + 1, raw.data(), int(raw.size()), SQLITE_TRANSIENT);
             }
             }
         }
-        sqlite3_bind_text(stmt, int(columns.size()) + 1, accountUtf8.constData(), int(accountUtf8.size()), SQLITE_STATIC);
+        sqlite3_bind_text(stmt, int(columns.size()) + 1, accountUtf8.constData(), int(accountUtf8.size()),
+                          SQLITE_STATIC);
         if (fixedType)
             sqlite3_bind_text(stmt, int(columns.size()) + 2, fixedType, -1, SQLITE_STATIC);
         sqlite3_step(stmt);
@@ -248,8 +247,8 @@ int main(int argc, char **argv)
     qputenv("QT_LOGGING_RULES", "tavolin.*.debug=false");
     QLoggingCategory::setFilterRules(QStringLiteral("tavolin.*.debug=false"));
     const ProviderCatalogue names(size); // for the account's credentials only (nothing generated)
-    CatalogueAccount account = providerAccount(QStringLiteral("http://127.0.0.1:%1").arg(port), "bench",
-                                               names.username(), names.password());
+    CatalogueAccount account
+        = providerAccount(QStringLiteral("http://127.0.0.1:%1").arg(port), "bench", names.username(), names.password());
 
     std::printf("catalogue: %d live channels, %d movies, %d series, %d categories; largest answer %.1f MB\n",
                 size.lives, size.movies, size.series, size.categories, largest / 1e6);
@@ -286,7 +285,9 @@ int main(int argc, char **argv)
     QObject::connect(&stallProbe, &QTimer::timeout, [&] {
         const qint64 gap = tick.nsecsElapsed();
         if (gap > 50'000'000)
-            stalls << QStringLiteral("%1 ms in %2 at %3 ms").arg(gap / 1e6, 0, 'f', 0).arg(download.stateName())
+            stalls << QStringLiteral("%1 ms in %2 at %3 ms")
+                          .arg(gap / 1e6, 0, 'f', 0)
+                          .arg(download.stateName())
                           .arg(timer.nsecsElapsed() / 1e6, 0, 'f', 0);
         longestStallNs = qMax(longestStallNs, gap);
         tick.restart();

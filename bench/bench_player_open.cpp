@@ -47,8 +47,7 @@ double median(std::vector<double> v)
 }
 
 /// Runs the event loop (sleeping between events) until done() or the time-out; false on time-out.
-template <class Done>
-bool waitFor(Done done, int timeoutMs = kTimeoutMs)
+template <class Done> bool waitFor(Done done, int timeoutMs = kTimeoutMs)
 {
     if (done())
         return true;
@@ -121,8 +120,8 @@ public:
             return false;
         const QString socket = m_dir.filePath("ipc");
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start("mpv", {"--no-config", "--idle=yes", "--input-ipc-server=" + socket, "--ao=null",
-                                "--hwdec=no", "--ytdl=no", "--osc=no", "--force-window=no", "--msg-level=all=error",
+        m_process.start("mpv", {"--no-config", "--idle=yes", "--input-ipc-server=" + socket, "--ao=null", "--hwdec=no",
+                                "--ytdl=no", "--osc=no", "--force-window=no", "--msg-level=all=error",
                                 video ? "--vo=gpu" : "--vo=null", "--gpu-sw=yes"});
         if (!m_process.waitForStarted(5000))
             return false;
@@ -163,8 +162,8 @@ public:
                 buffer.remove(0, nl + 1);
                 if (msg.value("event").toString() == QLatin1String("playback-restart"))
                     return t.nsecsElapsed() / 1e6;
-                if (msg.value("event").toString() == QLatin1String("end-file") &&
-                    msg.value("reason").toString() == QLatin1String("error")) {
+                if (msg.value("event").toString() == QLatin1String("end-file")
+                    && msg.value("reason").toString() == QLatin1String("error")) {
                     std::fprintf(stderr, "mpv: %s\n", QJsonDocument(msg).toJson(QJsonDocument::Compact).constData());
                     return -1;
                 }
@@ -310,8 +309,8 @@ int main(int argc, char **argv)
         jumpOurs.push_back(j.nsecsElapsed() / 1e6);
         jumpFloor.push_back(cli.load(playlist.at(target)));
     }
-    if (std::any_of(floor.begin(), floor.end(), [](double v) { return v < 0; }) ||
-        std::any_of(jumpFloor.begin(), jumpFloor.end(), [](double v) { return v < 0; })) {
+    if (std::any_of(floor.begin(), floor.end(), [](double v) { return v < 0; })
+        || std::any_of(jumpFloor.begin(), jumpFloor.end(), [](double v) { return v < 0; })) {
         std::fprintf(stderr, "the mpv command-line player failed to play\n");
         return 1;
     }

@@ -34,8 +34,7 @@ qint64 heapInUse()
     return qint64(info.uordblks) + qint64(info.hblkhd);
 }
 
-template <class F>
-double ms(F &&work)
+template <class F> double ms(F &&work)
 {
     QElapsedTimer timer;
     timer.start();
@@ -63,14 +62,14 @@ int main(int argc, char **argv)
     MoviesLocale store(&db);
     {
         ProviderCatalogue catalogue(CatalogueSize{0, count, 0, 12});
-        const auto saved = awaitFuture(store.saveMoviesFromJson(catalogue.body(QStringLiteral("get_vod_streams"))), 600000);
+        const auto saved
+            = awaitFuture(store.saveMoviesFromJson(catalogue.body(QStringLiteral("get_vod_streams"))), 600000);
         if (!saved.saved || saved.count != count) {
             std::fprintf(stderr, "could not store %d movies: %s\n", count, qPrintable(saved.error));
             return 1;
         }
     }
-    std::printf("%d generated movies (test provider's catalogue), stored and read back with one store query\n",
-                count);
+    std::printf("%d generated movies (test provider's catalogue), stored and read back with one store query\n", count);
 
     const qint64 heapBeforeRead = heapInUse();
     QList<ChannelMovie> first = awaitFuture(store.getAllMovies(), 600000);

@@ -26,8 +26,7 @@ AppContext::~AppContext()
 
 namespace {
 // The root owns its holders and stores for the whole run; QML only borrows them.
-template <class T>
-T *lend(T *object)
+template <class T> T *lend(T *object)
 {
     if (object)
         QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
@@ -35,57 +34,30 @@ T *lend(T *object)
 }
 } // namespace
 
-#define TAVOLIN_HOLDER_ACCESSOR(Type, name) \
+#define TAVOLIN_HOLDER_ACCESSOR(Type, name)                                                                            \
     Type *AppContext::name() const { return lend(m_app.holder<Type>()); }
 TAVOLIN_STATE_HOLDERS(TAVOLIN_HOLDER_ACCESSOR)
 #undef TAVOLIN_HOLDER_ACCESSOR
 
-#define TAVOLIN_STORE_ACCESSOR(Type, name) \
+#define TAVOLIN_STORE_ACCESSOR(Type, name)                                                                             \
     Type *AppContext::name() const { return lend(m_app.store<Type>()); }
 TAVOLIN_SHARED_STORES(TAVOLIN_STORE_ACCESSOR)
 #undef TAVOLIN_STORE_ACCESSOR
 
-Localisation *AppContext::localisation() const
-{
-    return &m_app.localisation();
-}
+Localisation *AppContext::localisation() const { return &m_app.localisation(); }
 
-QString AppContext::appName() const
-{
-    return constants::kAppName;
-}
+QString AppContext::appName() const { return constants::kAppName; }
 
-QString AppContext::fontFamily() const
-{
-    return m_app.fontFamily();
-}
+QString AppContext::fontFamily() const { return m_app.fontFamily(); }
 
-QStringList AppContext::listStreams() const
-{
-    return constants::listStreams;
-}
+QStringList AppContext::listStreams() const { return constants::listStreams; }
 
-QStringList AppContext::listLanguage() const
-{
-    return constants::listLanguage;
-}
+QStringList AppContext::listLanguage() const { return constants::listLanguage; }
 
-QStringList AppContext::listLocales() const
-{
-    return constants::listLocales;
-}
+QStringList AppContext::listLocales() const { return constants::listLocales; }
 
-void AppContext::goFullScreen(bool full) const
-{
-    ::goFullScreen(m_app.window(), full);
-}
+void AppContext::goFullScreen(bool full) const { ::goFullScreen(m_app.window(), full); }
 
-void AppContext::changeDeviceOrientTV(bool landscape) const
-{
-    ::changeDeviceOrientTV(landscape);
-}
+void AppContext::changeDeviceOrientTV(bool landscape) const { ::changeDeviceOrientTV(landscape); }
 
-AppContext *AppContext::create(QQmlEngine *engine, QJSEngine *)
-{
-    return provideToQml(s_instance, engine);
-}
+AppContext *AppContext::create(QQmlEngine *engine, QJSEngine *) { return provideToQml(s_instance, engine); }

@@ -21,24 +21,23 @@
 
 // X(Type, name): the holder's class and the name screens know it by (App.name, and the
 // view-models' property of that type), in the order the root provides them.
-#define TAVOLIN_STATE_HOLDERS(X)  \
-    X(AuthBloc, auth)             \
-    X(DownloadCubit, download)    \
-    X(SettingsCubit, settings)    \
-    X(WatchingCubit, watching)    \
-    X(FavoritesCubit, favorites)  \
-    X(CatyBloc, caty)             \
+#define TAVOLIN_STATE_HOLDERS(X)                                                                                       \
+    X(AuthBloc, auth)                                                                                                  \
+    X(DownloadCubit, download)                                                                                         \
+    X(SettingsCubit, settings)                                                                                         \
+    X(WatchingCubit, watching)                                                                                         \
+    X(FavoritesCubit, favorites)                                                                                       \
+    X(CatyBloc, caty)                                                                                                  \
     X(CatchupCubit, catchup)
 
 // X(Type, name): stores the screens read themselves (the saved accounts, the
 // preferences). They are made at start-up with the other shared instances.
-#define TAVOLIN_SHARED_STORES(X)  \
-    X(AuthLocale, accounts)       \
+#define TAVOLIN_SHARED_STORES(X)                                                                                       \
+    X(AuthLocale, accounts)                                                                                            \
     X(SharedPreferService, prefs)
 
 /// @brief One object made on first use and kept until the slot goes away.
-template <class T>
-class LazySlot {
+template <class T> class LazySlot {
 public:
     using Factory = std::function<std::unique_ptr<T>()>;
     LazySlot() = default;
@@ -65,10 +64,9 @@ private:
 class HolderRegistry {
 public:
     /// `make(std::type_identity<T>{})` returns a new holder of type T; it runs at T's first lookup.
-    template <class Make>
-    explicit HolderRegistry(Make make)
+    template <class Make> explicit HolderRegistry(Make make)
     {
-#define TAVOLIN_HOLDER_FACTORY(Type, name) \
+#define TAVOLIN_HOLDER_FACTORY(Type, name)                                                                             \
     m_##name.setFactory([make]() -> std::unique_ptr<Type> { return make(std::type_identity<Type>{}); });
         TAVOLIN_STATE_HOLDERS(TAVOLIN_HOLDER_FACTORY)
 #undef TAVOLIN_HOLDER_FACTORY
@@ -77,22 +75,14 @@ public:
     HolderRegistry &operator=(const HolderRegistry &) = delete;
 
     /// The holder of type T, made now if needed. Only listed types compile.
-    template <class T>
-    T *get()
-    {
-        return slot(std::type_identity<T>{}).get();
-    }
-    template <class T>
-    bool isCreated() const
-    {
-        return slot(std::type_identity<T>{}).isCreated();
-    }
+    template <class T> T *get() { return slot(std::type_identity<T>{}).get(); }
+    template <class T> bool isCreated() const { return slot(std::type_identity<T>{}).isCreated(); }
 
 private:
     // Members go down in reverse order of the list: holders later in it may lean on earlier ones.
-#define TAVOLIN_HOLDER_SLOT(Type, name)                                                 \
-    LazySlot<Type> m_##name;                                                            \
-    LazySlot<Type> &slot(std::type_identity<Type>) { return m_##name; }                 \
+#define TAVOLIN_HOLDER_SLOT(Type, name)                                                                                \
+    LazySlot<Type> m_##name;                                                                                           \
+    LazySlot<Type> &slot(std::type_identity<Type>) { return m_##name; }                                                \
     const LazySlot<Type> &slot(std::type_identity<Type>) const { return m_##name; }
     TAVOLIN_STATE_HOLDERS(TAVOLIN_HOLDER_SLOT)
 #undef TAVOLIN_HOLDER_SLOT

@@ -38,15 +38,9 @@ std::unique_ptr<QSettings> Localisation::settings() const
     return std::make_unique<QSettings>(m_settingsFile, QSettings::IniFormat);
 }
 
-QString Localisation::savedLanguage() const
-{
-    return settings()->value(QLatin1String(kPreferenceKey)).toString();
-}
+QString Localisation::savedLanguage() const { return settings()->value(QLatin1String(kPreferenceKey)).toString(); }
 
-void Localisation::initialise(const QLocale &system)
-{
-    install(chooseLanguage(savedLanguage(), system));
-}
+void Localisation::initialise(const QLocale &system) { install(chooseLanguage(savedLanguage(), system)); }
 
 void Localisation::setLanguage(const QString &code)
 {
@@ -66,30 +60,15 @@ void Localisation::setLanguage(const QString &code)
         m_engine->retranslate();
 }
 
-void Localisation::setEngine(QQmlEngine *engine)
-{
-    m_engine = engine;
-}
+void Localisation::setEngine(QQmlEngine *engine) { m_engine = engine; }
 
-bool Localisation::isArabic() const
-{
-    return m_language == QLatin1String("ar");
-}
+bool Localisation::isArabic() const { return m_language == QLatin1String("ar"); }
 
-QLocale Localisation::locale() const
-{
-    return QLocale(m_language);
-}
+QLocale Localisation::locale() const { return QLocale(m_language); }
 
-QStringList Localisation::languages() const
-{
-    return constants::listLocales;
-}
+QStringList Localisation::languages() const { return constants::listLocales; }
 
-QStringList Localisation::labels() const
-{
-    return constants::listLanguage;
-}
+QStringList Localisation::labels() const { return constants::listLanguage; }
 
 void Localisation::install(const QString &code)
 {

@@ -97,7 +97,8 @@ void MyApp::makeSharedInstances()
     // Loading the preferences is started, not awaited: the first reader waits for it.
     m_shared.prefs = std::make_unique<SharedPreferService>();
     m_shared.prefs->initial();
-    m_shared.authLocale = std::make_unique<AuthLocale>(m_shared.sqlDb.get(), m_shared.vault.get(), m_shared.prefs.get());
+    m_shared.authLocale
+        = std::make_unique<AuthLocale>(m_shared.sqlDb.get(), m_shared.vault.get(), m_shared.prefs.get());
     m_shared.prefs->setAuthLocale(m_shared.authLocale.get());
     m_shared.authApi = std::make_unique<AuthApi>(m_shared.authLocale.get());
     connect(m_shared.prefs.get(), &SharedPreferService::shortMessage, &m_toasts, &Toasts::showShortMessage);
@@ -192,15 +193,9 @@ bool MyApp::start(const QLocale &system)
     return true;
 }
 
-QQmlApplicationEngine &MyApp::engine()
-{
-    return *m_engine;
-}
+QQmlApplicationEngine &MyApp::engine() { return *m_engine; }
 
-QQuickWindow *MyApp::window() const
-{
-    return m_window;
-}
+QQuickWindow *MyApp::window() const { return m_window; }
 
 void MyApp::loadFonts()
 {

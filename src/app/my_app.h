@@ -37,7 +37,8 @@ class ChannelsLocale;
 class MyApp : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char *kVersionLine = "=====================> VERSION " TAVOLIN_VERSION " <=====================";
+    static constexpr const char *kVersionLine
+        = "=====================> VERSION " TAVOLIN_VERSION " <=====================";
     static constexpr const char *kRootUrl = "qrc:/Tavolin/Main.qml";
     /// How long closing waits for a keychain answer still on its way.
     static constexpr int kKeychainWaitMs = 5000;
@@ -62,17 +63,9 @@ public:
 
     HolderRegistry &holders() { return m_holders; }
     /// A state holder by type, made on its first lookup.
-    template <class T>
-    T *holder()
-    {
-        return m_holders.get<T>();
-    }
+    template <class T> T *holder() { return m_holders.get<T>(); }
     /// A store that screens read themselves, by type (see TAVOLIN_SHARED_STORES).
-    template <class T>
-    T *store()
-    {
-        return store(std::type_identity<T>{});
-    }
+    template <class T> T *store() { return store(std::type_identity<T>{}); }
 
     Localisation &localisation() { return *m_localisation; }
     AppRouter &router() { return m_router; }

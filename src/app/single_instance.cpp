@@ -18,7 +18,8 @@ constexpr char kRaise[] = "raise\n";
 } // namespace
 
 SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
-    : QObject(parent), m_folder(QDir::cleanPath(QDir(dataFolder).absolutePath()))
+    : QObject(parent)
+    , m_folder(QDir::cleanPath(QDir(dataFolder).absolutePath()))
 {
 }
 

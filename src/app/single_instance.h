@@ -21,8 +21,8 @@ public:
     static constexpr const char *kRunningLine = "Tavolin is already running on this data folder.";
 
     enum class Claim {
-        First,     ///< this process holds the folder and listens for later starts
-        Running,   ///< another process holds it; it was asked to show its window
+        First, ///< this process holds the folder and listens for later starts
+        Running, ///< another process holds it; it was asked to show its window
         Unguarded, ///< the lock could not be made (unwritable folder): runs without the guard
     };
 

@@ -12,14 +12,10 @@ AppRouter *AppRouter::s_instance = nullptr;
 
 namespace {
 
-QString resourceOf(const QString &screen)
-{
-    return QStringLiteral(":/Tavolin/%1.qml").arg(screen);
-}
+QString resourceOf(const QString &screen) { return QStringLiteral(":/Tavolin/%1.qml").arg(screen); }
 
 // Details and the movie player: the record as it came, else read from a map, else an empty record.
-template <class R>
-std::optional<QVariant> recordOrEmpty(const QVariant &extra)
+template <class R> std::optional<QVariant> recordOrEmpty(const QVariant &extra)
 {
     if (extra.metaType() == QMetaType::fromType<R>())
         return extra; // passed on as it is: the page shares the caller's record
@@ -28,8 +24,7 @@ std::optional<QVariant> recordOrEmpty(const QVariant &extra)
 
 // The players over a list: only the record itself will do. A playlist of
 // 30,000 channels is handed over as the caller's value, never rebuilt.
-template <class R>
-std::optional<QVariant> recordOrNothing(const QVariant &extra)
+template <class R> std::optional<QVariant> recordOrNothing(const QVariant &extra)
 {
     if (extra.metaType() == QMetaType::fromType<R>())
         return extra;
@@ -54,20 +49,11 @@ AppRouter::AppRouter(QObject *parent)
         s_instance = this;
     for (const RouteDefinition &route : appRouter()) {
         switch (route.argument) {
-        case RouteArgument::None:
-            break;
-        case RouteArgument::Movie:
-            m_converters.insert(route.path, recordOrEmpty<ChannelMovie>);
-            break;
-        case RouteArgument::Serie:
-            m_converters.insert(route.path, recordOrEmpty<ChannelSerie>);
-            break;
-        case RouteArgument::VideoLive:
-            m_converters.insert(route.path, recordOrNothing<VideoLiveModel>);
-            break;
-        case RouteArgument::VideoSerie:
-            m_converters.insert(route.path, recordOrNothing<VideoSerieModel>);
-            break;
+        case RouteArgument::None: break;
+        case RouteArgument::Movie: m_converters.insert(route.path, recordOrEmpty<ChannelMovie>); break;
+        case RouteArgument::Serie: m_converters.insert(route.path, recordOrEmpty<ChannelSerie>); break;
+        case RouteArgument::VideoLive: m_converters.insert(route.path, recordOrNothing<VideoLiveModel>); break;
+        case RouteArgument::VideoSerie: m_converters.insert(route.path, recordOrNothing<VideoSerieModel>); break;
         }
     }
 }
@@ -129,15 +115,9 @@ void AppRouter::setArgumentConverter(const QString &path, ArgumentConverter conv
     m_converters.insert(path, std::move(converter));
 }
 
-void AppRouter::setScreenLookup(ScreenLookup lookup)
-{
-    m_screenLookup = std::move(lookup);
-}
+void AppRouter::setScreenLookup(ScreenLookup lookup) { m_screenLookup = std::move(lookup); }
 
-QUrl AppRouter::screenUrl(const QString &screen)
-{
-    return QUrl(QStringLiteral("qrc") + resourceOf(screen));
-}
+QUrl AppRouter::screenUrl(const QString &screen) { return QUrl(QStringLiteral("qrc") + resourceOf(screen)); }
 
 std::optional<AppRouter::Target> AppRouter::resolve(const QString &route, const QVariant &argument) const
 {
@@ -184,10 +164,7 @@ std::optional<AppRouter::Target> AppRouter::resolve(const QString &route, const 
     return target;
 }
 
-void AppRouter::start()
-{
-    go(QStringLiteral("/"));
-}
+void AppRouter::start() { go(QStringLiteral("/")); }
 
 int AppRouter::push(const QString &route, const QVariant &argument, const QJSValue &onResult)
 {
@@ -267,15 +244,9 @@ bool AppRouter::pop(const QVariant &result)
     return true;
 }
 
-bool AppRouter::back()
-{
-    return pop();
-}
+bool AppRouter::back() { return pop(); }
 
-bool AppRouter::canPop() const
-{
-    return m_stack.size() > 1;
-}
+bool AppRouter::canPop() const { return m_stack.size() > 1; }
 
 void AppRouter::deliver(Entry &entry, const QVariant &result)
 {
@@ -291,30 +262,18 @@ void AppRouter::deliver(Entry &entry, const QVariant &result)
     }
 }
 
-QString AppRouter::currentPath() const
-{
-    return m_stack.isEmpty() ? QString() : m_stack.constLast().path;
-}
+QString AppRouter::currentPath() const { return m_stack.isEmpty() ? QString() : m_stack.constLast().path; }
 
-QString AppRouter::currentName() const
-{
-    return m_stack.isEmpty() ? QString() : m_stack.constLast().name;
-}
+QString AppRouter::currentName() const { return m_stack.isEmpty() ? QString() : m_stack.constLast().name; }
 
-QVariant AppRouter::currentArgument() const
-{
-    return m_stack.isEmpty() ? QVariant() : m_stack.constLast().argument;
-}
+QVariant AppRouter::currentArgument() const { return m_stack.isEmpty() ? QVariant() : m_stack.constLast().argument; }
 
 QVariant AppRouter::argumentValue(const QVariant &argument, const QString &key) const
 {
     return recordFieldValue(argument, key);
 }
 
-int AppRouter::depth() const
-{
-    return int(m_stack.size());
-}
+int AppRouter::depth() const { return int(m_stack.size()); }
 
 QStringList AppRouter::stackPaths() const
 {
@@ -324,7 +283,4 @@ QStringList AppRouter::stackPaths() const
     return paths;
 }
 
-AppRouter *AppRouter::create(QQmlEngine *engine, QJSEngine *)
-{
-    return provideToQml(s_instance, engine);
-}
+AppRouter *AppRouter::create(QQmlEngine *engine, QJSEngine *) { return provideToQml(s_instance, engine); }

@@ -27,17 +27,16 @@ class QJSEngine;
 
 /// How a route treats the value handed over when it is opened.
 enum class RouteArgument {
-    None,       ///< no argument
-    Movie,      ///< a ChannelMovie (a map is read into one; anything else gives an empty record)
-    Serie,      ///< a ChannelSerie (same rules as Movie)
-    VideoLive,  ///< a VideoLiveModel; the route does not open without one
+    None, ///< no argument
+    Movie, ///< a ChannelMovie (a map is read into one; anything else gives an empty record)
+    Serie, ///< a ChannelSerie (same rules as Movie)
+    VideoLive, ///< a VideoLiveModel; the route does not open without one
     VideoSerie, ///< a VideoSerieModel; without one the page closes itself at once
 };
 
 /// The record a page was opened with: the record itself when the value holds
 /// one (shared, not copied), a map read into the record, or an empty record.
-template <class R>
-R routeArgument(const QVariant &argument)
+template <class R> R routeArgument(const QVariant &argument)
 {
     if (argument.metaType() == QMetaType::fromType<R>())
         return *static_cast<const R *>(argument.constData());
@@ -55,8 +54,8 @@ R routeArgument(const QVariant &argument)
 
 /// One row of the route table.
 struct RouteDefinition {
-    QString path;   ///< "/full-live"
-    QString name;   ///< "full-live"; empty for "/"
+    QString path; ///< "/full-live"
+    QString name; ///< "full-live"; empty for "/"
     QString screen; ///< the QML component (file name without ".qml") that the route opens
     RouteArgument argument = RouteArgument::None;
 };

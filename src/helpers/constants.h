@@ -11,18 +11,18 @@ namespace constants {
 inline const QString kAppName = QStringLiteral("Tavolin").toUpper();
 
 /// Live stream formats offered in the settings; "" (the default) means no suffix.
-inline const QStringList listStreams = {QStringLiteral(".mpegts"), QStringLiteral(".hls"), QStringLiteral(".m3u8"),
-                                        QStringLiteral(".ts"), QString()};
+inline const QStringList listStreams
+    = {QStringLiteral(".mpegts"), QStringLiteral(".hls"), QStringLiteral(".m3u8"), QStringLiteral(".ts"), QString()};
 
 /// Labels of the language choice, in the order of listLocales.
-inline const QStringList listLanguage = {
-    QStringLiteral("English \U0001F1FA\U0001F1F8"), QStringLiteral("French \U0001F1EB\U0001F1F7"),
-    QStringLiteral("Turkish \U0001F1F9\U0001F1F7"), QStringLiteral("Spanish \U0001F1EA\U0001F1F8"),
-    QStringLiteral("Arabic \U0001F1E6\U0001F1EA")};
+inline const QStringList listLanguage
+    = {QStringLiteral("English \U0001F1FA\U0001F1F8"), QStringLiteral("French \U0001F1EB\U0001F1F7"),
+       QStringLiteral("Turkish \U0001F1F9\U0001F1F7"), QStringLiteral("Spanish \U0001F1EA\U0001F1F8"),
+       QStringLiteral("Arabic \U0001F1E6\U0001F1EA")};
 
 /// The supported interface languages; the first one is the fallback.
-inline const QStringList listLocales = {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("tr"),
-                                        QStringLiteral("es"), QStringLiteral("ar")};
+inline const QStringList listLocales
+    = {QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("tr"), QStringLiteral("es"), QStringLiteral("ar")};
 inline const QString kFallbackLocale = QStringLiteral("en");
 
 // Colours with a meaning across the screens (the QML side reads them through Theme).

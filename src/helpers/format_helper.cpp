@@ -45,25 +45,16 @@ QString FormatHelper::expirationDate(const QVariant &seconds) const
     return ::expirationDate(optionalText(seconds), QLocale(m_language));
 }
 
-QString FormatHelper::dateNowWelcome(bool is12H) const
-{
-    return ::dateNowWelcome(is12H);
-}
+QString FormatHelper::dateNowWelcome(bool is12H) const { return ::dateNowWelcome(is12H); }
 
-QString FormatHelper::getTimeFromDate(const QString &text, bool is12H) const
-{
-    return ::getTimeFromDate(text, is12H);
-}
+QString FormatHelper::getTimeFromDate(const QString &text, bool is12H) const { return ::getTimeFromDate(text, is12H); }
 
 bool FormatHelper::checkEpgTimeIsNow(const QString &start, const QString &end) const
 {
     return ::checkEpgTimeIsNow(start, end);
 }
 
-QString FormatHelper::getDurationMovie(const QString &text) const
-{
-    return ::getDurationMovie(text);
-}
+QString FormatHelper::getDurationMovie(const QString &text) const { return ::getDurationMovie(text); }
 
 QString FormatHelper::accountNameDate(const QVariant &text) const
 {
@@ -82,7 +73,4 @@ QVariant FormatHelper::sanitizeString(const QVariant &value) const
     return text ? QVariant(*text) : QVariant();
 }
 
-FormatHelper *FormatHelper::create(QQmlEngine *engine, QJSEngine *)
-{
-    return provideToQml(s_instance, engine);
-}
+FormatHelper *FormatHelper::create(QQmlEngine *engine, QJSEngine *) { return provideToQml(s_instance, engine); }

@@ -20,10 +20,7 @@ QString formatIn(const QDateTime &dateTime, const QString &pattern, const QLocal
     return language.toString(dateTime, pattern);
 }
 
-QString twoDigits(int value)
-{
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-}
+QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
 } // namespace
 
@@ -43,11 +40,8 @@ std::optional<QString> sanitizeString(const QVariant &value)
             text += QLatin1String(".0");
         break;
     }
-    case QMetaType::Bool:
-        text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        break;
-    default:
-        text = value.toString();
+    case QMetaType::Bool: text = value.toBool() ? QStringLiteral("true") : QStringLiteral("false"); break;
+    default: text = value.toString();
     }
     if (text.isEmpty())
         return std::nullopt;
@@ -94,10 +88,7 @@ std::optional<QDateTime> parseDateTime(const QString &text, QString *error)
     return QDateTime(date, time, Qt::OffsetFromUTC, offsetSeconds).toUTC();
 }
 
-QLocale defaultFormattingLocale()
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates);
-}
+QLocale defaultFormattingLocale() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 
 QString dateMovie(const std::optional<QString> &text, const QLocale &language)
 {
@@ -171,7 +162,7 @@ QString getDurationMovie(const QString &text)
         return digits == QLatin1String("00") ? QString() : digits + unit;
     };
     return part(time.hour(), QLatin1Char('h')) + QLatin1Char(' ') + part(time.minute(), QLatin1Char('m'))
-        + QLatin1Char(' ') + part(time.second(), QLatin1Char('s'));
+           + QLatin1Char(' ') + part(time.second(), QLatin1Char('s'));
 }
 
 QString accountNameDate(const std::optional<QString> &text)

@@ -11,8 +11,7 @@ namespace futures {
 /// program while the database still works, say). The cancellation is caught
 /// before the failure handlers: those would otherwise read a result that a
 /// cancelled future never had. `report(what)` is called for failures only.
-template <class T, class Report>
-QFuture<T> orFallback(QFuture<T> future, T fallback, Report report)
+template <class T, class Report> QFuture<T> orFallback(QFuture<T> future, T fallback, Report report)
 {
     return future.onCanceled([fallback] { return fallback; })
         .onFailed([fallback, report](const std::exception &e) {
@@ -26,8 +25,7 @@ QFuture<T> orFallback(QFuture<T> future, T fallback, Report report)
 }
 
 /// The same without a report.
-template <class T>
-QFuture<T> orFallback(QFuture<T> future, T fallback)
+template <class T> QFuture<T> orFallback(QFuture<T> future, T fallback)
 {
     return orFallback(std::move(future), std::move(fallback), [](const QString &) {});
 }

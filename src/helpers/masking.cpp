@@ -13,7 +13,8 @@ QString maskPassword(const QString &text, const QString &password)
     const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(password));
     if (encoded != password)
         out.replace(encoded, dots, Qt::CaseInsensitive);
-    const QString plusForm = QString::fromLatin1(QUrl::toPercentEncoding(password, " ")).replace(QLatin1Char(' '), QLatin1Char('+'));
+    const QString plusForm
+        = QString::fromLatin1(QUrl::toPercentEncoding(password, " ")).replace(QLatin1Char(' '), QLatin1Char('+'));
     if (plusForm != password && plusForm != encoded)
         out.replace(plusForm, dots, Qt::CaseInsensitive);
     return out;

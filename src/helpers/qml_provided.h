@@ -4,8 +4,7 @@
 #include <QJSEngine>
 #include <QQmlEngine>
 
-template <class T>
-T *provideToQml(T *instance, QQmlEngine *engine)
+template <class T> T *provideToQml(T *instance, QQmlEngine *engine)
 {
     if (!instance) {
         if (engine)

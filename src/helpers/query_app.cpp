@@ -42,7 +42,4 @@ void QueryApp::setLanguage(const QString &language)
     Q_EMIT languageChanged();
 }
 
-QueryApp *QueryApp::create(QQmlEngine *engine, QJSEngine *)
-{
-    return provideToQml(s_instance, engine);
-}
+QueryApp *QueryApp::create(QQmlEngine *engine, QJSEngine *) { return provideToQml(s_instance, engine); }

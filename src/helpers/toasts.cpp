@@ -20,8 +20,9 @@ Toasts::~Toasts()
 
 void Toasts::showSoftToast()
 {
-    Q_EMIT bannerRequested(QStringLiteral("Cache Clear Successful"), QStringLiteral("The cache has been successfully cleared."),
-                           constants::kSuccessBanner, kBannerMs);
+    Q_EMIT bannerRequested(QStringLiteral("Cache Clear Successful"),
+                           QStringLiteral("The cache has been successfully cleared."), constants::kSuccessBanner,
+                           kBannerMs);
 }
 
 void Toasts::showWarningToast(const QString &title, const QString &message)
@@ -29,12 +30,6 @@ void Toasts::showWarningToast(const QString &title, const QString &message)
     Q_EMIT bannerRequested(title, message, constants::kFailureBanner, kBannerMs);
 }
 
-void Toasts::showShortMessage(const QString &text)
-{
-    Q_EMIT shortMessageRequested(text, kShortMessageMs);
-}
+void Toasts::showShortMessage(const QString &text) { Q_EMIT shortMessageRequested(text, kShortMessageMs); }
 
-Toasts *Toasts::create(QQmlEngine *engine, QJSEngine *)
-{
-    return provideToQml(s_instance, engine);
-}
+Toasts *Toasts::create(QQmlEngine *engine, QJSEngine *) { return provideToQml(s_instance, engine); }

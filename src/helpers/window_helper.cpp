@@ -6,7 +6,8 @@
 
 void goFullScreen(QWindow *window, bool full)
 {
-    qCDebug(lcApp).noquote() << QStringLiteral("OPEN FULL SCREEN ") + (full ? QStringLiteral("true") : QStringLiteral("false"));
+    qCDebug(lcApp).noquote() << QStringLiteral("OPEN FULL SCREEN ")
+                                    + (full ? QStringLiteral("true") : QStringLiteral("false"));
     if (!window)
         return;
     window->setFlag(Qt::FramelessWindowHint, full);
@@ -18,7 +19,4 @@ void goFullScreen(QWindow *window, bool full)
     window->resize(size.width() + 1, size.height() + 1);
 }
 
-void changeDeviceOrientTV(bool landscape)
-{
-    Q_UNUSED(landscape)
-}
+void changeDeviceOrientTV(bool landscape) { Q_UNUSED(landscape) }

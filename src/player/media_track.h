@@ -14,8 +14,8 @@ class MediaTrack {
     Q_PROPERTY(bool hasTitle READ hasTitle FINAL)
     Q_PROPERTY(bool selected MEMBER selected FINAL)
 public:
-    int id = 0;        ///< the player's own track number; 0 means "no track"
-    QString title;     ///< empty when the stream gives none
+    int id = 0; ///< the player's own track number; 0 means "no track"
+    QString title; ///< empty when the stream gives none
     QString language;
     bool selected = false;
 

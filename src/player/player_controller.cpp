@@ -38,7 +38,10 @@ QString nodeString(const mpv_node *node)
 }
 } // namespace
 
-PlayerController::PlayerController(QObject *parent) : QObject(parent) {}
+PlayerController::PlayerController(QObject *parent)
+    : QObject(parent)
+{
+}
 
 PlayerController::~PlayerController() { dispose(); }
 
@@ -79,10 +82,7 @@ void PlayerController::setSecret(const QString &password)
     Q_EMIT secretChanged();
 }
 
-QString PlayerController::maskedText(const QString &text) const
-{
-    return StreamAddresses::masked(text, m_secret);
-}
+QString PlayerController::maskedText(const QString &text) const { return StreamAddresses::masked(text, m_secret); }
 
 bool PlayerController::ensurePlayer()
 {
@@ -338,10 +338,7 @@ void PlayerController::loadEntry(int index)
     });
 }
 
-int PlayerController::indexOfEntry(qint64 entryId) const
-{
-    return m_entryIndex.value(entryId, m_requestedIndex);
-}
+int PlayerController::indexOfEntry(qint64 entryId) const { return m_entryIndex.value(entryId, m_requestedIndex); }
 
 void PlayerController::stop()
 {
@@ -538,8 +535,8 @@ void PlayerController::handleEvent(const mpv_event &event)
     }
     case MPV_EVENT_LOG_MESSAGE: {
         const auto *msg = static_cast<const mpv_event_log_message *>(event.data);
-        qCWarning(lcPlayer).noquote() << maskedText(QStringLiteral("[%1] %2").arg(
-            QString::fromUtf8(msg->prefix), QString::fromUtf8(msg->text).trimmed()));
+        qCWarning(lcPlayer).noquote() << maskedText(
+            QStringLiteral("[%1] %2").arg(QString::fromUtf8(msg->prefix), QString::fromUtf8(msg->text).trimmed()));
         break;
     }
     case MPV_EVENT_SHUTDOWN:
@@ -547,8 +544,7 @@ void PlayerController::handleEvent(const mpv_event &event)
         m_mpv.reset();
         setHasFile(false);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -557,9 +553,7 @@ void PlayerController::handleProperty(quint64 id, const void *data, int format)
     const auto flag = [&] { return format == MPV_FORMAT_FLAG && *static_cast<const int *>(data) != 0; };
     const auto number = [&] { return format == MPV_FORMAT_DOUBLE ? *static_cast<const double *>(data) : 0.0; };
     switch (id) {
-    case ObsPause:
-        setPaused(flag());
-        break;
+    case ObsPause: setPaused(flag()); break;
     case ObsTimePos: {
         const qint64 v = toMicros(number());
         if (v != m_position) {
@@ -599,11 +593,8 @@ void PlayerController::handleProperty(quint64 id, const void *data, int format)
             Q_EMIT bufferingChanged(buffering());
         break;
     }
-    case ObsTrackList:
-        parseTrackList(format == MPV_FORMAT_NODE ? data : nullptr);
-        break;
-    default:
-        break;
+    case ObsTrackList: parseTrackList(format == MPV_FORMAT_NODE ? data : nullptr); break;
+    default: break;
     }
 }
 

@@ -41,16 +41,16 @@ class PlayerController : public QObject {
     Q_PROPERTY(int playlistCount READ playlistCount NOTIFY playlistCountChanged FINAL)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorOccurred FINAL)
     Q_PROPERTY(bool nullOutputs READ nullOutputs WRITE setNullOutputs NOTIFY nullOutputsChanged FINAL)
-    Q_PROPERTY(bool hardwareDecoding READ hardwareDecoding WRITE setHardwareDecoding NOTIFY hardwareDecodingChanged FINAL)
+    Q_PROPERTY(
+        bool hardwareDecoding READ hardwareDecoding WRITE setHardwareDecoding NOTIFY hardwareDecodingChanged FINAL)
     Q_PROPERTY(QString secret READ secret WRITE setSecret NOTIFY secretChanged FINAL)
 
 public:
     /// The YouTube address a trailer id is appended to.
     static constexpr const char *kTrailerAddress = "https://www.youtube.com/watch?v=";
     /// 1080 lines first, then 720, then 360, then whatever there is.
-    static constexpr const char *kTrailerFormat =
-        "bv*[height=1080]+ba/b[height=1080]/bv*[height=720]+ba/b[height=720]/"
-        "bv*[height=360]+ba/b[height=360]/bv*+ba/b";
+    static constexpr const char *kTrailerFormat = "bv*[height=1080]+ba/b[height=1080]/bv*[height=720]+ba/b[height=720]/"
+                                                  "bv*[height=360]+ba/b[height=360]/bv*+ba/b";
 
     explicit PlayerController(QObject *parent = nullptr);
     ~PlayerController() override;
@@ -210,5 +210,5 @@ private:
     int m_requestedIndex = -1;
     quint64 m_loadSerial = 0;
     QHash<quint64, int> m_loadReplies; // loadfile reply number -> index
-    QHash<qint64, int> m_entryIndex;   // mpv's playlist entry id -> index
+    QHash<qint64, int> m_entryIndex; // mpv's playlist entry id -> index
 };

@@ -52,10 +52,7 @@ QString buildTime(std::chrono::system_clock::time_point when)
 
 QString buildTimeNow() { return buildTime(std::chrono::system_clock::now()); }
 
-QString timeShiftStart(const QDateTime &localTime)
-{
-    return localTime.toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
-}
+QString timeShiftStart(const QDateTime &localTime) { return localTime.toString(QStringLiteral("yyyy-MM-dd:HH-mm")); }
 
 QString origin(const StreamAccount &account)
 {
@@ -64,19 +61,18 @@ QString origin(const StreamAccount &account)
     return account.domain + QLatin1Char(':') + account.port;
 }
 
-QString live(const StreamAccount &account, const QString &streamId, const QString &streamFormat,
-             const QString &time)
+QString live(const StreamAccount &account, const QString &streamId, const QString &streamFormat, const QString &time)
 {
-    return origin(account) + QLatin1String("/live/") + account.username + QLatin1Char('/') + account.password +
-           QLatin1Char('/') + streamId + streamFormat + QLatin1String(".m3u8?t=") + time;
+    return origin(account) + QLatin1String("/live/") + account.username + QLatin1Char('/') + account.password
+           + QLatin1Char('/') + streamId + streamFormat + QLatin1String(".m3u8?t=") + time;
 }
 
 QStringList livePlaylist(const StreamAccount &account, const QStringList &streamIds, const QString &streamFormat,
                          const QString &time)
 {
     // Everything before the channel number is the same for every entry.
-    const QString head = origin(account) + QLatin1String("/live/") + account.username + QLatin1Char('/') +
-                         account.password + QLatin1Char('/');
+    const QString head = origin(account) + QLatin1String("/live/") + account.username + QLatin1Char('/')
+                         + account.password + QLatin1Char('/');
     const QString tail = streamFormat + QLatin1String(".m3u8?t=") + time;
     QStringList out;
     out.reserve(streamIds.size());
@@ -93,17 +89,17 @@ QStringList livePlaylist(const StreamAccount &account, const QStringList &stream
 QString timeShift(const StreamAccount &account, const QString &streamId, const QString &archiveDuration,
                   const QDateTime &localNow)
 {
-    return origin(account) + QLatin1String("/streaming/timeshift.php?username=") + account.username +
-           QLatin1String("&password=") + account.password + QLatin1String("&stream=") + streamId +
-           QLatin1String("&start=") + timeShiftStart(localNow) + QLatin1String("&duration=") + archiveDuration;
+    return origin(account) + QLatin1String("/streaming/timeshift.php?username=") + account.username
+           + QLatin1String("&password=") + account.password + QLatin1String("&stream=") + streamId
+           + QLatin1String("&start=") + timeShiftStart(localNow) + QLatin1String("&duration=") + archiveDuration;
 }
 
 namespace {
 QString onDemand(const StreamAccount &account, QLatin1String kind, const QString &id, const QString &container)
 {
     const QString extension = container.isEmpty() ? QString::fromLatin1(kFallbackContainer) : container;
-    return origin(account) + kind + account.username + QLatin1Char('/') + account.password + QLatin1Char('/') + id +
-           QLatin1Char('.') + extension;
+    return origin(account) + kind + account.username + QLatin1Char('/') + account.password + QLatin1Char('/') + id
+           + QLatin1Char('.') + extension;
 }
 } // namespace
 
@@ -163,8 +159,8 @@ bool isPlainVideoId(const QString &videoId)
         return false;
     for (const QChar c : videoId) {
         const char16_t u = c.unicode();
-        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' ||
-                        u == '_';
+        const bool ok
+            = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '-' || u == '_';
         if (!ok)
             return false;
     }

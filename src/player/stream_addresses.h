@@ -14,8 +14,8 @@ struct UserModel;
 /// Kept apart from the account record so the address forms do not depend on how
 /// the account is stored. Values are used exactly as stored: no trimming, no encoding.
 struct StreamAccount {
-    QString domain;   ///< scheme, "://" and host, without port or path
-    QString port;     ///< the port the provider reported; empty when it reported none
+    QString domain; ///< scheme, "://" and host, without port or path
+    QString port; ///< the port the provider reported; empty when it reported none
     QString username;
     QString password;
 

@@ -16,27 +16,39 @@
 /// the render thread and mpv's threads can reach the item after it is gone.
 class VideoRelay : public QObject {
 public:
-    explicit VideoRelay(VideoItem *item) : m_item(item) {}
+    explicit VideoRelay(VideoItem *item)
+        : m_item(item)
+    {
+    }
     void requestUpdate()
     {
-        QMetaObject::invokeMethod(this, [this] {
-            if (m_item)
-                m_item->update();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_item)
+                    m_item->update();
+            },
+            Qt::QueuedConnection);
     }
     void contextReady(PlayerController *controller)
     {
-        QMetaObject::invokeMethod(this, [this, c = QPointer<PlayerController>(controller)] {
-            if (m_item && c && m_item->m_controller == c)
-                c->videoOutputReady();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, c = QPointer<PlayerController>(controller)] {
+                if (m_item && c && m_item->m_controller == c)
+                    c->videoOutputReady();
+            },
+            Qt::QueuedConnection);
     }
     void frameRendered()
     {
-        QMetaObject::invokeMethod(this, [this] {
-            if (m_item)
-                m_item->onFrameRendered();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (m_item)
+                    m_item->onFrameRendered();
+            },
+            Qt::QueuedConnection);
     }
     void forget() { m_item = nullptr; }
 
@@ -61,7 +73,10 @@ std::shared_ptr<VideoRelay> makeRelay(VideoItem *item)
 /// Render thread only: owns the mpv render context of one player.
 class VideoRenderer : public QQuickFramebufferObject::Renderer {
 public:
-    explicit VideoRenderer(std::shared_ptr<VideoRelay> relay) : m_relay(std::move(relay)) {}
+    explicit VideoRenderer(std::shared_ptr<VideoRelay> relay)
+        : m_relay(std::move(relay))
+    {
+    }
     ~VideoRenderer() override { freeContext(); }
 
     QOpenGLFramebufferObject *createFramebufferObject(const QSize &size) override
@@ -148,7 +163,9 @@ private:
     mpv_render_context *m_context = nullptr;
 };
 
-VideoItem::VideoItem(QQuickItem *parent) : QQuickFramebufferObject(parent), m_relay(makeRelay(this))
+VideoItem::VideoItem(QQuickItem *parent)
+    : QQuickFramebufferObject(parent)
+    , m_relay(makeRelay(this))
 {
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
@@ -165,10 +182,7 @@ VideoItem::~VideoItem()
         m_controller->detachVideoOutput();
 }
 
-QQuickFramebufferObject::Renderer *VideoItem::createRenderer() const
-{
-    return new VideoRenderer(m_relay);
-}
+QQuickFramebufferObject::Renderer *VideoItem::createRenderer() const { return new VideoRenderer(m_relay); }
 
 void VideoItem::setController(PlayerController *controller)
 {
@@ -285,12 +299,12 @@ void VideoItem::itemChange(ItemChange change, const ItemChangeData &value)
     if (change == ItemSceneChange) {
         disconnect(m_windowConnection);
         if (value.window) {
-            m_windowConnection = connect(value.window, &QWindow::visibilityChanged, this,
-                                         [this](QWindow::Visibility v) {
-                                             if (v == QWindow::Minimized || v == QWindow::Hidden)
-                                                 onBackground();
-                                             updateWakeLock();
-                                         });
+            m_windowConnection
+                = connect(value.window, &QWindow::visibilityChanged, this, [this](QWindow::Visibility v) {
+                      if (v == QWindow::Minimized || v == QWindow::Hidden)
+                          onBackground();
+                      updateWakeLock();
+                  });
             pushSubtitleLook();
         }
         updateWakeLock();
@@ -308,8 +322,7 @@ void VideoItem::onBackground()
 
 void VideoItem::updateWakeLock()
 {
-    const bool shown = isVisible() && window() && window()->isVisible() &&
-                       window()->visibility() != QWindow::Minimized;
+    const bool shown = isVisible() && window() && window()->isVisible() && window()->visibility() != QWindow::Minimized;
     const bool want = shown && m_controller && m_controller->playing();
     if (want == m_holdingWakeLock)
         return;

@@ -55,7 +55,7 @@ struct AccountFixture {
     void signIn(const QString &user, const QString &password, const QString &accountName)
     {
         auth->registerUser(user, password, provider.baseUrl(), accountName);
-        QTRY_VERIFY_WITH_TIMEOUT(auth->status() == AuthBloc::Status::Success
-                                     || auth->status() == AuthBloc::Status::Failed, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            auth->status() == AuthBloc::Status::Success || auth->status() == AuthBloc::Status::Failed, 10000);
     }
 };

@@ -181,7 +181,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("linkTail");
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("sentPassword");
-        QTest::newRow("link with path and extra keys") << "/get.php?username=ann&password=s3cret&type=m3u" << true << "s3cret";
+        QTest::newRow("link with path and extra keys")
+            << "/get.php?username=ann&password=s3cret&type=m3u" << true << "s3cret";
         QTest::newRow("missing password sends null") << "/get.php?username=ann" << true << "null";
         QTest::newRow("no path does nothing") << "?username=ann&password=s3cret" << false << "";
     }

@@ -101,7 +101,8 @@ import QtQuick.Window
 import Tavolin
 Window {
     id: win
-    width: )" + QByteArray::number(width) + "; height: " + QByteArray::number(height) + R"(
+    width: )"
+           + QByteArray::number(width) + "; height: " + QByteArray::number(height) + R"(
     property AuthBloc authHolder
     property CatyBloc catyHolder
     property DownloadCubit downloadHolder
@@ -110,11 +111,13 @@ Window {
     property CatchupCubit catchupHolder
     property SharedPreferService prefsStore
     KeyDispatcher { window: win }
-    )" + screen + R"( {
+    )" + screen
+           + R"( {
         objectName: "screen"
         anchors.fill: parent
         focus: true
-        )" + inject + R"(
+        )" + inject
+           + R"(
     }
 }
 )";

@@ -52,8 +52,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("path");
         QTest::newRow("right along the row, skipping hidden and disabled")
             << false << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << QStringList{"a2", "a3", "a3"};
-        QTest::newRow("down, right, up")
-            << false << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Up} << QStringList{"b1", "b2", "a2"};
+        QTest::newRow("down, right, up") << false << QList<int>{Qt::Key_Down, Qt::Key_Right, Qt::Key_Up}
+                                         << QStringList{"b1", "b2", "a2"};
         QTest::newRow("nothing above or left keeps the focus")
             << false << QList<int>{Qt::Key_Up, Qt::Key_Left} << QStringList{"a1", "a1"};
         QTest::newRow("wide tile below is in the beam")
@@ -445,13 +445,14 @@ Window {
         QTest::addColumn<QByteArray>("view");
         QTest::addColumn<int>("page");
         QTest::newRow("list, rows of 40 in 400") << QByteArray("ListView { model: 50; height: 400; width: 100; "
-                                                             "delegate: Item { width: 100; height: 40 } }")
+                                                               "delegate: Item { width: 100; height: 40 } }")
                                                  << 10;
         QTest::newRow("list, a part row does not count") << QByteArray("ListView { model: 50; height: 390; width: 100; "
-                                                                     "delegate: Item { width: 100; height: 40 } }")
+                                                                       "delegate: Item { width: 100; height: 40 } }")
                                                          << 9;
-        QTest::newRow("sideways list") << QByteArray("ListView { model: 50; orientation: ListView.Horizontal; "
-                                                     "width: 500; height: 40; delegate: Item { width: 120; height: 40 } }")
+        QTest::newRow("sideways list") << QByteArray(
+            "ListView { model: 50; orientation: ListView.Horizontal; "
+            "width: 500; height: 40; delegate: Item { width: 120; height: 40 } }")
                                        << 4;
         QTest::newRow("grid, 3 by 2") << QByteArray("GridView { model: 50; width: 320; height: 250; cellWidth: 100; "
                                                     "cellHeight: 100 }")
@@ -461,7 +462,7 @@ Window {
                           "cellWidth: 100; cellHeight: 100 }")
             << 6;
         QTest::newRow("view smaller than a row") << QByteArray("ListView { model: 5; height: 10; width: 100; "
-                                                             "delegate: Item { width: 100; height: 40 } }")
+                                                               "delegate: Item { width: 100; height: 40 } }")
                                                  << 1;
     }
     void pageSizeCountsWholeRows()

@@ -25,11 +25,13 @@ Window {
     property SettingsCubit settingsHolder
     property AuthLocale accountsStore
     KeyDispatcher { window: win }
-    )" + screen + R"( {
+    )" + screen
+           + R"( {
         objectName: "screen"
         anchors.fill: parent
         focus: true
-        )" + extra + R"(
+        )" + extra
+           + R"(
     }
 }
 )";
@@ -137,12 +139,12 @@ private Q_SLOTS:
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QQuickItem *picture = screen.item("splashPicture");
         QQuickItem *form = screen.item("form");
-        QCOMPARE(form->width(), 400.0);           // 40 % of 1000
-        QCOMPARE(picture->width(), 300.0);        // half of 600
+        QCOMPARE(form->width(), 400.0); // 40 % of 1000
+        QCOMPARE(picture->width(), 300.0); // half of 600
         QVERIFY(form->mapToScene({0, 0}).x() > picture->mapToScene({0, 0}).x() + 200); // side by side
         screen.window()->resize(799, 600);
         QTRY_COMPARE(form->width(), 799 * 0.9);
-        QCOMPARE(picture->width(), 150.0);        // a quarter of 600
+        QCOMPARE(picture->width(), 150.0); // a quarter of 600
         QVERIFY(form->mapToScene({0, 0}).y() > picture->mapToScene({0, 0}).y() + 100); // below it
     }
 
@@ -198,7 +200,8 @@ private Q_SLOTS:
         QTRY_COMPARE(screen.focused(), QStringLiteral("account0"));
         // Only the active account is framed in red.
         const auto frameWidth = [&screen](const char *card) {
-            QObject *border = screen.item(card)->findChild<QQuickItem *>("frame")->property("border").value<QObject *>();
+            QObject *border
+                = screen.item(card)->findChild<QQuickItem *>("frame")->property("border").value<QObject *>();
             return border->property("width").toInt();
         };
         QCOMPARE(frameWidth("account0"), 0);

@@ -42,21 +42,40 @@ private Q_SLOTS:
         QTest::addColumn<QString>("server");
         QTest::newRow("path, credentials and other keys, explicit port")
             << "https://tv.example.net:8443/get.php?username=ann&password=s3cret&type=m3u_plus&output=ts" << true
-            << "ann" << "s3cret" << "https://tv.example.net:8443";
+            << "ann"
+            << "s3cret"
+            << "https://tv.example.net:8443";
         QTest::newRow("no port named: none kept")
-            << "http://tv.example.net/get.php?username=ann&password=pw" << true << "ann" << "pw" << "http://tv.example.net";
+            << "http://tv.example.net/get.php?username=ann&password=pw" << true << "ann"
+            << "pw"
+            << "http://tv.example.net";
         QTest::newRow("default port named explicitly is kept")
-            << "http://tv.example.net:80/x?username=a&password=b" << true << "a" << "b" << "http://tv.example.net:80";
+            << "http://tv.example.net:80/x?username=a&password=b" << true << "a"
+            << "b"
+            << "http://tv.example.net:80";
         QTest::newRow("missing password reads null")
-            << "http://tv.example.net:8080/get.php?username=ann" << true << "ann" << "null" << "http://tv.example.net:8080";
-        QTest::newRow("missing both read null")
-            << "http://tv.example.net/get.php" << true << "null" << "null" << "http://tv.example.net";
+            << "http://tv.example.net:8080/get.php?username=ann" << true << "ann"
+            << "null"
+            << "http://tv.example.net:8080";
+        QTest::newRow("missing both read null") << "http://tv.example.net/get.php" << true << "null"
+                                                << "null"
+                                                << "http://tv.example.net";
         QTest::newRow("encoded values are decoded")
-            << "http://h.example/p?username=a%20b&password=p%26q%3D" << true << "a b" << "p&q=" << "http://h.example";
-        QTest::newRow("no path") << "http://tv.example.net:8080?username=ann&password=pw" << false << "" << "" << "";
-        QTest::newRow("not an address") << "ann and pw" << false << "" << "" << "";
-        QTest::newRow("empty") << "" << false << "" << "" << "";
-        QTest::newRow("no host") << "file:///etc/passwd?username=x" << false << "" << "" << "";
+            << "http://h.example/p?username=a%20b&password=p%26q%3D" << true << "a b"
+            << "p&q="
+            << "http://h.example";
+        QTest::newRow("no path") << "http://tv.example.net:8080?username=ann&password=pw" << false << ""
+                                 << ""
+                                 << "";
+        QTest::newRow("not an address") << "ann and pw" << false << ""
+                                        << ""
+                                        << "";
+        QTest::newRow("empty") << "" << false << ""
+                               << ""
+                               << "";
+        QTest::newRow("no host") << "file:///etc/passwd?username=x" << false << ""
+                                 << ""
+                                 << "";
     }
     void fullLink()
     {

@@ -86,6 +86,10 @@ private Q_SLOTS:
         QVERIFY(!find(page, QStringLiteral("account1")));
 
         // OK on the add card opens the sign-in screen of the layout on top of the page.
+        // The add card follows the accounts in the flow: wait until it has its place.
+        QTRY_VERIFY(find(page, QStringLiteral("addCard")) && find(page, QStringLiteral("addCard"))->width() > 0
+                    && find(page, QStringLiteral("addCard"))->isVisible());
+        QTest::qWait(50); // let the flow settle its positions before the arrow is measured
         press(app, Qt::Key_Right);
         QCOMPARE(focused(app), QStringLiteral("addCard"));
         QString addRoute;

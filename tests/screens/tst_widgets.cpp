@@ -10,7 +10,7 @@ QByteArray inWindow(const QByteArray &body)
 {
     return "import QtQuick\nimport QtQuick.Window\nimport Tavolin\nWindow {\n id: win\n width: 800; height: 500\n"
            " KeyDispatcher { window: win }\n"
-        + body + "\n}\n";
+           + body + "\n}\n";
 }
 } // namespace
 
@@ -48,7 +48,10 @@ private Q_SLOTS:
         QmlScreen screen(inWindow(QStringLiteral(R"(
     property int taps: 0
     CardDownloadButton { objectName: "button"; width: 300; title: "%1"; count: %2; isLoading: %3; focus: true; onTap: win.taps++ })")
-                                           .arg(title).arg(count).arg(loading ? "true" : "false").toUtf8()));
+                                      .arg(title)
+                                      .arg(count)
+                                      .arg(loading ? "true" : "false")
+                                      .toUtf8()));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QCOMPARE(screen.item("label")->property("text").toString(), label);
         screen.press(Qt::Key_Return);
@@ -89,8 +92,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("props");
         QTest::addColumn<QString>("iconFile");
-        QTest::newRow("no address, no icon: TV icon") << "" << "ic_tv.svg";
-        QTest::newRow("no address, own icon") << "icon: \"qrc:/Tavolin/assets/images/ic_movie.svg\"" << "ic_movie.svg";
+        QTest::newRow("no address, no icon: TV icon") << ""
+                                                      << "ic_tv.svg";
+        QTest::newRow("no address, own icon") << "icon: \"qrc:/Tavolin/assets/images/ic_movie.svg\""
+                                              << "ic_movie.svg";
         QTest::newRow("broken logo: TV icon")
             << "imageUrl: \"file:///nonexistent/logo.png\"; icon: \"qrc:/Tavolin/assets/images/ic_movie.svg\""
             << "ic_tv.svg";
@@ -100,7 +105,9 @@ private Q_SLOTS:
         QFETCH(QString, props);
         QFETCH(QString, iconFile);
         QmlScreen screen(inWindow(QStringLiteral(R"(
-    CardLiveItem { objectName: "entry"; width: 300; title: "News 24"; showLogo: true; %1 })").arg(props).toUtf8()));
+    CardLiveItem { objectName: "entry"; width: 300; title: "News 24"; showLogo: true; %1 })")
+                                      .arg(props)
+                                      .toUtf8()));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QQuickItem *entry = screen.item("entry");
         QQuickItem *icon = entry->findChild<QQuickItem *>("logoIcon");
@@ -198,7 +205,9 @@ private Q_SLOTS:
         spacing: 20
         CardBase { objectName: "other"; width: 100; height: 80; focus: true }
         CardBase { objectName: "card"; width: 100; height: 80; inert: %1; onTap: win.taps++ }
-    })").arg(inert ? "true" : "false").toUtf8()));
+    })")
+                                      .arg(inert ? "true" : "false")
+                                      .toUtf8()));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QQuickItem *card = screen.item("card");
         QQuickItem *frame = card->findChild<QQuickItem *>("highlight");

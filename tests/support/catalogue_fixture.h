@@ -16,8 +16,7 @@
 /// Runs the event loop until the future is done (continuations on this thread may fire meanwhile).
 /// The loop sleeps between events (no busy polling), so the threads doing the
 /// work get the processor, which matters on a loaded machine and in benchmarks.
-template <class T>
-T awaitFuture(QFuture<T> future, int timeoutMs = 20000)
+template <class T> T awaitFuture(QFuture<T> future, int timeoutMs = 20000)
 {
     if (!future.isFinished()) {
         QEventLoop loop;
@@ -35,8 +34,7 @@ T awaitFuture(QFuture<T> future, int timeoutMs = 20000)
 }
 
 /// Runs the event loop until pred() holds or the time is up; returns pred().
-template <class P>
-bool spinUntil(P pred, int timeoutMs = 20000)
+template <class P> bool spinUntil(P pred, int timeoutMs = 20000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!pred() && !deadline.hasExpired())

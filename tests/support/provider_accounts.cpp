@@ -107,9 +107,9 @@ std::shared_ptr<ProviderAccounts> installProviderAccounts(TestProvider &provider
 {
     auto accounts = std::make_shared<ProviderAccounts>();
     TestProvider *owner = &provider;
-    provider.route(QString::fromLatin1(ProviderAccounts::kLoginPath), [accounts, owner](const ProviderRequest &request) {
-        return accounts->handleLogin(request, owner->port());
-    });
+    provider.route(
+        QString::fromLatin1(ProviderAccounts::kLoginPath),
+        [accounts, owner](const ProviderRequest &request) { return accounts->handleLogin(request, owner->port()); });
     provider.route(QString::fromLatin1(ProviderAccounts::kSettingsPath),
                    [accounts](const ProviderRequest &request) { return accounts->handleSettings(request); });
     return accounts;

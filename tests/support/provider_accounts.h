@@ -16,13 +16,13 @@
 struct ProviderAccount {
     QString username;
     QString password;
-    QJsonValue auth = 1;                           ///< a number or a text ("0" as well)
+    QJsonValue auth = 1; ///< a number or a text ("0" as well)
     QJsonValue expDate = QStringLiteral("1893456000");
-    QJsonValue port;                               ///< server_info.port; null → the provider's own port (as text)
-    bool omitPort = false;                         ///< server_info comes without any port member
+    QJsonValue port; ///< server_info.port; null → the provider's own port (as text)
+    bool omitPort = false; ///< server_info comes without any port member
     QString status = QStringLiteral("Active");
     QString message = QStringLiteral("Welcome");
-    QJsonObject extraUserInfo;                     ///< merged into user_info (to test odd answers)
+    QJsonObject extraUserInfo; ///< merged into user_info (to test odd answers)
 };
 
 /// @brief The account table and action handlers behind "/player_api.php"; safe to change while serving.
@@ -52,9 +52,9 @@ private:
     mutable QMutex m_mutex;
     QList<ProviderAccount> m_accounts;
     ProviderResponse m_wrongPassword = ProviderResponse::json(R"({"user_info":{"auth":0}})");
-    ProviderResponse m_settings =
-        ProviderResponse::json(R"({"is_demo":false,"show_offers":false,"admob_id":"","banner_android":"",)"
-                               R"("banner_ios":"","interstitial_android":"","interstitial_ios":""})");
+    ProviderResponse m_settings
+        = ProviderResponse::json(R"({"is_demo":false,"show_offers":false,"admob_id":"","banner_android":"",)"
+                                 R"("banner_ios":"","interstitial_android":"","interstitial_ios":""})");
     QHash<QString, ProviderHandler> m_actions;
 };
 

@@ -4,8 +4,9 @@
 
 namespace {
 // Names from several scripts, so every layer meets non-ASCII and right-to-left text.
-const char *const kWords[] = {"News", "Sport", "Cinema", "Kids", "Music", "World", "Drama", "Docu", "Télé", "Ünïcode",
-                              "Şahin", "España", "قناة", "الأخبار", "ערוץ", "Κινηματογράφος", "Кино", "日本"};
+const char *const kWords[]
+    = {"News",    "Sport", "Cinema", "Kids", "Music",   "World", "Drama",          "Docu", "Télé",
+       "Ünïcode", "Şahin", "España", "قناة", "الأخبار", "ערוץ",  "Κινηματογράφος", "Кино", "日本"};
 constexpr int kWordCount = int(sizeof(kWords) / sizeof(kWords[0]));
 
 void appendEscaped(QByteArray &out, const QByteArray &utf8)
@@ -50,7 +51,9 @@ void id(QByteArray &out, const char *key, const QString &value, bool asNumber)
 } // namespace
 
 ProviderCatalogue::ProviderCatalogue(CatalogueSize size, QString username, QString password)
-    : m_size(size), m_username(std::move(username)), m_password(std::move(password))
+    : m_size(size)
+    , m_username(std::move(username))
+    , m_password(std::move(password))
 {
 }
 
@@ -78,8 +81,9 @@ quint32 ProviderCatalogue::mix(quint32 a, quint32 b) const
 QString ProviderCatalogue::name(const char *kind, int index) const
 {
     const quint32 h = mix(quint32(index), quint32(kind[0]));
-    return QString::fromUtf8(kWords[h % kWordCount]) + QLatin1Char(' ') + QString::fromUtf8(kWords[(h >> 8) % kWordCount])
-           + QLatin1Char(' ') + QString::fromLatin1(kind) + QLatin1Char(' ') + QString::number(index);
+    return QString::fromUtf8(kWords[h % kWordCount]) + QLatin1Char(' ')
+           + QString::fromUtf8(kWords[(h >> 8) % kWordCount]) + QLatin1Char(' ') + QString::fromLatin1(kind)
+           + QLatin1Char(' ') + QString::number(index);
 }
 
 QString ProviderCatalogue::liveName(int index) const { return name("Channel", index); }
@@ -189,7 +193,8 @@ QByteArray ProviderCatalogue::lives() const
         text(out, "name", liveName(i).toUtf8());
         text(out, "stream_type", "live");
         id(out, "stream_id", liveStreamId(i), i % 2 == 0);
-        text(out, "stream_icon", i % 9 == 0 ? QByteArray() : "http://logos.example/" + QByteArray::number(h % 5000) + ".png");
+        text(out, "stream_icon",
+             i % 9 == 0 ? QByteArray() : "http://logos.example/" + QByteArray::number(h % 5000) + ".png");
         text(out, "epg_channel_id", i % 4 == 0 ? QByteArray() : "ch" + QByteArray::number(i) + ".example");
         text(out, "added", QByteArray::number(1600000000 + h % 100000000));
         number(out, "is_adult", "0");
@@ -227,8 +232,8 @@ QByteArray ProviderCatalogue::movies() const
         number(out, "rating", kRatings[h % 6]);
         number(out, "rating_5based", (h % 3) ? QByteArray::number(double(h % 50) / 10.0, 'f', 1) : QByteArray("3"));
         text(out, "added", QByteArray::number(1500000000 + h % 200000000));
-        text(out, "plot", i % 8 == 0 ? QByteArray()
-                                     : "A story about " + movieName(i).toUtf8() + " and the \"long\" road home.");
+        text(out, "plot",
+             i % 8 == 0 ? QByteArray() : "A story about " + movieName(i).toUtf8() + " and the \"long\" road home.");
         text(out, "cast", "Actor One, Actor Two, Actor Three");
         text(out, "director", "Director " + QByteArray::number(h % 300));
         text(out, "genre", "Drama / Action");
@@ -302,7 +307,10 @@ QByteArray ProviderCatalogue::movieInfo(int index) const
         out += "\"backdrop_path\":[\"https://images.example/back/" + QByteArray::number(index) + ".jpg\"],";
         number(out, "duration_secs", "5400");
         text(out, "duration", "01:30:00");
-        out += "\"video\":" + QByteArray(index % 2 ? "[]" : R"({"codec_name":"h264","width":1920,"height":1080,"tags":{"language":"eng"}})") + ',';
+        out += "\"video\":"
+               + QByteArray(index % 2 ? "[]"
+                                      : R"({"codec_name":"h264","width":1920,"height":1080,"tags":{"language":"eng"}})")
+               + ',';
         number(out, "bitrate", "4000", false);
         out += '}';
     } else {
@@ -362,9 +370,11 @@ QByteArray ProviderCatalogue::seriesInfo(int index) const
                 out += '{';
                 text(out, "id", QByteArray::number(700000 + index * 100 + s * 10 + e));
                 number(out, "episode_num", QByteArray::number(e));
-                text(out, "title", seriesName(index).toUtf8() + " S" + QByteArray::number(s) + "E" + QByteArray::number(e));
+                text(out, "title",
+                     seriesName(index).toUtf8() + " S" + QByteArray::number(s) + "E" + QByteArray::number(e));
                 text(out, "container_extension", "mkv");
-                out += "\"info\":" + QByteArray(e == 3 ? "[]" : R"({"plot":"Episode","duration_secs":1500,"name":"Ep"})") + ',';
+                out += "\"info\":"
+                       + QByteArray(e == 3 ? "[]" : R"({"plot":"Episode","duration_secs":1500,"name":"Ep"})") + ',';
                 text(out, "custom_sid", "");
                 text(out, "added", "1600000000");
                 number(out, "season", QByteArray::number(s));

@@ -31,24 +31,18 @@ bool ffmpeg(const QStringList &args, QString *error)
     return true;
 }
 
-QString lavfiVideo(int seconds)
-{
-    return QStringLiteral("testsrc2=size=320x180:rate=25:duration=%1").arg(seconds);
-}
+QString lavfiVideo(int seconds) { return QStringLiteral("testsrc2=size=320x180:rate=25:duration=%1").arg(seconds); }
 
-QString lavfiTone(int hz, int seconds)
-{
-    return QStringLiteral("sine=frequency=%1:duration=%2").arg(hz).arg(seconds);
-}
+QString lavfiTone(int hz, int seconds) { return QStringLiteral("sine=frequency=%1:duration=%2").arg(hz).arg(seconds); }
 
 bool makeMedia(const QString &dir, QString *error)
 {
-    const QStringList h264 = {"-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25",
-                              "-pix_fmt", "yuv420p"};
+    const QStringList h264
+        = {"-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25", "-pix_fmt", "yuv420p"};
     // Live: one MPEG-TS, and the same picture cut into an HLS playlist.
     if (!ffmpeg(QStringList{"-f", "lavfi", "-i", lavfiVideo(ProviderStreams::kLiveSeconds), "-f", "lavfi", "-i",
-                            lavfiTone(440, ProviderStreams::kLiveSeconds)} +
-                    h264 + QStringList{"-c:a", "aac", "-f", "mpegts", dir + "/live.ts"},
+                            lavfiTone(440, ProviderStreams::kLiveSeconds)}
+                    + h264 + QStringList{"-c:a", "aac", "-f", "mpegts", dir + "/live.ts"},
                 error))
         return false;
     if (!ffmpeg({"-i", dir + "/live.ts", "-c", "copy", "-f", "hls", "-hls_time", "2", "-hls_list_size", "0",
@@ -64,20 +58,29 @@ bool makeMedia(const QString &dir, QString *error)
     srt.write("1\n00:00:00,000 --> 00:00:05,500\nHello from the provider\n\n");
     srt.close();
     const int m = ProviderStreams::kMovieSeconds;
-    if (!ffmpeg(QStringList{"-f", "lavfi", "-i", lavfiVideo(m), "-f", "lavfi", "-i", lavfiTone(440, m), "-f", "lavfi",
-                            "-i", lavfiTone(880, m), "-i", dir + "/subs.srt", "-map", "0:v", "-map", "1:a", "-map",
-                            "2:a", "-map", "3:s"} +
-                    h264 +
-                    QStringList{"-c:a", "aac", "-c:s", "srt", "-metadata:s:a:0", QStringLiteral("title=") +
-                                ProviderStreams::kAudioTitle, "-metadata:s:a:0", "language=eng", "-metadata:s:a:1",
-                                QStringLiteral("language=") + ProviderStreams::kAudioLanguage2, "-metadata:s:s:0",
-                                QStringLiteral("title=") + ProviderStreams::kSubtitleTitle, dir + "/movie.mkv"},
+    if (!ffmpeg(QStringList{"-f",   "lavfi",
+                            "-i",   lavfiVideo(m),
+                            "-f",   "lavfi",
+                            "-i",   lavfiTone(440, m),
+                            "-f",   "lavfi",
+                            "-i",   lavfiTone(880, m),
+                            "-i",   dir + "/subs.srt",
+                            "-map", "0:v",
+                            "-map", "1:a",
+                            "-map", "2:a",
+                            "-map", "3:s"}
+                    + h264
+                    + QStringList{"-c:a", "aac", "-c:s", "srt", "-metadata:s:a:0",
+                                  QStringLiteral("title=") + ProviderStreams::kAudioTitle, "-metadata:s:a:0",
+                                  "language=eng", "-metadata:s:a:1",
+                                  QStringLiteral("language=") + ProviderStreams::kAudioLanguage2, "-metadata:s:s:0",
+                                  QStringLiteral("title=") + ProviderStreams::kSubtitleTitle, dir + "/movie.mkv"},
                 error))
         return false;
     // Episode: short, so a test can wait for its end.
     const int e = ProviderStreams::kEpisodeSeconds;
-    if (!ffmpeg(QStringList{"-f", "lavfi", "-i", lavfiVideo(e), "-f", "lavfi", "-i", lavfiTone(660, e)} + h264 +
-                    QStringList{"-c:a", "aac", "-movflags", "+faststart", dir + "/episode.mp4"},
+    if (!ffmpeg(QStringList{"-f", "lavfi", "-i", lavfiVideo(e), "-f", "lavfi", "-i", lavfiTone(660, e)} + h264
+                    + QStringList{"-c:a", "aac", "-movflags", "+faststart", dir + "/episode.mp4"},
                 error))
         return false;
     return true;
@@ -88,7 +91,8 @@ ProviderResponse refused() { return ProviderResponse::text("wrong credentials", 
 } // namespace
 
 ProviderStreams::ProviderStreams(TestProvider &provider, QString username, QString password)
-    : m_provider(provider), m_state(std::make_shared<State>())
+    : m_provider(provider)
+    , m_state(std::make_shared<State>())
 {
     m_state->username = std::move(username);
     m_state->password = std::move(password);
@@ -166,8 +170,8 @@ ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &req
         if (!credentialsOk(request.arg("username"), request.arg("password")))
             return refused();
         static const QRegularExpression start(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}:\\d{2}-\\d{2}$"));
-        if (!start.match(request.arg("start")).hasMatch() || request.arg("duration").isEmpty() ||
-            request.arg("stream").isEmpty())
+        if (!start.match(request.arg("start")).hasMatch() || request.arg("duration").isEmpty()
+            || request.arg("stream").isEmpty())
             return ProviderResponse::text("bad request", "text/plain", 400);
         if (missing(request.arg("stream")))
             return ProviderResponse::notFound();

@@ -36,10 +36,7 @@ QmlScreen::QmlScreen(const QByteArray &qml, const QVariantMap &initialProperties
         m_errors = QStringLiteral("the window did not become active");
 }
 
-QmlScreen::~QmlScreen()
-{
-    m_root.reset();
-}
+QmlScreen::~QmlScreen() { m_root.reset(); }
 
 QObject *QmlScreen::object(const QString &objectName) const
 {
@@ -62,15 +59,9 @@ QObject *QmlScreen::object(const QString &objectName) const
     return nullptr;
 }
 
-QQuickItem *QmlScreen::item(const QString &objectName) const
-{
-    return qobject_cast<QQuickItem *>(object(objectName));
-}
+QQuickItem *QmlScreen::item(const QString &objectName) const { return qobject_cast<QQuickItem *>(object(objectName)); }
 
-QQuickItem *QmlScreen::focusedItem() const
-{
-    return m_window ? m_window->activeFocusItem() : nullptr;
-}
+QQuickItem *QmlScreen::focusedItem() const { return m_window ? m_window->activeFocusItem() : nullptr; }
 
 QString QmlScreen::focused() const
 {

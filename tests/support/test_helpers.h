@@ -10,8 +10,7 @@
 
 /// Waits (running the event loop, so continuations on this thread fire) and
 /// returns the result. Fails the test after timeoutMs.
-template <class T>
-T await(QFuture<T> future, int timeoutMs = 10000)
+template <class T> T await(QFuture<T> future, int timeoutMs = 10000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!future.isFinished() && !deadline.hasExpired())

@@ -33,10 +33,7 @@ ProviderResponse ProviderResponse::file(const QString &path, const QByteArray &c
     return r;
 }
 
-ProviderResponse ProviderResponse::notFound()
-{
-    return text("not found", "text/plain", 404);
-}
+ProviderResponse ProviderResponse::notFound() { return text("not found", "text/plain", 404); }
 
 namespace {
 QByteArray reason(int status)
@@ -57,7 +54,10 @@ QByteArray reason(int status)
 /// Lives on the provider's thread; owns the listening socket and the connections.
 class ProviderServer : public QTcpServer {
 public:
-    explicit ProviderServer(TestProvider *owner) : m_owner(owner) {}
+    explicit ProviderServer(TestProvider *owner)
+        : m_owner(owner)
+    {
+    }
 
 protected:
     void incomingConnection(qintptr descriptor) override
@@ -134,13 +134,15 @@ private:
                     to = std::min(to, size - 1);
                     if (from >= size || from > to) {
                         status = 416;
-                        headers.append(std::make_pair(QByteArray("Content-Range"), "bytes */" + QByteArray::number(size)));
+                        headers.append(
+                            std::make_pair(QByteArray("Content-Range"), "bytes */" + QByteArray::number(size)));
                     } else {
                         file.seek(from);
                         body = file.read(to - from + 1);
                         status = 206;
-                        headers.append(std::make_pair(QByteArray("Content-Range"), "bytes " + QByteArray::number(from) + '-' +
-                                                             QByteArray::number(to) + '/' + QByteArray::number(size)));
+                        headers.append(std::make_pair(QByteArray("Content-Range"),
+                                                      "bytes " + QByteArray::number(from) + '-' + QByteArray::number(to)
+                                                          + '/' + QByteArray::number(size)));
                     }
                 } else {
                     body = file.readAll();
@@ -178,15 +180,18 @@ private:
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 
-TestProvider::TestProvider()
-{
-    m_thread.setObjectName(QStringLiteral("test-provider"));
-}
+TestProvider::TestProvider() { m_thread.setObjectName(QStringLiteral("test-provider")); }
 
 TestProvider::~TestProvider()
 {
     if (m_server)
-        QMetaObject::invokeMethod(m_server, [s = m_server] { s->close(); delete s; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_server,
+            [s = m_server] {
+                s->close();
+                delete s;
+            },
+            Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
@@ -200,13 +205,16 @@ bool TestProvider::start(quint16 port)
     QSemaphore ready;
     auto *probe = new QObject;
     probe->moveToThread(&m_thread);
-    QMetaObject::invokeMethod(probe, [&, probe] {
-        m_server = new ProviderServer(this);
-        ok = m_server->listen(QHostAddress::LocalHost, port);
-        m_port = m_server->serverPort();
-        delete probe;
-        ready.release();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        probe,
+        [&, probe] {
+            m_server = new ProviderServer(this);
+            ok = m_server->listen(QHostAddress::LocalHost, port);
+            m_port = m_server->serverPort();
+            delete probe;
+            ready.release();
+        },
+        Qt::QueuedConnection);
     ready.acquire();
     return ok;
 }

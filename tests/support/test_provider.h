@@ -31,13 +31,13 @@ struct ProviderResponse {
     QByteArray body;
     QByteArray contentType = "application/json; charset=utf-8";
     QList<QPair<QByteArray, QByteArray>> headers;
-    int delayMs = 0;         // wait this long before answering
-    bool drop = false;       // close the connection without any answer
+    int delayMs = 0; // wait this long before answering
+    bool drop = false; // close the connection without any answer
     int dropAfterBytes = -1; // send this many bytes of the answer, then close
     int dropAfterBodyBytes = -1; // send the head and this many bytes of the body, then close
-    qint64 declaredLength = -1;  // the Content-Length to announce instead of the body's real size
-    bool hang = false;       // never answer (the connection stays open)
-    QString filePath;        // serve this file instead of body, honouring Range
+    qint64 declaredLength = -1; // the Content-Length to announce instead of the body's real size
+    bool hang = false; // never answer (the connection stays open)
+    QString filePath; // serve this file instead of body, honouring Range
 
     static ProviderResponse json(const QByteArray &body, int status = 200);
     static ProviderResponse text(const QByteArray &body, const QByteArray &contentType, int status = 200);

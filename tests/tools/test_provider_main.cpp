@@ -31,9 +31,9 @@ int main(int argc, char *argv[])
     TestProvider provider;
     const DemoProvider demo = setupDemoProvider(provider);
     if (parser.isSet(offersOption))
-        demo.accounts->setSettingsAnswer(ProviderResponse::json(
-            R"({"is_demo":false,"show_offers":true,"admob_id":"","banner_android":"",)"
-            R"("banner_ios":"","interstitial_android":"","interstitial_ios":""})"));
+        demo.accounts->setSettingsAnswer(
+            ProviderResponse::json(R"({"is_demo":false,"show_offers":true,"admob_id":"","banner_android":"",)"
+                                   R"("banner_ios":"","interstitial_android":"","interstitial_ios":""})"));
     if (!provider.start(quint16(port))) {
         std::fprintf(stderr, "cannot listen on 127.0.0.1:%u\n", port);
         return 1;

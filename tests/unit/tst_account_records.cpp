@@ -24,8 +24,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, value);
         QFETCH(bool, present);
         QFETCH(QString, text);
-        const QByteArray json = "{\"user_info\":{\"exp_date\":" + value + ",\"auth\":" + value + ",\"username\":" + value
-                                + "},\"server_info\":{\"port\":" + value + ",\"timezone\":" + value + "}}";
+        const QByteArray json = "{\"user_info\":{\"exp_date\":" + value + ",\"auth\":" + value + ",\"username\":"
+                                + value + "},\"server_info\":{\"port\":" + value + ",\"timezone\":" + value + "}}";
         const UserModel user = UserModel::fromProviderJson(json.toStdString(), "acc", QString("http://h"), 1);
         QVERIFY(user.userInfo);
         QVERIFY(user.serverInfo);
@@ -116,7 +116,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("ok");
         QTest::newRow("full") << QByteArray(R"({"is_demo":true,"show_offers":true,"admob_id":"x","banner_android":"b",
-            "banner_ios":"c","interstitial_android":"d","interstitial_ios":"e"})") << true;
+            "banner_ios":"c","interstitial_android":"d","interstitial_ios":"e"})")
+                              << true;
         QTest::newRow("empty object") << QByteArray("{}") << true;
         QTest::newRow("nulls") << QByteArray(R"({"is_demo":null,"admob_id":null})") << true;
         QTest::newRow("show_offers as text") << QByteArray(R"({"show_offers":"true"})") << false;

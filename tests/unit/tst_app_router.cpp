@@ -41,14 +41,8 @@ VideoSerieModel episodes(int season)
 class TstAppRouter : public QObject {
     Q_OBJECT
 
-    static QString lastComponent(const QSignalSpy &spy)
-    {
-        return spy.constLast().at(0).toUrl().fileName();
-    }
-    static QVariantMap lastProperties(const QSignalSpy &spy)
-    {
-        return spy.constLast().at(1).toMap();
-    }
+    static QString lastComponent(const QSignalSpy &spy) { return spy.constLast().at(0).toUrl().fileName(); }
+    static QVariantMap lastProperties(const QSignalSpy &spy) { return spy.constLast().at(1).toMap(); }
 
 private Q_SLOTS:
     void table()
@@ -123,11 +117,11 @@ private Q_SLOTS:
         QSignalSpy results(&router, &AppRouter::resultReady);
         QVariant fromCallback;
         int calls = 0;
-        const int id = router.push(QStringLiteral("full-live"), QVariant::fromValue(playlist(3)),
-                                   [&](const QVariant &result) {
-                                       fromCallback = result;
-                                       ++calls;
-                                   });
+        const int id
+            = router.push(QStringLiteral("full-live"), QVariant::fromValue(playlist(3)), [&](const QVariant &result) {
+                  fromCallback = result;
+                  ++calls;
+              });
         QVERIFY(id > 0);
         const int inner = router.push(QStringLiteral("settings"));
         QVERIFY(inner != id);
@@ -169,9 +163,9 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("argument");
         QTest::addColumn<bool>("opened");
         QTest::addColumn<QMetaType>("kind");
-        QTest::addColumn<QString>("name");     // the record's name ("" when empty)
+        QTest::addColumn<QString>("name"); // the record's name ("" when empty)
         QTest::addColumn<QString>("streamId"); // its stream id, series id or the playlist's channel count
-        QTest::addColumn<bool>("shared");      // the page holds the caller's very data, nothing was converted
+        QTest::addColumn<bool>("shared"); // the page holds the caller's very data, nothing was converted
         const QMetaType movieType = QMetaType::fromType<ChannelMovie>();
         const QMetaType serieType = QMetaType::fromType<ChannelSerie>();
         const QMetaType liveType = QMetaType::fromType<VideoLiveModel>();
@@ -182,28 +176,36 @@ private Q_SLOTS:
         show.seriesId = QStringLiteral("12");
 
         QTest::newRow("movie typed") << "movies-details" << QVariant::fromValue(film("Heat", "77")) << true << movieType
-                                     << "Heat" << "77" << true;
-        QTest::newRow("movie map") << "movies-details" << QVariant(movieMap) << true << movieType << "Film" << "7"
-                                   << false;
-        QTest::newRow("movie text") << "movies-details" << QVariant("7") << true << movieType << "" << "" << false;
-        QTest::newRow("movie nothing") << "full-movie" << QVariant() << true << movieType << "" << "" << false;
-        QTest::newRow("movie player typed") << "full-movie" << QVariant::fromValue(film("Heat", "77")) << true
-                                            << movieType << "Heat" << "77" << true;
+                                     << "Heat"
+                                     << "77" << true;
+        QTest::newRow("movie map") << "movies-details" << QVariant(movieMap) << true << movieType << "Film"
+                                   << "7" << false;
+        QTest::newRow("movie text") << "movies-details" << QVariant("7") << true << movieType << ""
+                                    << "" << false;
+        QTest::newRow("movie nothing") << "full-movie" << QVariant() << true << movieType << ""
+                                       << "" << false;
+        QTest::newRow("movie player typed")
+            << "full-movie" << QVariant::fromValue(film("Heat", "77")) << true << movieType << "Heat"
+            << "77" << true;
         QTest::newRow("movie given a series") << "full-movie" << QVariant::fromValue(show) << true << movieType << ""
                                               << "" << false;
         QTest::newRow("serie typed") << "series-details" << QVariant::fromValue(show) << true << serieType << "Show"
                                      << "12" << true;
-        QTest::newRow("serie map") << "series-episode" << QVariant(serieMap) << true << serieType << "Show" << "12"
-                                   << false;
-        QTest::newRow("serie nothing") << "series-details" << QVariant() << true << serieType << "" << "" << false;
+        QTest::newRow("serie map") << "series-episode" << QVariant(serieMap) << true << serieType << "Show"
+                                   << "12" << false;
+        QTest::newRow("serie nothing") << "series-details" << QVariant() << true << serieType << ""
+                                       << "" << false;
         QTest::newRow("serie list") << "series-episode" << QVariant(QVariantList{serieMap}) << true << serieType << ""
                                     << "" << false;
-        QTest::newRow("live 30000 channels") << "full-live" << QVariant::fromValue(playlist(30000)) << true
-                                             << liveType << "" << "30000" << true;
+        QTest::newRow("live 30000 channels")
+            << "full-live" << QVariant::fromValue(playlist(30000)) << true << liveType << ""
+            << "30000" << true;
         QTest::newRow("live map") << "full-live" << QVariant(QVariantMap{{QStringLiteral("index"), 0}}) << false
-                                  << QMetaType() << "" << "" << false;
+                                  << QMetaType() << ""
+                                  << "" << false;
         QTest::newRow("live movie") << "full-live" << QVariant::fromValue(film("Heat", "77")) << false << QMetaType()
-                                    << "" << "" << false;
+                                    << ""
+                                    << "" << false;
     }
     void arguments()
     {
@@ -227,8 +229,8 @@ private Q_SLOTS:
                 continue;
             }
             QVERIFY(router.push(route, argument) > 0);
-            QCOMPARE(lastComponent(pushed), built ? AppRouter::find(route)->screen + ".qml"
-                                                  : QStringLiteral("PlaceholderPage.qml"));
+            QCOMPARE(lastComponent(pushed),
+                     built ? AppRouter::find(route)->screen + ".qml" : QStringLiteral("PlaceholderPage.qml"));
             const QVariant got = lastProperties(pushed).value(QStringLiteral("argument"));
             QCOMPARE(got.metaType(), kind);
             QCOMPARE(router.currentArgument().metaType(), kind);
@@ -334,9 +336,10 @@ private Q_SLOTS:
     {
         AppRouter router(nullptr);
         router.setScreenLookup([](const QString &) { return true; });
-        router.setArgumentConverter(QStringLiteral("/full-movie"), [](const QVariant &extra) -> std::optional<QVariant> {
-            return QVariant(QStringLiteral("record of ") + extra.toMap().value(QStringLiteral("name")).toString());
-        });
+        router.setArgumentConverter(
+            QStringLiteral("/full-movie"), [](const QVariant &extra) -> std::optional<QVariant> {
+                return QVariant(QStringLiteral("record of ") + extra.toMap().value(QStringLiteral("name")).toString());
+            });
         router.start();
         QSignalSpy pushed(&router, &AppRouter::pushRequested);
         router.push(QStringLiteral("full-movie"), QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}});
@@ -351,7 +354,8 @@ private Q_SLOTS:
         QSignalSpy pushed(&router, &AppRouter::pushRequested);
         router.push(QStringLiteral("movies-details"), QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}});
         QCOMPARE(lastComponent(pushed), QStringLiteral("PlaceholderPage.qml"));
-        QCOMPARE(lastProperties(pushed).value(QStringLiteral("routeName")).toString(), QStringLiteral("movies-details"));
+        QCOMPARE(lastProperties(pushed).value(QStringLiteral("routeName")).toString(),
+                 QStringLiteral("movies-details"));
         QCOMPARE(router.currentPath(), QStringLiteral("/movies-details"));
     }
 

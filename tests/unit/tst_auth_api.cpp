@@ -97,8 +97,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("address");
-        QTest::newRow("port") << "http://h.tv:8080" << "http://h.tv:8080/player_api.php?username=u&password=p%2B1";
-        QTest::newRow("slash and blanks") << " http://h.tv/ " << "http://h.tv/player_api.php?username=u&password=p%2B1";
+        QTest::newRow("port") << "http://h.tv:8080"
+                              << "http://h.tv:8080/player_api.php?username=u&password=p%2B1";
+        QTest::newRow("slash and blanks") << " http://h.tv/ "
+                                          << "http://h.tv/player_api.php?username=u&password=p%2B1";
         QTest::newRow("query replaced") << "http://h.tv/x?a=1#f" << QString();
         QTest::newRow("no scheme") << "h.tv:8080" << QString();
         QTest::newRow("other scheme") << "ftp://h.tv" << QString();
@@ -122,18 +124,30 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("logLine");
-        QTest::newRow("auth 0") << "auth0" << "User did no login";
-        QTest::newRow("auth \"0\"") << "auth0text" << "User did no login";
-        QTest::newRow("wrong password") << "wrong" << "User did no login";
-        QTest::newRow("wrong password, 401") << "wrong401" << "";
-        QTest::newRow("server error") << "500" << "";
-        QTest::newRow("not JSON") << "html" << "Error Auth: ";
-        QTest::newRow("no user_info") << "nouserinfo" << "Error Auth: ";
-        QTest::newRow("never answers") << "hang" << "Error Auth: ";
-        QTest::newRow("connection dropped") << "drop" << "Error Auth: ";
-        QTest::newRow("cut off mid-answer") << "cut" << "Error Auth: ";
-        QTest::newRow("bad address") << "badurl" << "Error Auth: ";
-        QTest::newRow("nobody listening") << "closed" << "Error Auth: ";
+        QTest::newRow("auth 0") << "auth0"
+                                << "User did no login";
+        QTest::newRow("auth \"0\"") << "auth0text"
+                                    << "User did no login";
+        QTest::newRow("wrong password") << "wrong"
+                                        << "User did no login";
+        QTest::newRow("wrong password, 401") << "wrong401"
+                                             << "";
+        QTest::newRow("server error") << "500"
+                                      << "";
+        QTest::newRow("not JSON") << "html"
+                                  << "Error Auth: ";
+        QTest::newRow("no user_info") << "nouserinfo"
+                                      << "Error Auth: ";
+        QTest::newRow("never answers") << "hang"
+                                       << "Error Auth: ";
+        QTest::newRow("connection dropped") << "drop"
+                                            << "Error Auth: ";
+        QTest::newRow("cut off mid-answer") << "cut"
+                                            << "Error Auth: ";
+        QTest::newRow("bad address") << "badurl"
+                                     << "Error Auth: ";
+        QTest::newRow("nobody listening") << "closed"
+                                          << "Error Auth: ";
     }
     void failedLoginsChangeNothing()
     {
@@ -159,11 +173,20 @@ private Q_SLOTS:
                 return ProviderResponse::text("<html>maintenance</html>", "text/html");
             });
         else if (kind == "nouserinfo")
-            f.provider.setOverride([](const ProviderRequest &) { return ProviderResponse::json(R"({"server_info":{}})"); });
+            f.provider.setOverride(
+                [](const ProviderRequest &) { return ProviderResponse::json(R"({"server_info":{}})"); });
         else if (kind == "hang")
-            f.provider.setOverride([](const ProviderRequest &) { ProviderResponse r; r.hang = true; return r; });
+            f.provider.setOverride([](const ProviderRequest &) {
+                ProviderResponse r;
+                r.hang = true;
+                return r;
+            });
         else if (kind == "drop")
-            f.provider.setOverride([](const ProviderRequest &) { ProviderResponse r; r.drop = true; return r; });
+            f.provider.setOverride([](const ProviderRequest &) {
+                ProviderResponse r;
+                r.drop = true;
+                return r;
+            });
         else if (kind == "cut")
             f.provider.setOverride([](const ProviderRequest &) {
                 ProviderResponse r = ProviderResponse::json(R"({"user_info":{"auth":1,"username":"new"}})");
@@ -175,7 +198,10 @@ private Q_SLOTS:
         else if (kind == "closed")
             url = "http://127.0.0.1:1";
         if (kind != "wrong" && kind != "wrong401")
-            f.add("new", password, kind == "auth0" ? QJsonValue(0) : kind == "auth0text" ? QJsonValue("0") : QJsonValue(1));
+            f.add("new", password,
+                  kind == "auth0"       ? QJsonValue(0)
+                  : kind == "auth0text" ? QJsonValue("0")
+                                        : QJsonValue(1));
 
         LogCapture log;
         QElapsedTimer timer;
@@ -217,10 +243,11 @@ private Q_SLOTS:
         Fixture f;
         const QString message = QStringLiteral("Bienvenue à bord, Müller");
         f.provider.setOverride([message](const ProviderRequest &) {
-            const QByteArray body = QStringLiteral(R"({"user_info":{"auth":1,"username":"old","password":"old-pass","message":"%1"},)"
-                                                   R"("server_info":{"port":"80","timezone":"Europe/Zürich"}})")
-                                        .arg(message)
-                                        .toLatin1();
+            const QByteArray body
+                = QStringLiteral(R"({"user_info":{"auth":1,"username":"old","password":"old-pass","message":"%1"},)"
+                                 R"("server_info":{"port":"80","timezone":"Europe/Zürich"}})")
+                      .arg(message)
+                      .toLatin1();
             return ProviderResponse::text(body, "application/json; charset=ISO-8859-1");
         });
         const auto user = f.login("old", "old-pass", "Latin");
@@ -237,7 +264,11 @@ private Q_SLOTS:
         LogCapture log;
         QVERIFY(f.login("who", password, "Mine"));
         // A failed login with the same password, over an answer that breaks off.
-        f.provider.setOverride([](const ProviderRequest &) { ProviderResponse r; r.hang = true; return r; });
+        f.provider.setOverride([](const ProviderRequest &) {
+            ProviderResponse r;
+            r.hang = true;
+            return r;
+        });
         QCOMPARE(f.login("who", password, "Mine"), std::nullopt);
         f.provider.clearOverride();
         QVERIFY(await(f.locale.getUser())->userInfo->password == password);
@@ -273,13 +304,18 @@ private Q_SLOTS:
         Fixture f;
         f.api.setServerSettingsUrl(f.provider.baseUrl() + ProviderAccounts::kSettingsPath);
         if (kind == "ok")
-            f.accounts->setSettingsAnswer(ProviderResponse::json(R"({"is_demo":true,"show_offers":true,"admob_id":"x"})"));
+            f.accounts->setSettingsAnswer(
+                ProviderResponse::json(R"({"is_demo":true,"show_offers":true,"admob_id":"x"})"));
         else if (kind == "text")
             f.accounts->setSettingsAnswer(ProviderResponse::json(R"({"is_demo":true,"show_offers":"true"})"));
         else if (kind == "404")
             f.accounts->setSettingsAnswer(ProviderResponse::notFound());
         else if (kind == "hang")
-            f.provider.setOverride([](const ProviderRequest &) { ProviderResponse r; r.hang = true; return r; });
+            f.provider.setOverride([](const ProviderRequest &) {
+                ProviderResponse r;
+                r.hang = true;
+                return r;
+            });
         else if (kind == "empty")
             f.api.setServerSettingsUrl(QString());
         LogCapture log;
@@ -334,7 +370,7 @@ private Q_SLOTS:
     void typedPortOnlyFillsAGap_data()
     {
         QTest::addColumn<QJsonValue>("answered"); // server_info.port; undefined: left out
-        QTest::addColumn<bool>("providerPort");   // true: the answered port is kept, else the typed one
+        QTest::addColumn<bool>("providerPort"); // true: the answered port is kept, else the typed one
         QTest::newRow("provider's port") << QJsonValue("25461") << true;
         QTest::newRow("provider's port as a number") << QJsonValue(8000) << true;
         QTest::newRow("no port") << QJsonValue(QJsonValue::Undefined) << false;
@@ -356,7 +392,6 @@ private Q_SLOTS:
         const QString expected = providerPort ? answered.toVariant().toString() : QString::number(f.provider.port());
         QCOMPARE(user->serverInfo->port, std::optional<QString>(expected));
     }
-
 };
 
 QTEST_GUILESS_MAIN(TstAuthApi)

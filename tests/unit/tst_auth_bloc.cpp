@@ -119,7 +119,11 @@ private Q_SLOTS:
     void unreachableProviderFails()
     {
         Fixture f;
-        f.provider.setOverride([](const ProviderRequest &) { ProviderResponse r; r.hang = true; return r; });
+        f.provider.setOverride([](const ProviderRequest &) {
+            ProviderResponse r;
+            r.hang = true;
+            return r;
+        });
         f.bloc.registerUser("u", "p", f.provider.baseUrl(), "New");
         f.waitFor(2);
         QCOMPARE(f.seen.last(), QString("failed:could not login!!"));

@@ -43,7 +43,10 @@ struct Fixture {
         await(db.insertMapData("categories", {{"account_name", name}, {"type", "lives"}}));
         await(db.insertMapData("watching", {{"id", "1"}, {"account_name", name}}));
     }
-    int count(const QString &table, const QString &name) { return await(db.getCount(table, "account_name = ?", {name})); }
+    int count(const QString &table, const QString &name)
+    {
+        return await(db.getCount(table, "account_name = ?", {name}));
+    }
     // Everything SQLite has written so far, journal included.
     QByteArray databaseBytes()
     {
@@ -96,7 +99,9 @@ private Q_SLOTS:
     {
         Fixture f;
         // A password that was stored in the clear reads unchanged.
-        await(f.db.insertMapData("users", {{"account_name", "legacy"}, {"domain", "http://h"}, {"active", 1},
+        await(f.db.insertMapData("users", {{"account_name", "legacy"},
+                                           {"domain", "http://h"},
+                                           {"active", 1},
                                            {"user_info", R"({"username":"u","password":"plain-pw"})"}}));
         QCOMPARE(await(f.locale.getUser())->userInfo->password, std::optional<QString>("plain-pw"));
 
@@ -116,10 +121,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QVariantMap>("row");
         QTest::newRow("domain missing") << QVariantMap{{"account_name", "a"}, {"active", 1}};
-        QTest::newRow("server_info an array") << QVariantMap{{"account_name", "a"}, {"domain", "http://h"}, {"active", 1},
-                                                            {"server_info", "[1,2]"}};
-        QTest::newRow("user_info not json") << QVariantMap{{"account_name", "a"}, {"domain", "http://h"}, {"active", 1},
-                                                          {"user_info", "{broken"}};
+        QTest::newRow("server_info an array")
+            << QVariantMap{{"account_name", "a"}, {"domain", "http://h"}, {"active", 1}, {"server_info", "[1,2]"}};
+        QTest::newRow("user_info not json")
+            << QVariantMap{{"account_name", "a"}, {"domain", "http://h"}, {"active", 1}, {"user_info", "{broken"}};
     }
     void malformedRowsFailTheRead()
     {
@@ -196,7 +201,8 @@ private Q_SLOTS:
         const QStringList lines = log.lines();
         const int start = int(lines.indexOf("DELETE ALL USER DATA: a"));
         QVERIFY(start >= 0);
-        QCOMPARE(lines.mid(start + 1, 3), QStringList({"DEL: Lives - RES: 1", "DEL: Chanl - RES: 2", "DEL: Caty - RES: 1"}));
+        QCOMPARE(lines.mid(start + 1, 3),
+                 QStringList({"DEL: Lives - RES: 1", "DEL: Chanl - RES: 2", "DEL: Caty - RES: 1"}));
     }
 
     void deleteChannelsIsAllOrNothing()

@@ -55,7 +55,8 @@ private Q_SLOTS:
                 function signIn() { authBloc.registerUser("demo", "demo", providerUrl, "Salon") }
                 function phone() { settingsCubit.updateDevice(false) }
                 function wide() { return settingsCubit.isWebMobile(720) }
-            })", QUrl());
+            })",
+                          QUrl());
         std::unique_ptr<QObject> root(component.create());
         QVERIFY2(root, qPrintable(component.errorString()));
         QCOMPARE(root->property("signedIn").toBool(), false);

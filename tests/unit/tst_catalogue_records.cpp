@@ -18,8 +18,7 @@ QString show(const std::optional<QString> &value) { return value ? *value : kNon
 QString show(const QString &value) { return value; }
 QString show(const QStringList &value) { return QLatin1Char('[') + value.join(QLatin1Char('|')) + QLatin1Char(']'); }
 
-template <class R>
-QString written(const R &record, const QString &key)
+template <class R> QString written(const R &record, const QString &key)
 {
     for (const auto &[k, v] : record.toJson()) {
         if (k == key)
@@ -110,94 +109,126 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
         // Optional text: numbers keep the text the provider wrote.
-        QTest::newRow("id as number") << "live" << QByteArray(R"({"stream_id": 5})") << "stream_id" << "5";
-        QTest::newRow("id as text") << "live" << QByteArray(R"({"stream_id": "5"})") << "stream_id" << "5";
-        QTest::newRow("4.5") << "movie" << QByteArray(R"({"rating": 4.5})") << "rating" << "4.5";
-        QTest::newRow("5.0") << "movie" << QByteArray(R"({"rating": 5.0})") << "rating" << "5.0";
-        QTest::newRow("negative") << "movie" << QByteArray(R"({"rating": -2})") << "rating" << "-2";
-        QTest::newRow("id beyond a double") << "movie" << QByteArray(R"({"stream_id": 123456789012345678901})")
-                                            << "stream_id" << "123456789012345678901";
+        QTest::newRow("id as number") << "live" << QByteArray(R"({"stream_id": 5})") << "stream_id"
+                                      << "5";
+        QTest::newRow("id as text") << "live" << QByteArray(R"({"stream_id": "5"})") << "stream_id"
+                                    << "5";
+        QTest::newRow("4.5") << "movie" << QByteArray(R"({"rating": 4.5})") << "rating"
+                             << "4.5";
+        QTest::newRow("5.0") << "movie" << QByteArray(R"({"rating": 5.0})") << "rating"
+                             << "5.0";
+        QTest::newRow("negative") << "movie" << QByteArray(R"({"rating": -2})") << "rating"
+                                  << "-2";
+        QTest::newRow("id beyond a double")
+            << "movie" << QByteArray(R"({"stream_id": 123456789012345678901})") << "stream_id"
+            << "123456789012345678901";
         QTest::newRow("empty text is none") << "movie" << QByteArray(R"({"rating": ""})") << "rating" << kNone;
         QTest::newRow("null is none") << "movie" << QByteArray(R"({"rating": null})") << "rating" << kNone;
         QTest::newRow("absent is none") << "movie" << QByteArray(R"({})") << "rating" << kNone;
-        QTest::newRow("bool text") << "live" << QByteArray(R"({"tv_archive": true})") << "tv_archive" << "true";
-        QTest::newRow("escaped RTL text") << "live" << QByteArray("{\"name\": \"\\u0642\\u0646\\u0627\\u0629 \\\"1\\\"\"}")
-                                          << "name" << QString::fromUtf8("قناة \"1\"");
+        QTest::newRow("bool text") << "live" << QByteArray(R"({"tv_archive": true})") << "tv_archive"
+                                   << "true";
+        QTest::newRow("escaped RTL text")
+            << "live" << QByteArray("{\"name\": \"\\u0642\\u0646\\u0627\\u0629 \\\"1\\\"\"}") << "name"
+            << QString::fromUtf8("قناة \"1\"");
         QTest::newRow("raw UTF-8 text") << "live" << QByteArray("{\"name\": \"Télé Ünïcode\"}") << "name"
                                         << QString::fromUtf8("Télé Ünïcode");
-        QTest::newRow("unknown members skipped") << "live" << QByteArray(R"({"x": {"a": [1, 2]}, "name": "A"})")
-                                                 << "name" << "A";
+        QTest::newRow("unknown members skipped")
+            << "live" << QByteArray(R"({"x": {"a": [1, 2]}, "name": "A"})") << "name"
+            << "A";
         // Member names are usually read in place; escaped ones still match or are skipped.
-        QTest::newRow("escaped member name") << "live" << QByteArray("{\"na\\u006de\": \"A\"}") << "name" << "A";
-        QTest::newRow("quote inside an unknown name") << "movie" << QByteArray("{\"a\\\"b\": 1, \"rating\": 3}")
-                                                       << "rating" << "3";
-        QTest::newRow("object value as text") << "live" << QByteArray(R"({"name": {"a": 1}})") << "name" << R"({"a": 1})";
+        QTest::newRow("escaped member name") << "live" << QByteArray("{\"na\\u006de\": \"A\"}") << "name"
+                                             << "A";
+        QTest::newRow("quote inside an unknown name")
+            << "movie" << QByteArray("{\"a\\\"b\": 1, \"rating\": 3}") << "rating"
+            << "3";
+        QTest::newRow("object value as text") << "live" << QByteArray(R"({"name": {"a": 1}})") << "name"
+                                              << R"({"a": 1})";
         // Live row key: not through the optional rule.
-        QTest::newRow("live id empty stays empty") << "live" << QByteArray(R"({"id": ""})") << "id" << "";
+        QTest::newRow("live id empty stays empty") << "live" << QByteArray(R"({"id": ""})") << "id"
+                                                   << "";
         QTest::newRow("live id absent") << "live" << QByteArray(R"({})") << "id" << kNone;
         QTest::newRow("movie id empty is none") << "movie" << QByteArray(R"({"id": ""})") << "id" << kNone;
-        QTest::newRow("provider flags write null") << "live" << QByteArray(R"({"name": "A"})") << "is_favourite" << kNone;
+        QTest::newRow("provider flags write null")
+            << "live" << QByteArray(R"({"name": "A"})") << "is_favourite" << kNone;
         // Series: stream_type written as read, backdrop list always "[]".
-        QTest::newRow("serie backdrop") << "serie" << QByteArray(R"({"backdrop_path": ["x"]})") << "backdrop_path" << "[]";
-        QTest::newRow("serie id not written") << "serie" << QByteArray(R"({"id": 3})") << "id" << "<not written>";
+        QTest::newRow("serie backdrop") << "serie" << QByteArray(R"({"backdrop_path": ["x"]})") << "backdrop_path"
+                                        << "[]";
+        QTest::newRow("serie id not written") << "serie" << QByteArray(R"({"id": 3})") << "id"
+                                              << "<not written>";
         // Categories: text form, and an integer-only row key.
-        QTest::newRow("category flags null") << "category" << QByteArray(R"({"category_id": "1"})") << "parental_control"
-                                             << "null";
+        QTest::newRow("category flags null")
+            << "category" << QByteArray(R"({"category_id": "1"})") << "parental_control"
+            << "null";
         QTest::newRow("category null not locked") << "category" << QByteArray(R"({"category_id": "1"})") << "locked"
                                                   << "no";
-        QTest::newRow("category number id") << "category" << QByteArray(R"({"category_id": 7})") << "category_id" << "7";
+        QTest::newRow("category number id") << "category" << QByteArray(R"({"category_id": 7})") << "category_id"
+                                            << "7";
         QTest::newRow("category empty name") << "category" << QByteArray(R"({"category_name": ""})") << "category_name"
                                              << "";
-        QTest::newRow("category row key") << "category" << QByteArray(R"({"id": 12})") << "id" << "12";
+        QTest::newRow("category row key") << "category" << QByteArray(R"({"id": 12})") << "id"
+                                          << "12";
         QTest::newRow("category text row key") << "category" << QByteArray(R"({"id": "12"})") << "id" << kFail;
-        QTest::newRow("epg text form") << "epg" << QByteArray(R"({"title": null})") << "title" << "null";
+        QTest::newRow("epg text form") << "epg" << QByteArray(R"({"title": null})") << "title"
+                                       << "null";
         // Movie details.
-        QTest::newRow("detail rating absent") << "movieDetail" << QByteArray(R"({"info": {}})") << "rating" << "null";
+        QTest::newRow("detail rating absent") << "movieDetail" << QByteArray(R"({"info": {}})") << "rating"
+                                              << "null";
         QTest::newRow("detail info empty array") << "movieDetail" << QByteArray(R"({"info": []})") << "info" << kFail;
-        QTest::newRow("detail info absent") << "movieDetail" << QByteArray(R"({"movie_data": {"stream_id": 4}})")
-                                            << "info" << kNone;
-        QTest::newRow("detail movie data") << "movieDetail" << QByteArray(R"({"movie_data": {"stream_id": 4}})")
-                                           << "data" << "4";
-        QTest::newRow("trailer number fails") << "movieDetail" << QByteArray(R"({"info": {"youtube_trailer": 5}})")
-                                              << "trailer" << kFail;
-        QTest::newRow("trailer empty text") << "movieDetail" << QByteArray(R"({"info": {"youtube_trailer": ""}})")
-                                            << "trailer" << "";
-        QTest::newRow("video empty array") << "movieDetail" << QByteArray(R"({"info": {"video": []}})") << "video"
-                                           << kNone;
-        QTest::newRow("video object") << "movieDetail"
-                                      << QByteArray(R"({"info": {"video": {"codec_name": "h264", "tags": {"language": "eng"}}}})")
-                                      << "tags" << "eng";
-        QTest::newRow("video text fails") << "movieDetail" << QByteArray(R"({"info": {"video": "x"}})") << "video" << kFail;
+        QTest::newRow("detail info absent")
+            << "movieDetail" << QByteArray(R"({"movie_data": {"stream_id": 4}})") << "info" << kNone;
+        QTest::newRow("detail movie data")
+            << "movieDetail" << QByteArray(R"({"movie_data": {"stream_id": 4}})") << "data"
+            << "4";
+        QTest::newRow("trailer number fails")
+            << "movieDetail" << QByteArray(R"({"info": {"youtube_trailer": 5}})") << "trailer" << kFail;
+        QTest::newRow("trailer empty text")
+            << "movieDetail" << QByteArray(R"({"info": {"youtube_trailer": ""}})") << "trailer"
+            << "";
+        QTest::newRow("video empty array")
+            << "movieDetail" << QByteArray(R"({"info": {"video": []}})") << "video" << kNone;
+        QTest::newRow("video object")
+            << "movieDetail"
+            << QByteArray(R"({"info": {"video": {"codec_name": "h264", "tags": {"language": "eng"}}}})") << "tags"
+            << "eng";
+        QTest::newRow("video text fails")
+            << "movieDetail" << QByteArray(R"({"info": {"video": "x"}})") << "video" << kFail;
         QTest::newRow("backdrop list") << "movieDetail" << QByteArray(R"({"info": {"backdrop_path": ["a", 2, null]}})")
-                                       << "backdrop" << "[a|2|null]";
-        QTest::newRow("backdrop text fails") << "movieDetail" << QByteArray(R"({"info": {"backdrop_path": "a"}})")
-                                             << "backdrop" << kFail;
+                                       << "backdrop"
+                                       << "[a|2|null]";
+        QTest::newRow("backdrop text fails")
+            << "movieDetail" << QByteArray(R"({"info": {"backdrop_path": "a"}})") << "backdrop" << kFail;
         // Series details.
-        QTest::newRow("serie backdrop text empty") << "serieDetail" << QByteArray(R"({"info": {"backdrop_path": "a"}})")
-                                                   << "backdrop" << "[]";
-        QTest::newRow("serie backdrop number fails") << "serieDetail" << QByteArray(R"({"info": {"backdrop_path": 3}})")
-                                                     << "backdrop" << kFail;
+        QTest::newRow("serie backdrop text empty")
+            << "serieDetail" << QByteArray(R"({"info": {"backdrop_path": "a"}})") << "backdrop"
+            << "[]";
+        QTest::newRow("serie backdrop number fails")
+            << "serieDetail" << QByteArray(R"({"info": {"backdrop_path": 3}})") << "backdrop" << kFail;
         QTest::newRow("no episodes") << "serieDetail" << QByteArray(R"({"seasons": []})") << "episodes" << kNone;
-        QTest::newRow("episodes array fails") << "serieDetail" << QByteArray(R"({"episodes": []})") << "episodes" << kFail;
-        QTest::newRow("episodes in order") << "serieDetail"
-                                           << QByteArray(R"({"episodes": {"2": [{"id": "9"}], "1": [{}, {}]}})")
-                                           << "episodes" << "2:1,1:2";
-        QTest::newRow("season not a list fails") << "serieDetail" << QByteArray(R"({"episodes": {"1": {}}})")
-                                                 << "episodes" << kFail;
-        QTest::newRow("seasons object") << "serieDetail" << QByteArray(R"({"seasons": {"a": 1}})") << "seasons" << "0";
-        QTest::newRow("seasons list") << "serieDetail" << QByteArray(R"({"seasons": [{"id": 1}, {}]})") << "seasons" << "2";
-        QTest::newRow("episode info array") << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"info": []}]}})")
-                                            << "episodeInfo" << kNone;
-        QTest::newRow("episode info text") << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"info": ""}]}})")
-                                           << "episodeInfo" << kNone;
-        QTest::newRow("episode info number fails") << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"info": 4}]}})")
-                                                   << "episodeInfo" << kFail;
-        QTest::newRow("episode plot absent") << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"info": {}}]}})")
-                                             << "plot" << "";
-        QTest::newRow("episode plot number") << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"info": {"plot": 2}}]}})")
-                                             << "plot" << "2";
-        QTest::newRow("episode title number fails") << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"title": 1}]}})")
-                                                    << "title" << kFail;
+        QTest::newRow("episodes array fails")
+            << "serieDetail" << QByteArray(R"({"episodes": []})") << "episodes" << kFail;
+        QTest::newRow("episodes in order")
+            << "serieDetail" << QByteArray(R"({"episodes": {"2": [{"id": "9"}], "1": [{}, {}]}})") << "episodes"
+            << "2:1,1:2";
+        QTest::newRow("season not a list fails")
+            << "serieDetail" << QByteArray(R"({"episodes": {"1": {}}})") << "episodes" << kFail;
+        QTest::newRow("seasons object") << "serieDetail" << QByteArray(R"({"seasons": {"a": 1}})") << "seasons"
+                                        << "0";
+        QTest::newRow("seasons list") << "serieDetail" << QByteArray(R"({"seasons": [{"id": 1}, {}]})") << "seasons"
+                                      << "2";
+        QTest::newRow("episode info array")
+            << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"info": []}]}})") << "episodeInfo" << kNone;
+        QTest::newRow("episode info text")
+            << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"info": ""}]}})") << "episodeInfo" << kNone;
+        QTest::newRow("episode info number fails")
+            << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"info": 4}]}})") << "episodeInfo" << kFail;
+        QTest::newRow("episode plot absent")
+            << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"info": {}}]}})") << "plot"
+            << "";
+        QTest::newRow("episode plot number")
+            << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"info": {"plot": 2}}]}})") << "plot"
+            << "2";
+        QTest::newRow("episode title number fails")
+            << "serieDetail" << QByteArray(R"({"episodes": {"1": [{"title": 1}]}})") << "title" << kFail;
     }
     void rules()
     {
@@ -237,8 +268,8 @@ private Q_SLOTS:
     void rowsReadLikeAnswers()
     {
         // A database row carries integers for the row key and texts elsewhere.
-        const QVariantMap row{{"id", qint64(12)}, {"name", "News"}, {"stream_id", "5"}, {"is_favourite", "1"},
-                              {"recent_viewed", "0"}, {"tv_archive", QVariant()}};
+        const QVariantMap row{{"id", qint64(12)},    {"name", "News"},       {"stream_id", "5"},
+                              {"is_favourite", "1"}, {"recent_viewed", "0"}, {"tv_archive", QVariant()}};
         const ChannelLive live = ChannelLive::fromJson(row);
         QCOMPARE(show(live.id), QString("12"));
         QVERIFY(live.favourite());
@@ -246,8 +277,8 @@ private Q_SLOTS:
         QVERIFY(!live.hasArchive());
         QCOMPARE(show(live.tvArchive), kNone);
 
-        const CategoryModel cat = CategoryModel::fromJson(QVariantMap{{"id", qint64(3)}, {"category_id", "9"},
-                                                                      {"parental_control", "1"}, {"is_hide", "0"}});
+        const CategoryModel cat = CategoryModel::fromJson(
+            QVariantMap{{"id", qint64(3)}, {"category_id", "9"}, {"parental_control", "1"}, {"is_hide", "0"}});
         QCOMPARE(cat.id, std::optional<qint64>(3));
         QVERIFY(cat.locked());
         QVERIFY(!cat.hidden());

@@ -99,8 +99,8 @@ private Q_SLOTS:
         m_db = std::make_unique<SqlDb>(m_dir.filePath(QString::number(++m_dbIndex)));
         awaitFuture(m_db->insertMapData("users", {{"account_name", "alpha"}, {"active", 1}}));
         awaitFuture(m_db->insertMapData("users", {{"account_name", "beta"}, {"active", 0}}));
-        m_api = std::make_unique<IpTvApi>(fixedAccount(providerAccount(m_provider.baseUrl(), "alpha",
-                                                                       m_catalogue.username(), m_catalogue.password())));
+        m_api = std::make_unique<IpTvApi>(fixedAccount(
+            providerAccount(m_provider.baseUrl(), "alpha", m_catalogue.username(), m_catalogue.password())));
         m_api->setTransferTimeout(2000);
         m_lives = std::make_unique<LiveLocale>(m_db.get());
         m_movies = std::make_unique<MoviesLocale>(m_db.get());
@@ -132,8 +132,9 @@ private Q_SLOTS:
     {
         QCOMPARE(m_download->stateName(), QString("DownloadInitial"));
         QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
-        QCOMPARE(m_downloadStates, QStringList({"DoLivesLoading", "DownloadAllDone", "DoMoviesLoading", "DownloadAllDone",
-                                                "DoSeriesLoading", "DownloadAllDone", "DownloadAllDone"}));
+        QCOMPARE(m_downloadStates,
+                 QStringList({"DoLivesLoading", "DownloadAllDone", "DoMoviesLoading", "DownloadAllDone",
+                              "DoSeriesLoading", "DownloadAllDone", "DownloadAllDone"}));
         QCOMPARE(counts().liveCount, 50);
         QCOMPARE(counts().movieCount, 70);
         QCOMPARE(counts().serieCount, 15);
@@ -160,7 +161,8 @@ private Q_SLOTS:
         CatyBloc fresh(m_api.get(), m_categories.get());
         QList<QList<qsizetype>> seen;
         connect(&fresh, &CatyBloc::stateChanged, this, [&] {
-            seen << QList<qsizetype>{fresh.state().lives.size(), fresh.state().movies.size(), fresh.state().series.size()};
+            seen << QList<qsizetype>{fresh.state().lives.size(), fresh.state().movies.size(),
+                                     fresh.state().series.size()};
         });
         QVERIFY(awaitFuture(fresh.add(InitialCatyEvent{})));
         const qsizetype l = m_catalogue.liveCategoryCount(), m = m_catalogue.movieCategoryCount(),
@@ -198,7 +200,8 @@ private Q_SLOTS:
         QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
         // The provider now has two movies only: a real answer does replace.
         m_catalogue.setActionResponse(
-            "get_vod_streams", ProviderResponse::json(R"([{"name":"One","stream_id":1},{"name":"Two","stream_id":2}])"));
+            "get_vod_streams",
+            ProviderResponse::json(R"([{"name":"One","stream_id":1},{"name":"Two","stream_id":2}])"));
         m_downloadStates.clear();
         QVERIFY(awaitFuture(m_download->downloadMovies()));
         QCOMPARE(m_downloadStates, QStringList({"DoMoviesLoading", "DownloadAllDone"}));
@@ -213,14 +216,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("removed"); // the account asked for is removed, not only left
         QTest::addColumn<int>("expected"); // rows the account asked for holds afterwards
         const QString movieKinds = "stream_type IN ('movie', 'movies')";
-        QTest::newRow("live channels") << "get_live_streams" << "lives" << "1 = 1" << false << 50;
-        QTest::newRow("movies") << "get_vod_streams" << "channels" << movieKinds << false << 70;
-        QTest::newRow("series") << "get_series" << "channels" << "stream_type = 'series'" << false << 15;
-        QTest::newRow("movie categories") << "get_vod_categories" << "categories" << "type = 'movies'" << false
-                                          << m_catalogue.movieCategoryCount();
-        QTest::newRow("movies, account removed") << "get_vod_streams" << "channels" << movieKinds << true << 0;
-        QTest::newRow("series categories, account removed")
-            << "get_series_categories" << "categories" << "type = 'series'" << true << 0;
+        QTest::newRow("live channels") << "get_live_streams"
+                                       << "lives"
+                                       << "1 = 1" << false << 50;
+        QTest::newRow("movies") << "get_vod_streams"
+                                << "channels" << movieKinds << false << 70;
+        QTest::newRow("series") << "get_series"
+                                << "channels"
+                                << "stream_type = 'series'" << false << 15;
+        QTest::newRow("movie categories") << "get_vod_categories"
+                                          << "categories"
+                                          << "type = 'movies'" << false << m_catalogue.movieCategoryCount();
+        QTest::newRow("movies, account removed") << "get_vod_streams"
+                                                 << "channels" << movieKinds << true << 0;
+        QTest::newRow("series categories, account removed") << "get_series_categories"
+                                                            << "categories"
+                                                            << "type = 'series'" << true << 0;
     }
     void accountSwitchWhileAListIsOnItsWay()
     {
@@ -254,21 +265,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("errorLine");
         const QString kept = " not updated: the provider sent an empty list, what was stored is kept";
-        QTest::newRow("live channels") << "get_live_streams" << "lives" << "1 = 1" << "is_favourite" << "recent_viewed"
+        QTest::newRow("live channels") << "get_live_streams"
+                                       << "lives"
+                                       << "1 = 1"
+                                       << "is_favourite"
+                                       << "recent_viewed"
                                        << "Live TV" + kept << "Error All Channels: ";
-        QTest::newRow("movies") << "get_vod_streams" << "channels" << "stream_type IN ('movie', 'movies')"
-                                << "is_favourite" << "recent_viewed" << "Movies" + kept << "Error ALlMovies: ";
-        QTest::newRow("series") << "get_series" << "channels" << "stream_type = 'series'" << "is_favourite"
-                                << "recent_viewed" << "Series" + kept << "Error ALL Channel Series : ";
-        QTest::newRow("live categories") << "get_live_categories" << "categories" << "type = 'lives'"
-                                         << "parental_control" << "is_hide" << "Live TV categories" + kept
-                                         << "Error get_live_categories: ";
-        QTest::newRow("movie categories") << "get_vod_categories" << "categories" << "type = 'movies'"
-                                          << "parental_control" << "is_hide" << "Movie categories" + kept
-                                          << "Error get_vod_categories: ";
-        QTest::newRow("series categories") << "get_series_categories" << "categories" << "type = 'series'"
-                                           << "parental_control" << "is_hide" << "Series categories" + kept
-                                           << "Error get_series_categories: ";
+        QTest::newRow("movies") << "get_vod_streams"
+                                << "channels"
+                                << "stream_type IN ('movie', 'movies')"
+                                << "is_favourite"
+                                << "recent_viewed"
+                                << "Movies" + kept << "Error ALlMovies: ";
+        QTest::newRow("series") << "get_series"
+                                << "channels"
+                                << "stream_type = 'series'"
+                                << "is_favourite"
+                                << "recent_viewed"
+                                << "Series" + kept << "Error ALL Channel Series : ";
+        QTest::newRow("live categories") << "get_live_categories"
+                                         << "categories"
+                                         << "type = 'lives'"
+                                         << "parental_control"
+                                         << "is_hide"
+                                         << "Live TV categories" + kept << "Error get_live_categories: ";
+        QTest::newRow("movie categories") << "get_vod_categories"
+                                          << "categories"
+                                          << "type = 'movies'"
+                                          << "parental_control"
+                                          << "is_hide"
+                                          << "Movie categories" + kept << "Error get_vod_categories: ";
+        QTest::newRow("series categories") << "get_series_categories"
+                                           << "categories"
+                                           << "type = 'series'"
+                                           << "parental_control"
+                                           << "is_hide"
+                                           << "Series categories" + kept << "Error get_series_categories: ";
     }
     void emptyListKeepsTheListAndTheViewersFlags()
     {
@@ -328,10 +360,12 @@ private Q_SLOTS:
                              << "Movies not updated: the provider answered with error 500";
         ProviderResponse drop;
         drop.drop = true;
-        QTest::newRow("reset connection") << "get_live_streams" << drop << "Live TV not updated: the connection was cut";
+        QTest::newRow("reset connection")
+            << "get_live_streams" << drop << "Live TV not updated: the connection was cut";
         ProviderResponse cut = ProviderResponse::json(m_catalogue.body("get_series"));
         cut.dropAfterBytes = 400;
-        QTest::newRow("body cut after the headers") << "get_series" << cut << "Series not updated: the connection was cut";
+        QTest::newRow("body cut after the headers")
+            << "get_series" << cut << "Series not updated: the connection was cut";
         ProviderResponse hang;
         hang.hang = true;
         QTest::newRow("time-out") << "get_series" << hang << "Series not updated: the provider stopped answering";
@@ -452,9 +486,9 @@ private Q_SLOTS:
             return c;
         };
         QVERIFY(awaitFuture(m_categories->saveChannels({category("3"), category("7"), category("9")}, "lives")));
-        QVERIFY(awaitFuture(m_lives->saveLiveByCaty({channel("a", "7", "1"), channel("b", "9", "0"),
-                                                     channel("c", "7", "1"), channel("d", "3", "1"),
-                                                     channel("e", "404", "1")})));
+        QVERIFY(
+            awaitFuture(m_lives->saveLiveByCaty({channel("a", "7", "1"), channel("b", "9", "0"), channel("c", "7", "1"),
+                                                 channel("d", "3", "1"), channel("e", "404", "1")})));
         QSignalSpy published(&catchup, &CatchupCubit::stateChanged);
         awaitFuture(catchup.initialCatchUp());
         QCOMPARE(published.count(), 1);

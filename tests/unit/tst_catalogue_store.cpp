@@ -14,7 +14,8 @@
 #include <QTest>
 
 namespace {
-ChannelLive live(const QString &name, const QString &streamId, const QString &category = "1", const QString &archive = "0")
+ChannelLive live(const QString &name, const QString &streamId, const QString &category = "1",
+                 const QString &archive = "0")
 {
     ChannelLive l;
     l.name = name;
@@ -23,7 +24,8 @@ ChannelLive live(const QString &name, const QString &streamId, const QString &ca
     l.tvArchive = archive;
     return l;
 }
-ChannelMovie movie(const QString &name, const QString &streamId, const QString &added = "1", const QString &kind = "movie")
+ChannelMovie movie(const QString &name, const QString &streamId, const QString &added = "1",
+                   const QString &kind = "movie")
 {
     ChannelMovie m;
     m.name = name;
@@ -50,8 +52,7 @@ CategoryModel category(const QString &id, const QString &name)
     c.isHide = "null";
     return c;
 }
-template <class R>
-QStringList names(const QList<R> &list)
+template <class R> QStringList names(const QList<R> &list)
 {
     QStringList out;
     for (const R &r : list)
@@ -145,22 +146,24 @@ private Q_SLOTS:
 
     void queries()
     {
-        QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("World NEWS", "1", "7", "1"), live("Sport 100%", "2", "3", "1"),
-                                                     live(QString::fromUtf8("Éclair"), "3", "7", "0"),
-                                                     live("Kids_TV", "4", "7", "1")})));
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty(
+            {live("World NEWS", "1", "7", "1"), live("Sport 100%", "2", "3", "1"),
+             live(QString::fromUtf8("Éclair"), "3", "7", "0"), live("Kids_TV", "4", "7", "1")})));
         QCOMPARE(names(awaitFuture(m_lives->getLivesByName("news"))), QStringList{"World NEWS"});
         QVERIFY(awaitFuture(m_lives->getLivesByName(QString::fromUtf8("é"))).isEmpty()); // only ASCII ignores case
         QCOMPARE(awaitFuture(m_lives->getLivesByName("%")).size(), 4); // typed wildcards act as wildcards
         QCOMPARE(names(awaitFuture(m_lives->getLivesByName("s_T"))), QStringList{"Kids_TV"});
         QCOMPARE(names(awaitFuture(m_lives->getLivesByName("'; DROP TABLE lives; --"))), QStringList());
         QCOMPARE(awaitFuture(m_lives->getLiveCount()), 4);
-        QCOMPARE(names(awaitFuture(m_lives->getLiveById("7"))), QStringList({"World NEWS", QString::fromUtf8("Éclair"), "Kids_TV"}));
+        QCOMPARE(names(awaitFuture(m_lives->getLiveById("7"))),
+                 QStringList({"World NEWS", QString::fromUtf8("Éclair"), "Kids_TV"}));
         QCOMPARE(names(awaitFuture(m_lives->getCatchAll())), QStringList({"World NEWS", "Sport 100%", "Kids_TV"}));
         QCOMPARE(names(awaitFuture(m_lives->getCatchUpByCaty("7"))), QStringList({"World NEWS", "Kids_TV"}));
 
         QList<ChannelMovie> movies;
         for (int i = 0; i < 60; ++i)
-            movies << movie("M" + QString::number(i), QString::number(i), QString::number(100 + i), i % 2 ? "movies" : "movie");
+            movies << movie("M" + QString::number(i), QString::number(i), QString::number(100 + i),
+                            i % 2 ? "movies" : "movie");
         movies << movie("Late", "99", "99"); // "99" sorts above "159" as text
         QVERIFY(awaitFuture(m_movies->saveAllMovies(movies)));
         const auto recent = awaitFuture(m_movies->getRecentAddedMovies());
@@ -262,13 +265,15 @@ private Q_SLOTS:
     void moviesOfAnyKindAreStoredAsMovies()
     {
         // Rows that an older version stored under a kind that no movie query reads.
-        awaitFuture(m_db->insertMapData("channels", {{"account_name", "alpha"}, {"name", "Stray"}, {"stream_type", "vod"}}));
-        awaitFuture(m_db->insertMapData("channels", {{"account_name", "beta"}, {"name", "Theirs"}, {"stream_type", "vod"}}));
+        awaitFuture(
+            m_db->insertMapData("channels", {{"account_name", "alpha"}, {"name", "Stray"}, {"stream_type", "vod"}}));
+        awaitFuture(
+            m_db->insertMapData("channels", {{"account_name", "beta"}, {"name", "Theirs"}, {"stream_type", "vod"}}));
         QVERIFY(awaitFuture(m_series->saveAllSeries({serie("S1", "20")})));
         ChannelMovie noKind = movie("M5", "14");
         noKind.streamType.reset();
-        const QList<ChannelMovie> list{movie("M1", "10"), movie("M2", "11", "1", "movies"), movie("M3", "12", "1", "vod"),
-                                       movie("M4", "13", "1", ""), noKind};
+        const QList<ChannelMovie> list{movie("M1", "10"), movie("M2", "11", "1", "movies"),
+                                       movie("M3", "12", "1", "vod"), movie("M4", "13", "1", ""), noKind};
         for (int round = 0; round < 2; ++round) { // a refresh replaces them instead of piling up
             QVERIFY(awaitFuture(m_movies->saveAllMovies(list)));
             QCOMPARE(awaitFuture(m_movies->getMovieCount()), 5);
@@ -316,8 +321,8 @@ private Q_SLOTS:
     void favouritesAndRecent()
     {
         QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("A", "1"), live("B", "2")})));
-        QVERIFY(awaitFuture(m_movies->saveAllMovies({movie("M1", "10"), movie("M2", "11", "1", "movies"),
-                                                     movie("M3", "12")})));
+        QVERIFY(awaitFuture(
+            m_movies->saveAllMovies({movie("M1", "10"), movie("M2", "11", "1", "movies"), movie("M3", "12")})));
         activate("beta");
         QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("Beta A", "1")})));
         QVERIFY(awaitFuture(m_recent->updateLiveRecent(QString("1"))));

@@ -56,13 +56,20 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("text");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("english") << QVariant("2023-11-05") << "en" << "05 Nov, 2023";
-        QTest::newRow("with time") << QVariant("2023-11-05 22:10:00") << "en" << "05 Nov, 2023";
-        QTest::newRow("missing uses the stand-in date") << QVariant() << "en" << "27 Feb, 2024";
-        QTest::newRow("french month") << QVariant("2023-11-05") << "fr" << "05 nov., 2023";
-        QTest::newRow("spanish month") << QVariant("2023-01-05") << "es" << "05 ene, 2023";
-        QTest::newRow("not a date") << QVariant("soon") << "en" << "NULL";
-        QTest::newRow("empty text") << QVariant("") << "en" << "NULL";
+        QTest::newRow("english") << QVariant("2023-11-05") << "en"
+                                 << "05 Nov, 2023";
+        QTest::newRow("with time") << QVariant("2023-11-05 22:10:00") << "en"
+                                   << "05 Nov, 2023";
+        QTest::newRow("missing uses the stand-in date") << QVariant() << "en"
+                                                        << "27 Feb, 2024";
+        QTest::newRow("french month") << QVariant("2023-11-05") << "fr"
+                                      << "05 nov., 2023";
+        QTest::newRow("spanish month") << QVariant("2023-01-05") << "es"
+                                       << "05 ene, 2023";
+        QTest::newRow("not a date") << QVariant("soon") << "en"
+                                    << "NULL";
+        QTest::newRow("empty text") << QVariant("") << "en"
+                                    << "NULL";
     }
     void dateMovie()
     {
@@ -183,18 +190,24 @@ private Q_SLOTS:
     {
         // A guide written with a zone names instants; "now" in local time compares by instant.
         const QDateTime now = QDateTime(QDate(2024, 3, 9), QTime(20, 30), Qt::UTC).toLocalTime();
-        QVERIFY(::checkEpgTimeIsNow(QStringLiteral("2024-03-09T20:00:00Z"), QStringLiteral("2024-03-09T21:00:00Z"), now));
+        QVERIFY(
+            ::checkEpgTimeIsNow(QStringLiteral("2024-03-09T20:00:00Z"), QStringLiteral("2024-03-09T21:00:00Z"), now));
     }
 
     void getDurationMovie_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("all parts") << "01:32:05" << "01h 32m 05s";
-        QTest::newRow("no hours") << "00:45:10" << " 45m 10s";
-        QTest::newRow("no minutes") << "01:00:05" << "01h  05s";
-        QTest::newRow("no seconds") << "02:10:00" << "02h 10m ";
-        QTest::newRow("nothing") << "00:00:00" << "  ";
+        QTest::newRow("all parts") << "01:32:05"
+                                   << "01h 32m 05s";
+        QTest::newRow("no hours") << "00:45:10"
+                                  << " 45m 10s";
+        QTest::newRow("no minutes") << "01:00:05"
+                                    << "01h  05s";
+        QTest::newRow("no seconds") << "02:10:00"
+                                    << "02h 10m ";
+        QTest::newRow("nothing") << "00:00:00"
+                                 << "  ";
     }
     void getDurationMovie()
     {

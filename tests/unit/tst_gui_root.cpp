@@ -38,8 +38,8 @@ private Q_SLOTS:
         // The window manager is what stops the viewer from dragging the window smaller:
         // check what the window tells it (there is no window manager under Xvfb).
         QProcess xprop;
-        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
-                                               QStringLiteral("WM_NORMAL_HINTS")});
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("WM_NORMAL_HINTS")});
         QVERIFY(xprop.waitForFinished(5000));
         const QString hints = QString::fromLocal8Bit(xprop.readAllStandardOutput());
         QVERIFY2(hints.contains(QStringLiteral("minimum size: 1000 by 600")), qPrintable(hints));

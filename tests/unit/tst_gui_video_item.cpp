@@ -154,7 +154,10 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(s.player->subtitleTracks().size(), 1, kWait);
         QVERIFY(s.player->selectSubtitleTrack(0));
         QTRY_VERIFY_WITH_TIMEOUT(s.player->subtitleTracks().at(0).selected && s.player->position() > 800000, kWait);
-        const auto settle = [&] { QTest::qWait(400); return s.window->grabWindow(); };
+        const auto settle = [&] {
+            QTest::qWait(400);
+            return s.window->grabWindow();
+        };
         const int small = whitePixels(settle());
         s.video->setSubtitleSize(60);
         const int large = whitePixels(settle());

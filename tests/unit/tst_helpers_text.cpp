@@ -39,12 +39,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expected");
         const QString d4 = QString(4, QChar(0x2022));
-        QTest::newRow("query") << "http://h:80/player_api.php?username=u&password=s3cr" << "s3cr"
+        QTest::newRow("query") << "http://h:80/player_api.php?username=u&password=s3cr"
+                               << "s3cr"
                                << "http://h:80/player_api.php?username=u&password=" + d4;
-        QTest::newRow("path, twice") << "http://h/live/u/s3cr/1.ts s3cr" << "s3cr" << "http://h/live/u/" + d4 + "/1.ts " + d4;
-        QTest::newRow("encoded") << "password=a%26b%20" << "a&b " << "password=" + d4;
-        QTest::newRow("plus form") << "password=a+b" << "a b" << "password=" + QString(3, QChar(0x2022));
-        QTest::newRow("empty password") << "nothing to hide" << "" << "nothing to hide";
+        QTest::newRow("path, twice") << "http://h/live/u/s3cr/1.ts s3cr"
+                                     << "s3cr"
+                                     << "http://h/live/u/" + d4 + "/1.ts " + d4;
+        QTest::newRow("encoded") << "password=a%26b%20"
+                                 << "a&b "
+                                 << "password=" + d4;
+        QTest::newRow("plus form") << "password=a+b"
+                                   << "a b"
+                                   << "password=" + QString(3, QChar(0x2022));
+        QTest::newRow("empty password") << "nothing to hide"
+                                        << ""
+                                        << "nothing to hide";
     }
     void mask()
     {

@@ -67,9 +67,8 @@ private Q_SLOTS:
         ImageNetworkFactory factory(dir.filePath(QStringLiteral("image_cache")));
         std::unique_ptr<QNetworkAccessManager> a(factory.create(nullptr));
         std::unique_ptr<QNetworkAccessManager> b(factory.create(nullptr));
-        const auto folderOf = [](QNetworkAccessManager &m) {
-            return static_cast<QNetworkDiskCache *>(m.cache())->cacheDirectory();
-        };
+        const auto folderOf
+            = [](QNetworkAccessManager &m) { return static_cast<QNetworkDiskCache *>(m.cache())->cacheDirectory(); };
         QVERIFY(folderOf(*a) != folderOf(*b));
     }
 

@@ -124,8 +124,8 @@ private Q_SLOTS:
                              << "Error ALlMovies: the provider answered with status 404";
         QTest::newRow("500") << ProviderResponse::json("[{}]", 500) << Failure::Status << 500
                              << "Error ALlMovies: the provider answered with status 500";
-        QTest::newRow("object instead of list") << ProviderResponse::json(R"({"user_info":{}})") << Failure::None << 200
-                                                << "Error ALlMovies: ";
+        QTest::newRow("object instead of list")
+            << ProviderResponse::json(R"({"user_info":{}})") << Failure::None << 200 << "Error ALlMovies: ";
         QTest::newRow("not JSON") << ProviderResponse::text("<html>busy</html>", "text/html") << Failure::None << 200
                                   << "Error ALlMovies: ";
         QTest::newRow("unknown character set")
@@ -151,7 +151,8 @@ private Q_SLOTS:
         QTest::newRow("announced 3 GB, sent a list") << lying << Failure::Connection << 200 << "Error ALlMovies: ";
         ProviderResponse hang;
         hang.hang = true;
-        QTest::newRow("provider hangs") << hang << Failure::TimedOut << 0 << "Error ALlMovies: the provider sent nothing";
+        QTest::newRow("provider hangs") << hang << Failure::TimedOut << 0
+                                        << "Error ALlMovies: the provider sent nothing";
     }
     void failedListsAreEmpty()
     {
@@ -332,14 +333,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name"); // empty: the reading fails
         const QByteArray latin1 = "[{\"name\":\"Caf\xe9\"}]";
         const QByteArray utf8 = "[{\"name\":\"Caf\xc3\xa9\"}]";
-        QTest::newRow("html without charset is Latin-1") << QByteArray("text/html") << latin1 << QString::fromUtf8("Café");
-        QTest::newRow("html without charset, UTF-8 bytes") << QByteArray("text/html") << utf8 << QString::fromUtf8("CafÃ©");
-        QTest::newRow("json without charset is UTF-8") << QByteArray("application/json") << utf8 << QString::fromUtf8("Café");
+        QTest::newRow("html without charset is Latin-1")
+            << QByteArray("text/html") << latin1 << QString::fromUtf8("Café");
+        QTest::newRow("html without charset, UTF-8 bytes")
+            << QByteArray("text/html") << utf8 << QString::fromUtf8("CafÃ©");
+        QTest::newRow("json without charset is UTF-8")
+            << QByteArray("application/json") << utf8 << QString::fromUtf8("Café");
         QTest::newRow("json, Latin-1 bytes") << QByteArray("application/json") << latin1 << QString();
-        QTest::newRow("declared Latin-1") << QByteArray("application/json; charset=ISO-8859-1") << latin1
-                                          << QString::fromUtf8("Café");
-        QTest::newRow("declared quoted utf-8") << QByteArray("text/plain; charset=\"utf-8\"") << utf8
-                                               << QString::fromUtf8("Café");
+        QTest::newRow("declared Latin-1")
+            << QByteArray("application/json; charset=ISO-8859-1") << latin1 << QString::fromUtf8("Café");
+        QTest::newRow("declared quoted utf-8")
+            << QByteArray("text/plain; charset=\"utf-8\"") << utf8 << QString::fromUtf8("Café");
     }
     void characterSets()
     {
@@ -397,8 +401,8 @@ private Q_SLOTS:
         QVERIFY(log.contains("EPG length: 4"));
         QCOMPARE(log.countStartingWith("EPG List: ["), 1);
 
-        for (const QByteArray body : {QByteArray(R"({"listings":[]})"), QByteArray(R"({"epg_listings":{}})"),
-                                      QByteArray("[]")}) {
+        for (const QByteArray body :
+             {QByteArray(R"({"listings":[]})"), QByteArray(R"({"epg_listings":{}})"), QByteArray("[]")}) {
             m_catalogue.setActionResponse("get_short_epg", ProviderResponse::json(body));
             log.clear();
             QVERIFY(awaitFuture(m_api->getEPGbyStreamId("1")).isEmpty());

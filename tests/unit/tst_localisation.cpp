@@ -24,10 +24,7 @@ private Q_SLOTS:
         // The same kind of file the preferences store keeps.
         m_file = m_config.filePath(QStringLiteral("preferences.ini"));
     }
-    void init()
-    {
-        QFile::remove(m_file);
-    }
+    void init() { QFile::remove(m_file); }
 
     void choose_data()
     {

@@ -31,8 +31,7 @@ struct HolderProbe {
     bool (*made)(MyApp &);
     bool firstScreenUsesIt; // the splash screen asks for the settings and the account
 };
-template <class T>
-HolderProbe probe(const char *name, bool firstScreenUsesIt)
+template <class T> HolderProbe probe(const char *name, bool firstScreenUsesIt)
 {
     return {name, [](MyApp &app) -> QObject * { return app.holder<T>(); },
             [](MyApp &app) { return app.holders().isCreated<T>(); }, firstScreenUsesIt};
@@ -56,10 +55,7 @@ class TstMyApp : public QObject {
     {
         return qvariant_cast<QQuickItem *>(stackView(app)->property("currentItem"));
     }
-    static int stackDepth(MyApp &app)
-    {
-        return stackView(app)->property("depth").toInt();
-    }
+    static int stackDepth(MyApp &app) { return stackView(app)->property("depth").toInt(); }
     static bool mirrored(QQuickItem *item)
     {
         return QQmlProperty(item, QStringLiteral("LayoutMirroring.enabled"), qmlContext(item)).read().toBool();
@@ -89,10 +85,7 @@ private Q_SLOTS:
         qputenv("TAVOLIN_CONFIG_FILE", m_prefsFile.toUtf8());
         qputenv("TAVOLIN_DATA_DIR", m_home.filePath(QStringLiteral("data")).toUtf8());
     }
-    void init()
-    {
-        QFile::remove(m_prefsFile);
-    }
+    void init() { QFile::remove(m_prefsFile); }
 
     void startsOnSplashInItsWindow()
     {
@@ -140,7 +133,9 @@ private Q_SLOTS:
         app.router().push(QStringLiteral("/missing"));
         QQuickItem *home = currentScreen(app)->findChild<QQuickItem *>(QStringLiteral("homeButton"));
         QCOMPARE(home->property("text").toString(), QStringLiteral("Go home"));
-        QScopedPointer<QObject> chooser(evaluate(app, "import QtQml\nimport Tavolin\nQtObject { function choose() { App.localisation.setLanguage(\"es\") } }"));
+        QScopedPointer<QObject> chooser(evaluate(
+            app,
+            "import QtQml\nimport Tavolin\nQtObject { function choose() { App.localisation.setLanguage(\"es\") } }"));
         QVERIFY(chooser);
         QMetaObject::invokeMethod(chooser.get(), "choose");
         QCOMPARE(home->property("text").toString(), QStringLiteral("Volver al inicio"));
@@ -165,7 +160,8 @@ private Q_SLOTS:
         QCOMPARE(stackDepth(app), 2);
         QCOMPARE(currentScreen(app)->property("routeName").toString(), QStringLiteral("live"));
 
-        app.router().push(QStringLiteral("movies-details"), QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}});
+        app.router().push(QStringLiteral("movies-details"),
+                          QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}});
         QCOMPARE(stackDepth(app), 3);
         // The map was read into the movie record the page receives.
         QCOMPARE(routeArgument<ChannelMovie>(currentScreen(app)->property("argument")).name,
@@ -200,8 +196,9 @@ private Q_SLOTS:
         MyApp app;
         startEnglish(app);
         app.router().push(QStringLiteral("live"));
-        QScopedPointer<QObject> keeper(evaluate(app, "import QtQuick\nimport Tavolin\nItem { focus: true; property int backs: 0\n"
-                                                      "Nav.onBack: backs++ }"));
+        QScopedPointer<QObject> keeper(
+            evaluate(app, "import QtQuick\nimport Tavolin\nItem { focus: true; property int backs: 0\n"
+                          "Nav.onBack: backs++ }"));
         QVERIFY(keeper);
         auto *item = qobject_cast<QQuickItem *>(keeper.get());
         item->setParentItem(currentScreen(app));
@@ -231,10 +228,11 @@ private Q_SLOTS:
     {
         MyApp app;
         startEnglish(app);
-        QScopedPointer<QObject> opener(evaluate(app, "import QtQml\nimport Tavolin\nQtObject {\n"
-                                                     "  property var got: \"nothing yet\"\n"
-                                                     "  function open() { return AppRouter.push(\"movies-details\", { stream_id: 9 },"
-                                                     " function(result) { got = result }) }\n}"));
+        QScopedPointer<QObject> opener(
+            evaluate(app, "import QtQml\nimport Tavolin\nQtObject {\n"
+                          "  property var got: \"nothing yet\"\n"
+                          "  function open() { return AppRouter.push(\"movies-details\", { stream_id: 9 },"
+                          " function(result) { got = result }) }\n}"));
         QVERIFY(opener);
         QVariant id;
         QMetaObject::invokeMethod(opener.get(), "open", Q_RETURN_ARG(QVariant, id));
@@ -266,9 +264,12 @@ private Q_SLOTS:
     void holdersAreMadeOnceOnFirstLookup()
     {
         const HolderProbe holders[] = {
-            probe<AuthBloc>("auth", true),           probe<DownloadCubit>("download", false),
-            probe<SettingsCubit>("settings", true),  probe<WatchingCubit>("watching", false),
-            probe<FavoritesCubit>("favorites", false), probe<CatyBloc>("caty", false),
+            probe<AuthBloc>("auth", true),
+            probe<DownloadCubit>("download", false),
+            probe<SettingsCubit>("settings", true),
+            probe<WatchingCubit>("watching", false),
+            probe<FavoritesCubit>("favorites", false),
+            probe<CatyBloc>("caty", false),
             probe<CatchupCubit>("catchup", false),
         };
         MyApp app;
@@ -282,8 +283,8 @@ private Q_SLOTS:
 
         // Each holder under its own type: a binding of another type would not take it.
         QByteArray qml = "import QtQml\nimport Tavolin\nQtObject {\n";
-        const QByteArray types[] = {"AuthBloc", "DownloadCubit", "SettingsCubit", "WatchingCubit",
-                                    "FavoritesCubit", "CatyBloc", "CatchupCubit"};
+        const QByteArray types[] = {"AuthBloc",       "DownloadCubit", "SettingsCubit", "WatchingCubit",
+                                    "FavoritesCubit", "CatyBloc",      "CatchupCubit"};
         for (int i = 0; i < int(std::size(holders)); ++i) {
             qml += "  property " + types[i] + " " + holders[i].name + "A: App." + holders[i].name + "\n";
             qml += "  property " + types[i] + " " + holders[i].name + "B: App." + holders[i].name + "\n";
@@ -330,11 +331,12 @@ private Q_SLOTS:
     {
         MyApp app;
         startEnglish(app);
-        QScopedPointer<QObject> reader(evaluate(app, "import QtQml\nimport Tavolin\nQtObject {\n"
-                                                     "  property SettingsCubit settings: App.settings\n"
-                                                     "  property bool same: App.settings === App.settings && App.auth === App.auth\n"
-                                                     "  property bool tv: QueryApp.isTV\n"
-                                                     "  function phone(on) { App.settings.updateDevice(!on) }\n}"));
+        QScopedPointer<QObject> reader(
+            evaluate(app, "import QtQml\nimport Tavolin\nQtObject {\n"
+                          "  property SettingsCubit settings: App.settings\n"
+                          "  property bool same: App.settings === App.settings && App.auth === App.auth\n"
+                          "  property bool tv: QueryApp.isTV\n"
+                          "  function phone(on) { App.settings.updateDevice(!on) }\n}"));
         QVERIFY(reader);
         QCOMPARE(reader->property("settings").value<QObject *>(), app.holder<SettingsCubit>());
         QVERIFY(reader->property("same").toBool());

@@ -30,10 +30,7 @@ struct EventLog : QObject {
     qsizetype at(const QString &e) const { return events.indexOf(e); }
 };
 
-int requestsFor(const TestProvider &p, const QString &path)
-{
-    return p.requestCount(path);
-}
+int requestsFor(const TestProvider &p, const QString &path) { return p.requestCount(path); }
 } // namespace
 
 class TstPlayerController : public QObject {
@@ -84,8 +81,8 @@ private Q_SLOTS:
         QVERIFY(log.at("playing") < log.at("restart"));
         QVERIFY(log.at("buffering") < log.at("buffered"));
         QVERIFY(requestsFor(m_provider, livePath("3")) >= 1); // HLS: probed, then read
-        QCOMPARE(requestsFor(m_provider, livePath("1")) + requestsFor(m_provider, livePath("2")) +
-                     requestsFor(m_provider, livePath("4")),
+        QCOMPARE(requestsFor(m_provider, livePath("1")) + requestsFor(m_provider, livePath("2"))
+                     + requestsFor(m_provider, livePath("4")),
                  0);
         // Positions keep coming while it plays.
         const qint64 first = c->position();
@@ -279,8 +276,9 @@ private Q_SLOTS:
         QVERIFY(!c->playing());
         // A failing entry does not walk on through the rest of the list.
         QTest::qWait(500);
-        QCOMPARE(requestsFor(m_provider, QStringLiteral("/live/%1/%2/67.ts.m3u8").arg(account.username, account.password)),
-                 0);
+        QCOMPARE(
+            requestsFor(m_provider, QStringLiteral("/live/%1/%2/67.ts.m3u8").arg(account.username, account.password)),
+            0);
         QCOMPARE(c->playlistIndex(), 1);
         m_streams->setMissing("66", false);
         if (!wrongPassword) {

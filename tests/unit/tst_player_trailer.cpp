@@ -48,8 +48,8 @@ private Q_SLOTS:
                                     .toUtf8();
         script.write("#!/bin/sh\n"
                      "if [ \"$1\" = \"--version\" ]; then echo 2023.03.04; exit 0; fi\n"
-                     "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" +
-                     argsFile().toUtf8() + "'\n" + "cat <<'EOF'\n" + json + "\nEOF\n");
+                     "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
+                     + argsFile().toUtf8() + "'\n" + "cat <<'EOF'\n" + json + "\nEOF\n");
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("PATH", m_bin.path().toUtf8() + ':' + qgetenv("PATH"));

@@ -54,12 +54,10 @@ private Q_SLOTS:
                               << "name";
         QTest::newRow("movie") << "movie" << QByteArrayList{"id", "name", "account_name", "title", "year"} << "name";
         QTest::newRow("serie") << "serie" << QByteArrayList{"id", "name", "account_name", "title", "year"} << "name";
-        QTest::newRow("category") << "category"
-                                  << QByteArrayList{"id", "category_id", "category_name", "parent_id"}
+        QTest::newRow("category") << "category" << QByteArrayList{"id", "category_id", "category_name", "parent_id"}
                                   << "category_name";
         QTest::newRow("episode") << "episode" << QByteArrayList{"id", "episode_num", "title"} << "title";
-        QTest::newRow("watching") << "watching" << QByteArrayList{"id", "url", "title", "image", "type_vod"}
-                                  << "title";
+        QTest::newRow("watching") << "watching" << QByteArrayList{"id", "url", "title", "image", "type_vod"} << "title";
     }
     void rolesAreTheRecordKeys()
     {
@@ -187,27 +185,38 @@ private Q_SLOTS:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QStringList>("expected");
         const QStringList films{"The Matrix", "Matrix Reloaded", "Heat", "Amélie"};
-        QTest::newRow("empty filter shows all") << films << "" << "" << films;
-        QTest::newRow("any case") << films << "" << "mAtRiX" << QStringList{"The Matrix", "Matrix Reloaded"};
-        QTest::newRow("inside a word") << films << "" << "eat" << QStringList{"Heat"};
-        QTest::newRow("no match") << films << "" << "zzz" << QStringList{};
-        QTest::newRow("blank is a character") << films << "" << " " << QStringList{"The Matrix", "Matrix Reloaded"};
+        QTest::newRow("empty filter shows all") << films << ""
+                                                << "" << films;
+        QTest::newRow("any case") << films << ""
+                                  << "mAtRiX" << QStringList{"The Matrix", "Matrix Reloaded"};
+        QTest::newRow("inside a word") << films << ""
+                                       << "eat" << QStringList{"Heat"};
+        QTest::newRow("no match") << films << ""
+                                  << "zzz" << QStringList{};
+        QTest::newRow("blank is a character") << films << ""
+                                              << " " << QStringList{"The Matrix", "Matrix Reloaded"};
         // Letters with accents compare by case only; "e" does not find "é".
-        QTest::newRow("accented, other case") << films << "" << "AMÉLIE" << QStringList{"Amélie"};
-        QTest::newRow("accent kept") << films << "" << "amelie" << QStringList{};
+        QTest::newRow("accented, other case") << films << ""
+                                              << "AMÉLIE" << QStringList{"Amélie"};
+        QTest::newRow("accent kept") << films << ""
+                                     << "amelie" << QStringList{};
         // Each letter is lowered on its own: a Turkish capital dotted I is an i.
-        QTest::newRow("turkish dotted capital") << QStringList{"İZMİR", "Izmit", "Ankara"} << "" << "izm"
-                                                << QStringList{"İZMİR", "Izmit"};
-        QTest::newRow("turkish dotted filter") << QStringList{"İZMİR", "izmir", "Ankara"} << "" << "İzmir"
-                                               << QStringList{"İZMİR", "izmir"};
-        QTest::newRow("cyrillic case") << QStringList{"Брат", "Сестра"} << "" << "БРАТ" << QStringList{"Брат"};
-        QTest::newRow("arabic") << QStringList{"قناة الجزيرة", "MBC مصر", "الجزيرة الوثائقية"} << "" << "الجزيرة"
-                                << QStringList{"قناة الجزيرة", "الجزيرة الوثائقية"};
-        QTest::newRow("arabic and latin") << QStringList{"قناة الجزيرة", "MBC مصر"} << "" << "mbc م"
-                                          << QStringList{"MBC مصر"};
-        QTest::newRow("a row without a name") << QStringList{QString(), "Heat"} << "" << "h" << QStringList{"Heat"};
-        QTest::newRow("another key") << films << "stream_id" << "s-the" << QStringList{"The Matrix"};
-        QTest::newRow("unknown key matches nothing") << films << "no_such_key" << "m" << QStringList{};
+        QTest::newRow("turkish dotted capital") << QStringList{"İZMİR", "Izmit", "Ankara"} << ""
+                                                << "izm" << QStringList{"İZMİR", "Izmit"};
+        QTest::newRow("turkish dotted filter") << QStringList{"İZMİR", "izmir", "Ankara"} << ""
+                                               << "İzmir" << QStringList{"İZMİR", "izmir"};
+        QTest::newRow("cyrillic case") << QStringList{"Брат", "Сестра"} << ""
+                                       << "БРАТ" << QStringList{"Брат"};
+        QTest::newRow("arabic") << QStringList{"قناة الجزيرة", "MBC مصر", "الجزيرة الوثائقية"} << ""
+                                << "الجزيرة" << QStringList{"قناة الجزيرة", "الجزيرة الوثائقية"};
+        QTest::newRow("arabic and latin") << QStringList{"قناة الجزيرة", "MBC مصر"} << ""
+                                          << "mbc م" << QStringList{"MBC مصر"};
+        QTest::newRow("a row without a name") << QStringList{QString(), "Heat"} << ""
+                                              << "h" << QStringList{"Heat"};
+        QTest::newRow("another key") << films << "stream_id"
+                                     << "s-the" << QStringList{"The Matrix"};
+        QTest::newRow("unknown key matches nothing") << films << "no_such_key"
+                                                     << "m" << QStringList{};
     }
     void filter()
     {
@@ -262,9 +271,9 @@ private Q_SLOTS:
         model.setRecords(movies(many));
         QCOMPARE(search.count(), 0);
         search.setFilterText("film 999");
-        QCOMPARE(shown(search), (QStringList{"Film 999", "Film 9990", "Film 9991", "Film 9992", "Film 9993",
-                                             "Film 9994", "Film 9995", "Film 9996", "Film 9997", "Film 9998",
-                                             "Film 9999"}));
+        QCOMPARE(shown(search),
+                 (QStringList{"Film 999", "Film 9990", "Film 9991", "Film 9992", "Film 9993", "Film 9994", "Film 9995",
+                              "Film 9996", "Film 9997", "Film 9998", "Film 9999"}));
         model.setRecords(movies({"Heat"}));
         QCOMPARE(shown(search), QStringList{});
         model.clear();

@@ -14,7 +14,7 @@ std::shared_ptr<const SecretBox> loadBox(SecretVault &vault) { return await(vaul
 
 mode_t modeOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st { };
     ::stat(QFile::encodeName(path).constData(), &st);
     return st.st_mode & 0777;
 }
@@ -54,7 +54,8 @@ private Q_SLOTS:
         SecretVault other(otherDir.path(), SecretVault::Backend::KeyFileOnly);
         QCOMPARE(loadBox(other)->reveal(stored), std::nullopt);
         QString altered = stored;
-        altered[altered.size() - 3] = altered[altered.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+        altered[altered.size() - 3]
+            = altered[altered.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
         QCOMPARE(box->reveal(altered), std::nullopt);
         QCOMPARE(box->reveal(QLatin1String(SecretBox::kPrefix) + "not base64 !"), std::nullopt);
         QCOMPARE(box->reveal(QLatin1String(SecretBox::kPrefix)), std::nullopt);
@@ -143,15 +144,17 @@ private Q_SLOTS:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(dbus, {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                           QStringLiteral("printf 'test-keyring' | \"$1\" --unlock --components=secrets >/dev/null 2>&1; "
-                                          "exec \"$0\" childKeychain"),
-                           QCoreApplication::applicationFilePath(), keyring});
+        child.start(dbus,
+                    {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("printf 'test-keyring' | \"$1\" --unlock --components=secrets >/dev/null 2>&1; "
+                                    "exec \"$0\" childKeychain"),
+                     QCoreApplication::applicationFilePath(), keyring});
         QVERIFY(child.waitForFinished(60000));
         const QString out = QString::fromLocal8Bit(child.readAll());
         if (out.contains(QLatin1String("SKIP   : TstSecretVault::childKeychain")))
             QSKIP(qPrintable(QStringLiteral("no Secret Service in the child session: ") + out.right(300)));
-        QVERIFY2(child.exitCode() == 0 && out.contains(QLatin1String("PASS   : TstSecretVault::childKeychain")), qPrintable(out));
+        QVERIFY2(child.exitCode() == 0 && out.contains(QLatin1String("PASS   : TstSecretVault::childKeychain")),
+                 qPrintable(out));
     }
 
     void childKeychain()

@@ -49,7 +49,7 @@ struct Fixture {
 // The permission bits of a file or folder (-1 when it is missing).
 int modeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return int(info.st_mode & 07777);
@@ -158,7 +158,8 @@ private Q_SLOTS:
         QVERIFY(log.contains("Code is Correct"));
 
         // Matched as entered: no trimming, no case folding.
-        for (const QString wrong : {QStringLiteral("code-7391"), QStringLiteral(" code-7391!"), QStringLiteral("CODE-7391!")}) {
+        for (const QString wrong :
+             {QStringLiteral("code-7391"), QStringLiteral(" code-7391!"), QStringLiteral("CODE-7391!")}) {
             QCOMPARE(await(f.prefs->checkParentalCode(wrong)), std::optional<bool>());
         }
         QCOMPARE(messages.size(), 3);

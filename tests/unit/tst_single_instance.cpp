@@ -110,7 +110,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
-        QVERIFY2(program.readAllStandardError().contains(SingleInstance::kRunningLine), "no word of the running program");
+        QVERIFY2(program.readAllStandardError().contains(SingleInstance::kRunningLine),
+                 "no word of the running program");
         QTRY_COMPARE(raised.count(), 1);
         QVERIFY(!QFile::exists(dir.filePath(SqlDb::kFileName)));
         QVERIFY(!QFile::exists(dir.filePath("prefs.ini")));
@@ -122,11 +123,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("shown");
         QTest::addColumn<Qt::WindowStates>("after");
         QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized) << true << Qt::WindowStates();
-        QTest::newRow("minimised from full screen")
-            << Qt::WindowStates(Qt::WindowMinimized | Qt::WindowFullScreen) << true
-            << Qt::WindowStates(Qt::WindowFullScreen);
-        QTest::newRow("full screen stays") << Qt::WindowStates(Qt::WindowFullScreen) << true
-                                           << Qt::WindowStates(Qt::WindowFullScreen);
+        QTest::newRow("minimised from full screen") << Qt::WindowStates(Qt::WindowMinimized | Qt::WindowFullScreen)
+                                                    << true << Qt::WindowStates(Qt::WindowFullScreen);
+        QTest::newRow("full screen stays")
+            << Qt::WindowStates(Qt::WindowFullScreen) << true << Qt::WindowStates(Qt::WindowFullScreen);
         QTest::newRow("hidden") << Qt::WindowStates() << false << Qt::WindowStates();
     }
     void raiseBringsTheWindowBack()

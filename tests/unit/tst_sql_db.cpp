@@ -8,8 +8,7 @@
 #include <sys/stat.h>
 
 // Waits for a future while the event loop runs, so continuations can fire.
-template <class T>
-static T await(QFuture<T> future)
+template <class T> static T await(QFuture<T> future)
 {
     while (!future.isFinished())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -19,7 +18,7 @@ static T await(QFuture<T> future)
 // The permission bits of a file or folder (-1 when it is missing).
 static int modeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info { };
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return -1;
     return int(info.st_mode & 07777);
@@ -48,7 +47,8 @@ private Q_SLOTS:
         {
             SqlDb db(dir.path());
             const auto rows = await(db.run([](SqlConnection &c) {
-                return c.query("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
+                return c.query(
+                    "SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
             }));
             QStringList names;
             for (const auto &r : rows)
@@ -182,8 +182,10 @@ private Q_SLOTS:
         SqlDb db(dir.path());
         QThread *seen = nullptr;
         QThread *worker = nullptr;
-        auto f = db.run([&](SqlConnection &) { worker = QThread::currentThread(); return 1; })
-                     .then(this, [&](int) { seen = QThread::currentThread(); });
+        auto f = db.run([&](SqlConnection &) {
+                       worker = QThread::currentThread();
+                       return 1;
+                   }).then(this, [&](int) { seen = QThread::currentThread(); });
         while (!f.isFinished())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCOMPARE(seen, QThread::currentThread());

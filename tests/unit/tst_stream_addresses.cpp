@@ -24,15 +24,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("expected");
-        const auto live = [&](const QString &id, const QString &format) {
-            return StreamAddresses::live(acc, id, format, t);
-        };
-        QTest::newRow("live, default format") << live("17", "")
-                                              << "http://tv.example.com:8080/live/joe/pa55/17.m3u8?t=" + t;
+        const auto live
+            = [&](const QString &id, const QString &format) { return StreamAddresses::live(acc, id, format, t); };
+        QTest::newRow("live, default format")
+            << live("17", "") << "http://tv.example.com:8080/live/joe/pa55/17.m3u8?t=" + t;
         QTest::newRow("live, .mpegts") << live("17", ".mpegts")
                                        << "http://tv.example.com:8080/live/joe/pa55/17.mpegts.m3u8?t=" + t;
         QTest::newRow("live, .ts") << live("17", ".ts") << "http://tv.example.com:8080/live/joe/pa55/17.ts.m3u8?t=" + t;
-        QTest::newRow("live, .hls") << live("3", ".hls") << "http://tv.example.com:8080/live/joe/pa55/3.hls.m3u8?t=" + t;
+        QTest::newRow("live, .hls") << live("3", ".hls")
+                                    << "http://tv.example.com:8080/live/joe/pa55/3.hls.m3u8?t=" + t;
         QTest::newRow("live, .m3u8") << live("3", ".m3u8")
                                      << "http://tv.example.com:8080/live/joe/pa55/3.m3u8.m3u8?t=" + t;
         const QDateTime at(QDate(2024, 3, 9), QTime(21, 5, 59));
@@ -54,8 +54,8 @@ private Q_SLOTS:
         // Pieces go in exactly as stored: no trimming, no percent-encoding.
         StreamAccount raw{QStringLiteral("https://h"), QStringLiteral("443"), QStringLiteral("a b"),
                           QStringLiteral("p@ss&x")};
-        QTest::newRow("pieces as stored") << StreamAddresses::episode(raw, " 7", "mkv")
-                                          << "https://h:443/series/a b/p@ss&x/ 7.mkv";
+        QTest::newRow("pieces as stored")
+            << StreamAddresses::episode(raw, " 7", "mkv") << "https://h:443/series/a b/p@ss&x/ 7.mkv";
     }
     void forms()
     {
@@ -78,7 +78,8 @@ private Q_SLOTS:
         user.serverInfo.reset();
         const StreamAccount noPort = StreamAccount::fromUser(user);
         QVERIFY(noPort.port.isEmpty());
-        QCOMPARE(StreamAddresses::movie(noPort, "52", "mkv"), QStringLiteral("http://tv.example.com/movie/joe/pa55/52.mkv"));
+        QCOMPARE(StreamAddresses::movie(noPort, "52", "mkv"),
+                 QStringLiteral("http://tv.example.com/movie/joe/pa55/52.mkv"));
         QCOMPARE(StreamAccount::fromUser(UserModel{}), StreamAccount{});
     }
 
@@ -136,14 +137,16 @@ private Q_SLOTS:
                                           << "http://tv.example.com:8080/series/joe/" + d4 + "/9.mp4";
         QTest::newRow("time-shift, unknown")
             << StreamAddresses::timeShift(acc, "17", "3", at) << ""
-            << "http://tv.example.com:8080/streaming/timeshift.php?username=joe&password=" + d4 +
-                   "&stream=17&start=2024-03-09:21-05&duration=3";
-        QTest::newRow("in a sentence") << "Could not play http://h/movie/u/pa55/1.mkv: loading failed" << "pa55"
+            << "http://tv.example.com:8080/streaming/timeshift.php?username=joe&password=" + d4
+                   + "&stream=17&start=2024-03-09:21-05&duration=3";
+        QTest::newRow("in a sentence") << "Could not play http://h/movie/u/pa55/1.mkv: loading failed"
+                                       << "pa55"
                                        << "Could not play http://h/movie/u/" + d4 + "/1.mkv: loading failed";
         // A password that is also a user name or a number elsewhere is masked everywhere it shows.
         QTest::newRow("password with a slash, known")
-            << "http://h:1/live/u/a/b/1.m3u8?t=x" << "a/b" << "http://h:1/live/u/" + QString(3, QChar(0x2022)) +
-                                                              "/1.m3u8?t=x";
+            << "http://h:1/live/u/a/b/1.m3u8?t=x"
+            << "a/b"
+            << "http://h:1/live/u/" + QString(3, QChar(0x2022)) + "/1.m3u8?t=x";
     }
     void masking()
     {

@@ -76,7 +76,8 @@ private Q_SLOTS:
     {
         m_db = std::make_unique<SqlDb>(m_dir.filePath("db"));
         awaitFuture(m_db->insertMapData("users", {{"account_name", "home"}, {"active", 1}}));
-        m_prefs = std::make_unique<SharedPreferService>(m_dir.filePath("prefs.ini"), SharedPreferService::HashCost::Minimum);
+        m_prefs = std::make_unique<SharedPreferService>(m_dir.filePath("prefs.ini"),
+                                                        SharedPreferService::HashCost::Minimum);
         m_api = std::make_unique<IpTvApi>(fixedAccount(
             providerAccount(m_provider.baseUrl(), "home", m_catalogue.username(), m_catalogue.password())));
         m_lives = std::make_unique<LiveLocale>(m_db.get());

@@ -77,8 +77,7 @@ void RecordFilterModel::setSourceModel(QAbstractItemModel *source)
         m_connections << connect(source, &QAbstractItemModel::rowsRemoved, this, done);
         m_connections << connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, about);
         m_connections << connect(source, &QAbstractItemModel::rowsMoved, this, done);
-        m_connections << connect(source, &QAbstractItemModel::dataChanged, this,
-                                 &RecordFilterModel::sourceDataChanged);
+        m_connections << connect(source, &QAbstractItemModel::dataChanged, this, &RecordFilterModel::sourceDataChanged);
     }
     rebuild();
     endResetModel();
@@ -123,10 +122,7 @@ int RecordFilterModel::filterRole() const
     return source->roleNames().key(m_filterKey.toUtf8(), -1);
 }
 
-int RecordFilterModel::sourceRows() const
-{
-    return sourceModel() ? sourceModel()->rowCount() : 0;
-}
+int RecordFilterModel::sourceRows() const { return sourceModel() ? sourceModel()->rowCount() : 0; }
 
 bool RecordFilterModel::accepts(int sourceRow) const
 {
@@ -219,15 +215,9 @@ QModelIndex RecordFilterModel::index(int row, int column, const QModelIndex &par
     return createIndex(row, 0);
 }
 
-QModelIndex RecordFilterModel::parent(const QModelIndex &) const
-{
-    return {};
-}
+QModelIndex RecordFilterModel::parent(const QModelIndex &) const { return {}; }
 
-QModelIndex RecordFilterModel::sibling(int row, int column, const QModelIndex &) const
-{
-    return index(row, column);
-}
+QModelIndex RecordFilterModel::sibling(int row, int column, const QModelIndex &) const { return index(row, column); }
 
 int RecordFilterModel::rowCount(const QModelIndex &parent) const
 {
@@ -241,10 +231,7 @@ int RecordFilterModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() || !sourceModel() ? 0 : 1;
 }
 
-bool RecordFilterModel::hasChildren(const QModelIndex &parent) const
-{
-    return rowCount(parent) > 0;
-}
+bool RecordFilterModel::hasChildren(const QModelIndex &parent) const { return rowCount(parent) > 0; }
 
 QModelIndex RecordFilterModel::mapToSource(const QModelIndex &proxyIndex) const
 {

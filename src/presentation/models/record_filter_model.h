@@ -70,8 +70,8 @@ private:
     QString m_filterText;
     QString m_needle; // m_filterText in lower case
     QString m_filterKey;
-    int m_key = -1;                      // key index in m_records, or the role for other sources
-    QList<int> m_rows;                   // the source rows shown while filtering, ascending
+    int m_key = -1; // key index in m_records, or the role for other sources
+    QList<int> m_rows; // the source rows shown while filtering, ascending
     bool m_resetting = false;
     QList<QMetaObject::Connection> m_connections;
 };

@@ -13,10 +13,7 @@ RecordListModel::RecordListModel(const RecordFieldTable &table, QObject *parent)
 {
 }
 
-int RecordListModel::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : size();
-}
+int RecordListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : size(); }
 
 QVariant RecordListModel::data(const QModelIndex &index, int role) const
 {
@@ -60,10 +57,7 @@ int RecordListModel::roleOf(const QString &key) const
     return i < 0 ? -1 : kFirstKeyRole + i;
 }
 
-QVariant RecordListModel::record(int row) const
-{
-    return row >= 0 && row < size() ? recordValue(row) : QVariant();
-}
+QVariant RecordListModel::record(int row) const { return row >= 0 && row < size() ? recordValue(row) : QVariant(); }
 
 QVariant RecordListModel::value(int row, const QString &key) const
 {

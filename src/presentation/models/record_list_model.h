@@ -65,8 +65,7 @@ private:
 };
 
 /// @brief A list of one kind of record; the view-models fill it and read it typed.
-template <class R>
-class RecordList final : public RecordListModel {
+template <class R> class RecordList final : public RecordListModel {
 public:
     explicit RecordList(QObject *parent = nullptr)
         : RecordListModel(RecordFields<R>::table(), parent)
@@ -124,8 +123,7 @@ namespace record_list {
 bool releaseInBackground(qsizetype size, bool detached, std::function<void()> release);
 } // namespace record_list
 
-template <class R>
-void RecordList<R>::releaseLater(QList<R> &&old)
+template <class R> void RecordList<R>::releaseLater(QList<R> &&old)
 {
     if (old.isEmpty())
         return;

@@ -5,10 +5,7 @@
 
 namespace {
 
-bool isA(const QObject *object, const char *className)
-{
-    return object && object->inherits(className);
-}
+bool isA(const QObject *object, const char *className) { return object && object->inherits(className); }
 
 bool isAncestorOf(const QQuickItem *ancestor, const QQuickItem *item)
 {
@@ -19,10 +16,7 @@ bool isAncestorOf(const QQuickItem *ancestor, const QQuickItem *item)
     return false;
 }
 
-QRectF sceneRect(const QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
+QRectF sceneRect(const QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); }
 
 // The part of the item that is not cut away by clipping ancestors. Flickables that also
 // hold the focused item do not cut: the focus may move inside them and they scroll along.
@@ -71,14 +65,10 @@ using Dir = KeyHelper::Direction;
 bool isToDirectionOf(Dir d, const QRectF &src, const QRectF &dest)
 {
     switch (d) {
-    case Dir::Left:
-        return (src.right() > dest.right() || src.left() >= dest.right()) && src.left() > dest.left();
-    case Dir::Right:
-        return (src.left() < dest.left() || src.right() <= dest.left()) && src.right() < dest.right();
-    case Dir::Up:
-        return (src.bottom() > dest.bottom() || src.top() >= dest.bottom()) && src.top() > dest.top();
-    case Dir::Down:
-        return (src.top() < dest.top() || src.bottom() <= dest.top()) && src.bottom() < dest.bottom();
+    case Dir::Left: return (src.right() > dest.right() || src.left() >= dest.right()) && src.left() > dest.left();
+    case Dir::Right: return (src.left() < dest.left() || src.right() <= dest.left()) && src.right() < dest.right();
+    case Dir::Up: return (src.bottom() > dest.bottom() || src.top() >= dest.bottom()) && src.top() > dest.top();
+    case Dir::Down: return (src.top() < dest.top() || src.bottom() <= dest.top()) && src.bottom() < dest.bottom();
     }
     return false;
 }
@@ -93,14 +83,10 @@ bool inBeam(Dir d, const QRectF &src, const QRectF &r)
 qreal majorDistance(Dir d, const QRectF &src, const QRectF &dest)
 {
     switch (d) {
-    case Dir::Left:
-        return std::max<qreal>(0, src.left() - dest.right());
-    case Dir::Right:
-        return std::max<qreal>(0, dest.left() - src.right());
-    case Dir::Up:
-        return std::max<qreal>(0, src.top() - dest.bottom());
-    case Dir::Down:
-        return std::max<qreal>(0, dest.top() - src.bottom());
+    case Dir::Left: return std::max<qreal>(0, src.left() - dest.right());
+    case Dir::Right: return std::max<qreal>(0, dest.left() - src.right());
+    case Dir::Up: return std::max<qreal>(0, src.top() - dest.bottom());
+    case Dir::Down: return std::max<qreal>(0, dest.top() - src.bottom());
     }
     return 0;
 }
@@ -108,14 +94,10 @@ qreal majorDistance(Dir d, const QRectF &src, const QRectF &dest)
 qreal majorDistanceToFarEdge(Dir d, const QRectF &src, const QRectF &dest)
 {
     switch (d) {
-    case Dir::Left:
-        return std::max<qreal>(1, src.left() - dest.left());
-    case Dir::Right:
-        return std::max<qreal>(1, dest.right() - src.right());
-    case Dir::Up:
-        return std::max<qreal>(1, src.top() - dest.top());
-    case Dir::Down:
-        return std::max<qreal>(1, dest.bottom() - src.bottom());
+    case Dir::Left: return std::max<qreal>(1, src.left() - dest.left());
+    case Dir::Right: return std::max<qreal>(1, dest.right() - src.right());
+    case Dir::Up: return std::max<qreal>(1, src.top() - dest.top());
+    case Dir::Down: return std::max<qreal>(1, dest.bottom() - src.bottom());
     }
     return 1;
 }

@@ -12,10 +12,7 @@
 
 namespace {
 
-bool hasClick(const QObject *object)
-{
-    return object->metaObject()->indexOfMethod("click()") >= 0;
-}
+bool hasClick(const QObject *object) { return object->metaObject()->indexOfMethod("click()") >= 0; }
 
 // Buttons, check boxes and switches answer the space bar by themselves (a check box
 // toggles, a button clicks); OK is handed to them as that press.
@@ -27,10 +24,7 @@ void pressLikeSpace(QQuickItem *button)
     QCoreApplication::sendEvent(button, &release);
 }
 
-bool isPopupItem(const QQuickItem *item)
-{
-    return item && item->inherits("QQuickPopupItem");
-}
+bool isPopupItem(const QQuickItem *item) { return item && item->inherits("QQuickPopupItem"); }
 
 // The value of one flag of an enum-flags property, read by name (the popup's types are private).
 bool hasFlag(const QObject *object, const char *property, const char *flag)
@@ -64,10 +58,7 @@ KeyDispatcher::KeyDispatcher(QObject *parent)
 {
 }
 
-KeyDispatcher::~KeyDispatcher()
-{
-    unwatch();
-}
+KeyDispatcher::~KeyDispatcher() { unwatch(); }
 
 void KeyDispatcher::unwatch()
 {
@@ -172,9 +163,8 @@ int KeyDispatcher::pageSize(const QQuickItem *view)
 {
     if (!view)
         return 1;
-    const auto fit = [](qreal room, qreal extent) {
-        return extent > 0 ? std::max(1, int(std::floor((room + 0.5) / extent))) : 1;
-    };
+    const auto fit
+        = [](qreal room, qreal extent) { return extent > 0 ? std::max(1, int(std::floor((room + 0.5) / extent))) : 1; };
     if (view->inherits("QQuickGridView")) {
         const qreal cellWidth = view->property("cellWidth").toReal();
         const qreal cellHeight = view->property("cellHeight").toReal();
@@ -264,20 +254,11 @@ bool KeyDispatcher::step(KeyHelper::ListStep step)
     const int current = view->property("currentIndex").toInt();
     int next = current;
     switch (step) {
-    case KeyHelper::PageBack:
-        next = current - pageSize(view);
-        break;
-    case KeyHelper::PageOn:
-        next = current + pageSize(view);
-        break;
-    case KeyHelper::First:
-        next = 0;
-        break;
-    case KeyHelper::Last:
-        next = count - 1;
-        break;
-    case KeyHelper::NoStep:
-        break;
+    case KeyHelper::PageBack: next = current - pageSize(view); break;
+    case KeyHelper::PageOn: next = current + pageSize(view); break;
+    case KeyHelper::First: next = 0; break;
+    case KeyHelper::Last: next = count - 1; break;
+    case KeyHelper::NoStep: break;
     }
     next = std::clamp(next, 0, count - 1);
     if (next != current)
@@ -286,14 +267,12 @@ bool KeyDispatcher::step(KeyHelper::ListStep step)
     // seconds over thousands of rows.
     const int contain = enumValue(view, "PositionMode", "Contain");
     if (contain >= 0)
-        QMetaObject::invokeMethod(view, "positionViewAtIndex", Qt::DirectConnection, Q_ARG(int, next), Q_ARG(int, contain));
+        QMetaObject::invokeMethod(view, "positionViewAtIndex", Qt::DirectConnection, Q_ARG(int, next),
+                                  Q_ARG(int, contain));
     return true;
 }
 
-bool KeyDispatcher::move(KeyHelper::Direction direction)
-{
-    return DirectionalFocus::move(m_window, direction);
-}
+bool KeyDispatcher::move(KeyHelper::Direction direction) { return DirectionalFocus::move(m_window, direction); }
 
 bool KeyDispatcher::media(KeyHelper::MediaKey key)
 {

@@ -2,10 +2,7 @@
 
 #include <QQuickItem>
 
-bool KeyHelper::isOk(int key)
-{
-    return key == Qt::Key_Enter || key == Qt::Key_Return || key == Qt::Key_Select;
-}
+bool KeyHelper::isOk(int key) { return key == Qt::Key_Enter || key == Qt::Key_Return || key == Qt::Key_Select; }
 
 bool KeyHelper::isEditingText(QQuickItem *item)
 {
@@ -27,30 +24,18 @@ bool KeyHelper::isBack(int key, QQuickItem *focused)
 KeyHelper::MediaKey KeyHelper::mediaKey(int key)
 {
     switch (key) {
-    case Qt::Key_MediaTogglePlayPause:
-        return PlayPause;
-    case Qt::Key_MediaPlay:
-        return Play;
-    case Qt::Key_MediaPause:
-        return Pause;
-    case Qt::Key_MediaStop:
-        return Stop;
-    case Qt::Key_MediaNext:
-        return Next;
-    case Qt::Key_MediaPrevious:
-        return Previous;
-    case Qt::Key_AudioForward:
-        return FastForward;
-    case Qt::Key_AudioRewind:
-        return Rewind;
-    case Qt::Key_VolumeUp:
-        return VolumeUp;
-    case Qt::Key_VolumeDown:
-        return VolumeDown;
-    case Qt::Key_VolumeMute:
-        return Mute;
-    default:
-        return NoMedia;
+    case Qt::Key_MediaTogglePlayPause: return PlayPause;
+    case Qt::Key_MediaPlay: return Play;
+    case Qt::Key_MediaPause: return Pause;
+    case Qt::Key_MediaStop: return Stop;
+    case Qt::Key_MediaNext: return Next;
+    case Qt::Key_MediaPrevious: return Previous;
+    case Qt::Key_AudioForward: return FastForward;
+    case Qt::Key_AudioRewind: return Rewind;
+    case Qt::Key_VolumeUp: return VolumeUp;
+    case Qt::Key_VolumeDown: return VolumeDown;
+    case Qt::Key_VolumeMute: return Mute;
+    default: return NoMedia;
     }
 }
 
@@ -59,31 +44,21 @@ KeyHelper::ListStep KeyHelper::listStep(int key, QQuickItem *focused)
     if (isEditingText(focused))
         return NoStep;
     switch (key) {
-    case Qt::Key_PageUp:
-        return PageBack;
-    case Qt::Key_PageDown:
-        return PageOn;
-    case Qt::Key_Home:
-        return First;
-    case Qt::Key_End:
-        return Last;
-    default:
-        return NoStep;
+    case Qt::Key_PageUp: return PageBack;
+    case Qt::Key_PageDown: return PageOn;
+    case Qt::Key_Home: return First;
+    case Qt::Key_End: return Last;
+    default: return NoStep;
     }
 }
 
 std::optional<KeyHelper::Direction> KeyHelper::direction(int key)
 {
     switch (key) {
-    case Qt::Key_Left:
-        return Left;
-    case Qt::Key_Right:
-        return Right;
-    case Qt::Key_Up:
-        return Up;
-    case Qt::Key_Down:
-        return Down;
-    default:
-        return std::nullopt;
+    case Qt::Key_Left: return Left;
+    case Qt::Key_Right: return Right;
+    case Qt::Key_Up: return Up;
+    case Qt::Key_Down: return Down;
+    default: return std::nullopt;
     }
 }

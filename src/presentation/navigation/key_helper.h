@@ -16,7 +16,20 @@ class KeyHelper : public QObject {
 public:
     enum Direction { Left, Right, Up, Down };
     Q_ENUM(Direction)
-    enum MediaKey { NoMedia, PlayPause, Play, Pause, Stop, Next, Previous, FastForward, Rewind, VolumeUp, VolumeDown, Mute };
+    enum MediaKey {
+        NoMedia,
+        PlayPause,
+        Play,
+        Pause,
+        Stop,
+        Next,
+        Previous,
+        FastForward,
+        Rewind,
+        VolumeUp,
+        VolumeDown,
+        Mute
+    };
     Q_ENUM(MediaKey)
     /// Long jumps through a list or grid: a page back or on, its first or its last entry.
     enum ListStep { NoStep, PageBack, PageOn, First, Last };

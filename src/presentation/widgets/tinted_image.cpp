@@ -86,7 +86,8 @@ void TintedImage::paint(QPainter *painter)
     const QSizeF shown = QSizeF(m_image.size()) / m_image.devicePixelRatio();
     QSizeF fitted = shown;
     fitted.scale(width(), height(), Qt::KeepAspectRatio);
-    const QRectF target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(), fitted.height());
+    const QRectF target((width() - fitted.width()) / 2, (height() - fitted.height()) / 2, fitted.width(),
+                        fitted.height());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(target, m_image);
 }

@@ -23,18 +23,17 @@ bool refused(const QVariant &auth)
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Int:
-    case QMetaType::Double:
-        return auth.toDouble() == 0.0;
-    case QMetaType::QString:
-        return auth.toString().trimmed() == QLatin1String("0");
-    default:
-        return false;
+    case QMetaType::Double: return auth.toDouble() == 0.0;
+    case QMetaType::QString: return auth.toString().trimmed() == QLatin1String("0");
+    default: return false;
     }
 }
 } // namespace
 
 AuthApi::AuthApi(AuthLocale *locale, QNetworkAccessManager *network, QObject *parent)
-    : QObject(parent), m_locale(locale), m_network(network ? network : new QNetworkAccessManager(this))
+    : QObject(parent)
+    , m_locale(locale)
+    , m_network(network ? network : new QNetworkAccessManager(this))
     , m_settingsUrl(qEnvironmentVariable("TAVOLIN_SERVER_SETTINGS_URL"))
 {
 }
@@ -46,7 +45,8 @@ QUrl AuthApi::loginAddress(const QString &url, const QString &username, const QS
         base.chop(1);
     QUrl address(base + QStringLiteral("/player_api.php"), QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
-    if (!address.isValid() || address.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+    if (!address.isValid() || address.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return QUrl();
     // Percent-encode every reserved character ourselves: a "+" or "&" in a
     // password must reach the provider as written.
@@ -92,51 +92,55 @@ QFuture<std::optional<UserModel>> AuthApi::registerUser(const QString &username,
     }
     const QString domain = address.scheme() + QStringLiteral("://") + address.host();
     const int typedPort = address.port();
-    auto signIn = get(address)
-        .then(this, [this, password, domain, typedPort, accountName](const Response &response) -> QFuture<Result> {
-            if (!response.error.isEmpty()) {
-                line(QStringLiteral("Error Auth: ") + maskPassword(response.error, password));
-                return QtFuture::makeReadyFuture(Result());
-            }
-            if (response.status != 200)
-                return QtFuture::makeReadyFuture(Result());
-            UserModel user;
-            try {
-                const QByteArray body = bodyAsUtf8(response.body, response.contentType);
-                const QVariantMap answer = parseProviderObject({body.constData(), size_t(body.size())});
-                const QVariant info = answer.value(QStringLiteral("user_info"));
-                if (info.typeId() != QMetaType::QVariantMap)
-                    throw RecordError("the answer has no user_info");
-                if (refused(info.toMap().value(QStringLiteral("auth")))) {
-                    line(QStringLiteral("User did no login"));
-                    return QtFuture::makeReadyFuture(Result());
-                }
-                user = UserModel::fromMap(answer, accountName, domain, 1);
-                // A provider that leaves its port out serves the catalogue where the
-                // viewer reached it: keep the typed port (none typed: the scheme's own
-                // port is used when the requests are made).
-                if ((!user.serverInfo || !user.serverInfo->port) && typedPort != -1) {
-                    if (!user.serverInfo)
-                        user.serverInfo = ServerInfo();
-                    user.serverInfo->port = QString::number(typedPort);
-                }
-            } catch (const std::exception &e) {
-                line(QStringLiteral("Error Auth: ") + maskPassword(QString::fromUtf8(e.what()), password));
-                return QtFuture::makeReadyFuture(Result());
-            }
-            if (!m_locale) {
-                line(QStringLiteral("Error Auth: no accounts store"));
-                return QtFuture::makeReadyFuture(Result());
-            }
-            return m_locale->saveActiveUser(user).then(this, [user](std::optional<qint64> id) mutable -> Result {
-                if (!id)
-                    return std::nullopt; // not saved: the viewer must not land on an account that is not there
-                user.id = id;
-                user.active = 1;
-                return user;
-            });
-        })
-        .unwrap();
+    auto signIn
+        = get(address)
+              .then(this,
+                    [this, password, domain, typedPort, accountName](const Response &response) -> QFuture<Result> {
+                        if (!response.error.isEmpty()) {
+                            line(QStringLiteral("Error Auth: ") + maskPassword(response.error, password));
+                            return QtFuture::makeReadyFuture(Result());
+                        }
+                        if (response.status != 200)
+                            return QtFuture::makeReadyFuture(Result());
+                        UserModel user;
+                        try {
+                            const QByteArray body = bodyAsUtf8(response.body, response.contentType);
+                            const QVariantMap answer = parseProviderObject({body.constData(), size_t(body.size())});
+                            const QVariant info = answer.value(QStringLiteral("user_info"));
+                            if (info.typeId() != QMetaType::QVariantMap)
+                                throw RecordError("the answer has no user_info");
+                            if (refused(info.toMap().value(QStringLiteral("auth")))) {
+                                line(QStringLiteral("User did no login"));
+                                return QtFuture::makeReadyFuture(Result());
+                            }
+                            user = UserModel::fromMap(answer, accountName, domain, 1);
+                            // A provider that leaves its port out serves the catalogue where the
+                            // viewer reached it: keep the typed port (none typed: the scheme's own
+                            // port is used when the requests are made).
+                            if ((!user.serverInfo || !user.serverInfo->port) && typedPort != -1) {
+                                if (!user.serverInfo)
+                                    user.serverInfo = ServerInfo();
+                                user.serverInfo->port = QString::number(typedPort);
+                            }
+                        } catch (const std::exception &e) {
+                            line(QStringLiteral("Error Auth: ") + maskPassword(QString::fromUtf8(e.what()), password));
+                            return QtFuture::makeReadyFuture(Result());
+                        }
+                        if (!m_locale) {
+                            line(QStringLiteral("Error Auth: no accounts store"));
+                            return QtFuture::makeReadyFuture(Result());
+                        }
+                        return m_locale->saveActiveUser(user).then(
+                            this, [user](std::optional<qint64> id) mutable -> Result {
+                                if (!id)
+                                    return std::nullopt; // not saved: the viewer must not land on an account that is
+                                                         // not there
+                                user.id = id;
+                                user.active = 1;
+                                return user;
+                            });
+                    })
+              .unwrap();
     return futures::orFallback(std::move(signIn), Result(),
                                [](const QString &error) { line(QStringLiteral("Error Auth: ") + error); });
 }
@@ -148,21 +152,20 @@ QFuture<SettingsModel> AuthApi::getServerSettings()
         line(QStringLiteral("Error Server Settings: no server-settings address is configured"));
         return QtFuture::makeReadyFuture(SettingsModel::defaults());
     }
-    auto settings = get(url)
-        .then(this, [](const Response &response) {
-            if (!response.error.isEmpty()) {
-                line(QStringLiteral("Error Server Settings: ") + response.error);
-                return SettingsModel::defaults();
-            }
-            if (response.status != 200)
-                return SettingsModel::defaults();
-            try {
-                const QByteArray body = bodyAsUtf8(response.body, response.contentType);
-                return SettingsModel::fromJson({body.constData(), size_t(body.size())});
-            } catch (const std::exception &e) {
-                line(QStringLiteral("Error Server Settings: ") + QString::fromUtf8(e.what()));
-                return SettingsModel::defaults();
-            }
-        });
+    auto settings = get(url).then(this, [](const Response &response) {
+        if (!response.error.isEmpty()) {
+            line(QStringLiteral("Error Server Settings: ") + response.error);
+            return SettingsModel::defaults();
+        }
+        if (response.status != 200)
+            return SettingsModel::defaults();
+        try {
+            const QByteArray body = bodyAsUtf8(response.body, response.contentType);
+            return SettingsModel::fromJson({body.constData(), size_t(body.size())});
+        } catch (const std::exception &e) {
+            line(QStringLiteral("Error Server Settings: ") + QString::fromUtf8(e.what()));
+            return SettingsModel::defaults();
+        }
+    });
     return futures::orFallback(std::move(settings), SettingsModel::defaults());
 }

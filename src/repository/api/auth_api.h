@@ -26,8 +26,8 @@ public:
     /// Asks the provider at url; on success saves the account as the only active one
     /// and returns it (with its row id); on any failure returns nothing and leaves
     /// the saved accounts as they were.
-    QFuture<std::optional<UserModel>> registerUser(const QString &username, const QString &password,
-                                                   const QString &url, const QString &accountName);
+    QFuture<std::optional<UserModel>> registerUser(const QString &username, const QString &password, const QString &url,
+                                                   const QString &accountName);
     /// The program's server settings; the default record on any failure.
     QFuture<SettingsModel> getServerSettings();
 

@@ -52,8 +52,7 @@ void finish(const std::shared_ptr<QPromise<ListAnswer>> &promise, ListAnswer ans
     promise->finish();
 }
 
-template <class R>
-struct Parsed {
+template <class R> struct Parsed {
     QList<R> records;
     QString error;
     bool ok = false;
@@ -61,7 +60,8 @@ struct Parsed {
 } // namespace
 
 IpTvApi::IpTvApi(ActiveAccountSource account, QObject *parent)
-    : QObject(parent), m_account(std::move(account))
+    : QObject(parent)
+    , m_account(std::move(account))
 {
     m_networkThread.setObjectName(QStringLiteral("catalogue network"));
     m_networkWorker = new QObject;
@@ -219,8 +219,8 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
                     answer.failure = ListAnswer::Failure::Connection;
                 } else if (answer.status == 200) {
                     try {
-                        answer.body = toUtf8(buffer->take(),
-                                             reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+                        answer.body
+                            = toUtf8(buffer->take(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
                         answer.ok = true;
                     } catch (const std::exception &e) {
                         answer.error = QString::fromUtf8(e.what());
@@ -241,12 +241,13 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
     };
     m_account()
         .then(this, send)
-        .onFailed(this, [promise] {
-            ListAnswer answer;
-            answer.error = QStringLiteral("could not read the active account");
-            answer.failure = ListAnswer::Failure::NoAccount;
-            finish(promise, answer);
-        })
+        .onFailed(this,
+                  [promise] {
+                      ListAnswer answer;
+                      answer.error = QStringLiteral("could not read the active account");
+                      answer.failure = ListAnswer::Failure::NoAccount;
+                      finish(promise, answer);
+                  })
         .onCanceled(this, [promise] {
             ListAnswer answer;
             answer.error = QStringLiteral("could not read the active account");
@@ -272,8 +273,7 @@ QFuture<ListAnswer> IpTvApi::fetchList(const QString &action)
         });
 }
 
-template <class R>
-QFuture<std::optional<QList<R>>> IpTvApi::list(const QString &action)
+template <class R> QFuture<std::optional<QList<R>>> IpTvApi::list(const QString &action)
 {
     // Reading waits for no UI: the body goes to a pool thread and only the
     // finished list comes back.
@@ -304,11 +304,7 @@ QFuture<std::optional<QList<R>>> IpTvApi::list(const QString &action)
 }
 
 namespace {
-template <class R>
-QList<R> orEmpty(const std::optional<QList<R>> &list)
-{
-    return list.value_or(QList<R>());
-}
+template <class R> QList<R> orEmpty(const std::optional<QList<R>> &list) { return list.value_or(QList<R>()); }
 } // namespace
 
 QFuture<std::optional<QList<CategoryModel>>> IpTvApi::fetchCategories(const QString &action)

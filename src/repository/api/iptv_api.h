@@ -23,22 +23,22 @@
 struct ListAnswer {
     /// Why no body came, for the viewer's message (the debug line carries the details).
     enum class Failure {
-        None,           ///< ok
-        NoAccount,      ///< no active account (or it could not be read)
+        None, ///< ok
+        NoAccount, ///< no active account (or it could not be read)
         InvalidAddress, ///< the account gives no address that can be asked
-        Status,         ///< the provider answered with a status other than 200
-        Connection,     ///< no answer, or the connection broke before the body was whole
-        TimedOut,       ///< the provider stopped sending for longer than the transfer time-out
-        Unreadable,     ///< the body cannot be decoded by its declared character set
+        Status, ///< the provider answered with a status other than 200
+        Connection, ///< no answer, or the connection broke before the body was whole
+        TimedOut, ///< the provider stopped sending for longer than the transfer time-out
+        Unreadable, ///< the body cannot be decoded by its declared character set
     };
 
     bool ok = false;
-    QByteArray body;      ///< UTF-8 JSON text (re-encoded when the provider declared another charset)
-    int status = 0;       ///< HTTP status, 0 when no answer arrived
-    QString error;        ///< why it failed (empty for a plain non-200 status)
-    QString maskedUrl;    ///< the request address with the password hidden, for debug lines
+    QByteArray body; ///< UTF-8 JSON text (re-encoded when the provider declared another charset)
+    int status = 0; ///< HTTP status, 0 when no answer arrived
+    QString error; ///< why it failed (empty for a plain non-200 status)
+    QString maskedUrl; ///< the request address with the password hidden, for debug lines
     Failure failure = Failure::None;
-    QString accountName;  ///< the account the request was made for (empty without one)
+    QString accountName; ///< the account the request was made for (empty without one)
 
     /// What the error line says after "Error <what>: ": the error, or the status for a plain non-200 answer.
     QString reason() const;
@@ -86,8 +86,8 @@ public:
     /// The request address of an action for an account, query in the provider's
     /// order (password, username, action, then the extra key). An account without
     /// a port is asked on its scheme's own port; invalid when the port is not a number.
-    static QUrl requestUrl(const CatalogueAccount &account, const QString &action,
-                           const QString &extraKey = QString(), const QString &extraValue = QString());
+    static QUrl requestUrl(const CatalogueAccount &account, const QString &action, const QString &extraKey = QString(),
+                           const QString &extraValue = QString());
     /// The same address with the password replaced by one "•" per character.
     static QString maskedUrl(const CatalogueAccount &account, const QString &action,
                              const QString &extraKey = QString(), const QString &extraValue = QString());
@@ -97,8 +97,7 @@ public:
 private:
     QFuture<ListAnswer> request(const QString &action, const QString &extraKey, const QString &extraValue,
                                 const std::function<void(const ListAnswer &)> &onAnswer);
-    template <class R>
-    QFuture<std::optional<QList<R>>> list(const QString &action);
+    template <class R> QFuture<std::optional<QList<R>>> list(const QString &action);
 
     ActiveAccountSource m_account;
     // Requests run on a network thread of their own: a list of 100 MB arrives

@@ -15,7 +15,10 @@ public:
     static constexpr qsizetype kMaxStep = qsizetype(32) * 1024 * 1024;
 
     /// padding: bytes the reader wants free after the last byte (the parser's padding).
-    explicit ReceiveBuffer(qsizetype padding = 0) : m_padding(padding) {}
+    explicit ReceiveBuffer(qsizetype padding = 0)
+        : m_padding(padding)
+    {
+    }
 
     /// The length the answer's head announced (Content-Length); negative: none.
     void announce(qint64 length) { m_announced = length; }

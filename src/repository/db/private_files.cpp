@@ -10,7 +10,7 @@
 
 namespace private_files {
 namespace {
-constexpr mode_t kFolderMode = S_IRWXU;        // 0700
+constexpr mode_t kFolderMode = S_IRWXU; // 0700
 constexpr mode_t kFileMode = S_IRUSR | S_IWUSR; // 0600
 } // namespace
 
@@ -29,12 +29,12 @@ bool makeFolder(const QString &path)
             ::chmod(native.constData(), kFolderMode); // the umask may have taken more than asked
             continue;
         }
-        struct stat existing {};
+        struct stat existing { };
         if (::stat(native.constData(), &existing) != 0 || !S_ISDIR(existing.st_mode))
             return false;
     }
     const QByteArray native = QFile::encodeName(absolute);
-    struct stat info {};
+    struct stat info { };
     if (::stat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
         return false;
     if (info.st_uid == ::geteuid() && !(info.st_mode & S_ISVTX) && (info.st_mode & 07777) != kFolderMode)
@@ -55,8 +55,5 @@ bool makeFile(const QString &path)
     return ::chmod(native.constData(), kFileMode) == 0;
 }
 
-void narrowIfPresent(const QString &path)
-{
-    ::chmod(QFile::encodeName(path).constData(), kFileMode);
-}
+void narrowIfPresent(const QString &path) { ::chmod(QFile::encodeName(path).constData(), kFileMode); }
 } // namespace private_files

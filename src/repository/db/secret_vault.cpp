@@ -30,7 +30,7 @@ QByteArray loadOrCreateKeyFile(const QString &folder, const QString &path)
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
         if (fd >= 0) {
-            struct stat st {};
+            struct stat st { };
             if (::fstat(fd, &st) == 0 && (st.st_mode & (S_IRWXG | S_IRWXO)))
                 ::fchmod(fd, S_IRUSR | S_IWUSR); // someone loosened it: take it back
             QByteArray key(SecretBox::kKeySize + 1, '\0');
@@ -77,10 +77,7 @@ SecretBox::SecretBox(const QByteArray &key)
         throw std::invalid_argument("secretbox key must be 32 bytes");
 }
 
-SecretBox::~SecretBox()
-{
-    sodium_memzero(m_key.data(), size_t(m_key.size()));
-}
+SecretBox::~SecretBox() { sodium_memzero(m_key.data(), size_t(m_key.size())); }
 
 QByteArray SecretBox::generateKey()
 {
@@ -90,10 +87,7 @@ QByteArray SecretBox::generateKey()
     return key;
 }
 
-bool SecretBox::isProtected(const QString &stored)
-{
-    return stored.startsWith(QLatin1String(kPrefix));
-}
+bool SecretBox::isProtected(const QString &stored) { return stored.startsWith(QLatin1String(kPrefix)); }
 
 QString SecretBox::protect(const QString &plain) const
 {
@@ -101,8 +95,9 @@ QString SecretBox::protect(const QString &plain) const
     QByteArray out(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + message.size(), '\0');
     auto *nonce = reinterpret_cast<unsigned char *>(out.data());
     randombytes_buf(nonce, crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES, reinterpret_cast<const unsigned char *>(message.constData()),
-                          quint64(message.size()), nonce, reinterpret_cast<const unsigned char *>(m_key.constData()));
+    crypto_secretbox_easy(nonce + crypto_secretbox_NONCEBYTES,
+                          reinterpret_cast<const unsigned char *>(message.constData()), quint64(message.size()), nonce,
+                          reinterpret_cast<const unsigned char *>(m_key.constData()));
     return QLatin1String(kPrefix) + QString::fromLatin1(out.toBase64());
 }
 
@@ -119,7 +114,8 @@ std::optional<QString> SecretBox::reveal(const QString &stored) const
     const qsizetype cipherSize = data.size() - qsizetype(crypto_secretbox_NONCEBYTES);
     QByteArray plain(cipherSize - qsizetype(crypto_secretbox_MACBYTES), '\0');
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char *>(plain.data()), nonce + crypto_secretbox_NONCEBYTES,
-                                   quint64(cipherSize), nonce, reinterpret_cast<const unsigned char *>(m_key.constData()))
+                                   quint64(cipherSize), nonce,
+                                   reinterpret_cast<const unsigned char *>(m_key.constData()))
         != 0)
         return std::nullopt;
     return QString::fromUtf8(plain);
@@ -209,9 +205,9 @@ void SecretVault::useKeyFile()
 {
     const QString folder = m_folder;
     const QString path = keyFilePath();
-    QtConcurrent::run([folder, path] { return loadOrCreateKeyFile(folder, path); }).then(this, [this](const QByteArray &key) {
-        finish(key, key.isEmpty() ? KeySource::None : KeySource::KeyFile);
-    });
+    QtConcurrent::run([folder, path] {
+        return loadOrCreateKeyFile(folder, path);
+    }).then(this, [this](const QByteArray &key) { finish(key, key.isEmpty() ? KeySource::None : KeySource::KeyFile); });
 }
 
 void SecretVault::finish(const QByteArray &key, KeySource source)

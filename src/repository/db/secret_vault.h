@@ -42,7 +42,7 @@ class SecretVault : public QObject {
     Q_OBJECT
 public:
     enum class Backend {
-        Auto,        ///< Secret Service first, the key file when none answers
+        Auto, ///< Secret Service first, the key file when none answers
         KeyFileOnly, ///< only the key file (tests, machines without a desktop session)
     };
     enum class KeySource { None, Keychain, KeyFile };
@@ -52,8 +52,7 @@ public:
     static constexpr const char *kKeychainKey = "account-secrets-key";
 
     /// folder empty → SqlDb::defaultFolder(), where the database lives.
-    explicit SecretVault(const QString &folder = QString(), Backend backend = Backend::Auto,
-                         QObject *parent = nullptr);
+    explicit SecretVault(const QString &folder = QString(), Backend backend = Backend::Auto, QObject *parent = nullptr);
     ~SecretVault() override;
 
     /// Another Secret Service entry name (tests use their own).

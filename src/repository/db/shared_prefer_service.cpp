@@ -13,10 +13,7 @@
 #include <sodium.h>
 
 namespace {
-bool isHashed(const QString &stored)
-{
-    return stored.startsWith(QLatin1String("$argon2"));
-}
+bool isHashed(const QString &stored) { return stored.startsWith(QLatin1String("$argon2")); }
 
 std::shared_ptr<QSettings> openStore(const QString &path, QThread *home)
 {
@@ -35,7 +32,9 @@ std::shared_ptr<QSettings> openStore(const QString &path, QThread *home)
 } // namespace
 
 SharedPreferService::SharedPreferService(const QString &settingsPath, HashCost cost, QObject *parent)
-    : QObject(parent), m_path(settingsPath), m_cost(cost)
+    : QObject(parent)
+    , m_path(settingsPath)
+    , m_cost(cost)
 {
     if (sodium_init() < 0)
         qFatal("libsodium could not be initialised");
@@ -139,21 +138,22 @@ QFuture<bool> SharedPreferService::saveParentalControl(const QString &code)
     }
     initial();
     return m_auth->getUser()
-        .then(this, [this, code](const std::optional<UserModel> &user) -> QFuture<bool> {
-            if (!user) {
-                qCDebug(lcDb) << "Error parental code: no active account";
-                return QtFuture::makeReadyFuture(false);
-            }
-            const QString key = parentalKey(user->accountName);
-            return QtConcurrent::run([cost = m_cost, code] { return hashCode(code, cost); })
-                .then(this, [this, key](const QString &hashed) {
-                    if (hashed.isEmpty())
-                        return false;
-                    store().setValue(key, hashed);
-                    store().sync();
-                    return true;
-                });
-        })
+        .then(this,
+              [this, code](const std::optional<UserModel> &user) -> QFuture<bool> {
+                  if (!user) {
+                      qCDebug(lcDb) << "Error parental code: no active account";
+                      return QtFuture::makeReadyFuture(false);
+                  }
+                  const QString key = parentalKey(user->accountName);
+                  return QtConcurrent::run([cost = m_cost, code] { return hashCode(code, cost); })
+                      .then(this, [this, key](const QString &hashed) {
+                          if (hashed.isEmpty())
+                              return false;
+                          store().setValue(key, hashed);
+                          store().sync();
+                          return true;
+                      });
+              })
         .unwrap();
 }
 
@@ -175,47 +175,51 @@ QFuture<std::optional<bool>> SharedPreferService::checkParentalCode(const QStrin
         return std::nullopt;
     };
     return m_auth->getUser()
-        .then(this, [this, code, verdict](const std::optional<UserModel> &user) -> QFuture<Verdict> {
-            if (!user) {
-                qCDebug(lcDb) << "Error parental code: no active account";
-                return QtFuture::makeReadyFuture(Verdict());
-            }
-            const QString key = parentalKey(user->accountName);
-            const QVariant stored = store().value(key);
-            if (!stored.isValid()) {
-                // The first code entered becomes the account's code.
-                return QtConcurrent::run([cost = m_cost, code] { return hashCode(code, cost); })
-                    .then(this, [this, key](const QString &hashed) -> Verdict {
-                        if (hashed.isEmpty())
-                            return std::nullopt;
-                        store().setValue(key, hashed);
-                        store().sync();
-                        return true;
-                    });
-            }
-            const QString value = stored.toString();
-            if (isHashed(value)) {
-                return QtConcurrent::run([value, code] {
-                           const QByteArray hash = value.toLatin1();
-                           const QByteArray bytes = code.toUtf8();
-                           return crypto_pwhash_str_verify(hash.constData(), bytes.constData(),
-                                                           quint64(bytes.size())) == 0;
-                       })
-                    .then(this, verdict);
-            }
-            // A code kept in the clear by an older version: compared as written,
-            // then replaced by its hash once it matched.
-            const bool correct = value == code;
-            if (correct) {
-                QtConcurrent::run([cost = m_cost, code] { return hashCode(code, cost); }).then(this, [this, key](const QString &hashed) {
-                    if (!hashed.isEmpty()) {
-                        store().setValue(key, hashed);
-                        store().sync();
-                    }
-                });
-            }
-            return QtFuture::makeReadyFuture(verdict(correct));
-        })
+        .then(this,
+              [this, code, verdict](const std::optional<UserModel> &user) -> QFuture<Verdict> {
+                  if (!user) {
+                      qCDebug(lcDb) << "Error parental code: no active account";
+                      return QtFuture::makeReadyFuture(Verdict());
+                  }
+                  const QString key = parentalKey(user->accountName);
+                  const QVariant stored = store().value(key);
+                  if (!stored.isValid()) {
+                      // The first code entered becomes the account's code.
+                      return QtConcurrent::run([cost = m_cost, code] { return hashCode(code, cost); })
+                          .then(this, [this, key](const QString &hashed) -> Verdict {
+                              if (hashed.isEmpty())
+                                  return std::nullopt;
+                              store().setValue(key, hashed);
+                              store().sync();
+                              return true;
+                          });
+                  }
+                  const QString value = stored.toString();
+                  if (isHashed(value)) {
+                      return QtConcurrent::run([value, code] {
+                                 const QByteArray hash = value.toLatin1();
+                                 const QByteArray bytes = code.toUtf8();
+                                 return crypto_pwhash_str_verify(hash.constData(), bytes.constData(),
+                                                                 quint64(bytes.size()))
+                                        == 0;
+                             })
+                          .then(this, verdict);
+                  }
+                  // A code kept in the clear by an older version: compared as written,
+                  // then replaced by its hash once it matched.
+                  const bool correct = value == code;
+                  if (correct) {
+                      QtConcurrent::run([cost = m_cost, code] {
+                          return hashCode(code, cost);
+                      }).then(this, [this, key](const QString &hashed) {
+                          if (!hashed.isEmpty()) {
+                              store().setValue(key, hashed);
+                              store().sync();
+                          }
+                      });
+                  }
+                  return QtFuture::makeReadyFuture(verdict(correct));
+              })
         .unwrap();
 }
 
@@ -224,10 +228,7 @@ bool SharedPreferService::firstTimeDownload()
     return store().value(QLatin1String(kFirstTimeDownload), false).toBool();
 }
 
-void SharedPreferService::setFirstTimeDownload(bool done)
-{
-    store().setValue(QLatin1String(kFirstTimeDownload), done);
-}
+void SharedPreferService::setFirstTimeDownload(bool done) { store().setValue(QLatin1String(kFirstTimeDownload), done); }
 
 void SharedPreferService::removeFirstTimeDownload() { store().remove(QLatin1String(kFirstTimeDownload)); }
 

@@ -19,7 +19,8 @@ SqlStatement::SqlStatement(sqlite3 *db, std::string_view sql)
 }
 
 SqlStatement::SqlStatement(SqlStatement &&other) noexcept
-    : m_db(other.m_db), m_stmt(other.m_stmt)
+    : m_db(other.m_db)
+    , m_stmt(other.m_stmt)
 {
     other.m_stmt = nullptr;
 }
@@ -47,13 +48,9 @@ void SqlStatement::bind(int index, const QVariant &value)
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        bindInt(index, value.toLongLong());
-        return;
+    case QMetaType::ULongLong: bindInt(index, value.toLongLong()); return;
     case QMetaType::Double:
-    case QMetaType::Float:
-        check(sqlite3_bind_double(m_stmt, index, value.toDouble()));
-        return;
+    case QMetaType::Float: check(sqlite3_bind_double(m_stmt, index, value.toDouble())); return;
     case QMetaType::QByteArray: {
         const QByteArray bytes = value.toByteArray();
         check(sqlite3_bind_blob(m_stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT));
@@ -99,8 +96,7 @@ bool SqlStatement::step()
 
 void SqlStatement::exec()
 {
-    while (step()) {
-    }
+    while (step()) { }
     reset();
 }
 
@@ -112,26 +108,20 @@ void SqlStatement::reset()
 
 int SqlStatement::columnCount() const { return sqlite3_column_count(m_stmt); }
 
-QString SqlStatement::columnName(int column) const
-{
-    return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
-}
+QString SqlStatement::columnName(int column) const { return QString::fromUtf8(sqlite3_column_name(m_stmt, column)); }
 
 QVariant SqlStatement::column(int column) const
 {
     switch (sqlite3_column_type(m_stmt, column)) {
-    case SQLITE_INTEGER:
-        return QVariant::fromValue<qint64>(sqlite3_column_int64(m_stmt, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(m_stmt, column);
+    case SQLITE_INTEGER: return QVariant::fromValue<qint64>(sqlite3_column_int64(m_stmt, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(m_stmt, column);
     case SQLITE_TEXT:
         return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column)),
                                  sqlite3_column_bytes(m_stmt, column));
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char *>(sqlite3_column_blob(m_stmt, column)),
                           sqlite3_column_bytes(m_stmt, column));
-    default:
-        return QVariant();
+    default: return QVariant();
     }
 }
 

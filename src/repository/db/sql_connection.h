@@ -72,8 +72,7 @@ public:
 
     /// Runs fn inside BEGIN IMMEDIATE ... COMMIT; rolls back and rethrows on any exception,
     /// so a failure part-way leaves the previous rows whole.
-    template <class F>
-    auto transaction(F &&fn) const
+    template <class F> auto transaction(F &&fn) const
     {
         exec("BEGIN IMMEDIATE");
         try {
@@ -86,7 +85,10 @@ public:
                 return result;
             }
         } catch (...) {
-            try { exec("ROLLBACK"); } catch (...) {}
+            try {
+                exec("ROLLBACK");
+            } catch (...) {
+            }
             throw;
         }
     }

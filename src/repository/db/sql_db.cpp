@@ -55,7 +55,8 @@ QByteArray utf8(const QString &s) { return s.toUtf8(); }
 } // namespace
 
 SqlDb::SqlDb(const QString &folder, QObject *parent)
-    : QObject(parent), m_folder(folder.isEmpty() ? defaultFolder() : folder)
+    : QObject(parent)
+    , m_folder(folder.isEmpty() ? defaultFolder() : folder)
 {
     m_thread.setObjectName(QStringLiteral("database"));
     m_worker = new QObject;
@@ -69,7 +70,8 @@ SqlDb::~SqlDb()
     // Let every job already queued finish, so no caller's future is left cancelled
     // without a result (a failure handler would then read a result that is not there).
     if (m_thread.isRunning())
-        QMetaObject::invokeMethod(m_worker, [] {}, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            m_worker, [] {}, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
     m_connection.reset(); // the worker is stopped: safe to close from here
@@ -87,8 +89,8 @@ QString SqlDb::filePath() const { return QDir(m_folder).filePath(QString::fromLa
 
 const QStringList &SqlDb::tableNames()
 {
-    static const QStringList names{QStringLiteral("channels"), QStringLiteral("categories"),
-                                   QStringLiteral("users"), QStringLiteral("lives"), QStringLiteral("watching")};
+    static const QStringList names{QStringLiteral("channels"), QStringLiteral("categories"), QStringLiteral("users"),
+                                   QStringLiteral("lives"), QStringLiteral("watching")};
     return names;
 }
 
@@ -142,7 +144,7 @@ void SqlDb::onCreate(SqlConnection &connection, int)
         connection.exec(statement);
 }
 
-void SqlDb::onUpgrade(SqlConnection &, int, int) {}
+void SqlDb::onUpgrade(SqlConnection &, int, int) { }
 
 QFuture<QList<SqlRow>> SqlDb::readDataQuery(const QString &table, const QString &where, const SqlArgs &whereArgs,
                                             const QString &orderBy, int limit)
@@ -184,7 +186,8 @@ QFuture<qint64> SqlDb::insertMapData(const QString &table, const SqlRow &values)
         QStringList columns, marks;
         SqlArgs args;
         for (auto it = values.cbegin(); it != values.cend(); ++it) {
-            columns << QLatin1Char('"') + QString(it.key()).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+            columns << QLatin1Char('"') + QString(it.key()).replace(QLatin1Char('"'), QLatin1String("\"\""))
+                           + QLatin1Char('"');
             marks << QStringLiteral("?");
             args << it.value();
         }

@@ -21,10 +21,10 @@ public:
     static constexpr int kVersion = 1;
     /// (account, kind, name) of every movie and series row; made at every open.
     static constexpr const char *kChannelsNameIndex = "channels_account_kind_name";
-    static constexpr const char *kChannelsNameIndexCreate =
-        "CREATE INDEX IF NOT EXISTS channels_account_kind_name ON channels (account_name, stream_type, name)";
-    static constexpr const char *kCreatedLine =
-        "========================== DATABASE & TABLES has Created ==========================";
+    static constexpr const char *kChannelsNameIndexCreate
+        = "CREATE INDEX IF NOT EXISTS channels_account_kind_name ON channels (account_name, stream_type, name)";
+    static constexpr const char *kCreatedLine
+        = "========================== DATABASE & TABLES has Created ==========================";
 
     /// folder empty → defaultFolder(). The file is opened at the first operation.
     explicit SqlDb(const QString &folder = QString(), QObject *parent = nullptr);
@@ -35,8 +35,7 @@ public:
     QString filePath() const;
 
     /// Runs fn(SqlConnection &) on the database thread, opening the file first if needed.
-    template <class F>
-    auto run(F fn) -> QFuture<std::invoke_result_t<F, SqlConnection &>>
+    template <class F> auto run(F fn) -> QFuture<std::invoke_result_t<F, SqlConnection &>>
     {
         using T = std::invoke_result_t<F, SqlConnection &>;
         auto promise = std::make_shared<QPromise<T>>();
@@ -73,8 +72,7 @@ public:
     static const QStringList &tableNames();
 
 private:
-    template <class Job>
-    void post(Job job)
+    template <class Job> void post(Job job)
     {
         QMetaObject::invokeMethod(m_worker, std::move(job), Qt::QueuedConnection);
     }

@@ -8,8 +8,7 @@
 
 namespace {
 // Stores never throw to their callers: any failure becomes one line and the fallback.
-template <class T>
-QFuture<T> orFallback(QFuture<T> future, const QString &what, T fallback)
+template <class T> QFuture<T> orFallback(QFuture<T> future, const QString &what, T fallback)
 {
     return futures::orFallback(std::move(future), std::move(fallback),
                                [what](const QString &error) { qCDebug(lcStore).noquote() << what + error; });
@@ -50,13 +49,18 @@ void deactivateAll(SqlConnection &c)
     const QList<SqlRow> rows = c.query("SELECT id, account_name FROM users WHERE active = ?", {1});
     for (const SqlRow &row : rows) {
         const int changed = c.execute("UPDATE users SET active = ? WHERE id = ?", {0, row.value(QStringLiteral("id"))});
-        line(QStringLiteral("RESPONSE user: %1 is %2").arg(row.value(QStringLiteral("account_name")).toString()).arg(changed));
+        line(QStringLiteral("RESPONSE user: %1 is %2")
+                 .arg(row.value(QStringLiteral("account_name")).toString())
+                 .arg(changed));
     }
 }
 } // namespace
 
 AuthLocale::AuthLocale(SqlDb *db, SecretVault *vault, SharedPreferService *prefs, QObject *parent)
-    : QObject(parent), m_db(db), m_vault(vault), m_prefs(prefs)
+    : QObject(parent)
+    , m_db(db)
+    , m_vault(vault)
+    , m_prefs(prefs)
 {
     if (m_prefs)
         m_prefs->setAuthLocale(this);
@@ -86,7 +90,8 @@ UserModel AuthLocale::readRow(const QVariantMap &row, const SecretBox *box)
     if (user.userInfo && user.userInfo->password && SecretBox::isProtected(*user.userInfo->password)) {
         const std::optional<QString> plain = box ? box->reveal(*user.userInfo->password) : std::nullopt;
         if (!plain)
-            line(QStringLiteral("Error get password of %1: the stored password cannot be opened").arg(user.accountName));
+            line(
+                QStringLiteral("Error get password of %1: the stored password cannot be opened").arg(user.accountName));
         user.userInfo->password = plain;
     }
     return user;
@@ -99,7 +104,8 @@ QFuture<std::optional<UserModel>> AuthLocale::getUser()
                     .then(QtFuture::Launch::Sync,
                           [db](std::shared_ptr<const SecretBox> box) {
                               return db->run([box](SqlConnection &c) -> std::optional<UserModel> {
-                                  const QList<SqlRow> rows = c.query("SELECT * FROM users WHERE active = ? ORDER BY id", {1});
+                                  const QList<SqlRow> rows
+                                      = c.query("SELECT * FROM users WHERE active = ? ORDER BY id", {1});
                                   if (rows.isEmpty())
                                       return std::nullopt;
                                   return readRow(rows.first(), box.get());

@@ -22,7 +22,8 @@ QString describe(const QList<CategoryModel> &list)
 } // namespace
 
 ChannelsLocale::ChannelsLocale(SqlDb *db, QObject *parent)
-    : QObject(parent), m_db(db)
+    : QObject(parent)
+    , m_db(db)
 {
 }
 

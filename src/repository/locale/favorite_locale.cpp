@@ -7,8 +7,7 @@ namespace {
 QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 QString yesNo(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
 
-template <class R>
-QFuture<QList<R>> favourites(SqlDb *db, const char *sql, const char *sizeLine)
+template <class R> QFuture<QList<R>> favourites(SqlDb *db, const char *sql, const char *sizeLine)
 {
     return store::run(db, [sql, sizeLine](SqlConnection &c) {
         try {
@@ -24,7 +23,8 @@ QFuture<QList<R>> favourites(SqlDb *db, const char *sql, const char *sizeLine)
 } // namespace
 
 FavoriteLocale::FavoriteLocale(SqlDb *db, QObject *parent)
-    : QObject(parent), m_db(db)
+    : QObject(parent)
+    , m_db(db)
 {
 }
 
@@ -82,16 +82,16 @@ QFuture<QList<ChannelLive>> FavoriteLocale::getLives()
 
 QFuture<QList<ChannelMovie>> FavoriteLocale::getMovies()
 {
-    return favourites<ChannelMovie>(
-        m_db,
-        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('movie', 'movies') AND is_favourite = '1' ORDER BY id",
-        nullptr);
+    return favourites<ChannelMovie>(m_db,
+                                    "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('movie', "
+                                    "'movies') AND is_favourite = '1' ORDER BY id",
+                                    nullptr);
 }
 
 QFuture<QList<ChannelSerie>> FavoriteLocale::getSeries()
 {
-    return favourites<ChannelSerie>(
-        m_db,
-        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('series', 'serie') AND is_favourite = '1' ORDER BY id",
-        nullptr);
+    return favourites<ChannelSerie>(m_db,
+                                    "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('series', "
+                                    "'serie') AND is_favourite = '1' ORDER BY id",
+                                    nullptr);
 }

@@ -21,7 +21,8 @@ store::SectionRows<ChannelLive> livesSection()
 } // namespace
 
 LiveLocale::LiveLocale(SqlDb *db, QObject *parent)
-    : QObject(parent), m_section(db, this, livesSection())
+    : QObject(parent)
+    , m_section(db, this, livesSection())
 {
 }
 

@@ -34,7 +34,8 @@ store::SectionRows<ChannelMovie> moviesSection()
 } // namespace
 
 MoviesLocale::MoviesLocale(SqlDb *db, QObject *parent)
-    : QObject(parent), m_section(db, this, moviesSection())
+    : QObject(parent)
+    , m_section(db, this, moviesSection())
 {
 }
 

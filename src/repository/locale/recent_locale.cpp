@@ -4,8 +4,7 @@
 #include "repository/locale/store_support.h"
 
 namespace {
-template <class R>
-QFuture<QList<R>> recent(SqlDb *db, const char *sql, const char *sizeLine, const char *errorLine)
+template <class R> QFuture<QList<R>> recent(SqlDb *db, const char *sql, const char *sizeLine, const char *errorLine)
 {
     return store::run(db, [=](SqlConnection &c) {
         try {
@@ -22,7 +21,8 @@ QFuture<QList<R>> recent(SqlDb *db, const char *sql, const char *sizeLine, const
 } // namespace
 
 RecentLocale::RecentLocale(SqlDb *db, QObject *parent)
-    : QObject(parent), m_db(db)
+    : QObject(parent)
+    , m_db(db)
 {
 }
 
@@ -69,18 +69,18 @@ QFuture<QList<ChannelLive>> RecentLocale::getRecentLives()
 
 QFuture<QList<ChannelMovie>> RecentLocale::getRecentMovies()
 {
-    return recent<ChannelMovie>(
-        m_db,
-        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('movie', 'movies') AND recent_viewed = '1' ORDER BY id",
-        nullptr, "GET RECENT MOVIES: ");
+    return recent<ChannelMovie>(m_db,
+                                "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('movie', 'movies') "
+                                "AND recent_viewed = '1' ORDER BY id",
+                                nullptr, "GET RECENT MOVIES: ");
 }
 
 QFuture<QList<ChannelSerie>> RecentLocale::getRecentSeries()
 {
-    return recent<ChannelSerie>(
-        m_db,
-        "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('series', 'serie') AND recent_viewed = '1' ORDER BY id",
-        nullptr, "GET RECENT SERIES: ");
+    return recent<ChannelSerie>(m_db,
+                                "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('series', 'serie') "
+                                "AND recent_viewed = '1' ORDER BY id",
+                                nullptr, "GET RECENT SERIES: ");
 }
 
 QFuture<bool> RecentLocale::clearAllRecent()
@@ -90,7 +90,8 @@ QFuture<bool> RecentLocale::clearAllRecent()
             const QString account = store::requireAccount(c);
             const auto [channels, lives] = c.transaction([&] {
                 const int a = c.execute(
-                    "UPDATE channels SET recent_viewed = '0' WHERE account_name = ? AND recent_viewed = '1'", {account});
+                    "UPDATE channels SET recent_viewed = '0' WHERE account_name = ? AND recent_viewed = '1'",
+                    {account});
                 const int b = c.execute(
                     "UPDATE lives SET recent_viewed = '0' WHERE account_name = ? AND recent_viewed = '1'", {account});
                 return std::pair<int, int>(a, b);

@@ -12,33 +12,33 @@
 namespace store {
 
 /// @brief What sets a section apart from the other rows of its table.
-template <class R>
-struct SectionRows {
-    const char *table = nullptr;            ///< "lives" or "channels"
-    QString where;                          ///< the rows of the section, the account first ("account_name = ? AND ...")
-    SqlArgs kinds;                          ///< values bound after the account
-    const char *keyColumn = nullptr;        ///< the provider's id that carries viewer marks across a re-download
+template <class R> struct SectionRows {
+    const char *table = nullptr; ///< "lives" or "channels"
+    QString where; ///< the rows of the section, the account first ("account_name = ? AND ...")
+    SqlArgs kinds; ///< values bound after the account
+    const char *keyColumn = nullptr; ///< the provider's id that carries viewer marks across a re-download
     std::function<std::optional<QString>(const R &)> keyOf;
-    std::function<void(R &)> setKind;       ///< what the store writes itself besides the account (may be empty)
+    std::function<void(R &)> setKind; ///< what the store writes itself besides the account (may be empty)
     /// An index holding (account, kind, name): a name search reads the names there
     /// instead of walking every row of the table. Empty: no such index.
     QString nameIndex;
-    QByteArray nameIndexCreate;             ///< its CREATE INDEX statement (re-made after a large replace)
+    QByteArray nameIndexCreate; ///< its CREATE INDEX statement (re-made after a large replace)
     /// The rows a replace removes, when more than the section's own (rows of the
     /// section stored under a kind that no query reads any more). Empty: where/kinds.
     QString replaceWhere;
     SqlArgs replaceKinds;
-    QString toast;                          ///< shown when a save fails
-    QString saveErrorLine;                  ///< "Error save ...: " followed by the error
+    QString toast; ///< shown when a save fails
+    QString saveErrorLine; ///< "Error save ...: " followed by the error
     std::function<void(const QString &account, qsizetype count)> saved; ///< the store's lines after a save
 };
 
 /// @brief Bulk saves and reads of one section, all on the database thread.
-template <class R>
-class SectionStore {
+template <class R> class SectionStore {
 public:
     SectionStore(SqlDb *db, QObject *owner, SectionRows<R> section)
-        : m_db(db), m_owner(owner), m_section(std::make_shared<const SectionRows<R>>(std::move(section)))
+        : m_db(db)
+        , m_owner(owner)
+        , m_section(std::make_shared<const SectionRows<R>>(std::move(section)))
     {
     }
 
@@ -128,8 +128,8 @@ public:
         QString from = QString::fromLatin1(m_section->table);
         if (!m_section->nameIndex.isEmpty())
             from += QStringLiteral(" INDEXED BY ") + m_section->nameIndex;
-        return select(from, QStringLiteral(" AND name LIKE ?"), {QLatin1Char('%') + text + QLatin1Char('%')},
-                      QString(), okLine, errorLine);
+        return select(from, QStringLiteral(" AND name LIKE ?"), {QLatin1Char('%') + text + QLatin1Char('%')}, QString(),
+                      okLine, errorLine);
     }
 
     /// The number of rows of the section; countLine (with "%account") is followed by it.
@@ -138,10 +138,11 @@ public:
         return run(m_db, [section = m_section, countLine](SqlConnection &c) {
             try {
                 const QString account = requireAccount(c);
-                const QByteArray sql = "SELECT COUNT(*) FROM " + QByteArray(section->table) + " WHERE " + section->where.toUtf8();
+                const QByteArray sql
+                    = "SELECT COUNT(*) FROM " + QByteArray(section->table) + " WHERE " + section->where.toUtf8();
                 const int n = store::count(c, sql.toStdString(), sectionArgs(*section, account));
-                qCDebug(lcStore).noquote() << QString(countLine).replace(QLatin1String("%account"), account)
-                                                  + QString::number(n);
+                qCDebug(lcStore).noquote()
+                    << QString(countLine).replace(QLatin1String("%account"), account) + QString::number(n);
                 return n;
             } catch (const std::exception &) {
                 return 0;
@@ -188,8 +189,8 @@ private:
                                        + (orderLimit.isEmpty() ? QByteArray(" ORDER BY id") : orderLimit.toUtf8());
                 QList<R> out = readRecords<R>(c, sql.toStdString(), all);
                 if (!okLine.isEmpty())
-                    qCDebug(lcStore).noquote() << QString(okLine).replace(QLatin1String("%account"), account)
-                                                      + QString::number(out.size());
+                    qCDebug(lcStore).noquote()
+                        << QString(okLine).replace(QLatin1String("%account"), account) + QString::number(out.size());
                 return out;
             } catch (const std::exception &e) {
                 qCDebug(lcStore).noquote() << errorLine + QString::fromUtf8(e.what());

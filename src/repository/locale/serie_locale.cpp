@@ -26,7 +26,8 @@ store::SectionRows<ChannelSerie> seriesSection()
 } // namespace
 
 SerieLocale::SerieLocale(SqlDb *db, QObject *parent)
-    : QObject(parent), m_section(db, this, seriesSection())
+    : QObject(parent)
+    , m_section(db, this, seriesSection())
 {
 }
 
@@ -41,7 +42,8 @@ QFuture<std::optional<QString>> SerieLocale::activeAccountName() const { return 
 
 QFuture<QList<ChannelSerie>> SerieLocale::getAllSeries()
 {
-    return m_section.query(QString(), {}, QString(), QStringLiteral("LIST SERIE: "), QStringLiteral("Error All Series: "));
+    return m_section.query(QString(), {}, QString(), QStringLiteral("LIST SERIE: "),
+                           QStringLiteral("Error All Series: "));
 }
 
 QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByCaty(const QString &categoryId)

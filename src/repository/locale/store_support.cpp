@@ -55,7 +55,10 @@ int count(const SqlConnection &connection, std::string_view sql, const SqlArgs &
 
 BulkInsert::BulkInsert(const SqlConnection &connection, const QString &table, const QStringList &columns,
                        int rowsPerStatement)
-    : m_connection(connection), m_table(table), m_columns(columns), m_rowsPerStatement(rowsPerStatement)
+    : m_connection(connection)
+    , m_table(table)
+    , m_columns(columns)
+    , m_rowsPerStatement(rowsPerStatement)
 {
     m_pending.reserve(qsizetype(columns.size()) * rowsPerStatement);
 }
@@ -111,8 +114,8 @@ void BulkInsert::flush()
 MarkTable readMarks(const SqlConnection &connection, const char *table, const char *keyColumn, const QString &where,
                     const SqlArgs &args)
 {
-    const QByteArray sql = QByteArray("SELECT ") + keyColumn + ", is_favourite, recent_viewed FROM " + table + " WHERE ("
-                           + where.toUtf8() + ") AND (is_favourite = '1' OR recent_viewed = '1')";
+    const QByteArray sql = QByteArray("SELECT ") + keyColumn + ", is_favourite, recent_viewed FROM " + table
+                           + " WHERE (" + where.toUtf8() + ") AND (is_favourite = '1' OR recent_viewed = '1')";
     SqlStatement statement = connection.prepare(sql.toStdString());
     statement.bindAll(args);
     MarkTable marks;

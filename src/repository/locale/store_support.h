@@ -18,8 +18,7 @@ namespace store {
 /// Runs a store job on the database thread. A database that cannot be opened
 /// fails before the job runs: it then gives the job's empty result (empty list,
 /// false, 0, none), since stores never throw to their callers.
-template <class Db, class F>
-auto run(Db *db, F fn)
+template <class Db, class F> auto run(Db *db, F fn)
 {
     using T = std::invoke_result_t<F, SqlConnection &>;
     return futures::orFallback(db->run(std::move(fn)), T{});
@@ -32,8 +31,7 @@ std::optional<QString> activeAccount(const SqlConnection &connection);
 QString requireAccount(const SqlConnection &connection);
 
 /// Reads every row of a query into records.
-template <class R>
-QList<R> readRecords(const SqlConnection &connection, std::string_view sql, const SqlArgs &args)
+template <class R> QList<R> readRecords(const SqlConnection &connection, std::string_view sql, const SqlArgs &args)
 {
     SqlStatement statement = connection.prepare(sql);
     statement.bindAll(args);
@@ -51,8 +49,7 @@ public:
     BulkInsert(const SqlConnection &connection, const QString &table, const QStringList &columns,
                int rowsPerStatement = 25);
     /// Adds one row: valueAt(column index) gives each value, none as NULL.
-    template <class F>
-    void add(F &&valueAt)
+    template <class F> void add(F &&valueAt)
     {
         for (int i = 0; i < m_columns.size(); ++i)
             m_pending.append(valueAt(i));
@@ -89,8 +86,7 @@ MarkTable readMarks(const SqlConnection &connection, const char *table, const ch
                     const SqlArgs &args);
 
 /// Sets the record's flags from the marks kept for its key.
-template <class R>
-void restoreMarks(R &record, const std::optional<QString> &key, const MarkTable &marks)
+template <class R> void restoreMarks(R &record, const std::optional<QString> &key, const MarkTable &marks)
 {
     if (!key || marks.isEmpty())
         return;
@@ -112,17 +108,20 @@ inline void postMessage(const QPointer<QObject> &store, const QString &text)
 
 /// @brief The outcome of saving a section straight from a provider's answer.
 struct BulkResult {
-    bool saved = false;      ///< the section was replaced
+    bool saved = false; ///< the section was replaced
     bool unreadable = false; ///< the answer could not be read: nothing was changed
-    bool keptEmpty = false;  ///< the answer was an empty list while rows were stored: nothing was changed
-    bool dropped = false;    ///< the account it was asked for is gone: nothing was saved
+    bool keptEmpty = false; ///< the answer was an empty list while rows were stored: nothing was changed
+    bool dropped = false; ///< the account it was asked for is gone: nothing was saved
     qsizetype count = 0;
     QString error;
 };
 
 /// Thrown inside a replace to roll it back when an empty answer would wipe a stored section.
 struct EmptyAnswer : std::runtime_error {
-    EmptyAnswer() : std::runtime_error("the provider sent an empty list; the stored rows are kept") {}
+    EmptyAnswer()
+        : std::runtime_error("the provider sent an empty list; the stored rows are kept")
+    {
+    }
 };
 
 /// Whether a users row with that account name exists.
@@ -130,7 +129,7 @@ bool accountExists(const SqlConnection &connection, const QString &account);
 
 /// @brief How a replace treats the table's extra name index.
 struct IndexRebuild {
-    QByteArray name;   ///< the index (empty: the table has none to look after)
+    QByteArray name; ///< the index (empty: the table has none to look after)
     QByteArray create; ///< its CREATE INDEX statement
     qsizetype rows = 0; ///< how many rows are about to be written (a guess is fine)
 };
@@ -161,8 +160,8 @@ qsizetype replaceSection(const SqlConnection &c, const char *table, const QStrin
     return c.transaction([&] {
         const MarkTable marks = readMarks(c, table, keyColumn, where, args);
         const bool rebuild = dropIndexForBulk(c, table, index);
-        const int deleted =
-            c.execute(("DELETE FROM " + QByteArray(table) + " WHERE " + where.toUtf8()).toStdString(), args);
+        const int deleted
+            = c.execute(("DELETE FROM " + QByteArray(table) + " WHERE " + where.toUtf8()).toStdString(), args);
         BulkInsert insert(c, QString::fromLatin1(table), R::writtenKeys());
         const qsizetype n = feed([&](R &&record) {
             prepare(record);
@@ -179,8 +178,7 @@ qsizetype replaceSection(const SqlConnection &c, const char *table, const QStrin
 }
 
 /// Feeds the records of a list.
-template <class R>
-auto listFeed(const QList<R> &list)
+template <class R> auto listFeed(const QList<R> &list)
 {
     return [&list](auto &&add) {
         for (R record : list)
@@ -190,8 +188,7 @@ auto listFeed(const QList<R> &list)
 }
 
 /// Feeds the records of a provider's answer as they are read.
-template <class R>
-auto jsonFeed(QByteArray &json)
+template <class R> auto jsonFeed(QByteArray &json)
 {
     return [&json](auto &&add) { return reading::forEachRecord<R>(json, add); };
 }

@@ -18,7 +18,8 @@ QList<WatchingModel> readWatching(const SqlConnection &c, std::string_view sql, 
 } // namespace
 
 WatchingLocale::WatchingLocale(SqlDb *db, QObject *parent)
-    : QObject(parent), m_db(db)
+    : QObject(parent)
+    , m_db(db)
 {
 }
 
@@ -67,12 +68,13 @@ QFuture<bool> WatchingLocale::saveWatching(const WatchingModel &model)
             WatchingModel entry = model;
             entry.accountName = store::requireAccount(c); // the entry always belongs to the active account
             const QVariantMap map = entry.toMap();
-            const SqlArgs values{map.value("id"), map.value("url"), map.value("title"), map.value("image"),
-                                 map.value("type_vod"), map.value("duration"), map.value("slideValue"),
-                                 map.value("account_name")};
+            const SqlArgs values{map.value("id"),         map.value("url"),         map.value("title"),
+                                 map.value("image"),      map.value("type_vod"),    map.value("duration"),
+                                 map.value("slideValue"), map.value("account_name")};
             c.transaction([&] {
                 const bool found = store::count(c, "SELECT COUNT(*) FROM watching WHERE account_name = ? AND id = ?",
-                                                {entry.accountName, entry.id}) > 0;
+                                                {entry.accountName, entry.id})
+                                   > 0;
                 if (found) {
                     SqlArgs args = values;
                     args << entry.accountName << entry.id;
@@ -81,9 +83,10 @@ QFuture<bool> WatchingLocale::saveWatching(const WatchingModel &model)
                               args);
                     qCDebug(lcStore).noquote() << "WATCHING UPDATED.";
                 } else {
-                    c.execute("INSERT INTO watching (id, url, title, image, type_vod, duration, slideValue, account_name)"
-                              " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
-                              values);
+                    c.execute(
+                        "INSERT INTO watching (id, url, title, image, type_vod, duration, slideValue, account_name)"
+                        " VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                        values);
                     qCDebug(lcStore).noquote() << "WATCHING CREATED.";
                 }
             });

@@ -22,7 +22,8 @@ struct CategoryModel {
     static CategoryModel fromJson(simdjson::dom::object object);
 
     /// Keys in the order the record writes them (the columns of a bulk insert).
-    static constexpr std::array<const char *, 5> kWrittenKeys{{"category_id", "category_name", "parent_id", "parental_control", "is_hide"}};
+    static constexpr std::array<const char *, 5> kWrittenKeys{
+        {"category_id", "category_name", "parent_id", "parental_control", "is_hide"}};
     static const QStringList &writtenKeys();
     /// The value written under kWrittenKeys[index]; none is written as NULL.
     std::optional<QString> writtenValue(int index) const;

@@ -31,7 +31,9 @@ struct ChannelLive {
     static ChannelLive fromJson(simdjson::dom::object object);
 
     /// Keys in the order the record writes them (the columns of a bulk insert).
-    static constexpr std::array<const char *, 14> kWrittenKeys{{"name", "account_name", "stream_type", "stream_id", "stream_icon", "epg_channel_id", "added", "category_id", "custom_sid", "tv_archive", "tv_archive_duration", "direct_source", "is_favourite", "recent_viewed"}};
+    static constexpr std::array<const char *, 14> kWrittenKeys{
+        {"name", "account_name", "stream_type", "stream_id", "stream_icon", "epg_channel_id", "added", "category_id",
+         "custom_sid", "tv_archive", "tv_archive_duration", "direct_source", "is_favourite", "recent_viewed"}};
     static const QStringList &writtenKeys();
     /// The value written under kWrittenKeys[index]; none is written as NULL.
     std::optional<QString> writtenValue(int index) const;

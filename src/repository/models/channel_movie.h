@@ -37,7 +37,17 @@ struct ChannelMovie {
     static ChannelMovie fromJson(simdjson::dom::object object);
 
     /// Keys in the order the record writes them (the columns of a bulk insert).
-    static constexpr std::array<const char *, 22> kWrittenKeys{{"name", "account_name", "title", "year", "stream_type", "stream_id", "stream_icon", "rating", "rating_5based", "added", "plot", "cast", "director", "genre", "release_date", "youtube_trailer", "category_id", "container_extension", "custom_sid", "direct_source", "is_favourite", "recent_viewed"}};
+    static constexpr std::array<const char *, 22> kWrittenKeys{{"name",          "account_name",
+                                                                "title",         "year",
+                                                                "stream_type",   "stream_id",
+                                                                "stream_icon",   "rating",
+                                                                "rating_5based", "added",
+                                                                "plot",          "cast",
+                                                                "director",      "genre",
+                                                                "release_date",  "youtube_trailer",
+                                                                "category_id",   "container_extension",
+                                                                "custom_sid",    "direct_source",
+                                                                "is_favourite",  "recent_viewed"}};
     static const QStringList &writtenKeys();
     /// The value written under kWrittenKeys[index]; none is written as NULL.
     std::optional<QString> writtenValue(int index) const;

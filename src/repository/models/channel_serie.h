@@ -37,7 +37,26 @@ struct ChannelSerie {
     static ChannelSerie fromJson(simdjson::dom::object object);
 
     /// Keys in the order the record writes them (the columns of a bulk insert).
-    static constexpr std::array<const char *, 20> kWrittenKeys{{"name", "account_name", "title", "year", "stream_type", "series_id", "cover", "plot", "cast", "director", "genre", "release_date", "rating", "rating_5based", "backdrop_path", "youtube_trailer", "episode_run_time", "category_id", "is_favourite", "recent_viewed"}};
+    static constexpr std::array<const char *, 20> kWrittenKeys{{"name",
+                                                                "account_name",
+                                                                "title",
+                                                                "year",
+                                                                "stream_type",
+                                                                "series_id",
+                                                                "cover",
+                                                                "plot",
+                                                                "cast",
+                                                                "director",
+                                                                "genre",
+                                                                "release_date",
+                                                                "rating",
+                                                                "rating_5based",
+                                                                "backdrop_path",
+                                                                "youtube_trailer",
+                                                                "episode_run_time",
+                                                                "category_id",
+                                                                "is_favourite",
+                                                                "recent_viewed"}};
     static const QStringList &writtenKeys();
     /// The value written under kWrittenKeys[index]; none is written as NULL.
     std::optional<QString> writtenValue(int index) const;

@@ -7,8 +7,7 @@
 namespace detail {
 
 /// Absent or null → none; an object → the nested record; anything else fails the reading.
-template <class R>
-std::optional<R> nested(simdjson::dom::object object, const char *key)
+template <class R> std::optional<R> nested(simdjson::dom::object object, const char *key)
 {
     simdjson::dom::element value;
     if (object[key].get(value) || value.is_null())

@@ -19,8 +19,7 @@ inline void ensurePadding(QByteArray &json)
 /// Calls fn(record) for each element, in order; returns the number of elements.
 /// Throws RecordError when the text is not JSON, not an array, an element is not
 /// an object or a record cannot be read.
-template <class R, class F>
-qsizetype forEachRecord(QByteArray &json, F &&fn)
+template <class R, class F> qsizetype forEachRecord(QByteArray &json, F &&fn)
 {
     ensurePadding(json);
     simdjson::ondemand::parser parser;
@@ -47,8 +46,7 @@ qsizetype forEachRecord(QByteArray &json, F &&fn)
     return count;
 }
 
-template <class R>
-QList<R> readList(QByteArray json)
+template <class R> QList<R> readList(QByteArray json)
 {
     QList<R> out;
     forEachRecord<R>(json, [&](R &&record) { out.append(std::move(record)); });
@@ -56,8 +54,7 @@ QList<R> readList(QByteArray json)
 }
 
 /// Parses a JSON object answer with the DOM reader (small answers: details, guide).
-template <class R>
-R readObject(const QByteArray &json)
+template <class R> R readObject(const QByteArray &json)
 {
     simdjson::dom::parser parser;
     simdjson::dom::element root;

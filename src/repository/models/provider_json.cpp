@@ -23,20 +23,15 @@ QVariant toVariant(simdjson::dom::element element)
             list.append(toVariant(item));
         return list;
     }
-    case element_type::INT64:
-        return QVariant::fromValue<qint64>(int64_t(element));
-    case element_type::UINT64:
-        return QVariant::fromValue<quint64>(uint64_t(element));
-    case element_type::DOUBLE:
-        return double(element);
+    case element_type::INT64: return QVariant::fromValue<qint64>(int64_t(element));
+    case element_type::UINT64: return QVariant::fromValue<quint64>(uint64_t(element));
+    case element_type::DOUBLE: return double(element);
     case element_type::STRING: {
         const std::string_view text(element);
         return QString::fromUtf8(text.data(), qsizetype(text.size()));
     }
-    case element_type::BOOL:
-        return bool(element);
-    case element_type::NULL_VALUE:
-        return QVariant::fromValue(nullptr);
+    case element_type::BOOL: return bool(element);
+    case element_type::NULL_VALUE: return QVariant::fromValue(nullptr);
     }
     return {};
 }

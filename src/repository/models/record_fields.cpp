@@ -10,38 +10,63 @@ QList<QByteArray> withId(const auto &writtenKeys)
     return keys;
 }
 
-int keyIndex(const RecordFieldTable &table, const char *key)
-{
-    return int(table.keys.indexOf(QByteArray(key)));
-}
+int keyIndex(const RecordFieldTable &table, const char *key) { return int(table.keys.indexOf(QByteArray(key))); }
 
 // The three channel records: "id", then the written keys, every one of them text.
 // The members in the same order, so a field is read in place; nullptr for the
 // one the record works out when it writes it (a series' backdrop list).
-template <class R>
-using Member = std::optional<QString> R::*;
+template <class R> using Member = std::optional<QString> R::*;
 
 const std::array<Member<ChannelLive>, 15> kLiveMembers{{
-    &ChannelLive::id, &ChannelLive::name, &ChannelLive::accountName, &ChannelLive::streamType,
-    &ChannelLive::streamId, &ChannelLive::streamIcon, &ChannelLive::epgChannelId, &ChannelLive::added,
-    &ChannelLive::categoryId, &ChannelLive::customSid, &ChannelLive::tvArchive, &ChannelLive::tvArchiveDuration,
-    &ChannelLive::directSource, &ChannelLive::isFavourite, &ChannelLive::recentViewed,
+    &ChannelLive::id,
+    &ChannelLive::name,
+    &ChannelLive::accountName,
+    &ChannelLive::streamType,
+    &ChannelLive::streamId,
+    &ChannelLive::streamIcon,
+    &ChannelLive::epgChannelId,
+    &ChannelLive::added,
+    &ChannelLive::categoryId,
+    &ChannelLive::customSid,
+    &ChannelLive::tvArchive,
+    &ChannelLive::tvArchiveDuration,
+    &ChannelLive::directSource,
+    &ChannelLive::isFavourite,
+    &ChannelLive::recentViewed,
 }};
 const std::array<Member<ChannelMovie>, 23> kMovieMembers{{
-    &ChannelMovie::id, &ChannelMovie::name, &ChannelMovie::accountName, &ChannelMovie::title,
-    &ChannelMovie::year, &ChannelMovie::streamType, &ChannelMovie::streamId, &ChannelMovie::streamIcon,
-    &ChannelMovie::rating, &ChannelMovie::rating5based, &ChannelMovie::added, &ChannelMovie::plot,
-    &ChannelMovie::cast, &ChannelMovie::director, &ChannelMovie::genre, &ChannelMovie::releaseDate,
-    &ChannelMovie::youtubeTrailer, &ChannelMovie::categoryId, &ChannelMovie::containerExtension,
-    &ChannelMovie::customSid, &ChannelMovie::directSource, &ChannelMovie::isFavourite, &ChannelMovie::recentViewed,
+    &ChannelMovie::id,
+    &ChannelMovie::name,
+    &ChannelMovie::accountName,
+    &ChannelMovie::title,
+    &ChannelMovie::year,
+    &ChannelMovie::streamType,
+    &ChannelMovie::streamId,
+    &ChannelMovie::streamIcon,
+    &ChannelMovie::rating,
+    &ChannelMovie::rating5based,
+    &ChannelMovie::added,
+    &ChannelMovie::plot,
+    &ChannelMovie::cast,
+    &ChannelMovie::director,
+    &ChannelMovie::genre,
+    &ChannelMovie::releaseDate,
+    &ChannelMovie::youtubeTrailer,
+    &ChannelMovie::categoryId,
+    &ChannelMovie::containerExtension,
+    &ChannelMovie::customSid,
+    &ChannelMovie::directSource,
+    &ChannelMovie::isFavourite,
+    &ChannelMovie::recentViewed,
 }};
 const std::array<Member<ChannelSerie>, 21> kSerieMembers{{
-    &ChannelSerie::id, &ChannelSerie::name, &ChannelSerie::accountName, &ChannelSerie::title,
-    &ChannelSerie::year, &ChannelSerie::streamType, &ChannelSerie::seriesId, &ChannelSerie::cover,
-    &ChannelSerie::plot, &ChannelSerie::cast, &ChannelSerie::director, &ChannelSerie::genre,
-    &ChannelSerie::releaseDate, &ChannelSerie::rating, &ChannelSerie::rating5based, nullptr /* backdrop_path */,
-    &ChannelSerie::youtubeTrailer, &ChannelSerie::episodeRunTime, &ChannelSerie::categoryId,
-    &ChannelSerie::isFavourite, &ChannelSerie::recentViewed,
+    &ChannelSerie::id,           &ChannelSerie::name,           &ChannelSerie::accountName,
+    &ChannelSerie::title,        &ChannelSerie::year,           &ChannelSerie::streamType,
+    &ChannelSerie::seriesId,     &ChannelSerie::cover,          &ChannelSerie::plot,
+    &ChannelSerie::cast,         &ChannelSerie::director,       &ChannelSerie::genre,
+    &ChannelSerie::releaseDate,  &ChannelSerie::rating,         &ChannelSerie::rating5based,
+    nullptr /* backdrop_path */, &ChannelSerie::youtubeTrailer, &ChannelSerie::episodeRunTime,
+    &ChannelSerie::categoryId,   &ChannelSerie::isFavourite,    &ChannelSerie::recentViewed,
 }};
 static_assert(kLiveMembers.size() == ChannelLive::kWrittenKeys.size() + 1);
 static_assert(kMovieMembers.size() == ChannelMovie::kWrittenKeys.size() + 1);
@@ -60,8 +85,7 @@ QStringView channelView(const std::array<Member<R>, N> &members, const R &record
     return scratch;
 }
 
-template <class R, size_t N>
-QString channelText(const std::array<Member<R>, N> &members, const R &record, int key)
+template <class R, size_t N> QString channelText(const std::array<Member<R>, N> &members, const R &record, int key)
 {
     if (key < 0 || key >= int(N))
         return {};
@@ -70,8 +94,7 @@ QString channelText(const std::array<Member<R>, N> &members, const R &record, in
     return record.writtenValue(key - 1).value_or(QString());
 }
 
-template <class R>
-const RecordFieldTable &channelTable()
+template <class R> const RecordFieldTable &channelTable()
 {
     static const RecordFieldTable table = [] {
         RecordFieldTable t{withId(R::kWrittenKeys), 0};
@@ -82,8 +105,7 @@ const RecordFieldTable &channelTable()
 }
 
 // Records without a written-keys list: one row per key with how to read it.
-template <class R>
-struct Field {
+template <class R> struct Field {
     const char *key;
     QString (*text)(const R &);
     QVariant (*number)(const R &) = nullptr; // fields the record keeps as numbers
@@ -123,8 +145,7 @@ const std::array<Field<WatchingModel>, 8> kWatchingFields{{
     {"account_name", [](const WatchingModel &w) { return w.accountName; }},
 }};
 
-template <class R, size_t N>
-const RecordFieldTable &tableOf(const std::array<Field<R>, N> &fields, const char *nameKey)
+template <class R, size_t N> const RecordFieldTable &tableOf(const std::array<Field<R>, N> &fields, const char *nameKey)
 {
     static const RecordFieldTable table = [&] {
         RecordFieldTable t;
@@ -136,14 +157,12 @@ const RecordFieldTable &tableOf(const std::array<Field<R>, N> &fields, const cha
     return table;
 }
 
-template <class R, size_t N>
-QString textOf(const std::array<Field<R>, N> &fields, const R &record, int key)
+template <class R, size_t N> QString textOf(const std::array<Field<R>, N> &fields, const R &record, int key)
 {
     return key >= 0 && key < int(N) ? fields[size_t(key)].text(record) : QString();
 }
 
-template <class R, size_t N>
-QVariant valueOf(const std::array<Field<R>, N> &fields, const R &record, int key)
+template <class R, size_t N> QVariant valueOf(const std::array<Field<R>, N> &fields, const R &record, int key)
 {
     if (key < 0 || key >= int(N))
         return {};
@@ -151,8 +170,7 @@ QVariant valueOf(const std::array<Field<R>, N> &fields, const R &record, int key
     return field.number ? field.number(record) : QVariant(field.text(record));
 }
 
-template <class R>
-QVariant fieldOf(const QVariant &holder, QStringView key)
+template <class R> QVariant fieldOf(const QVariant &holder, QStringView key)
 {
     const int index = int(RecordFields<R>::table().keys.indexOf(key.toUtf8()));
     if (index < 0)

@@ -16,8 +16,7 @@
 #include <QVariant>
 
 /// Specialised for each record a list can show.
-template <class R>
-struct RecordFields;
+template <class R> struct RecordFields;
 
 /// The fields of a record type, read through plain function pointers so that
 /// one untyped list can serve every record.
@@ -28,16 +27,15 @@ struct RecordFieldTable {
     int nameKey = 0;
 };
 
-#define TAVOLIN_RECORD_FIELDS(Record)                                                                                 \
-    template <>                                                                                                        \
-    struct RecordFields<Record> {                                                                                      \
+#define TAVOLIN_RECORD_FIELDS(Record)                                                                                  \
+    template <> struct RecordFields<Record> {                                                                          \
         static const RecordFieldTable &table();                                                                        \
-        /** The field as a QML value: text (none as empty text), or a number where the record keeps one. */           \
+        /** The field as a QML value: text (none as empty text), or a number where the record keeps one. */            \
         static QVariant value(const Record &record, int key);                                                          \
-        /** The field as text, as a filter compares it (none: empty). */                                              \
+        /** The field as text, as a filter compares it (none: empty). */                                               \
         static QString text(const Record &record, int key);                                                            \
-        /** The same text without touching the string's shared data: a view of the stored field, or of   */          \
-        /** `scratch` for a field the record works out. Searching 150,000 rows reads each name only once. */          \
+        /** The same text without touching the string's shared data: a view of the stored field, or of   */            \
+        /** `scratch` for a field the record works out. Searching 150,000 rows reads each name only once. */           \
         static QStringView view(const Record &record, int key, QString &scratch);                                      \
     };
 
@@ -52,4 +50,3 @@ TAVOLIN_RECORD_FIELDS(WatchingModel)
 /// The field under `key` of a record held in a QVariant (any record above);
 /// an invalid QVariant when the value holds no such record or the record no such key.
 QVariant recordFieldValue(const QVariant &record, QStringView key);
-

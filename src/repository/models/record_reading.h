@@ -54,8 +54,7 @@ inline QString utf8(std::string_view s) { return QString::fromUtf8(s.data(), qsi
 [[noreturn]] void fail(simdjson::error_code error);
 [[noreturn]] void fail(const std::string &message);
 
-template <class T>
-T check(simdjson::simdjson_result<T> &&result)
+template <class T> T check(simdjson::simdjson_result<T> &&result)
 {
     T out;
     if (auto error = std::move(result).get(out))
@@ -65,16 +64,14 @@ T check(simdjson::simdjson_result<T> &&result)
 
 // Flat records: a table of (key, member, rule). The same table reads from JSON
 // and from rows and gives the written keys in order.
-template <class R>
-struct FlatField {
+template <class R> struct FlatField {
     const char *key;
     std::optional<QString> R::*optional = nullptr; // OptionalText / StrictText members
-    QString R::*text = nullptr;                    // TextForm members
+    QString R::*text = nullptr; // TextForm members
     Rule rule = Rule::OptionalText;
 };
 
-template <class R>
-void apply(R &record, const FlatField<R> &field, const RawValue &raw)
+template <class R> void apply(R &record, const FlatField<R> &field, const RawValue &raw)
 {
     switch (field.rule) {
     case Rule::OptionalText: record.*field.optional = optionalText(raw); break;
@@ -86,8 +83,7 @@ void apply(R &record, const FlatField<R> &field, const RawValue &raw)
     }
 }
 
-template <class R, size_t N>
-int indexOf(const std::array<FlatField<R>, N> &fields, std::string_view key)
+template <class R, size_t N> int indexOf(const std::array<FlatField<R>, N> &fields, std::string_view key)
 {
     for (size_t i = 0; i < N; ++i) {
         if (key == fields[i].key)
@@ -96,8 +92,7 @@ int indexOf(const std::array<FlatField<R>, N> &fields, std::string_view key)
     return -1;
 }
 
-template <class R, size_t N>
-void finishAbsent(R &record, const std::array<FlatField<R>, N> &fields, quint64 seen)
+template <class R, size_t N> void finishAbsent(R &record, const std::array<FlatField<R>, N> &fields, quint64 seen)
 {
     static_assert(N <= 64);
     for (size_t i = 0; i < N; ++i) {
@@ -119,8 +114,7 @@ inline std::string_view memberName(simdjson::ondemand::field &member)
     return check(member.unescaped_key());
 }
 
-template <class R, size_t N>
-R readFlat(const std::array<FlatField<R>, N> &fields, simdjson::ondemand::object object)
+template <class R, size_t N> R readFlat(const std::array<FlatField<R>, N> &fields, simdjson::ondemand::object object)
 {
     R record;
     quint64 seen = 0;
@@ -136,8 +130,7 @@ R readFlat(const std::array<FlatField<R>, N> &fields, simdjson::ondemand::object
     return record;
 }
 
-template <class R, size_t N>
-R readFlat(const std::array<FlatField<R>, N> &fields, simdjson::dom::object object)
+template <class R, size_t N> R readFlat(const std::array<FlatField<R>, N> &fields, simdjson::dom::object object)
 {
     R record;
     quint64 seen = 0;
@@ -152,8 +145,7 @@ R readFlat(const std::array<FlatField<R>, N> &fields, simdjson::dom::object obje
     return record;
 }
 
-template <class R, size_t N>
-R readFlat(const std::array<FlatField<R>, N> &fields, const QVariantMap &row)
+template <class R, size_t N> R readFlat(const std::array<FlatField<R>, N> &fields, const QVariantMap &row)
 {
     R record;
     for (size_t i = 0; i < N; ++i) {
@@ -163,8 +155,7 @@ R readFlat(const std::array<FlatField<R>, N> &fields, const QVariantMap &row)
     return record;
 }
 
-template <class R>
-QVariant fieldValue(const R &record, const FlatField<R> &field)
+template <class R> QVariant fieldValue(const R &record, const FlatField<R> &field)
 {
     if (field.text)
         return record.*field.text;
@@ -184,8 +175,7 @@ using WrittenMap = QList<std::pair<QString, QVariant>>;
 namespace reading {
 
 /// The written keys of a record as column names, in their written order.
-template <size_t N>
-QStringList keyList(const std::array<const char *, N> &keys)
+template <size_t N> QStringList keyList(const std::array<const char *, N> &keys)
 {
     QStringList out;
     out.reserve(qsizetype(N));
@@ -195,8 +185,7 @@ QStringList keyList(const std::array<const char *, N> &keys)
 }
 
 /// The text of a plain field, whichever form the record keeps it in (none: NULL).
-template <class R>
-std::optional<QString> fieldText(const R &record, const FlatField<R> &field)
+template <class R> std::optional<QString> fieldText(const R &record, const FlatField<R> &field)
 {
     if (field.text)
         return record.*field.text;
@@ -204,8 +193,7 @@ std::optional<QString> fieldText(const R &record, const FlatField<R> &field)
 }
 
 /// The record's written keys with their values (record.writtenValue(i)), none as a null QVariant.
-template <class R, size_t N>
-WrittenMap writtenMap(const R &record, const std::array<const char *, N> &keys)
+template <class R, size_t N> WrittenMap writtenMap(const R &record, const std::array<const char *, N> &keys)
 {
     WrittenMap out;
     out.reserve(qsizetype(N));

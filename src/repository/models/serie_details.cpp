@@ -118,7 +118,7 @@ SerieDetails SerieDetails::fromJson(simdjson::dom::object object)
                 reading::fail("the episodes of a season are not a list");
             QList<Episode> list;
             const simdjson::dom::array episodeList = member.value.get_array().value_unsafe();
-        for (simdjson::dom::element episode : episodeList) {
+            for (simdjson::dom::element episode : episodeList) {
                 if (!episode.is_object())
                     reading::fail("an episode is not an object");
                 list.append(Episode::fromJson(episode.get_object().value_unsafe()));

@@ -38,7 +38,8 @@ public:
     int size = 35;
     QColor color = QColor(Qt::white);
 
-    SubSettModel copyWith(std::optional<QColor> newColor = std::nullopt, std::optional<int> newSize = std::nullopt) const
+    SubSettModel copyWith(std::optional<QColor> newColor = std::nullopt,
+                          std::optional<int> newSize = std::nullopt) const
     {
         SubSettModel copy = *this;
         if (newColor)

@@ -103,8 +103,8 @@ QVariantMap ServerInfo::toMap() const
     };
 }
 
-UserModel UserModel::fromMap(const QVariantMap &map, const QString &accountName,
-                             const std::optional<QString> &domain, int active)
+UserModel UserModel::fromMap(const QVariantMap &map, const QString &accountName, const std::optional<QString> &domain,
+                             int active)
 {
     UserModel user;
     const QVariant id = map.value(QStringLiteral("id"));
@@ -155,8 +155,7 @@ QVariantMap UserModel::toMap(const std::function<QString(const QString &)> &prot
     } else {
         map.insert(QStringLiteral("user_info"), QStringLiteral("null"));
     }
-    map.insert(QStringLiteral("server_info"),
-               serverInfo ? jsonText(serverInfo->toMap()) : QStringLiteral("null"));
+    map.insert(QStringLiteral("server_info"), serverInfo ? jsonText(serverInfo->toMap()) : QStringLiteral("null"));
     map.insert(QStringLiteral("account_name"), accountName);
     map.insert(QStringLiteral("domain"), optionalValue(domain));
     map.insert(QStringLiteral("avatar"), optionalValue(avatar));

@@ -7,7 +7,9 @@
 #include <QTimer>
 
 AuthBloc::AuthBloc(AuthApi *api, AuthLocale *locale, QObject *parent)
-    : QObject(parent), m_api(api), m_locale(locale)
+    : QObject(parent)
+    , m_api(api)
+    , m_locale(locale)
 {
 }
 
@@ -109,7 +111,10 @@ void AuthBloc::onLoginUser(const AuthLoginUser &event)
     }
     const UserModel user = event.user;
     m_locale->logOut()
-        .then(this, [this, user](bool) { return m_locale ? m_locale->updateStatusUser(user.accountName) : QtFuture::makeReadyFuture(false); })
+        .then(this,
+              [this, user](bool) {
+                  return m_locale ? m_locale->updateStatusUser(user.accountName) : QtFuture::makeReadyFuture(false);
+              })
         .unwrap()
         .then(this, [this, user](bool) { emitState(AuthSuccess{user}); });
 }
@@ -128,11 +133,12 @@ void AuthBloc::onClearCache()
     if (!m_locale)
         return;
     m_locale->getUser()
-        .then(this, [this](const std::optional<UserModel> &user) {
-            if (!user || !m_locale)
-                return QtFuture::makeReadyFuture(false);
-            return m_locale->deleteChannels(*user);
-        })
+        .then(this,
+              [this](const std::optional<UserModel> &user) {
+                  if (!user || !m_locale)
+                      return QtFuture::makeReadyFuture(false);
+                  return m_locale->deleteChannels(*user);
+              })
         .unwrap()
         .then(this, [this](bool ok) { Q_EMIT cacheCleared(ok); });
 }

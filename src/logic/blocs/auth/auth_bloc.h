@@ -12,7 +12,7 @@ class AuthApi;
 class AuthLocale;
 
 // Events.
-struct AuthGetUser {};
+struct AuthGetUser { };
 struct AuthRegister {
     QString username;
     QString password;
@@ -22,13 +22,13 @@ struct AuthRegister {
 struct AuthLoginUser {
     UserModel user;
 };
-struct AuthLogOut {};
-struct AuthClearCache {};
+struct AuthLogOut { };
+struct AuthClearCache { };
 using AuthEvent = std::variant<AuthGetUser, AuthRegister, AuthLoginUser, AuthLogOut, AuthClearCache>;
 
 // States.
-struct AuthInitial {};
-struct AuthLoading {};
+struct AuthInitial { };
+struct AuthLoading { };
 struct AuthSuccess {
     UserModel user;
 };

@@ -20,7 +20,9 @@ struct ParsedCategories {
 } // namespace
 
 CatyBloc::CatyBloc(IpTvApi *api, ChannelsLocale *store, QObject *parent)
-    : QObject(parent), m_api(api), m_store(store)
+    : QObject(parent)
+    , m_api(api)
+    , m_store(store)
 {
 }
 
@@ -92,68 +94,69 @@ QFuture<bool> CatyBloc::download(const QString &action, const QString &type)
     QFuture<std::optional<QString>> requestedFor = m_store->activeAccountName();
     auto account = std::make_shared<std::optional<QString>>();
     auto saved = std::make_shared<bool>(false);
-    QFuture<bool> run =
-        requestedFor
-            .then(this,
-                  [account, fetched](const std::optional<QString> &name) {
-                      *account = name;
-                      return fetched;
-                  })
-            .unwrap()
-            .then(this,
-                  [this, action, type, account](ListAnswer answer) -> QFuture<store::BulkResult> {
-                      if (!answer.ok) {
-                          reportFailure(action, listfailure::reasonOf(answer), answer.status);
-                          return QtFuture::makeReadyFuture(store::BulkResult{});
-                      }
-                      if (!*account) {
-                          reportFailure(action, listfailure::Reason::NoAccount);
-                          return QtFuture::makeReadyFuture(store::BulkResult{});
-                      }
-                      // Read on a pool thread; only the finished list comes back.
-                      return QtConcurrent::run([body = std::move(answer.body)]() mutable {
-                                 ParsedCategories parsed;
-                                 try {
-                                     parsed.records = reading::readList<CategoryModel>(std::move(body));
-                                     parsed.ok = true;
-                                 } catch (const std::exception &e) {
-                                     parsed.error = QString::fromUtf8(e.what());
-                                 }
-                                 return parsed;
-                             })
-                          .then(this, [this, action, type, account](const ParsedCategories &parsed) {
-                              if (!parsed.ok) {
-                                  IpTvApi::logListError(action, parsed.error);
-                                  reportFailure(action, listfailure::Reason::Unreadable);
-                                  return QtFuture::makeReadyFuture(store::BulkResult{});
-                              }
-                              if (!m_store)
-                                  return QtFuture::makeReadyFuture(store::BulkResult{});
-                              return m_store->replaceFromProvider(parsed.records, type, **account);
-                          })
-                          .unwrap();
-                  })
-            .unwrap()
-            .then(this,
-                  [this, action, type, saved](const store::BulkResult &result) {
-                      // Only a real answer replaces the stored list: a failed request or
-                      // an empty list keeps what the viewer had, locks included.
-                      if (result.keptEmpty) {
-                          IpTvApi::logListError(action, result.error);
-                          reportFailure(action, listfailure::Reason::Empty);
-                      } else if (result.dropped) {
-                          qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
-                      }
-                      *saved = result.saved;
-                      m_running.remove(type);
-                      return m_store ? m_store->getCategoriesByType(type)
-                                     : QtFuture::makeReadyFuture(QList<CategoryModel>());
-                  })
-            .unwrap()
-            .then(this, [this, type, saved](const QList<CategoryModel> &list) {
-                replace(type, list);
-                return *saved;
-            });
+    QFuture<bool> run
+        = requestedFor
+              .then(this,
+                    [account, fetched](const std::optional<QString> &name) {
+                        *account = name;
+                        return fetched;
+                    })
+              .unwrap()
+              .then(this,
+                    [this, action, type, account](ListAnswer answer) -> QFuture<store::BulkResult> {
+                        if (!answer.ok) {
+                            reportFailure(action, listfailure::reasonOf(answer), answer.status);
+                            return QtFuture::makeReadyFuture(store::BulkResult{});
+                        }
+                        if (!*account) {
+                            reportFailure(action, listfailure::Reason::NoAccount);
+                            return QtFuture::makeReadyFuture(store::BulkResult{});
+                        }
+                        // Read on a pool thread; only the finished list comes back.
+                        return QtConcurrent::run([body = std::move(answer.body)]() mutable {
+                                   ParsedCategories parsed;
+                                   try {
+                                       parsed.records = reading::readList<CategoryModel>(std::move(body));
+                                       parsed.ok = true;
+                                   } catch (const std::exception &e) {
+                                       parsed.error = QString::fromUtf8(e.what());
+                                   }
+                                   return parsed;
+                               })
+                            .then(this,
+                                  [this, action, type, account](const ParsedCategories &parsed) {
+                                      if (!parsed.ok) {
+                                          IpTvApi::logListError(action, parsed.error);
+                                          reportFailure(action, listfailure::Reason::Unreadable);
+                                          return QtFuture::makeReadyFuture(store::BulkResult{});
+                                      }
+                                      if (!m_store)
+                                          return QtFuture::makeReadyFuture(store::BulkResult{});
+                                      return m_store->replaceFromProvider(parsed.records, type, **account);
+                                  })
+                            .unwrap();
+                    })
+              .unwrap()
+              .then(this,
+                    [this, action, type, saved](const store::BulkResult &result) {
+                        // Only a real answer replaces the stored list: a failed request or
+                        // an empty list keeps what the viewer had, locks included.
+                        if (result.keptEmpty) {
+                            IpTvApi::logListError(action, result.error);
+                            reportFailure(action, listfailure::Reason::Empty);
+                        } else if (result.dropped) {
+                            qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
+                        }
+                        *saved = result.saved;
+                        m_running.remove(type);
+                        return m_store ? m_store->getCategoriesByType(type)
+                                       : QtFuture::makeReadyFuture(QList<CategoryModel>());
+                    })
+              .unwrap()
+              .then(this, [this, type, saved](const QList<CategoryModel> &list) {
+                  replace(type, list);
+                  return *saved;
+              });
     if (m_running.contains(type))
         m_running.insert(type, run); // still running: later callers join it
     return run;
@@ -163,8 +166,8 @@ QFuture<bool> CatyBloc::update(bool parental, const QString &id, const QString &
 {
     if (type != kLives && type != kMovies && type != kSeries)
         return QtFuture::makeReadyFuture(false);
-    QFuture<QList<CategoryModel>> change =
-        parental ? m_store->updateParentalItem(type, id, value) : m_store->updateHideItem(type, id, value);
+    QFuture<QList<CategoryModel>> change
+        = parental ? m_store->updateParentalItem(type, id, value) : m_store->updateHideItem(type, id, value);
     return change.then(this, [this, type](const QList<CategoryModel> &list) {
         replace(type, list);
         return true;

@@ -30,10 +30,10 @@ struct CatyState {
     }
 };
 
-struct InitialCatyEvent {};
-struct DownloadLiveEvent {};
-struct DownloadMovieEvent {};
-struct DownloadSerieEvent {};
+struct InitialCatyEvent { };
+struct DownloadLiveEvent { };
+struct DownloadMovieEvent { };
+struct DownloadSerieEvent { };
 /// id: the category's row key as text; type: "lives", "movies" or "series"; value: "1" or "0".
 struct UpdateParentalEvent {
     QString id;

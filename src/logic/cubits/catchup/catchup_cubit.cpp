@@ -6,7 +6,9 @@
 #include <QSet>
 
 CatchupCubit::CatchupCubit(LiveLocale *lives, ChannelsLocale *categories, QObject *parent)
-    : QObject(parent), m_lives(lives), m_categories(categories)
+    : QObject(parent)
+    , m_lives(lives)
+    , m_categories(categories)
 {
 }
 

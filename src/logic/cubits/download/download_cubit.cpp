@@ -11,14 +11,18 @@
 
 DownloadCubit::DownloadCubit(IpTvApi *api, LiveLocale *lives, MoviesLocale *movies, SerieLocale *series,
                              QObject *parent)
-    : QObject(parent), m_api(api), m_lives(lives), m_movies(movies), m_series(series)
+    : QObject(parent)
+    , m_api(api)
+    , m_lives(lives)
+    , m_movies(movies)
+    , m_series(series)
 {
 }
 
 QString DownloadCubit::stateName() const
 {
-    static const char *const kNames[] = {"DownloadInitial", "DoLivesLoading", "DoMoviesLoading", "DoSeriesLoading",
-                                         "DownloadAllDone"};
+    static const char *const kNames[]
+        = {"DownloadInitial", "DoLivesLoading", "DoMoviesLoading", "DoSeriesLoading", "DownloadAllDone"};
     return QString::fromLatin1(kNames[m_state.index()]);
 }
 
@@ -54,7 +58,8 @@ void DownloadCubit::emitState(const DownloadState &state)
 
 bool DownloadCubit::busy() const
 {
-    return m_catalogueRunning || std::any_of(m_running.begin(), m_running.end(), [](const auto &r) { return r.has_value(); });
+    return m_catalogueRunning
+           || std::any_of(m_running.begin(), m_running.end(), [](const auto &r) { return r.has_value(); });
 }
 
 void DownloadCubit::setCatalogueRunning(bool running)
@@ -82,8 +87,7 @@ void DownloadCubit::reportFailure(const QString &action, listfailure::Reason rea
 }
 
 template <class Loading, class ReadAccount, class Save>
-QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &action, ReadAccount readAccount,
-                                             Save save)
+QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &action, ReadAccount readAccount, Save save)
 {
     if (m_running[int(section)]) {
         qCDebug(lcLogic).noquote() << "Already downloading " + action + ": joining the running download";
@@ -104,44 +108,43 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
     QFuture<std::optional<QString>> requestedFor = readAccount();
     auto account = std::make_shared<std::optional<QString>>();
     auto saved = std::make_shared<bool>(false);
-    QFuture<bool> run =
-        requestedFor
-            .then(this,
-                  [account, fetched](const std::optional<QString> &name) {
-                      *account = name;
-                      return fetched;
-                  })
-            .unwrap()
-            .then(this,
-                  [this, action, save, account](ListAnswer answer) {
-                      if (!answer.ok) {
-                          reportFailure(action, listfailure::reasonOf(answer), answer.status);
-                          return QtFuture::makeReadyFuture(store::BulkResult{});
-                      }
-                      if (!*account) {
-                          reportFailure(action, listfailure::Reason::NoAccount);
-                          return QtFuture::makeReadyFuture(store::BulkResult{});
-                      }
-                      return save(std::move(answer.body), **account);
-                  })
-            .unwrap()
-            .then(this,
-                  [this, action, section, saved](const store::BulkResult &result) {
-                      if (result.unreadable || result.keptEmpty) {
-                          IpTvApi::logListError(action, result.error);
-                          reportFailure(action, result.unreadable ? listfailure::Reason::Unreadable
-                                                                  : listfailure::Reason::Empty);
-                      } else if (result.dropped) {
-                          qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
-                      }
-                      *saved = result.saved;
-                      // Not running any more before the counts are published, so they
-                      // end this section's loading state.
-                      setRunning(section, std::nullopt);
-                      return initialSizeData();
-                  })
-            .unwrap()
-            .then(this, [saved] { return *saved; });
+    QFuture<bool> run = requestedFor
+                            .then(this,
+                                  [account, fetched](const std::optional<QString> &name) {
+                                      *account = name;
+                                      return fetched;
+                                  })
+                            .unwrap()
+                            .then(this,
+                                  [this, action, save, account](ListAnswer answer) {
+                                      if (!answer.ok) {
+                                          reportFailure(action, listfailure::reasonOf(answer), answer.status);
+                                          return QtFuture::makeReadyFuture(store::BulkResult{});
+                                      }
+                                      if (!*account) {
+                                          reportFailure(action, listfailure::Reason::NoAccount);
+                                          return QtFuture::makeReadyFuture(store::BulkResult{});
+                                      }
+                                      return save(std::move(answer.body), **account);
+                                  })
+                            .unwrap()
+                            .then(this,
+                                  [this, action, section, saved](const store::BulkResult &result) {
+                                      if (result.unreadable || result.keptEmpty) {
+                                          IpTvApi::logListError(action, result.error);
+                                          reportFailure(action, result.unreadable ? listfailure::Reason::Unreadable
+                                                                                  : listfailure::Reason::Empty);
+                                      } else if (result.dropped) {
+                                          qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
+                                      }
+                                      *saved = result.saved;
+                                      // Not running any more before the counts are published, so they
+                                      // end this section's loading state.
+                                      setRunning(section, std::nullopt);
+                                      return initialSizeData();
+                                  })
+                            .unwrap()
+                            .then(this, [saved] { return *saved; });
     if (m_running[int(section)])
         m_running[int(section)] = run; // still running: later callers join it
     return run;
@@ -245,41 +248,41 @@ QFuture<bool> DownloadCubit::downloadCatalogue(CatyBloc *categories, QObject *ow
     setCatalogueRunning(true);
     auto ok = std::make_shared<bool>(true);
     QPointer<CatyBloc> caty(categories);
-    QFuture<bool> chain =
-        downloadLives()
-            .then(owner,
-                  [this, ok](bool lives) {
-                      *ok = *ok && lives;
-                      return downloadMovies();
-                  })
-            .unwrap()
-            .then(owner,
-                  [this, ok](bool movies) {
-                      *ok = *ok && movies;
-                      return downloadSeries();
-                  })
-            .unwrap()
-            .then(owner,
-                  [this, ok](bool series) {
-                      *ok = *ok && series;
-                      return initialSizeData();
-                  })
-            .unwrap()
-            .then(owner,
-                  [caty, ok]() {
-                      if (!caty)
-                          return QtFuture::makeReadyFuture(false);
-                      // The three category downloads run side by side.
-                      QList<QFuture<bool>> downloads{caty->add(DownloadLiveEvent{}), caty->add(DownloadMovieEvent{}),
-                                                     caty->add(DownloadSerieEvent{})};
-                      return QtFuture::whenAll(downloads.begin(), downloads.end())
-                          .then([ok](const QList<QFuture<bool>> &done) {
-                              for (const QFuture<bool> &f : done)
-                                  *ok = *ok && !f.isCanceled() && f.resultCount() > 0 && f.result();
-                              return *ok;
-                          });
-                  })
-            .unwrap();
+    QFuture<bool> chain
+        = downloadLives()
+              .then(owner,
+                    [this, ok](bool lives) {
+                        *ok = *ok && lives;
+                        return downloadMovies();
+                    })
+              .unwrap()
+              .then(owner,
+                    [this, ok](bool movies) {
+                        *ok = *ok && movies;
+                        return downloadSeries();
+                    })
+              .unwrap()
+              .then(owner,
+                    [this, ok](bool series) {
+                        *ok = *ok && series;
+                        return initialSizeData();
+                    })
+              .unwrap()
+              .then(owner,
+                    [caty, ok]() {
+                        if (!caty)
+                            return QtFuture::makeReadyFuture(false);
+                        // The three category downloads run side by side.
+                        QList<QFuture<bool>> downloads{caty->add(DownloadLiveEvent{}), caty->add(DownloadMovieEvent{}),
+                                                       caty->add(DownloadSerieEvent{})};
+                        return QtFuture::whenAll(downloads.begin(), downloads.end())
+                            .then([ok](const QList<QFuture<bool>> &done) {
+                                for (const QFuture<bool> &f : done)
+                                    *ok = *ok && !f.isCanceled() && f.resultCount() > 0 && f.result();
+                                return *ok;
+                            });
+                    })
+              .unwrap();
     return chain
         .then(this,
               [this](bool all) {

@@ -18,10 +18,10 @@ class MoviesLocale;
 class SerieLocale;
 class CatyBloc;
 
-struct DownloadInitial {};
-struct DoLivesLoading {};
-struct DoMoviesLoading {};
-struct DoSeriesLoading {};
+struct DownloadInitial { };
+struct DoLivesLoading { };
+struct DoMoviesLoading { };
+struct DoSeriesLoading { };
 /// No download running; the stored counts of the active account.
 struct DownloadAllDone {
     int liveCount = 0;

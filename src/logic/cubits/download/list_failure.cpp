@@ -24,22 +24,23 @@ QString text(const char *id, const char *english)
 
 Reason reasonOf(const ListAnswer &answer)
 {
-    if (answer.status == 401 || answer.status == 403)
-        return Reason::Refused;
-    if (answer.status != 0 && answer.status != 200)
-        return Reason::Status;
-    const QString &error = answer.error;
-    if (answer.status == 200) {
-        // A whole answer that could not be decoded, or one whose connection broke mid-body.
-        return mentions(error, {"character set", "not valid"}) ? Reason::Unreadable : Reason::Reset;
+    switch (answer.failure) {
+    case ListAnswer::Failure::Status:
+        return answer.status == 401 || answer.status == 403 ? Reason::Refused : Reason::Status;
+    case ListAnswer::Failure::NoAccount:
+    case ListAnswer::Failure::InvalidAddress: return Reason::NoAccount;
+    case ListAnswer::Failure::TimedOut: return Reason::Timeout;
+    case ListAnswer::Failure::Unreadable: return Reason::Unreadable;
+    case ListAnswer::Failure::Connection:
+        // A 200 whose body broke off, or a connection the provider dropped, reads as cut;
+        // anything else as a provider that could not be reached.
+        if (answer.status == 200 || mentions(answer.error, {"closed", "reset", "broken", "premature", "interrupted"}))
+            return Reason::Reset;
+        return Reason::Unreachable;
+    case ListAnswer::Failure::None: break;
     }
-    if (mentions(error, {"active account", "invalid address"}))
-        return Reason::NoAccount;
-    if (mentions(error, {"timed out", "timeout", "canceled", "cancelled"}))
-        return Reason::Timeout;
-    if (mentions(error, {"closed", "reset", "broken", "premature", "interrupted"}))
-        return Reason::Reset;
-    return Reason::Unreachable;
+    // An answer that arrived whole but is not a list of records.
+    return Reason::Unreadable;
 }
 
 QString message(const QString &action, Reason reason, int status)
@@ -59,30 +60,14 @@ QString message(const QString &action, Reason reason, int status)
         list = text("fail_series_caty", "Series categories");
     QString why;
     switch (reason) {
-    case Reason::Refused:
-        why = text("fail_refused", "the provider refused the account (%1)").arg(status);
-        break;
-    case Reason::Status:
-        why = text("fail_status", "the provider answered with error %1").arg(status);
-        break;
-    case Reason::Reset:
-        why = text("fail_reset", "the connection was cut");
-        break;
-    case Reason::Timeout:
-        why = text("fail_timeout", "the provider stopped answering");
-        break;
-    case Reason::Unreachable:
-        why = text("fail_unreachable", "the provider could not be reached");
-        break;
-    case Reason::Unreadable:
-        why = text("fail_unreadable", "the answer could not be read");
-        break;
-    case Reason::Empty:
-        why = text("fail_empty", "the provider sent an empty list, what was stored is kept");
-        break;
-    case Reason::NoAccount:
-        why = text("fail_account", "the account has no usable address");
-        break;
+    case Reason::Refused: why = text("fail_refused", "the provider refused the account (%1)").arg(status); break;
+    case Reason::Status: why = text("fail_status", "the provider answered with error %1").arg(status); break;
+    case Reason::Reset: why = text("fail_reset", "the connection was cut"); break;
+    case Reason::Timeout: why = text("fail_timeout", "the provider stopped answering"); break;
+    case Reason::Unreachable: why = text("fail_unreachable", "the provider could not be reached"); break;
+    case Reason::Unreadable: why = text("fail_unreadable", "the answer could not be read"); break;
+    case Reason::Empty: why = text("fail_empty", "the provider sent an empty list, what was stored is kept"); break;
+    case Reason::NoAccount: why = text("fail_account", "the account has no usable address"); break;
     }
     return text("fail_line", "%1 not updated: %2").arg(list, why);
 }

@@ -8,14 +8,14 @@ struct ListAnswer;
 namespace listfailure {
 
 enum class Reason {
-    Refused,     ///< the provider turned the account away (401, 403)
-    Status,      ///< any other status but 200
-    Reset,       ///< the connection broke before the answer was whole
-    Timeout,     ///< the provider stopped sending
+    Refused, ///< the provider turned the account away (401, 403)
+    Status, ///< any other status but 200
+    Reset, ///< the connection broke before the answer was whole
+    Timeout, ///< the provider stopped sending
     Unreachable, ///< no connection to the provider
-    Unreadable,  ///< an answer that is not a list of records
-    Empty,       ///< an empty list over stored rows: what is stored was kept
-    NoAccount,   ///< no active account, or one without a usable address
+    Unreadable, ///< an answer that is not a list of records
+    Empty, ///< an empty list over stored rows: what is stored was kept
+    NoAccount, ///< no active account, or one without a usable address
 };
 
 /// The reason of a failed request, read from its status and error text.

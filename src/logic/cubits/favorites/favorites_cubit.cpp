@@ -4,7 +4,8 @@
 #include "helpers/logging.h"
 
 FavoritesCubit::FavoritesCubit(FavoriteLocale *store, QObject *parent)
-    : QObject(parent), m_store(store)
+    : QObject(parent)
+    , m_store(store)
 {
 }
 
@@ -44,10 +45,13 @@ QFuture<void> FavoritesCubit::addLive(const ChannelLive &live, bool isFav)
         return QtFuture::makeReadyFuture();
     // A failed update still re-reads, so the list shows what is stored.
     return m_store->updateLiveFav(live, isFav)
-        .then(this, [this](bool) { return m_store ? m_store->getLives() : QtFuture::makeReadyFuture(QList<ChannelLive>()); })
+        .then(this,
+              [this](bool) { return m_store ? m_store->getLives() : QtFuture::makeReadyFuture(QList<ChannelLive>()); })
         .unwrap()
         .then(this, [this](const QList<ChannelLive> &lives) { publish(m_state.copyWith(lives)); })
-        .onFailed(this, [](const std::exception &e) { qCDebug(lcLogic).noquote() << "Error Fav Live: " + QString::fromUtf8(e.what()); });
+        .onFailed(this, [](const std::exception &e) {
+            qCDebug(lcLogic).noquote() << "Error Fav Live: " + QString::fromUtf8(e.what());
+        });
 }
 
 QFuture<void> FavoritesCubit::addMovie(const ChannelMovie &movie, bool isFav)
@@ -55,10 +59,14 @@ QFuture<void> FavoritesCubit::addMovie(const ChannelMovie &movie, bool isFav)
     if (!m_store)
         return QtFuture::makeReadyFuture();
     return m_store->updateMovieFav(movie, isFav)
-        .then(this, [this](bool) { return m_store ? m_store->getMovies() : QtFuture::makeReadyFuture(QList<ChannelMovie>()); })
+        .then(
+            this,
+            [this](bool) { return m_store ? m_store->getMovies() : QtFuture::makeReadyFuture(QList<ChannelMovie>()); })
         .unwrap()
         .then(this, [this](const QList<ChannelMovie> &movies) { publish(m_state.copyWith(std::nullopt, movies)); })
-        .onFailed(this, [](const std::exception &e) { qCDebug(lcLogic).noquote() << "Error Fav Movie: " + QString::fromUtf8(e.what()); });
+        .onFailed(this, [](const std::exception &e) {
+            qCDebug(lcLogic).noquote() << "Error Fav Movie: " + QString::fromUtf8(e.what());
+        });
 }
 
 QFuture<void> FavoritesCubit::addSerie(const ChannelSerie &serie, bool isFav)
@@ -66,10 +74,15 @@ QFuture<void> FavoritesCubit::addSerie(const ChannelSerie &serie, bool isFav)
     if (!m_store)
         return QtFuture::makeReadyFuture();
     return m_store->updateSerieFav(serie, isFav)
-        .then(this, [this](bool) { return m_store ? m_store->getSeries() : QtFuture::makeReadyFuture(QList<ChannelSerie>()); })
+        .then(
+            this,
+            [this](bool) { return m_store ? m_store->getSeries() : QtFuture::makeReadyFuture(QList<ChannelSerie>()); })
         .unwrap()
-        .then(this, [this](const QList<ChannelSerie> &series) {
-            publish(m_state.copyWith(std::nullopt, std::nullopt, series));
-        })
-        .onFailed(this, [](const std::exception &e) { qCDebug(lcLogic).noquote() << "Error Fav Serie: " + QString::fromUtf8(e.what()); });
+        .then(this,
+              [this](const QList<ChannelSerie> &series) {
+                  publish(m_state.copyWith(std::nullopt, std::nullopt, series));
+              })
+        .onFailed(this, [](const std::exception &e) {
+            qCDebug(lcLogic).noquote() << "Error Fav Serie: " + QString::fromUtf8(e.what());
+        });
 }

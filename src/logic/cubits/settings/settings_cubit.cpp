@@ -5,7 +5,9 @@
 #include "repository/db/shared_prefer_service.h"
 
 SettingsCubit::SettingsCubit(SharedPreferService *prefs, AuthApi *api, QObject *parent)
-    : QObject(parent), m_prefs(prefs), m_api(api)
+    : QObject(parent)
+    , m_prefs(prefs)
+    , m_api(api)
 {
 }
 
@@ -46,10 +48,12 @@ void SettingsCubit::checkDevice()
                       emitState(m_state.copyWith({.isTV = *stored}));
                   }
               })
-        .onFailed(this, [this](const std::exception &e) {
-            qCDebug(lcLogic).noquote() << QStringLiteral("Failed to get TV status: '%1'.").arg(QString::fromUtf8(e.what()));
-            emitState(m_state.copyWith({.isTV = false}));
-        });
+        .onFailed(this,
+                  [this](const std::exception &e) {
+                      qCDebug(lcLogic).noquote()
+                          << QStringLiteral("Failed to get TV status: '%1'.").arg(QString::fromUtf8(e.what()));
+                      emitState(m_state.copyWith({.isTV = false}));
+                  });
 }
 
 void SettingsCubit::updateDevice(bool isTV)
@@ -59,10 +63,7 @@ void SettingsCubit::updateDevice(bool isTV)
         m_prefs->saveDevice(isTV);
 }
 
-void SettingsCubit::updateStreamFormat(const QString &format)
-{
-    emitState(m_state.copyWith({.streamFormat = format}));
-}
+void SettingsCubit::updateStreamFormat(const QString &format) { emitState(m_state.copyWith({.streamFormat = format})); }
 
 void SettingsCubit::updateSubtitleColor(const SubSettModel &subtitle)
 {

@@ -12,7 +12,8 @@ std::optional<WatchingModel> WatchingState::find(TypeVOD kind, const QString &id
 }
 
 WatchingCubit::WatchingCubit(WatchingLocale *store, QObject *parent)
-    : QObject(parent), m_store(store)
+    : QObject(parent)
+    , m_store(store)
 {
 }
 

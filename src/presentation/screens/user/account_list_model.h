@@ -16,13 +16,13 @@ public:
     enum Role {
         RowIdRole = Qt::UserRole + 1,
         AccountNameRole,
-        UsernameRole,       ///< "null" when absent
+        UsernameRole, ///< "null" when absent
         MaskedPasswordRole, ///< one "•" per character; "" when absent
-        IsTrialRole,        ///< "YES" when is_trial is "1", else "NO"
+        IsTrialRole, ///< "YES" when is_trial is "1", else "NO"
         MaxConnectionsRole, ///< "null" when absent
-        ExpDateRole,        ///< seconds since 1970 as text, or null
-        CreatedAtRole,      ///< SQLite time stamp, or null
-        ActiveRole,         ///< bool
+        ExpDateRole, ///< seconds since 1970 as text, or null
+        CreatedAtRole, ///< SQLite time stamp, or null
+        ActiveRole, ///< bool
     };
 
     using QAbstractListModel::QAbstractListModel;

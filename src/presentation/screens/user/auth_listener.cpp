@@ -41,10 +41,7 @@ void AuthListener::setAccounts(AuthLocale *accounts)
     Q_EMIT dependenciesChanged();
 }
 
-bool AuthListener::loading() const
-{
-    return m_auth && m_auth->loading();
-}
+bool AuthListener::loading() const { return m_auth && m_auth->loading(); }
 
 void AuthListener::expectOutcome(const QString &successRoute)
 {
@@ -66,7 +63,6 @@ void AuthListener::onAuthStateChanged()
         qCDebug(lcUi).noquote() << m_auth->message();
         Q_EMIT loginFailed(m_auth->message());
         break;
-    default:
-        break;
+    default: break;
     }
 }

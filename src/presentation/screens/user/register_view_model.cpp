@@ -87,8 +87,7 @@ bool RegisterViewModel::submit()
             settings()->statusAccount();
         sendRegister(username(), password(), serverAddress(), accountName(), QStringLiteral("welcome"));
         return true;
-    case SavedAccounts:
-        return false;
+    case SavedAccounts: return false;
     }
     return false;
 }

@@ -38,10 +38,7 @@ void UsersViewModel::shown()
         reload();
 }
 
-void UsersViewModel::covered()
-{
-    m_fresh = false;
-}
+void UsersViewModel::covered() { m_fresh = false; }
 
 void UsersViewModel::remove(int row)
 {
@@ -50,11 +47,12 @@ void UsersViewModel::remove(int row)
         return;
     QPointer<AuthLocale> store = accounts();
     store->deleteAccount(*user)
-        .then(this, [this, store, user = *user](bool) {
-            if (!store)
-                return QtFuture::makeReadyFuture(false);
-            return store->deleteChannels(user);
-        })
+        .then(this,
+              [this, store, user = *user](bool) {
+                  if (!store)
+                      return QtFuture::makeReadyFuture(false);
+                  return store->deleteChannels(user);
+              })
         .unwrap()
         .then(this, [this](bool) { reload(); });
 }

@@ -44,7 +44,7 @@ private:
 
     AccountListModel m_model;
     bool m_loaded = false;
-    bool m_fresh = false;  // read since the page was last covered
+    bool m_fresh = false; // read since the page was last covered
     quint64 m_readSerial = 0; // only the latest read fills the list
 };
 

@@ -9,7 +9,9 @@ DownloadPageViewModel::DownloadPageViewModel(QObject *parent)
 }
 
 DownloadPageViewModel::DownloadPageViewModel(DownloadCubit *download, CatyBloc *caty, QObject *parent)
-    : QObject(parent), m_download(download), m_caty(caty)
+    : QObject(parent)
+    , m_download(download)
+    , m_caty(caty)
 {
     m_leave.setSingleShot(true);
     m_leave.setInterval(kLeaveDelayMs);

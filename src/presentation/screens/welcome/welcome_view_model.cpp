@@ -19,8 +19,12 @@ WelcomeViewModel::WelcomeViewModel(QObject *parent)
 WelcomeViewModel::WelcomeViewModel(CatyBloc *caty, DownloadCubit *download, FavoritesCubit *favourites,
                                    WatchingCubit *watching, CatchupCubit *catchup, SharedPreferService *prefs,
                                    QObject *parent)
-    : QObject(parent), m_caty(caty), m_favourites(favourites), m_watching(watching), m_catchup(catchup),
-      m_prefs(prefs)
+    : QObject(parent)
+    , m_caty(caty)
+    , m_favourites(favourites)
+    , m_watching(watching)
+    , m_catchup(catchup)
+    , m_prefs(prefs)
 {
     init();
     setDownload(download);
@@ -94,10 +98,7 @@ void WelcomeViewModel::setPrefs(SharedPreferService *prefs)
     Q_EMIT dependenciesChanged();
 }
 
-bool WelcomeViewModel::hasAccount() const
-{
-    return m_auth && m_auth->user().has_value();
-}
+bool WelcomeViewModel::hasAccount() const { return m_auth && m_auth->user().has_value(); }
 
 namespace {
 QVariant optionalText(const std::optional<QString> &text)
