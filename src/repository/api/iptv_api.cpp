@@ -217,6 +217,14 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
                     // A 200 whose connection broke mid-body: what came is not the answer.
                     answer.error = reply->errorString();
                     answer.failure = ListAnswer::Failure::Connection;
+                } else if (answer.status == 200 && reply->rawHeader("Content-Encoding").isEmpty()
+                           && buffer->announced() >= 0 && buffer->size() < buffer->announced()) {
+                    // Qt does not always report a connection that closed before the
+                    // announced length: a short body is a cut one all the same.
+                    answer.error = QStringLiteral("the connection closed after %1 of %2 bytes")
+                                       .arg(buffer->size())
+                                       .arg(buffer->announced());
+                    answer.failure = ListAnswer::Failure::Connection;
                 } else if (answer.status == 200) {
                     try {
                         answer.body

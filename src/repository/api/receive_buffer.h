@@ -22,6 +22,8 @@ public:
 
     /// The length the answer's head announced (Content-Length); negative: none.
     void announce(qint64 length) { m_announced = length; }
+    /// The length the answer announced, -1 when it named none.
+    qint64 announced() const { return m_announced; }
     void append(const QByteArray &chunk);
     /// The collected body; the buffer is empty afterwards.
     QByteArray take();
