@@ -1,5 +1,6 @@
 #include "test_helpers.h"
 
+#include <QFile>
 #include <QMutexLocker>
 
 namespace {
@@ -57,4 +58,12 @@ int LogCapture::count(const QString &text) const
 {
     const QStringList all = lines();
     return int(std::count_if(all.cbegin(), all.cend(), [&](const QString &l) { return l == text; }));
+}
+
+int modeOf(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
 }

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QStringList>
 #include <QTest>
+#include <sys/stat.h>
 
 /// Waits (running the event loop, so continuations on this thread fire) and
 /// returns the result. Fails the test after timeoutMs.
@@ -46,4 +47,14 @@ public:
 private:
     static void handler(QtMsgType type, const QMessageLogContext &context, const QString &message);
     QtMessageHandler m_previous;
+};
+
+/// The permission bits of a file or folder (-1 when it is missing).
+int modeOf(const QString &path);
+
+/// The usual mask while it lives: without the program's own care, new files
+/// would be 0644 and new folders 0755.
+struct UsualMask {
+    mode_t previous = ::umask(022);
+    ~UsualMask() { ::umask(previous); }
 };

@@ -12,12 +12,6 @@
 namespace {
 std::shared_ptr<const SecretBox> loadBox(SecretVault &vault) { return await(vault.box()); }
 
-mode_t modeOf(const QString &path)
-{
-    struct stat st { };
-    ::stat(QFile::encodeName(path).constData(), &st);
-    return st.st_mode & 0777;
-}
 } // namespace
 
 class TstSecretVault : public QObject {

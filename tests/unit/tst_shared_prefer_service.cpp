@@ -46,21 +46,6 @@ struct Fixture {
 };
 } // namespace
 
-// The permission bits of a file or folder (-1 when it is missing).
-int modeOf(const QString &path)
-{
-    struct stat info { };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    return int(info.st_mode & 07777);
-}
-
-// The usual mask while it lives: new files would be 0644 and new folders 0755.
-struct UsualMask {
-    mode_t previous = ::umask(022);
-    ~UsualMask() { ::umask(previous); }
-};
-
 class TstSharedPreferService : public QObject {
     Q_OBJECT
 private Q_SLOTS:

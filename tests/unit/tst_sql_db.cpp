@@ -1,4 +1,5 @@
 #include "repository/db/sql_db.h"
+#include "test_helpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,30 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
-
-// Waits for a future while the event loop runs, so continuations can fire.
-template <class T> static T await(QFuture<T> future)
-{
-    while (!future.isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return future.result();
-}
-
-// The permission bits of a file or folder (-1 when it is missing).
-static int modeOf(const QString &path)
-{
-    struct stat info { };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return -1;
-    return int(info.st_mode & 07777);
-}
-
-// The usual mask while it lives: without the program's own care, new files
-// would be 0644 and new folders 0755.
-struct UsualMask {
-    mode_t previous = ::umask(022);
-    ~UsualMask() { ::umask(previous); }
-};
 
 class TstSqlDb : public QObject {
     Q_OBJECT
