@@ -14,6 +14,11 @@
 #include "logic/cubits/watch/watching_cubit.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/locale/auth_locale.h"
+#include "repository/locale/favorite_locale.h"
+#include "repository/locale/live_locale.h"
+#include "repository/locale/movies_locale.h"
+#include "repository/locale/recent_locale.h"
+#include "repository/locale/serie_locale.h"
 
 #include <functional>
 #include <memory>
@@ -34,7 +39,12 @@
 // preferences). They are made at start-up with the other shared instances.
 #define TAVOLIN_SHARED_STORES(X)                                                                                       \
     X(AuthLocale, accounts)                                                                                            \
-    X(SharedPreferService, prefs)
+    X(SharedPreferService, prefs)                                                                                      \
+    X(LiveLocale, liveLocale)                                                                                          \
+    X(MoviesLocale, moviesLocale)                                                                                      \
+    X(SerieLocale, serieLocale)                                                                                        \
+    X(FavoriteLocale, favoriteLocale)                                                                                  \
+    X(RecentLocale, recentLocale)
 
 /// @brief One object made on first use and kept until the slot goes away.
 template <class T> class LazySlot {
