@@ -51,6 +51,17 @@ constexpr const char *kCreateTables[] = {
         slideValue REAL))",
 };
 
+// Indexes the program keeps beside the stored format (see open()). The first
+// drops the narrower name index of earlier versions, which the wider one replaces.
+constexpr const char *kBrowseIndexes[] = {
+    "DROP INDEX IF EXISTS channels_account_kind_name",
+    SqlDb::kChannelsNameIndexCreate,
+    "CREATE INDEX IF NOT EXISTS channels_favourite ON channels (account_name) WHERE is_favourite = '1'",
+    "CREATE INDEX IF NOT EXISTS channels_recent ON channels (account_name) WHERE recent_viewed = '1'",
+    "CREATE INDEX IF NOT EXISTS lives_favourite ON lives (account_name) WHERE is_favourite = '1'",
+    "CREATE INDEX IF NOT EXISTS lives_recent ON lives (account_name) WHERE recent_viewed = '1'",
+};
+
 QByteArray utf8(const QString &s) { return s.toUtf8(); }
 } // namespace
 
@@ -132,9 +143,12 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
         });
     }
     // Not part of the stored format (a file without them reads the same), so they
-    // are made on every open: the catalogue's counts and name searches read the
-    // small index instead of scanning every movie and series row.
-    connection->exec(kChannelsNameIndexCreate);
+    // are made on every open: the catalogue's counts, name searches and category
+    // lists read the small index instead of every movie and series row, and the
+    // viewer's favourites and recently viewed rows have an index of their own (a
+    // partial one: only marked rows are in it, so a bulk save hardly feels it).
+    for (const char *statement : kBrowseIndexes)
+        connection->exec(statement);
     return connection;
 }
 

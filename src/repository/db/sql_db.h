@@ -19,10 +19,13 @@ class SqlDb : public QObject {
 public:
     static constexpr const char *kFileName = "kovel_db.db";
     static constexpr int kVersion = 1;
-    /// (account, kind, name) of every movie and series row; made at every open.
-    static constexpr const char *kChannelsNameIndex = "channels_account_kind_name";
+    /// (account, kind, name, category, added) of every movie and series row; made at every
+    /// open. Name searches scan it instead of the rows; a category's list and the newest
+    /// movies are picked out of it before a single row is read.
+    static constexpr const char *kChannelsNameIndex = "channels_account_kind_browse";
     static constexpr const char *kChannelsNameIndexCreate
-        = "CREATE INDEX IF NOT EXISTS channels_account_kind_name ON channels (account_name, stream_type, name)";
+        = "CREATE INDEX IF NOT EXISTS channels_account_kind_browse ON channels "
+          "(account_name, stream_type, name, category_id, added)";
     static constexpr const char *kCreatedLine
         = "========================== DATABASE & TABLES has Created ==========================";
 
