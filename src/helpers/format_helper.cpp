@@ -37,12 +37,12 @@ void FormatHelper::setLanguage(const QString &language)
 
 QString FormatHelper::dateMovie(const QVariant &text) const
 {
-    return ::dateMovie(optionalText(text), QLocale(m_language));
+    return ::dateMovie(optionalText(text), languageLocale(m_language));
 }
 
 QString FormatHelper::expirationDate(const QVariant &seconds) const
 {
-    return ::expirationDate(optionalText(seconds), QLocale(m_language));
+    return ::expirationDate(optionalText(seconds), languageLocale(m_language));
 }
 
 QString FormatHelper::dateNowWelcome(bool is12H) const { return ::dateNowWelcome(is12H); }
@@ -71,6 +71,16 @@ QVariant FormatHelper::sanitizeString(const QVariant &value) const
 {
     const auto text = ::sanitizeString(value);
     return text ? QVariant(*text) : QVariant();
+}
+
+QString FormatHelper::labelled(const QString &label, const QString &value) const
+{
+    if (languageLocale(m_language).textDirection() != Qt::RightToLeft)
+        return label + QStringLiteral(": ") + value;
+    // A right-to-left mark makes the line right-to-left even when it starts with Latin
+    // letters; each part in its own isolate keeps its own direction and its colon with it.
+    const QString rlm(QChar(0x200F)), fsi(QChar(0x2068)), pdi(QChar(0x2069));
+    return rlm + fsi + label + QLatin1Char(':') + pdi + QLatin1Char(' ') + fsi + value + pdi;
 }
 
 FormatHelper *FormatHelper::create(QQmlEngine *engine, QJSEngine *) { return provideToQml(s_instance, engine); }

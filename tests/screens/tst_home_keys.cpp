@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 namespace {
 
@@ -110,6 +111,8 @@ Window {
     property WatchingCubit watchingHolder
     property CatchupCubit catchupHolder
     property SharedPreferService prefsStore
+    LayoutMirroring.enabled: QueryApp.isArabic
+    LayoutMirroring.childrenInherit: true
     KeyDispatcher { window: win }
     )" + screen
            + R"( {
@@ -156,6 +159,37 @@ QString where(QmlScreen &screen)
     if (section.isEmpty() || name == "catchupButton")
         return name;
     return section + "/" + name;
+}
+
+// Where, from the left, a piece of a line is drawn, as the Text item lays the line out
+// (its direction taken from the text itself).
+qreal drawnAt(const QQuickItem *text, const QString &piece)
+{
+    const QString line = text->property("text").toString();
+    const int index = line.indexOf(piece);
+    if (index < 0)
+        return -1;
+    QTextLayout layout(line, text->property("font").value<QFont>());
+    QTextOption option;
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(100000);
+    layout.endLayout();
+    // The middle of the piece: its ends may touch a run of the other direction.
+    return first.cursorToX(index + piece.size() / 2);
+}
+
+// The digits of a text that are not the plain 0-9.
+QString otherDigits(const QString &text)
+{
+    QString found;
+    for (const QChar c : text) {
+        if (c.isDigit() && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+            found += c;
+    }
+    return found;
 }
 
 } // namespace
@@ -386,6 +420,112 @@ private Q_SLOTS:
         QCOMPARE(label(screen, "liveSection"), QStringLiteral("0 chaînes "));
         QCOMPARE(screen.item("catchupButton")->findChild<QQuickItem *>("title")->property("text").toString(),
                  QStringLiteral("Replay"));
+        m_app->localisation().setLanguage("en");
+    }
+
+    // Every control of the home screen shows where the focus is, in both reading directions.
+    void focusShowsOnEveryControl_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Arabic") << "ar";
+    }
+    void focusShowsOnEveryControl()
+    {
+        QFETCH(QString, language);
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true);
+        m_app->localisation().setLanguage(language);
+        QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
+        QTRY_COMPARE(label(screen, "liveSection"), "0 " + qtTrId("Channels") + " ");
+        // Three tiles, their three refresh buttons, the catch-up entry and the three bar buttons.
+        QCOMPARE(screen.controls().size(), 10);
+        const QStringList unmarked = screen.controlsWithoutFocusMark();
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
+        m_app->localisation().setLanguage("en");
+    }
+
+    // In Arabic the account lines read from the right: "Logged In:" first, then the date;
+    // the dates and the counts are written with the same digits.
+    void accountLinesFollowTheReadingDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("French") << "fr";
+        QTest::newRow("Arabic") << "ar";
+    }
+    void accountLinesFollowTheReadingDirection()
+    {
+        QFETCH(QString, language);
+        const bool rightToLeft = language == QLatin1String("ar");
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true);
+        awaitFuture(f.download.downloadMovies());
+        m_app->localisation().setLanguage(language);
+        QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(label(screen, "moviesSection"), "15 " + qtTrId("movies") + " ");
+        QQuickItem *creation = screen.item("creationLine")->findChild<QQuickItem *>("text");
+        QQuickItem *expiry = screen.item("expiryLine")->findChild<QQuickItem *>("text");
+        const QString expires = m_app->format().expirationDate(QStringLiteral("1893456000"));
+        const QString year = QStringLiteral("2030");
+        QVERIFY2(expires.contains(year), qPrintable(expires)); // 0-9 in every language
+        QVERIFY(creation->property("text").toString().contains(QLatin1String("Logged In")));
+        QVERIFY(expiry->property("text").toString().contains(expires));
+        const qreal label = drawnAt(creation, QStringLiteral("Logged In"));
+        const qreal date = drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
+        QVERIFY(label >= 0 && date >= 0);
+        QVERIFY2(rightToLeft ? label > date : label < date,
+                 qPrintable(QStringLiteral("label at %1, date at %2").arg(label).arg(date)));
+        const qreal word = drawnAt(expiry, qtTrId("exper"));
+        const qreal when = drawnAt(expiry, year);
+        QVERIFY2(rightToLeft ? word > when : word < when,
+                 qPrintable(QStringLiteral("label at %1, date at %2").arg(word).arg(when)));
+        // One digit style on the screen: the counts, the dates.
+        const QString shown = label(screen, "liveSection") + label(screen, "moviesSection")
+                              + label(screen, "seriesSection") + creation->property("text").toString()
+                              + expiry->property("text").toString();
+        QCOMPARE(otherDigits(shown), QString());
+        m_app->localisation().setLanguage("en");
+    }
+
+    // At the layout's smallest wide size the catch-up entry and the account lines fit: smaller
+    // letters or a second line, nothing cut.
+    void narrowSectionsKeepTheirTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("French") << "fr";
+        QTest::newRow("Arabic") << "ar";
+    }
+    void narrowSectionsKeepTheirTexts()
+    {
+        QFETCH(QString, language);
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true);
+        m_app->localisation().setLanguage(language);
+        QmlScreen screen(host("WelcomeScreen", kHome, 600, 600), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
+        const QList<QQuickItem *> texts = {screen.item("catchupButton")->findChild<QQuickItem *>("title"),
+                                           screen.item("expiryLine")->findChild<QQuickItem *>("text"),
+                                           screen.item("creationLine")->findChild<QQuickItem *>("text")};
+        for (QQuickItem *text : texts) {
+            QVERIFY(text->isVisible());
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+            // Drawn inside its box.
+            QQuickItem *box = text->parentItem()->parentItem();
+            const QRectF drawn = text->mapRectToItem(box, QRectF(0, 0, text->width(), text->height()));
+            QVERIFY2(drawn.left() >= -0.5 && drawn.right() <= box->width() + 0.5,
+                     qPrintable(QStringLiteral("%1 from %2 to %3 in %4")
+                                    .arg(text->property("text").toString())
+                                    .arg(drawn.left())
+                                    .arg(drawn.right())
+                                    .arg(box->width())));
+            QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
+        }
         m_app->localisation().setLanguage("en");
     }
 

@@ -190,9 +190,17 @@ bool KeyDispatcher::ok()
     if (!m_window)
         return false;
     QQuickItem *focused = m_window->activeFocusItem();
-    // An edited text keeps Enter: it ends the line or moves on to the next field.
-    if (!focused || focused == m_content || KeyHelper::isEditingText(focused))
+    if (!focused || focused == m_content)
         return false;
+    // An edited text keeps Enter (it ends the line or moves on to the next field), unless it
+    // says itself what OK does (a box of many lines whose text never holds a line break).
+    if (KeyHelper::isEditingText(focused)) {
+        NavKeysAttached *nav = NavKeysAttached::of(focused);
+        if (!nav || !nav->handlesOk())
+            return false;
+        Q_EMIT nav->ok();
+        return true;
+    }
     for (QQuickItem *item = focused; item && item != m_content; item = item->parentItem()) {
         if (NavKeysAttached *nav = NavKeysAttached::of(item); nav && nav->handlesOk()) {
             Q_EMIT nav->ok();
