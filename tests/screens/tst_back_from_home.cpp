@@ -105,7 +105,8 @@ private Q_SLOTS:
         // add card: home again, with nothing under it.
         router.push(QStringLiteral("users"));
         QTRY_COMPARE(focused(window), QStringLiteral("account0"));
-        press(window, Qt::Key_Right);
+        // The add card follows the accounts in the reading direction.
+        press(window, language == QLatin1String("ar") ? Qt::Key_Left : Qt::Key_Right);
         QCOMPARE(focused(window), QStringLiteral("addCard"));
         press(window, Qt::Key_Return);
         QCOMPARE(router.currentPath(), QStringLiteral("/register-tv"));

@@ -474,11 +474,11 @@ private Q_SLOTS:
         QVERIFY2(expires.contains(year), qPrintable(expires)); // 0-9 in every language
         QVERIFY(creation->property("text").toString().contains(QLatin1String("Logged In")));
         QVERIFY(expiry->property("text").toString().contains(expires));
-        const qreal label = drawnAt(creation, QStringLiteral("Logged In"));
+        const qreal loggedIn = drawnAt(creation, QStringLiteral("Logged In"));
         const qreal date = drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
-        QVERIFY(label >= 0 && date >= 0);
-        QVERIFY2(rightToLeft ? label > date : label < date,
-                 qPrintable(QStringLiteral("label at %1, date at %2").arg(label).arg(date)));
+        QVERIFY(loggedIn >= 0 && date >= 0);
+        QVERIFY2(rightToLeft ? loggedIn > date : loggedIn < date,
+                 qPrintable(QStringLiteral("label at %1, date at %2").arg(loggedIn).arg(date)));
         const qreal word = drawnAt(expiry, qtTrId("exper"));
         const qreal when = drawnAt(expiry, year);
         QVERIFY2(rightToLeft ? word > when : word < when,

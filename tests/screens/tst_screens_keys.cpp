@@ -241,7 +241,7 @@ private Q_SLOTS:
         QmlScreen screen(host("RegisterScreen", kInjectAll), deps(f));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QObject *vm = screen.item("screen")->property("viewModel").value<QObject *>();
-        QSignalSpy pushed(&m_app->router(), &AppRouter::pushRequested);
+        m_app->router().go("/register");
         const auto editor = [&screen](const char *input) {
             return screen.item(input)->property("editor").value<QQuickItem *>();
         };

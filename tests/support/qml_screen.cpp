@@ -183,17 +183,18 @@ QStringList QmlScreen::controlsWithoutFocusMark(QQuickItem *scope)
 {
     QStringList unmarked;
     const QList<QQuickItem *> all = controls(scope);
+    // Where the focus goes when a screen has a single control: a plain item off its edge.
+    QQuickItem sink;
+    sink.setParentItem(scope ? scope : m_window->contentItem());
+    sink.setSize(QSizeF(1, 1));
+    sink.setPosition(QPointF(-10, -10));
     for (QQuickItem *control : all) {
-        QQuickItem *elsewhere = nullptr;
+        QQuickItem *elsewhere = &sink;
         for (QQuickItem *other : all) {
             if (!related(other, control)) {
                 elsewhere = other;
                 break;
             }
-        }
-        if (!elsewhere) {
-            unmarked.append(pathOf(control) + QStringLiteral(" (no other control to take the focus)"));
-            continue;
         }
         elsewhere->forceActiveFocus(Qt::TabFocusReason);
         const QImage without = grab(control);

@@ -320,12 +320,17 @@ private Q_SLOTS:
                 r.hang = true;
                 return r;
             });
-        else if (kind == "empty")
+        else if (kind == "empty") {
+            // Not a failure: a build without server settings says so at info level.
             f.api.setServerSettingsUrl(QString());
+            QTest::ignoreMessage(QtInfoMsg,
+                                 "Server settings: no server-settings address is configured, using the defaults");
+            QCOMPARE(await(f.api.getServerSettings()), SettingsModel::defaults());
+            return;
+        }
         LogCapture log;
         const SettingsModel model = await(f.api.getServerSettings());
-        if (kind != "empty")
-            QCOMPARE(f.provider.requests().constLast().headers.value("user-agent"), QByteArray(http::kUserAgent));
+        QCOMPARE(f.provider.requests().constLast().headers.value("user-agent"), QByteArray(http::kUserAgent));
         if (read) {
             QCOMPARE(model.isDemo, std::optional<bool>(true));
             QCOMPARE(model.admobId, std::optional<QString>("x"));

@@ -35,8 +35,9 @@ Rectangle {
             color: Theme.textColor
             font: Theme.titleMedium
             verticalAlignment: Text.AlignVCenter
+            // The box's height allows two lines; what does not fit in them at the smallest
+            // size is cut with "…" (a line count limit here would cut before shrinking).
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
             fontSizeMode: Text.Fit
             minimumPixelSize: 10
             elide: Text.ElideRight
