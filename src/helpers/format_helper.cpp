@@ -78,9 +78,16 @@ QString FormatHelper::labelled(const QString &label, const QString &value) const
     if (languageLocale(m_language).textDirection() != Qt::RightToLeft)
         return label + QStringLiteral(": ") + value;
     // A right-to-left mark makes the line right-to-left even when it starts with Latin
-    // letters; each part in its own isolate keeps its own direction and its colon with it.
-    const QString rlm(QChar(0x200F)), fsi(QChar(0x2068)), pdi(QChar(0x2069));
-    return rlm + fsi + label + QLatin1Char(':') + pdi + QLatin1Char(' ') + fsi + value + pdi;
+    // letters; each part embedded in its own direction keeps its colon with it ("Logged In:"
+    // stays whole). Embeddings rather than isolates: the text engine here draws those.
+    const auto embedded = [](const QString &text) {
+        const QChar start(text.isRightToLeft() ? 0x202B : 0x202A); // RLE, LRE
+        return start + text + QChar(0x202C); // PDF
+    };
+    // A right-to-left mark before the blank as well: between two Latin parts a bare blank
+    // would join them into one left-to-right run ("name: home" instead of the label first).
+    const QChar rlm(0x200F);
+    return rlm + embedded(label + QLatin1Char(':')) + rlm + QLatin1Char(' ') + embedded(value);
 }
 
 FormatHelper *FormatHelper::create(QQmlEngine *engine, QJSEngine *) { return provideToQml(s_instance, engine); }

@@ -30,7 +30,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextLayout>
 
 namespace {
 
@@ -161,26 +160,6 @@ QString where(QmlScreen &screen)
     return section + "/" + name;
 }
 
-// Where, from the left, a piece of a line is drawn, as the Text item lays the line out
-// (its direction taken from the text itself).
-qreal drawnAt(const QQuickItem *text, const QString &piece)
-{
-    const QString line = text->property("text").toString();
-    const int index = line.indexOf(piece);
-    if (index < 0)
-        return -1;
-    QTextLayout layout(line, text->property("font").value<QFont>());
-    QTextOption option;
-    option.setTextDirection(Qt::LayoutDirectionAuto);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine first = layout.createLine();
-    first.setLineWidth(100000);
-    layout.endLayout();
-    // The middle of the piece: its ends may touch a run of the other direction.
-    return first.cursorToX(index + piece.size() / 2);
-}
-
 // The digits of a text that are not the plain 0-9.
 QString otherDigits(const QString &text)
 {
@@ -210,6 +189,8 @@ private Q_SLOTS:
         m_app->query().setIsTV(true);
         m_app->query().setSize(1000, 600);
     }
+    // A test that stops half-way leaves the next one in English all the same.
+    void cleanup() { m_app->localisation().setLanguage(QStringLiteral("en")); }
     void cleanupTestCase() { m_app.reset(); }
 
     // First visit: the full download runs about a second after the screen shows, the
@@ -474,13 +455,15 @@ private Q_SLOTS:
         QVERIFY2(expires.contains(year), qPrintable(expires)); // 0-9 in every language
         QVERIFY(creation->property("text").toString().contains(QLatin1String("Logged In")));
         QVERIFY(expiry->property("text").toString().contains(expires));
-        const qreal loggedIn = drawnAt(creation, QStringLiteral("Logged In"));
-        const qreal date = drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
+        const qreal loggedIn = QmlScreen::drawnAt(creation, QStringLiteral("Logged In"));
+        const qreal date = QmlScreen::drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
         QVERIFY(loggedIn >= 0 && date >= 0);
+        // The colon stays with its Latin label, in either direction.
+        QVERIFY(QmlScreen::drawnAt(creation, QStringLiteral("In:")) > QmlScreen::drawnAt(creation, QStringLiteral("Logged")));
         QVERIFY2(rightToLeft ? loggedIn > date : loggedIn < date,
                  qPrintable(QStringLiteral("label at %1, date at %2").arg(loggedIn).arg(date)));
-        const qreal word = drawnAt(expiry, qtTrId("exper"));
-        const qreal when = drawnAt(expiry, year);
+        const qreal word = QmlScreen::drawnAt(expiry, qtTrId("exper"));
+        const qreal when = QmlScreen::drawnAt(expiry, year);
         QVERIFY2(rightToLeft ? word > when : word < when,
                  qPrintable(QStringLiteral("label at %1, date at %2").arg(word).arg(when)));
         // One digit style on the screen: the counts, the dates.

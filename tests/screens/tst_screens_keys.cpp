@@ -8,7 +8,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextLayout>
 
 namespace {
 
@@ -64,6 +63,8 @@ private Q_SLOTS:
         // The root provides the router, the messages, the screen queries and the formatting helpers.
         m_app = std::make_unique<MyApp>();
     }
+    // A test that stops half-way leaves the next one in English all the same.
+    void cleanup() { m_app->localisation().setLanguage(QStringLiteral("en")); }
     void cleanupTestCase() { m_app.reset(); }
 
     // The whole television sign-in by keys alone: fields, a wrong password, the right one.
@@ -345,6 +346,24 @@ private Q_SLOTS:
         const qreal remove = screen.item("dialogDelete")->mapToScene({0, 0}).x();
         QVERIFY2(language == QLatin1String("ar") ? login < remove : login > remove,
                  qPrintable(QStringLiteral("login at %1, delete at %2").arg(login).arg(remove)));
+        QQuickItem *title = dialog->property("header").value<QQuickItem *>();
+        QCOMPARE(title->property("effectiveHorizontalAlignment").toInt(),
+                 int(language == QLatin1String("ar") ? Qt::AlignRight : Qt::AlignLeft));
+
+        // The card's lines read from the reading side: the label first, then the value.
+        QQuickItem *nameLine = nullptr;
+        QList<QQuickItem *> pending{screen.item("account0")};
+        while (!pending.isEmpty() && !nameLine) {
+            QQuickItem *item = pending.takeFirst();
+            if (item->inherits("QQuickText") && item->property("text").toString().contains(QLatin1String("first")))
+                nameLine = item;
+            pending += item->childItems();
+        }
+        QVERIFY(nameLine);
+        const qreal label = QmlScreen::drawnAt(nameLine, QStringLiteral("name"));
+        const qreal value = QmlScreen::drawnAt(nameLine, QStringLiteral("first"));
+        QVERIFY2(language == QLatin1String("ar") ? label > value : label < value,
+                 qPrintable(QStringLiteral("label at %1, value at %2").arg(label).arg(value)));
 
         screen.press(Qt::Key(key));
         QTRY_VERIFY(!dialog->property("visible").toBool());

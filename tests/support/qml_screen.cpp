@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQuickItemGrabResult>
 #include <QSignalSpy>
+#include <QTextLayout>
 #include <QKeyEvent>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -208,4 +209,22 @@ QStringList QmlScreen::controlsWithoutFocusMark(QQuickItem *scope)
             unmarked.append(pathOf(control));
     }
     return unmarked;
+}
+
+qreal QmlScreen::drawnAt(const QQuickItem *text, const QString &piece)
+{
+    const QString line = text->property("text").toString();
+    const int index = line.indexOf(piece);
+    if (index < 0)
+        return -1;
+    QTextLayout layout(line, text->property("font").value<QFont>());
+    QTextOption option;
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(100000);
+    layout.endLayout();
+    // The middle of the piece: its ends may touch a run of the other direction.
+    return first.cursorToX(index + piece.size() / 2);
 }

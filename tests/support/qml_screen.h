@@ -43,6 +43,9 @@ public:
     /// named by where they sit ("screen/form/loginButton"). Each is grabbed with the focus on
     /// another control, then with the focus on itself.
     QStringList controlsWithoutFocusMark(QQuickItem *scope = nullptr);
+    /// Where, from the left, the middle of `piece` is drawn in the line of a Text item, as
+    /// the item lays it out (its direction taken from the text); -1 when it is not there.
+    static qreal drawnAt(const QQuickItem *text, const QString &piece);
     /// Where an item sits: the object names from the root down to it.
     static QString pathOf(const QQuickItem *item);
 
