@@ -332,6 +332,18 @@ bool KeyDispatcher::afterDelivery(QKeyEvent *key)
 bool KeyDispatcher::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (m_enabled && m_window && watched == m_window && type == QEvent::ShortcutOverride) {
+        // An open popup answers Escape through a shortcut of its own, and with keys from the
+        // window system the press still reaches the window afterwards: the popup closed and
+        // the page beneath went back too. Claim Back here, so that the press comes through
+        // whole and closes the popup alone.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (KeyHelper::isBack(key->key(), m_window->activeFocusItem()) && topmostPopup(m_window)) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
     if (!m_enabled || !m_window || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
