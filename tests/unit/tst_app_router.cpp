@@ -91,22 +91,29 @@ private Q_SLOTS:
         QSignalSpy popped(&router, &AppRouter::popRequested);
         router.start();
 
+        // Home starts a new history, whichever way it is opened.
         QVERIFY(router.replace(QStringLiteral("welcome")) > 0);
         QCOMPARE(router.stackPaths(), QStringList{QStringLiteral("/welcome")});
-        QCOMPARE(lastComponent(replaced), QStringLiteral("WelcomeScreen.qml"));
+        QCOMPARE(replaced.size(), 0);
+        QCOMPARE(lastComponent(stackReplaced), QStringLiteral("WelcomeScreen.qml"));
+        router.push(QStringLiteral("users"));
+        QVERIFY(router.replace(QStringLiteral("favourite")) > 0);
+        QCOMPARE(lastComponent(replaced), QStringLiteral("FavouriteScreen.qml"));
+        QCOMPARE(router.stackPaths(), (QStringList{QStringLiteral("/welcome"), QStringLiteral("/favourite")}));
+        router.pop();
 
         router.push(QStringLiteral("settings"));
         router.push(QStringLiteral("/download")); // a path works as well as a name
         QCOMPARE(router.stackPaths(),
                  (QStringList{QStringLiteral("/welcome"), QStringLiteral("/settings"), QStringLiteral("/download")}));
         QCOMPARE(router.currentName(), QStringLiteral("download"));
-        QCOMPARE(pushed.size(), 2);
+        QCOMPARE(pushed.size(), 3);
         QCOMPARE(lastProperties(pushed), QVariantMap()); // screens without an argument get none
 
         router.go(QStringLiteral("/welcome"));
         QCOMPARE(router.stackPaths(), QStringList{QStringLiteral("/welcome")});
-        QCOMPARE(stackReplaced.size(), 2);
-        QCOMPARE(popped.size(), 0);
+        QCOMPARE(stackReplaced.size(), 3);
+        QCOMPARE(popped.size(), 1);
     }
 
     void resultGoesToTheOpener()
