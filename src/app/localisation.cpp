@@ -1,6 +1,7 @@
 #include "app/localisation.h"
 
 #include "helpers/constants.h"
+#include "helpers/formatting.h"
 #include "helpers/logging.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ void Localisation::setEngine(QQmlEngine *engine) { m_engine = engine; }
 
 bool Localisation::isArabic() const { return m_language == QLatin1String("ar"); }
 
-QLocale Localisation::locale() const { return QLocale(m_language); }
+QLocale Localisation::locale() const { return languageLocale(m_language); }
 
 QStringList Localisation::languages() const { return constants::listLocales; }
 

@@ -52,6 +52,8 @@ MyApp::MyApp(QObject *parent)
     makeSharedInstances();
     // The language choice lives in the preferences file, beside the other preferences.
     m_localisation = std::make_unique<Localisation>(m_shared.prefs->filePath());
+    // The screen queries and the formats follow every change of language, from the first one.
+    connect(m_localisation.get(), &Localisation::languageChanged, this, &MyApp::applyLanguage);
 }
 
 MyApp::SharedInstances::~SharedInstances()
@@ -169,7 +171,6 @@ bool MyApp::start(const QLocale &system)
 {
     m_localisation->initialise(system);
     applyLanguage();
-    connect(m_localisation.get(), &Localisation::languageChanged, this, &MyApp::applyLanguage);
 
     // libmpv is linked in; each player makes its own handle, so nothing is started here.
     qCDebug(lcApp).noquote() << QLatin1String(kVersionLine);

@@ -67,9 +67,9 @@ AppRouter::~AppRouter()
 const QList<RouteDefinition> &AppRouter::appRouter()
 {
     static const QList<RouteDefinition> routes = {
-        {QStringLiteral("/"), QString(), QStringLiteral("SplashScreen")},
+        {QStringLiteral("/"), QString(), QStringLiteral("SplashScreen"), RouteArgument::None, true},
         {QStringLiteral("/platform-pick"), QStringLiteral("platform-pick"), QStringLiteral("PickPlatformScreen")},
-        {QStringLiteral("/welcome"), QStringLiteral("welcome"), QStringLiteral("WelcomeScreen")},
+        {QStringLiteral("/welcome"), QStringLiteral("welcome"), QStringLiteral("WelcomeScreen"), RouteArgument::None, true},
         {QStringLiteral("/users"), QStringLiteral("users"), QStringLiteral("UsersPage")},
         {QStringLiteral("/download"), QStringLiteral("download"), QStringLiteral("DownloadPage")},
         {QStringLiteral("/register"), QStringLiteral("register"), QStringLiteral("RegisterScreen")},
@@ -133,6 +133,7 @@ std::optional<AppRouter::Target> AppRouter::resolve(const QString &route, const 
     Target target;
     target.path = definition->path;
     target.name = definition->name;
+    target.startsHistory = definition->startsHistory;
     QVariant converted;
     if (definition->argument != RouteArgument::None) {
         const auto converter = m_converters.value(definition->path);
@@ -201,6 +202,8 @@ int AppRouter::open(Way way, const QString &route, const QVariant &argument, QJS
         entry.jsCallback = jsCallback;
     entry.callback = std::move(callback);
     const int id = entry.id;
+    if (target->startsHistory)
+        way = Way::Go;
 
     switch (way) {
     case Way::Push:

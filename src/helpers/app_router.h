@@ -6,6 +6,11 @@
 // with a location (go). The router keeps the stack; the root window's StackView
 // follows it through the *Requested signals, so the stack can be driven and
 // checked from C++ without a window.
+//
+// Two routes start the history afresh whichever way they are opened: "/" (a new
+// start, after signing out or switching account) and "welcome" (signed in). Back
+// never leads from them into a sign-in screen, the introduction or the users page
+// of the session before.
 #include "repository/models/channel_movie.h"
 #include "repository/models/channel_serie.h"
 #include "repository/models/video_live_model.h"
@@ -58,6 +63,8 @@ struct RouteDefinition {
     QString name; ///< "full-live"; empty for "/"
     QString screen; ///< the QML component (file name without ".qml") that the route opens
     RouteArgument argument = RouteArgument::None;
+    /// Opening it, whichever way, starts the history again: the screens beneath are dropped.
+    bool startsHistory = false;
 };
 
 /// @brief Route table and screen stack: push, replace, go, pop with results handed back to the opener.
@@ -154,6 +161,7 @@ private:
         QVariantMap properties;
         QVariant argument;
         bool closeAtOnce = false;
+        bool startsHistory = false;
     };
     std::optional<Target> resolve(const QString &route, const QVariant &argument) const;
     int open(Way way, const QString &route, const QVariant &argument, QJSValue jsCallback, ResultCallback callback);

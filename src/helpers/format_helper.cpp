@@ -37,12 +37,12 @@ void FormatHelper::setLanguage(const QString &language)
 
 QString FormatHelper::dateMovie(const QVariant &text) const
 {
-    return ::dateMovie(optionalText(text), QLocale(m_language));
+    return ::dateMovie(optionalText(text), languageLocale(m_language));
 }
 
 QString FormatHelper::expirationDate(const QVariant &seconds) const
 {
-    return ::expirationDate(optionalText(seconds), QLocale(m_language));
+    return ::expirationDate(optionalText(seconds), languageLocale(m_language));
 }
 
 QString FormatHelper::dateNowWelcome(bool is12H) const { return ::dateNowWelcome(is12H); }
@@ -71,6 +71,23 @@ QVariant FormatHelper::sanitizeString(const QVariant &value) const
 {
     const auto text = ::sanitizeString(value);
     return text ? QVariant(*text) : QVariant();
+}
+
+QString FormatHelper::labelled(const QString &label, const QString &value) const
+{
+    if (languageLocale(m_language).textDirection() != Qt::RightToLeft)
+        return label + QStringLiteral(": ") + value;
+    // A right-to-left mark makes the line right-to-left even when it starts with Latin
+    // letters; each part embedded in its own direction keeps its colon with it ("Logged In:"
+    // stays whole). Embeddings rather than isolates: the text engine here draws those.
+    const auto embedded = [](const QString &text) {
+        const QChar start(text.isRightToLeft() ? 0x202B : 0x202A); // RLE, LRE
+        return start + text + QChar(0x202C); // PDF
+    };
+    // A right-to-left mark before the blank as well: between two Latin parts a bare blank
+    // would join them into one left-to-right run ("name: home" instead of the label first).
+    const QChar rlm(0x200F);
+    return rlm + embedded(label + QLatin1Char(':')) + rlm + QLatin1Char(' ') + embedded(value);
 }
 
 FormatHelper *FormatHelper::create(QQmlEngine *engine, QJSEngine *) { return provideToQml(s_instance, engine); }

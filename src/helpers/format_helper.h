@@ -33,6 +33,9 @@ public:
     /// Throws a JavaScript error for a text that is not a date.
     Q_INVOKABLE QString accountNameDate(const QVariant &text) const;
     Q_INVOKABLE QVariant sanitizeString(const QVariant &value) const;
+    /// "label: value". In a right-to-left language the label stands first on the right,
+    /// whatever the script of the label and of the value (a Latin label, a date, a number).
+    Q_INVOKABLE QString labelled(const QString &label, const QString &value) const;
 
     static FormatHelper *create(QQmlEngine *, QJSEngine *);
 

@@ -90,6 +90,15 @@ std::optional<QDateTime> parseDateTime(const QString &text, QString *error)
 
 QLocale defaultFormattingLocale() { return QLocale(QLocale::English, QLocale::UnitedStates); }
 
+QLocale languageLocale(const QString &language)
+{
+    // Plain "ar" formats with Arabic-Indic digits; the Emirates' Arabic keeps the Arabic
+    // month names and writes 0-9, like every count, time and number the program shows.
+    if (language == QLatin1String("ar"))
+        return QLocale(QLocale::Arabic, QLocale::UnitedArabEmirates);
+    return QLocale(language);
+}
+
 QString dateMovie(const std::optional<QString> &text, const QLocale &language)
 {
     const QString source = text.value_or(QStringLiteral("2024-02-27"));

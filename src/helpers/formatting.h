@@ -27,6 +27,9 @@ std::optional<QDateTime> parseDateTime(const QString &text, QString *error = nul
 
 /// The language the helpers that take no language format with (English, United States).
 QLocale defaultFormattingLocale();
+/// The locale that formats dates and numbers for an interface language ("fr", "ar", ...).
+/// Arabic is written with the digits 0-9, as the counts and times beside the dates are.
+QLocale languageLocale(const QString &language);
 
 /// "dd MMM, yyyy" in the given interface language; "2024-02-27" stands in for a missing text;
 /// "NULL" when the text is not a date.

@@ -18,6 +18,9 @@ ApplicationWindow {
     palette.button: Theme.cardSurface
     palette.base: Theme.surface
     palette.highlight: Theme.focusHighlight
+    // Arabic mirrors the whole window: the screens and the dialogs and popups above them.
+    LayoutMirroring.enabled: QueryApp.isArabic
+    LayoutMirroring.childrenInherit: true
 
     // Every key of the window is decided here (arrows, OK, Back, page keys): OK presses the
     // focused card or button, Back closes an open dialog, else the page's own back, else
@@ -32,8 +35,6 @@ ApplicationWindow {
 
         objectName: "shell"
         anchors.fill: parent
-        LayoutMirroring.enabled: QueryApp.isArabic
-        LayoutMirroring.childrenInherit: true
 
         StackView {
             id: stack

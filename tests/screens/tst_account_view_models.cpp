@@ -134,19 +134,26 @@ private Q_SLOTS:
         QSignalSpy navigate(&form, &AuthListener::navigate);
         QSignalSpy failed(&form, &AuthListener::loginFailed);
 
-        // Any empty field blocks the login silently.
+        // Any empty field blocks the login, and is named; typing in it clears the mark.
+        QVERIFY(!form.submit());
+        QCOMPARE(form.missing(), (QStringList{"accountName", "username", "password", "serverAddress"}));
         form.setUsername("ann");
         form.setPassword("s3cret");
         form.setServerAddress(f.provider.baseUrl());
+        QCOMPARE(form.missing(), QStringList{"accountName"});
         QVERIFY(!form.submit());
+        QCOMPARE(form.missing(), QStringList{"accountName"});
         spin(50);
         QCOMPARE(f.provider.requestCount(ProviderAccounts::kLoginPath), 0);
 
-        // A wrong password: failure reported, the typed values stay.
+        // A wrong password: failure reported with its reason, the typed values stay.
         form.setAccountName("living room");
+        QCOMPARE(form.missing(), QStringList());
         form.setPassword("wrong");
         QVERIFY(form.submit());
         QTRY_COMPARE(failed.count(), 1);
+        QCOMPARE(failed.at(0).at(0).toString(), qtTrId("signin_why_refused"));
+        QCOMPARE(f.auth->failure(), SignInFailure::Refused);
         QCOMPARE(navigate.count(), 0);
         QCOMPARE(form.accountName(), QStringLiteral("living room"));
         QCOMPARE(form.password(), QStringLiteral("wrong"));
@@ -203,6 +210,7 @@ private Q_SLOTS:
         form.setAccountName("phone");
         form.setServerAddress(f.provider.baseUrl() + linkTail);
         QCOMPARE(form.submit(), sent);
+        QCOMPARE(form.linkUnreadable(), !sent);
         if (!sent) {
             spin(50);
             QCOMPARE(f.provider.requestCount(ProviderAccounts::kLoginPath), 0);
@@ -231,14 +239,24 @@ private Q_SLOTS:
         form.load();
         QTRY_COMPARE(form.savedAccounts()->count(), 2);
 
-        // Nothing typed: the button does nothing. Switching forms empties every field.
+        // Nothing typed, or any of the three a login needs left empty: the button sends nothing
+        // and names what is missing (the account name may stay empty). Switching forms empties
+        // every field and every mark.
         QVERIFY(!form.submit());
+        QCOMPARE(form.missing(), (QStringList{"username", "password", "serverAddress"}));
+        form.setUsername("ann");
+        form.setServerAddress(f.provider.baseUrl());
+        QVERIFY(!form.submit());
+        QCOMPARE(form.missing(), QStringList{"password"});
+        spin(50);
+        QCOMPARE(f.provider.requestCount(ProviderAccounts::kLoginPath), 2); // the two sign-ins above
         form.setUsername("x");
         form.setPassword("y");
         form.setAccountName("z");
         form.setServerAddress("http://h");
         form.setForm(RegisterViewModel::SavedAccounts);
         QCOMPARE(form.username() + form.password() + form.accountName() + form.serverAddress(), QString());
+        QCOMPARE(form.missing(), QStringList());
         QVERIFY(!form.submit());
 
         // Choosing a saved account switches to it at once.

@@ -110,6 +110,8 @@ Window {
     property WatchingCubit watchingHolder
     property CatchupCubit catchupHolder
     property SharedPreferService prefsStore
+    LayoutMirroring.enabled: QueryApp.isArabic
+    LayoutMirroring.childrenInherit: true
     KeyDispatcher { window: win }
     )" + screen
            + R"( {
@@ -158,6 +160,17 @@ QString where(QmlScreen &screen)
     return section + "/" + name;
 }
 
+// The digits of a text that are not the plain 0-9.
+QString otherDigits(const QString &text)
+{
+    QString found;
+    for (const QChar c : text) {
+        if (c.isDigit() && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+            found += c;
+    }
+    return found;
+}
+
 } // namespace
 
 class TstHomeKeys : public QObject {
@@ -176,6 +189,8 @@ private Q_SLOTS:
         m_app->query().setIsTV(true);
         m_app->query().setSize(1000, 600);
     }
+    // A test that stops half-way leaves the next one in English all the same.
+    void cleanup() { m_app->localisation().setLanguage(QStringLiteral("en")); }
     void cleanupTestCase() { m_app.reset(); }
 
     // First visit: the full download runs about a second after the screen shows, the
@@ -386,6 +401,114 @@ private Q_SLOTS:
         QCOMPARE(label(screen, "liveSection"), QStringLiteral("0 chaînes "));
         QCOMPARE(screen.item("catchupButton")->findChild<QQuickItem *>("title")->property("text").toString(),
                  QStringLiteral("Replay"));
+        m_app->localisation().setLanguage("en");
+    }
+
+    // Every control of the home screen shows where the focus is, in both reading directions.
+    void focusShowsOnEveryControl_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Arabic") << "ar";
+    }
+    void focusShowsOnEveryControl()
+    {
+        QFETCH(QString, language);
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true);
+        m_app->localisation().setLanguage(language);
+        QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
+        QTRY_COMPARE(label(screen, "liveSection"), "0 " + qtTrId("Channels") + " ");
+        // Three tiles, their three refresh buttons, the catch-up entry and the three bar buttons.
+        QCOMPARE(screen.controls().size(), 10);
+        const QStringList unmarked = screen.controlsWithoutFocusMark();
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
+        m_app->localisation().setLanguage("en");
+    }
+
+    // In Arabic the account lines read from the right: "Logged In:" first, then the date;
+    // the dates and the counts are written with the same digits.
+    void accountLinesFollowTheReadingDirection_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("French") << "fr";
+        QTest::newRow("Arabic") << "ar";
+    }
+    void accountLinesFollowTheReadingDirection()
+    {
+        QFETCH(QString, language);
+        const bool rightToLeft = language == QLatin1String("ar");
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true);
+        awaitFuture(f.download.downloadMovies());
+        m_app->localisation().setLanguage(language);
+        QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(label(screen, "moviesSection"), "15 " + qtTrId("movies") + " ");
+        QQuickItem *creation = screen.item("creationLine")->findChild<QQuickItem *>("text");
+        QQuickItem *expiry = screen.item("expiryLine")->findChild<QQuickItem *>("text");
+        const QString expires = m_app->format().expirationDate(QStringLiteral("1893456000"));
+        const QString year = QStringLiteral("2030");
+        QVERIFY2(expires.contains(year), qPrintable(expires)); // 0-9 in every language
+        QVERIFY(creation->property("text").toString().contains(QLatin1String("Logged In")));
+        QVERIFY(expiry->property("text").toString().contains(expires));
+        const qreal loggedIn = QmlScreen::drawnAt(creation, QStringLiteral("Logged In"));
+        const qreal date = QmlScreen::drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
+        QVERIFY(loggedIn >= 0 && date >= 0);
+        // The colon stays with its Latin label, in either direction.
+        QVERIFY(QmlScreen::drawnAt(creation, QStringLiteral("In:")) > QmlScreen::drawnAt(creation, QStringLiteral("Logged")));
+        QVERIFY2(rightToLeft ? loggedIn > date : loggedIn < date,
+                 qPrintable(QStringLiteral("label at %1, date at %2").arg(loggedIn).arg(date)));
+        const qreal word = QmlScreen::drawnAt(expiry, qtTrId("exper"));
+        const qreal when = QmlScreen::drawnAt(expiry, year);
+        QVERIFY2(rightToLeft ? word > when : word < when,
+                 qPrintable(QStringLiteral("label at %1, date at %2").arg(word).arg(when)));
+        // One digit style on the screen: the counts, the dates.
+        const QString shown = label(screen, "liveSection") + label(screen, "moviesSection")
+                              + label(screen, "seriesSection") + creation->property("text").toString()
+                              + expiry->property("text").toString();
+        QCOMPARE(otherDigits(shown), QString());
+        m_app->localisation().setLanguage("en");
+    }
+
+    // At the layout's smallest wide size the catch-up entry and the account lines fit: smaller
+    // letters or a second line, nothing cut.
+    void narrowSectionsKeepTheirTexts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("French") << "fr";
+        QTest::newRow("Arabic") << "ar";
+    }
+    void narrowSectionsKeepTheirTexts()
+    {
+        QFETCH(QString, language);
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true);
+        m_app->localisation().setLanguage(language);
+        QmlScreen screen(host("WelcomeScreen", kHome, 600, 600), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
+        const QList<QQuickItem *> texts = {screen.item("catchupButton")->findChild<QQuickItem *>("title"),
+                                           screen.item("expiryLine")->findChild<QQuickItem *>("text"),
+                                           screen.item("creationLine")->findChild<QQuickItem *>("text")};
+        for (QQuickItem *text : texts) {
+            QVERIFY(text->isVisible());
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+            // Drawn inside its box.
+            QQuickItem *box = text->parentItem()->parentItem();
+            const QRectF drawn = text->mapRectToItem(box, QRectF(0, 0, text->width(), text->height()));
+            QVERIFY2(drawn.left() >= -0.5 && drawn.right() <= box->width() + 0.5,
+                     qPrintable(QStringLiteral("%1 from %2 to %3 in %4")
+                                    .arg(text->property("text").toString())
+                                    .arg(drawn.left())
+                                    .arg(drawn.right())
+                                    .arg(box->width())));
+            QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
+        }
         m_app->localisation().setLanguage("en");
     }
 

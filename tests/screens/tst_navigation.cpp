@@ -184,6 +184,42 @@ Window {
         QCOMPARE(backs.count(), 2);
     }
 
+    // An edited text keeps OK for itself (a new line, the end of the line), unless it declares
+    // what OK does: then that runs and the text is left as it was.
+    void okInAnEditedText()
+    {
+        QmlScreen screen(R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 640; height: 480
+    property int oks: 0
+    property int accepted: 0
+    KeyDispatcher { window: win }
+    TextArea { objectName: "plain"; x: 20; y: 20; width: 200; height: 80; focus: true }
+    TextArea { objectName: "declared"; x: 20; y: 120; width: 200; height: 80; Nav.onOk: win.oks++ }
+    TextField { objectName: "line"; x: 20; y: 220; width: 200; onAccepted: win.accepted++ }
+}
+)");
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QObject *root = screen.root();
+        screen.type("ab");
+        screen.press(Qt::Key_Return);
+        QCOMPARE(screen.item("plain")->property("text").toString(), QStringLiteral("ab\n"));
+        screen.item("declared")->forceActiveFocus();
+        screen.type("cd");
+        screen.press({Qt::Key_Return, Qt::Key_Enter});
+        QCOMPARE(root->property("oks").toInt(), 2);
+        QCOMPARE(screen.item("declared")->property("text").toString(), QStringLiteral("cd"));
+        screen.item("line")->forceActiveFocus();
+        screen.press(Qt::Key_Return);
+        QCOMPARE(root->property("accepted").toInt(), 1);
+        QCOMPARE(root->property("oks").toInt(), 2);
+    }
+
     // An open dialog holds the focus; the screen below cannot be reached by arrows, and
     // the focus goes back to the screen once it closes.
     void openPopupKeepsTheFocusInside()

@@ -24,7 +24,9 @@ Window {
     property AuthBloc authHolder
     property SettingsCubit settingsHolder
     property AuthLocale accountsStore
-    KeyDispatcher { window: win }
+    LayoutMirroring.enabled: QueryApp.isArabic
+    LayoutMirroring.childrenInherit: true
+    KeyDispatcher { window: win; onBackRequested: AppRouter.back() }
     )" + screen
            + R"( {
         objectName: "screen"
@@ -61,6 +63,8 @@ private Q_SLOTS:
         // The root provides the router, the messages, the screen queries and the formatting helpers.
         m_app = std::make_unique<MyApp>();
     }
+    // A test that stops half-way leaves the next one in English all the same.
+    void cleanup() { m_app->localisation().setLanguage(QStringLiteral("en")); }
     void cleanupTestCase() { m_app.reset(); }
 
     // The whole television sign-in by keys alone: fields, a wrong password, the right one.
@@ -69,7 +73,7 @@ private Q_SLOTS:
         AccountFixture f;
         QmlScreen screen(host("RegisterUserTv", kInject), deps(f));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
-        QSignalSpy replaced(&m_app->router(), &AppRouter::replaceRequested);
+        QSignalSpy home(&m_app->router(), &AppRouter::stackReplaceRequested);
         QSignalSpy pushed(&m_app->router(), &AppRouter::pushRequested);
         QSignalSpy banners(&m_app->toasts(), &Toasts::bannerRequested);
 
@@ -90,8 +94,8 @@ private Q_SLOTS:
 
         QTRY_COMPARE(banners.count(), 1);
         QCOMPARE(banners.at(0).at(0).toString(), qtTrId("login_2"));
-        QCOMPARE(banners.at(0).at(1).toString(), qtTrId("login_3"));
-        QCOMPARE(replaced.count(), 0);
+        QCOMPARE(banners.at(0).at(1).toString(), qtTrId("login_3") + "\n" + qtTrId("signin_why_refused"));
+        QCOMPARE(home.count(), 0);
         QCOMPARE(screen.item("accountNameField")->property("text").toString(), QStringLiteral("den"));
         QTRY_COMPARE(screen.focused(), QStringLiteral("loginButton"));
 
@@ -107,11 +111,268 @@ private Q_SLOTS:
         QTRY_VERIFY(f.auth->loading());
         QVERIFY(screen.item("progress")->isVisible());
         QVERIFY(!screen.item("form")->isVisible());
-        QTRY_COMPARE(replaced.count(), 1);
+        QTRY_COMPARE(home.count(), 1);
         QCOMPARE(m_app->router().currentPath(), QStringLiteral("/welcome"));
         QCOMPARE(await(f.locale->getUser())->accountName, QStringLiteral("den"));
         QCOMPARE(banners.count(), 1);
         QCOMPARE(pushed.count(), 0);
+    }
+
+    // An empty field keeps LOG IN from sending anything, and says which one is missing in the
+    // field itself; the remote lands on the first of them, and typing clears the mark.
+    void televisionSignInSaysWhatIsMissing_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Arabic") << "ar";
+    }
+    void televisionSignInSaysWhatIsMissing()
+    {
+        QFETCH(QString, language);
+        m_app->localisation().setLanguage(language);
+        AccountFixture f;
+        QmlScreen screen(host("RegisterUserTv", kInject), deps(f));
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        const auto placeholder = [&screen](const char *field) {
+            return screen.item(field)->property("placeholderText").toString();
+        };
+        QTRY_COMPARE(screen.focused(), QStringLiteral("accountNameField"));
+        screen.type("den");
+        screen.press({Qt::Key_Down, Qt::Key_Down});
+        screen.type("s3cret");
+        screen.press({Qt::Key_Down, Qt::Key_Down});
+        QCOMPARE(screen.focused(), QStringLiteral("loginButton"));
+        screen.press(Qt::Key_Return);
+        spin(50);
+        QCOMPARE(f.provider.requestCount(ProviderAccounts::kLoginPath), 0);
+        QCOMPARE(placeholder("usernameField"), qtTrId("signin_required").arg(qtTrId("login_9")));
+        QCOMPARE(placeholder("serverField"), qtTrId("signin_required").arg(qtTrId("login_13")));
+        QCOMPARE(placeholder("accountNameField"), qtTrId("login_7")); // filled: no mark
+        QCOMPARE(placeholder("passwordField"), qtTrId("login_11"));
+        QVERIFY(qtTrId("signin_required") != QLatin1String("signin_required")); // translated
+        QCOMPARE(screen.focused(), QStringLiteral("usernameField"));
+        screen.type("ann");
+        QCOMPARE(placeholder("usernameField"), qtTrId("login_9"));
+        QCOMPARE(placeholder("serverField"), qtTrId("signin_required").arg(qtTrId("login_13")));
+        m_app->localisation().setLanguage("en");
+    }
+
+    // The failure banner keeps its words and says why on a second line; while the sign-in runs
+    // the screen says so beside the spinner.
+    void signInFailureSaysWhy_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("server"); // "<provider>" stands for the test provider's address
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("reason");
+        for (const char *language : {"en", "ar"}) {
+            QTest::addRow("no scheme, %s", language) << language << "tv.example.com:8080" << "s3cret"
+                                                      << "signin_why_address";
+            QTest::addRow("nothing listens, %s", language) << language << "http://127.0.0.1:1" << "s3cret"
+                                                            << "signin_why_no_answer";
+            QTest::addRow("wrong password, %s", language) << language << "<provider>" << "wrong"
+                                                           << "signin_why_refused";
+            QTest::addRow("not a provider, %s", language) << language << "<provider>/web" << "s3cret"
+                                                           << "signin_why_not_provider";
+        }
+    }
+    void signInFailureSaysWhy()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, server);
+        QFETCH(QString, password);
+        QFETCH(QString, reason);
+        m_app->localisation().setLanguage(language);
+        AccountFixture f;
+        // A slow answer, so that the waiting screen can be seen.
+        const auto table = f.table;
+        const quint16 port = f.provider.port();
+        f.provider.setOverride([table, port](const ProviderRequest &request) {
+            ProviderResponse response = request.path == QLatin1String(ProviderAccounts::kLoginPath)
+                                            ? table->handleLogin(request, port)
+                                            : ProviderResponse::notFound();
+            response.delayMs = 300;
+            return response;
+        });
+        QmlScreen screen(host("RegisterUserTv", kInject), deps(f));
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QSignalSpy banners(&m_app->toasts(), &Toasts::bannerRequested);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("accountNameField"));
+        screen.type("den");
+        screen.press(Qt::Key_Return);
+        screen.type("ann");
+        screen.press(Qt::Key_Return);
+        screen.type(password);
+        screen.press(Qt::Key_Return);
+        QCOMPARE(screen.focused(), QStringLiteral("serverField"));
+        screen.type(QString(server).replace(QLatin1String("<provider>"), f.provider.baseUrl()));
+        screen.press(Qt::Key_Return);
+        QCOMPARE(screen.focused(), QStringLiteral("loginButton"));
+        screen.press(Qt::Key_Return);
+        // Answers from the provider come slowly: the wait is seen, and said.
+        if (server.startsWith(QLatin1String("<provider>"))) {
+            QTRY_VERIFY(f.auth->loading());
+            QQuickItem *words = screen.item("progressText");
+            QVERIFY(words->isVisible());
+            QCOMPARE(words->property("text").toString(), qtTrId("signin_running"));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(banners.count(), 1, 10000);
+        QCOMPARE(banners.at(0).at(0).toString(), qtTrId("login_2"));
+        QCOMPARE(banners.at(0).at(1).toString(), qtTrId("login_3") + "\n" + qtTrId(qPrintable(reason)));
+        QVERIFY(qtTrId(qPrintable(reason)) != reason);
+        QVERIFY(!screen.item("progressText")->isVisible());
+        m_app->localisation().setLanguage("en");
+    }
+
+    // The phone form by keys: OK moves from field to field (the large address box too, which
+    // takes no line break), LOG IN marks what is missing, an unreadable link says so on screen;
+    // in Arabic the labels and an empty field's caret sit on the right, like the hints.
+    void phoneSignInByKeys_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Arabic") << "ar";
+    }
+    void phoneSignInByKeys()
+    {
+        QFETCH(QString, language);
+        const bool arabic = language == QLatin1String("ar");
+        m_app->localisation().setLanguage(language);
+        AccountFixture f;
+        QmlScreen screen(host("RegisterScreen", kInjectAll), deps(f));
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QObject *vm = screen.item("screen")->property("viewModel").value<QObject *>();
+        m_app->router().go("/register");
+        const auto editor = [&screen](const char *input) {
+            return screen.item(input)->property("editor").value<QQuickItem *>();
+        };
+        const auto placeholder = [&](const char *input) { return editor(input)->property("placeholderText").toString(); };
+        QTRY_COMPARE(screen.focused(), QStringLiteral("xtreamChoice"));
+
+        // Labels and empty boxes start at the reading side.
+        for (const char *input : {"accountNameInput", "usernameInput", "serverInput"}) {
+            QQuickItem *label = screen.item(input)->findChild<QQuickItem *>("label");
+            const int align = label->property("effectiveHorizontalAlignment").toInt();
+            QCOMPARE(align, int(arabic ? Qt::AlignRight : Qt::AlignLeft));
+            QQuickItem *box = editor(input);
+            const QRectF caret = box->property("cursorRectangle").toRectF();
+            QVERIFY2(arabic ? caret.x() > box->width() / 2 : caret.x() < box->width() / 2,
+                     qPrintable(QStringLiteral("%1: caret at %2 of %3").arg(input).arg(caret.x()).arg(box->width())));
+        }
+
+        // LOG IN with nothing typed: the three fields a login needs are marked, and the focus
+        // goes to the first of them.
+        screen.item("loginButton")->forceActiveFocus();
+        screen.press(Qt::Key_Return);
+        QCOMPARE(vm->property("missing").toStringList(), (QStringList{"username", "password", "serverAddress"}));
+        QCOMPARE(placeholder("usernameInput"), qtTrId("signin_required").arg(qtTrId("login_9")));
+        QCOMPARE(placeholder("serverInput"), qtTrId("signin_required").arg(qtTrId("login_13")));
+        QCOMPARE(placeholder("accountNameInput"), qtTrId("login_8")); // the account name may stay empty
+        QTRY_COMPARE(screen.focused(), QStringLiteral("usernameInput"));
+        QCOMPARE(f.provider.requestCount(ProviderAccounts::kLoginPath), 0);
+
+        // OK moves on from field to field, through the large box, to the button.
+        editor("accountNameInput")->forceActiveFocus();
+        screen.type("phone");
+        screen.press(Qt::Key_Return);
+        QCOMPARE(screen.focused(), QStringLiteral("usernameInput"));
+        screen.type("ann");
+        screen.press(Qt::Key_Enter);
+        QCOMPARE(screen.focused(), QStringLiteral("passwordInput"));
+        screen.type("s3cret");
+        screen.press(Qt::Key_Return);
+        QCOMPARE(screen.focused(), QStringLiteral("serverInput"));
+        screen.type(f.provider.baseUrl());
+        screen.press(Qt::Key_Return);
+        QCOMPARE(screen.focused(), QStringLiteral("loginButton"));
+        QCOMPARE(vm->property("serverAddress").toString(), f.provider.baseUrl()); // no line break
+        QCOMPARE(vm->property("missing").toStringList(), QStringList());
+        screen.press(Qt::Key_Return);
+        QTRY_VERIFY(f.auth->loading());
+        QQuickItem *words = screen.item("loginButton")->findChild<QQuickItem *>("loadingText");
+        QVERIFY(words->isVisible());
+        QCOMPARE(words->property("text").toString(), qtTrId("signin_running"));
+        QTRY_COMPARE(m_app->router().currentPath(), QStringLiteral("/welcome"));
+        QCOMPARE(m_app->router().stackPaths(), QStringList{"/welcome"});
+
+        // The link form: empty, then unreadable, says so on screen.
+        vm->setProperty("form", 0);
+        screen.item("loginButton")->forceActiveFocus();
+        screen.press(Qt::Key_Return);
+        QCOMPARE(placeholder("linkInput"), qtTrId("signin_required").arg(qtTrId("login_6")));
+        QTRY_COMPARE(screen.focused(), QStringLiteral("linkInput"));
+        screen.type("not a link");
+        QQuickItem *note = screen.item("linkInput")->findChild<QQuickItem *>("problemNote");
+        QVERIFY(!note->isVisible());
+        screen.item("loginButton")->forceActiveFocus();
+        screen.press(Qt::Key_Return);
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->property("text").toString(), qtTrId("signin_link_unreadable"));
+        editor("linkInput")->forceActiveFocus();
+        screen.type("x");
+        QVERIFY(!note->isVisible()); // the link changed: the note goes
+        m_app->localisation().setLanguage("en");
+    }
+
+    // Back closes the account dialog only, never the page beneath it; with no dialog open it
+    // leaves the page. In Arabic the dialog is mirrored like the page.
+    void backOnTheAccountDialogClosesTheDialogOnly_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("key");
+        QTest::newRow("English, escape") << "en" << int(Qt::Key_Escape);
+        QTest::newRow("English, remote back") << "en" << int(Qt::Key_Back);
+        QTest::newRow("Arabic, escape") << "ar" << int(Qt::Key_Escape);
+        QTest::newRow("Arabic, backspace") << "ar" << int(Qt::Key_Backspace);
+    }
+    void backOnTheAccountDialogClosesTheDialogOnly()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, key);
+        m_app->localisation().setLanguage(language);
+        AccountFixture f;
+        f.signIn("ann", "s3cret", "first");
+        m_app->router().go("/welcome");
+        m_app->router().push("users");
+        QmlScreen screen(host("UsersPage", kInjectAll), deps(f));
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(screen.focused(), QStringLiteral("account0"));
+        QObject *dialog = screen.object("accountDialog");
+        screen.press(Qt::Key_Return);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QTRY_COMPARE(screen.focused(), QStringLiteral("dialogLogin"));
+        // Mirrored with the page: "Login" stands at the start of the reading line.
+        const qreal login = screen.item("dialogLogin")->mapToScene({0, 0}).x();
+        const qreal remove = screen.item("dialogDelete")->mapToScene({0, 0}).x();
+        QVERIFY2(language == QLatin1String("ar") ? login < remove : login > remove,
+                 qPrintable(QStringLiteral("login at %1, delete at %2").arg(login).arg(remove)));
+        QQuickItem *title = dialog->property("header").value<QQuickItem *>();
+        QCOMPARE(title->property("effectiveHorizontalAlignment").toInt(),
+                 int(language == QLatin1String("ar") ? Qt::AlignRight : Qt::AlignLeft));
+
+        // The card's lines read from the reading side: the label first, then the value.
+        QQuickItem *nameLine = nullptr;
+        QList<QQuickItem *> pending{screen.item("account0")};
+        while (!pending.isEmpty() && !nameLine) {
+            QQuickItem *item = pending.takeFirst();
+            if (item->inherits("QQuickText") && item->property("text").toString().contains(QLatin1String("first")))
+                nameLine = item;
+            pending += item->childItems();
+        }
+        QVERIFY(nameLine);
+        const qreal label = QmlScreen::drawnAt(nameLine, QStringLiteral("name"));
+        const qreal value = QmlScreen::drawnAt(nameLine, QStringLiteral("first"));
+        QVERIFY2(language == QLatin1String("ar") ? label > value : label < value,
+                 qPrintable(QStringLiteral("label at %1, value at %2").arg(label).arg(value)));
+
+        screen.press(Qt::Key(key));
+        QTRY_VERIFY(!dialog->property("visible").toBool());
+        spin(50);
+        QCOMPARE(m_app->router().stackPaths(), (QStringList{"/welcome", "/users"}));
+        QTRY_COMPARE(screen.focused(), QStringLiteral("account0"));
+        screen.press(Qt::Key(key));
+        QCOMPARE(m_app->router().stackPaths(), QStringList{"/welcome"});
+        m_app->localisation().setLanguage("en");
     }
 
     void televisionSignInOpensTheUsersPage()
@@ -120,12 +381,13 @@ private Q_SLOTS:
         QmlScreen screen(host("RegisterUserTv", kInject), deps(f));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QSignalSpy pushed(&m_app->router(), &AppRouter::pushRequested);
-        // An empty form does nothing on OK.
+        // An empty form sends nothing on OK; the focus goes to the first empty field.
         screen.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
         QCOMPARE(screen.focused(), QStringLiteral("loginButton"));
         screen.press(Qt::Key_Return);
         QVERIFY(!f.auth->loading());
-        screen.press(Qt::Key_Down);
+        QCOMPARE(screen.focused(), QStringLiteral("accountNameField"));
+        screen.press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
         QCOMPARE(screen.focused(), QStringLiteral("usersButton"));
         screen.press(Qt::Key_Return);
         QCOMPARE(pushed.count(), 1);
@@ -196,7 +458,7 @@ private Q_SLOTS:
         f.signIn("bob", "hunter22", "second");
         QmlScreen screen(host("UsersPage", kInjectAll), deps(f));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
-        QSignalSpy pushed(&m_app->router(), &AppRouter::pushRequested);
+        QSignalSpy restarted(&m_app->router(), &AppRouter::stackReplaceRequested);
         QTRY_COMPARE(screen.focused(), QStringLiteral("account0"));
         // Only the active account is framed in red.
         const auto frameWidth = [&screen](const char *card) {
@@ -240,8 +502,9 @@ private Q_SLOTS:
         screen.press(Qt::Key_Return);
         QTRY_COMPARE(screen.focused(), QStringLiteral("dialogLogin"));
         screen.press(Qt::Key_Return);
-        QTRY_COMPARE(pushed.count(), 1);
-        QCOMPARE(m_app->router().currentPath(), QStringLiteral("/"));
+        QTRY_COMPARE(restarted.count(), 1);
+        // A new start: the users page and the screens under it are out of the history.
+        QCOMPARE(m_app->router().stackPaths(), QStringList{QStringLiteral("/")});
     }
 
     void usersPageWithoutAccountsShowsOnlyTheAddCard()
@@ -282,13 +545,88 @@ private Q_SLOTS:
         QCOMPARE(m_app->router().currentPath(), QStringLiteral("/register-tv"));
     }
 
+    // The introduction's feature lines break between words in a narrow column instead of
+    // running under the offers: nothing is cut at the window's size nor at 600 wide.
+    void introLinesKeepWholeWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        for (const char *language : {"en", "fr", "ar"}) {
+            QTest::addRow("%s, 1000 wide", language) << language << 1000;
+            QTest::addRow("%s, 600 wide", language) << language << 600;
+        }
+    }
+    void introLinesKeepWholeWords()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        m_app->localisation().setLanguage(language);
+        QmlScreen screen(host("IntroScreenTv"));
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        screen.window()->resize(width, 600);
+        QTRY_COMPARE(screen.window()->width(), width);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("offer0"));
+        QQuickItem *offerList = screen.item("offers");
+        const QRectF offers = offerList->mapRectToScene(QRectF(0, 0, offerList->width(), offerList->height()));
+        int lines = 0;
+        for (QQuickItem *text : screen.item("screen")->findChildren<QQuickItem *>("text")) {
+            if (!text->inherits("QQuickText") || text->property("text").toString().isEmpty())
+                continue;
+            ++lines;
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+            const QRectF drawn = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+            // On the side of the offers' column it never reaches into it.
+            QVERIFY2(language == QLatin1String("ar") ? drawn.left() >= offers.right() - 0.5
+                                                     : drawn.right() <= offers.left() + 0.5,
+                     qPrintable(QStringLiteral("%1 drawn from %2 to %3, the offers from %4 to %5")
+                                    .arg(text->property("text").toString())
+                                    .arg(drawn.left())
+                                    .arg(drawn.right())
+                                    .arg(offers.left())
+                                    .arg(offers.right())));
+            QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
+        }
+        QCOMPARE(lines, 2);
+        m_app->localisation().setLanguage("en");
+    }
+
+    // A screen still to come stands in with its title in words and a back button the mouse
+    // can use (and OK, from the remote).
+    void standInPageGoesBack_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("English, mouse") << "en" << true;
+        QTest::newRow("English, OK") << "en" << false;
+        QTest::newRow("Arabic, mouse") << "ar" << true;
+    }
+    void standInPageGoesBack()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, mouse);
+        m_app->localisation().setLanguage(language);
+        m_app->router().go("/welcome");
+        m_app->router().push("series-details");
+        QmlScreen screen(host("PlaceholderPage", "routeName: \"series-details\""));
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QCOMPARE(screen.item("title")->property("text").toString(), qtTrId("route_series_details"));
+        QVERIFY(qtTrId("route_series_details") != QLatin1String("route_series_details"));
+        QTRY_COMPARE(screen.focused(), QStringLiteral("backButton"));
+        if (mouse)
+            screen.click(screen.item("backButton"));
+        else
+            screen.press(Qt::Key_Return);
+        QCOMPARE(m_app->router().stackPaths(), QStringList{"/welcome"});
+        m_app->localisation().setLanguage("en");
+    }
+
     void phoneSignInForms()
     {
         AccountFixture f;
         f.signIn("ann", "s3cret", "first");
         QmlScreen screen(host("RegisterScreen", kInjectAll), deps(f));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
-        QSignalSpy pushed(&m_app->router(), &AppRouter::pushRequested);
+        QSignalSpy home(&m_app->router(), &AppRouter::stackReplaceRequested);
         QObject *vm = screen.item("screen")->property("viewModel").value<QObject *>();
         QTRY_VERIFY(screen.item("savedChoice")->isVisible());
         QCOMPARE(screen.focused(), QStringLiteral("xtreamChoice"));
@@ -306,7 +644,8 @@ private Q_SLOTS:
         screen.press(Qt::Key_Down);
         QCOMPARE(screen.focused(), QStringLiteral("savedAccount0"));
         screen.press(Qt::Key_Return);
-        QTRY_COMPARE(pushed.count(), 1);
+        QTRY_COMPARE(home.count(), 1);
+        QCOMPARE(m_app->router().stackPaths(), QStringList{QStringLiteral("/welcome")});
     }
 };
 

@@ -1,6 +1,11 @@
 #include "qml_screen.h"
 
+#include "presentation/navigation/directional_focus.h"
+
 #include <QQmlComponent>
+#include <QQuickItemGrabResult>
+#include <QSignalSpy>
+#include <QTextLayout>
 #include <QKeyEvent>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -107,4 +112,119 @@ void QmlScreen::click(QQuickItem *item)
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     QCoreApplication::processEvents();
+}
+
+namespace {
+
+void collectControls(QQuickItem *item, QQuickItem *skip, QList<QQuickItem *> &out)
+{
+    if (item == skip || !item->isVisible())
+        return;
+    if (DirectionalFocus::isCandidate(item))
+        out.append(item);
+    const auto children = item->childItems();
+    for (QQuickItem *child : children)
+        collectControls(child, skip, out);
+}
+
+bool related(const QQuickItem *a, const QQuickItem *b)
+{
+    for (const QQuickItem *p = a; p; p = p->parentItem()) {
+        if (p == b)
+            return true;
+    }
+    for (const QQuickItem *p = b; p; p = p->parentItem()) {
+        if (p == a)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QList<QQuickItem *> QmlScreen::controls(QQuickItem *scope) const
+{
+    QList<QQuickItem *> out;
+    if (!m_window)
+        return out;
+    if (scope) {
+        collectControls(scope, nullptr, out);
+    } else {
+        collectControls(m_window->contentItem(), DirectionalFocus::overlayOf(m_window), out);
+    }
+    return out;
+}
+
+QImage QmlScreen::grab(QQuickItem *item)
+{
+    // Let bindings, layouts and the frame follow the last change first.
+    QTest::qWait(30);
+    const QSharedPointer<QQuickItemGrabResult> result = item->grabToImage();
+    if (!result)
+        return QImage();
+    QSignalSpy ready(result.data(), &QQuickItemGrabResult::ready);
+    if (ready.isEmpty() && !ready.wait(3000))
+        return QImage();
+    return result->image();
+}
+
+QString QmlScreen::pathOf(const QQuickItem *item)
+{
+    QStringList names;
+    for (const QQuickItem *p = item; p; p = p->parentItem()) {
+        if (!p->objectName().isEmpty())
+            names.prepend(p->objectName());
+    }
+    if (names.isEmpty() || names.constLast() != item->objectName())
+        names.append(QString::fromLatin1(item->metaObject()->className()));
+    return names.join(QLatin1Char('/'));
+}
+
+QStringList QmlScreen::controlsWithoutFocusMark(QQuickItem *scope)
+{
+    QStringList unmarked;
+    const QList<QQuickItem *> all = controls(scope);
+    // Where the focus goes when a screen has a single control: a plain item off its edge.
+    QQuickItem sink;
+    sink.setParentItem(scope ? scope : m_window->contentItem());
+    sink.setSize(QSizeF(1, 1));
+    sink.setPosition(QPointF(-10, -10));
+    for (QQuickItem *control : all) {
+        QQuickItem *elsewhere = &sink;
+        for (QQuickItem *other : all) {
+            if (!related(other, control)) {
+                elsewhere = other;
+                break;
+            }
+        }
+        elsewhere->forceActiveFocus(Qt::TabFocusReason);
+        const QImage without = grab(control);
+        control->forceActiveFocus(Qt::TabFocusReason);
+        const QImage with = grab(control);
+        if (!control->hasActiveFocus())
+            unmarked.append(pathOf(control) + QStringLiteral(" (does not take the focus)"));
+        else if (without.isNull() || with.isNull())
+            unmarked.append(pathOf(control) + QStringLiteral(" (could not be drawn)"));
+        else if (without == with)
+            unmarked.append(pathOf(control));
+    }
+    return unmarked;
+}
+
+qreal QmlScreen::drawnAt(const QQuickItem *text, const QString &piece)
+{
+    const QString line = text->property("text").toString();
+    const int index = line.indexOf(piece);
+    if (index < 0)
+        return -1;
+    QTextLayout layout(line, text->property("font").value<QFont>());
+    QTextOption option;
+    option.setTextDirection(Qt::LayoutDirectionAuto);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine first = layout.createLine();
+    first.setLineWidth(100000);
+    layout.endLayout();
+    // The middle of the piece: its ends may touch a run of the other direction.
+    return first.cursorToX(index + piece.size() / 2);
 }

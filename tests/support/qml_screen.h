@@ -2,6 +2,7 @@
 // A real QML window for screen tests: loads QML text (with the program's own
 // module importable), shows it, and drives it with key presses like a remote.
 #include <QByteArray>
+#include <QImage>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -32,6 +33,21 @@ public:
     void type(const QString &text);
     /// Clicks the middle of the item with the mouse.
     void click(QQuickItem *item);
+
+    /// Every control the remote can reach under `scope` (the screen below any popup when
+    /// null), in the order of the item tree.
+    QList<QQuickItem *> controls(QQuickItem *scope = nullptr) const;
+    /// The item as it is drawn now (its own area, with everything it holds).
+    QImage grab(QQuickItem *item);
+    /// The controls under `scope` that draw exactly the same with the focus as without it,
+    /// named by where they sit ("screen/form/loginButton"). Each is grabbed with the focus on
+    /// another control, then with the focus on itself.
+    QStringList controlsWithoutFocusMark(QQuickItem *scope = nullptr);
+    /// Where, from the left, the middle of `piece` is drawn in the line of a Text item, as
+    /// the item lays it out (its direction taken from the text); -1 when it is not there.
+    static qreal drawnAt(const QQuickItem *text, const QString &piece);
+    /// Where an item sits: the object names from the root down to it.
+    static QString pathOf(const QQuickItem *item);
 
 private:
     QQmlEngine m_engine;

@@ -91,22 +91,29 @@ private Q_SLOTS:
         QSignalSpy popped(&router, &AppRouter::popRequested);
         router.start();
 
+        // Home starts a new history, whichever way it is opened.
         QVERIFY(router.replace(QStringLiteral("welcome")) > 0);
         QCOMPARE(router.stackPaths(), QStringList{QStringLiteral("/welcome")});
-        QCOMPARE(lastComponent(replaced), QStringLiteral("WelcomeScreen.qml"));
+        QCOMPARE(replaced.size(), 0);
+        QCOMPARE(lastComponent(stackReplaced), QStringLiteral("WelcomeScreen.qml"));
+        router.push(QStringLiteral("users"));
+        QVERIFY(router.replace(QStringLiteral("favourite")) > 0);
+        QCOMPARE(lastComponent(replaced), QStringLiteral("FavouriteScreen.qml"));
+        QCOMPARE(router.stackPaths(), (QStringList{QStringLiteral("/welcome"), QStringLiteral("/favourite")}));
+        router.pop();
 
         router.push(QStringLiteral("settings"));
         router.push(QStringLiteral("/download")); // a path works as well as a name
         QCOMPARE(router.stackPaths(),
                  (QStringList{QStringLiteral("/welcome"), QStringLiteral("/settings"), QStringLiteral("/download")}));
         QCOMPARE(router.currentName(), QStringLiteral("download"));
-        QCOMPARE(pushed.size(), 2);
+        QCOMPARE(pushed.size(), 3);
         QCOMPARE(lastProperties(pushed), QVariantMap()); // screens without an argument get none
 
         router.go(QStringLiteral("/welcome"));
         QCOMPARE(router.stackPaths(), QStringList{QStringLiteral("/welcome")});
-        QCOMPARE(stackReplaced.size(), 2);
-        QCOMPARE(popped.size(), 0);
+        QCOMPARE(stackReplaced.size(), 3);
+        QCOMPARE(popped.size(), 1);
     }
 
     void resultGoesToTheOpener()
@@ -150,10 +157,54 @@ private Q_SLOTS:
             got = result;
             ++calls;
         });
-        router.replace(QStringLiteral("welcome"));
+        router.replace(QStringLiteral("users"));
         QCOMPARE(calls, 1);
         QVERIFY(!got.isValid());
-        QCOMPARE(router.stackPaths(), (QStringList{QStringLiteral("/"), QStringLiteral("/welcome")}));
+        QCOMPARE(router.stackPaths(), (QStringList{QStringLiteral("/"), QStringLiteral("/users")}));
+    }
+
+    // Signed in, the home screen is the root: the sign-in screens, the introduction and the
+    // users page are out of the history whichever way the home screen was opened. A new start
+    // ("/", after signing out or switching account) drops the session before it.
+    void homeAndStartBeginTheHistory_data()
+    {
+        QTest::addColumn<QStringList>("steps"); // "push:route", "replace:route"
+        QTest::addColumn<QStringList>("stack");
+        QTest::newRow("television sign-in after the introduction")
+            << QStringList{"replace:intro-tv", "push:register-tv", "replace:welcome"} << QStringList{"/welcome"};
+        QTest::newRow("phone sign-in opens home on top")
+            << QStringList{"replace:platform-pick", "replace:register", "push:welcome"} << QStringList{"/welcome"};
+        QTest::newRow("sign-in from the users page of the sign-in screen")
+            << QStringList{"replace:register-tv", "push:users", "push:register-tv", "replace:welcome"}
+            << QStringList{"/welcome"};
+        QTest::newRow("account switch from the settings' users page")
+            << QStringList{"replace:welcome", "push:settings", "push:users", "push:/", "replace:welcome"}
+            << QStringList{"/welcome"};
+        QTest::newRow("signing out leaves no way back to the old home")
+            << QStringList{"replace:welcome", "push:settings", "push:/", "replace:register-tv"}
+            << QStringList{"/register-tv"};
+        QTest::newRow("screens above home stay until closed")
+            << QStringList{"replace:welcome", "push:settings", "push:users"}
+            << QStringList{"/welcome", "/settings", "/users"};
+    }
+    void homeAndStartBeginTheHistory()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, stack);
+        AppRouter router(nullptr);
+        router.setScreenLookup([](const QString &) { return true; });
+        router.start();
+        for (const QString &step : std::as_const(steps)) {
+            const QString route = step.section(QLatin1Char(':'), 1);
+            if (step.startsWith(QLatin1String("push:")))
+                QVERIFY(router.push(route) > 0);
+            else
+                QVERIFY(router.replace(route) > 0);
+        }
+        QCOMPARE(router.stackPaths(), stack);
+        // Back from the root stays there.
+        while (router.back()) { }
+        QCOMPARE(router.stackPaths(), QStringList{stack.constFirst()});
     }
 
     void arguments_data()

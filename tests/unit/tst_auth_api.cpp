@@ -124,35 +124,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("logLine");
+        QTest::addColumn<SignInFailure>("reason"); // what the sign-in screen will say
         QTest::newRow("auth 0") << "auth0"
-                                << "User did no login";
+                                << "User did no login" << SignInFailure::Refused;
         QTest::newRow("auth \"0\"") << "auth0text"
-                                    << "User did no login";
+                                    << "User did no login" << SignInFailure::Refused;
         QTest::newRow("wrong password") << "wrong"
-                                        << "User did no login";
+                                        << "User did no login" << SignInFailure::Refused;
         QTest::newRow("wrong password, 401") << "wrong401"
-                                             << "";
+                                             << "" << SignInFailure::Refused;
         QTest::newRow("server error") << "500"
-                                      << "";
+                                      << "" << SignInFailure::NotProvider;
         QTest::newRow("not JSON") << "html"
-                                  << "Error Auth: ";
+                                  << "Error Auth: " << SignInFailure::NotProvider;
         QTest::newRow("no user_info") << "nouserinfo"
-                                      << "Error Auth: ";
+                                      << "Error Auth: " << SignInFailure::NotProvider;
         QTest::newRow("never answers") << "hang"
-                                       << "Error Auth: ";
+                                       << "Error Auth: " << SignInFailure::NoAnswer;
         QTest::newRow("connection dropped") << "drop"
-                                            << "Error Auth: ";
+                                            << "Error Auth: " << SignInFailure::NoAnswer;
         QTest::newRow("cut off mid-answer") << "cut"
-                                            << "Error Auth: ";
+                                            << "Error Auth: " << SignInFailure::NoAnswer;
         QTest::newRow("bad address") << "badurl"
-                                     << "Error Auth: ";
+                                     << "Error Auth: " << SignInFailure::BadAddress;
         QTest::newRow("nobody listening") << "closed"
-                                          << "Error Auth: ";
+                                          << "Error Auth: " << SignInFailure::NoAnswer;
     }
     void failedLoginsChangeNothing()
     {
         QFETCH(QString, kind);
         QFETCH(QString, logLine);
+        QFETCH(SignInFailure, reason);
         Fixture f;
         QVERIFY(f.login("old", "old-pass", "Old"));
         f.prefs.setFirstTimeDownload(true);
@@ -206,7 +208,9 @@ private Q_SLOTS:
         LogCapture log;
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(f.login("new", password, "New", url), std::nullopt);
+        const SignInResult result = await(f.api.signIn("new", password, url, "New"));
+        QCOMPARE(result.user, std::nullopt);
+        QCOMPARE(result.failure, reason);
         QVERIFY(timer.elapsed() < 5000); // a provider that never answers ends in the time-out
         if (!logLine.isEmpty())
             QVERIFY2(log.contains(logLine), qPrintable(log.all()));
@@ -316,12 +320,17 @@ private Q_SLOTS:
                 r.hang = true;
                 return r;
             });
-        else if (kind == "empty")
+        else if (kind == "empty") {
+            // Not a failure: a build without server settings says so at info level.
             f.api.setServerSettingsUrl(QString());
+            QTest::ignoreMessage(QtInfoMsg,
+                                 "Server settings: no server-settings address is configured, using the defaults");
+            QCOMPARE(await(f.api.getServerSettings()), SettingsModel::defaults());
+            return;
+        }
         LogCapture log;
         const SettingsModel model = await(f.api.getServerSettings());
-        if (kind != "empty")
-            QCOMPARE(f.provider.requests().constLast().headers.value("user-agent"), QByteArray(http::kUserAgent));
+        QCOMPARE(f.provider.requests().constLast().headers.value("user-agent"), QByteArray(http::kUserAgent));
         if (read) {
             QCOMPARE(model.isDemo, std::optional<bool>(true));
             QCOMPARE(model.admobId, std::optional<QString>("x"));

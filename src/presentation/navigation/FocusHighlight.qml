@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 
 // The one focus highlight of the program: a soft fill of the focus colour with a
-// clear frame around it, shown while `shown` is true. Place it inside the item
-// it marks (it fills its parent).
+// clear frame around it, shown while `shown` is true. Place it inside the item it
+// marks (it fills its parent). It lies above the item's own content, so a card's
+// background, picture or panel never hides it.
 Rectangle {
     id: highlight
 
@@ -16,5 +17,5 @@ Rectangle {
     border.color: "#8667E9"
     border.width: 2
     visible: highlight.shown
-    z: -1
+    z: 1000
 }

@@ -190,9 +190,17 @@ bool KeyDispatcher::ok()
     if (!m_window)
         return false;
     QQuickItem *focused = m_window->activeFocusItem();
-    // An edited text keeps Enter: it ends the line or moves on to the next field.
-    if (!focused || focused == m_content || KeyHelper::isEditingText(focused))
+    if (!focused || focused == m_content)
         return false;
+    // An edited text keeps Enter (it ends the line or moves on to the next field), unless it
+    // says itself what OK does (a box of many lines whose text never holds a line break).
+    if (KeyHelper::isEditingText(focused)) {
+        NavKeysAttached *nav = NavKeysAttached::of(focused);
+        if (!nav || !nav->handlesOk())
+            return false;
+        Q_EMIT nav->ok();
+        return true;
+    }
     for (QQuickItem *item = focused; item && item != m_content; item = item->parentItem()) {
         if (NavKeysAttached *nav = NavKeysAttached::of(item); nav && nav->handlesOk()) {
             Q_EMIT nav->ok();
@@ -324,6 +332,18 @@ bool KeyDispatcher::afterDelivery(QKeyEvent *key)
 bool KeyDispatcher::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (m_enabled && m_window && watched == m_window && type == QEvent::ShortcutOverride) {
+        // An open popup answers Escape through a shortcut of its own, and with keys from the
+        // window system the press still reaches the window afterwards: the popup closed and
+        // the page beneath went back too. Claim Back here, so that the press comes through
+        // whole and closes the popup alone.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (KeyHelper::isBack(key->key(), m_window->activeFocusItem()) && topmostPopup(m_window)) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
     if (!m_enabled || !m_window || (type != QEvent::KeyPress && type != QEvent::KeyRelease))
         return QObject::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);

@@ -5,7 +5,7 @@
 // - OK: the focused item's own `Nav.onOk`, else its press (a button's own space
 //   press, a card's click()); else the nearest enclosing item with `Nav.onOk` (a list
 //   that opens its current row). An edited text keeps Enter for itself, and a parent's click() is never
-//   pressed for a focused child.
+//   pressed for a focused child. An edited text with its own `Nav.onOk` gets that instead.
 // - Back: the topmost open popup that holds the keys closes (a dialog is rejected);
 //   else the nearest `Nav.onBack` from the focused item up (the page's own back);
 //   else backRequested (the router goes back one screen). Backspace is Back only

@@ -12,7 +12,8 @@ FocusScope {
     // OK and clicks do nothing, yet the focus still lands (a button that turns inert under
     // the focus must not strand it).
     property bool inert: false
-    // Cards with a look of their own for the focus (a tint, a brighter face) turn the frame off.
+    // Only a card whose own focus look marks the whole card as clearly (a tint over all
+    // of it) turns the frame off; a brighter face or a border of a colour alone is not enough.
     property bool framed: true
     readonly property bool hovered: pointer.containsMouse
     readonly property alias frame: focusFrame

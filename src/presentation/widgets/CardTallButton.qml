@@ -8,6 +8,8 @@ CardBase {
 
     required property string title
     property bool isLoading: false
+    // Words beside the dots while loading, so the wait is said as well as shown.
+    property string loadingText: ""
     readonly property bool hasFocus: button.activeFocus
 
     signal pressed()
@@ -15,8 +17,9 @@ CardBase {
     implicitWidth: parent ? parent.width : 300
     implicitHeight: 55
     inert: button.isLoading
-    // The face brightens with the focus instead of a frame.
-    framed: false
+    frame.radius: 10
+    frame.fillOpacity: 0
+    frame.border.width: 3
     onTap: button.pressed()
     // Later size changes animate; the first layout of the screen does not (a button
     // growing from nothing would be out of reach for arrow keys while it grows).
@@ -57,9 +60,23 @@ CardBase {
         font.pixelSize: 17
         font.bold: true
     }
-    WavingDots {
-        objectName: "dots"
+    Row {
         anchors.centerIn: parent
+        spacing: 12
         visible: button.isLoading
+
+        WavingDots {
+            objectName: "dots"
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            objectName: "loadingText"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: button.loadingText !== ""
+            text: button.loadingText
+            color: Theme.textColor
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+        }
     }
 }

@@ -84,24 +84,34 @@ QFuture<AuthApi::Response> AuthApi::get(const QUrl &url)
 QFuture<std::optional<UserModel>> AuthApi::registerUser(const QString &username, const QString &password,
                                                         const QString &url, const QString &accountName)
 {
-    using Result = std::optional<UserModel>;
+    return signIn(username, password, url, accountName).then([](const SignInResult &result) { return result.user; });
+}
+
+QFuture<SignInResult> AuthApi::signIn(const QString &username, const QString &password, const QString &url,
+                                      const QString &accountName)
+{
+    const auto failed = [](SignInFailure why) { return QtFuture::makeReadyFuture(SignInResult{std::nullopt, why}); };
     const QUrl address = loginAddress(url, username, password);
     if (!address.isValid()) {
         line(QStringLiteral("Error Auth: invalid address ") + maskPassword(url, password));
-        return QtFuture::makeReadyFuture(Result());
+        return failed(SignInFailure::BadAddress);
     }
     const QString domain = address.scheme() + QStringLiteral("://") + address.host();
     const int typedPort = address.port();
     auto signIn
         = get(address)
               .then(this,
-                    [this, password, domain, typedPort, accountName](const Response &response) -> QFuture<Result> {
+                    [this, password, domain, typedPort, accountName,
+                     failed](const Response &response) -> QFuture<SignInResult> {
                         if (!response.error.isEmpty()) {
                             line(QStringLiteral("Error Auth: ") + maskPassword(response.error, password));
-                            return QtFuture::makeReadyFuture(Result());
+                            return failed(SignInFailure::NoAnswer);
                         }
+                        // Some providers refuse a wrong password with an HTTP status instead of auth 0.
+                        if (response.status == 401 || response.status == 403)
+                            return failed(SignInFailure::Refused);
                         if (response.status != 200)
-                            return QtFuture::makeReadyFuture(Result());
+                            return failed(SignInFailure::NotProvider);
                         UserModel user;
                         try {
                             const QByteArray body = bodyAsUtf8(response.body, response.contentType);
@@ -111,7 +121,7 @@ QFuture<std::optional<UserModel>> AuthApi::registerUser(const QString &username,
                                 throw RecordError("the answer has no user_info");
                             if (refused(info.toMap().value(QStringLiteral("auth")))) {
                                 line(QStringLiteral("User did no login"));
-                                return QtFuture::makeReadyFuture(Result());
+                                return failed(SignInFailure::Refused);
                             }
                             user = UserModel::fromMap(answer, accountName, domain, 1);
                             // A provider that leaves its port out serves the catalogue where the
@@ -124,24 +134,24 @@ QFuture<std::optional<UserModel>> AuthApi::registerUser(const QString &username,
                             }
                         } catch (const std::exception &e) {
                             line(QStringLiteral("Error Auth: ") + maskPassword(QString::fromUtf8(e.what()), password));
-                            return QtFuture::makeReadyFuture(Result());
+                            return failed(SignInFailure::NotProvider);
                         }
                         if (!m_locale) {
                             line(QStringLiteral("Error Auth: no accounts store"));
-                            return QtFuture::makeReadyFuture(Result());
+                            return failed(SignInFailure::NotSaved);
                         }
                         return m_locale->saveActiveUser(user).then(
-                            this, [user](std::optional<qint64> id) mutable -> Result {
+                            this, [user](std::optional<qint64> id) mutable -> SignInResult {
+                                // Not saved: the viewer must not land on an account that is not there.
                                 if (!id)
-                                    return std::nullopt; // not saved: the viewer must not land on an account that is
-                                                         // not there
+                                    return {std::nullopt, SignInFailure::NotSaved};
                                 user.id = id;
                                 user.active = 1;
-                                return user;
+                                return {user, SignInFailure::None};
                             });
                     })
               .unwrap();
-    return futures::orFallback(std::move(signIn), Result(),
+    return futures::orFallback(std::move(signIn), SignInResult(),
                                [](const QString &error) { line(QStringLiteral("Error Auth: ") + error); });
 }
 
@@ -149,7 +159,9 @@ QFuture<SettingsModel> AuthApi::getServerSettings()
 {
     const QUrl url(m_settingsUrl, QUrl::StrictMode);
     if (m_settingsUrl.isEmpty() || !url.isValid() || url.scheme().isEmpty()) {
-        line(QStringLiteral("Error Server Settings: no server-settings address is configured"));
+        // Not a failure: a build without server settings runs on the defaults.
+        qCInfo(lcApi).noquote() << QStringLiteral("Server settings: no server-settings address is configured, "
+                                                  "using the defaults");
         return QtFuture::makeReadyFuture(SettingsModel::defaults());
     }
     auto settings = get(url).then(this, [](const Response &response) {

@@ -3,6 +3,7 @@
 // the program's server settings.
 #include "repository/models/settings_model.h"
 #include "repository/models/user_model.h"
+#include "repository/api/sign_in_failure.h"
 #include "repository/api/user_agent.h"
 
 #include <QFuture>
@@ -12,6 +13,12 @@
 
 class AuthLocale;
 class QNetworkAccessManager;
+
+/// The outcome of one sign-in: the saved account, or why there is none.
+struct SignInResult {
+    std::optional<UserModel> user;
+    SignInFailure failure = SignInFailure::None;
+};
 
 /// @brief Provider login and server settings. Never throws: failures end in nothing or the default record.
 class AuthApi : public QObject {
@@ -28,6 +35,9 @@ public:
     /// the saved accounts as they were.
     QFuture<std::optional<UserModel>> registerUser(const QString &username, const QString &password, const QString &url,
                                                    const QString &accountName);
+    /// The same, with the reason of a failure.
+    QFuture<SignInResult> signIn(const QString &username, const QString &password, const QString &url,
+                                 const QString &accountName);
     /// The program's server settings; the default record on any failure.
     QFuture<SettingsModel> getServerSettings();
 

@@ -178,7 +178,8 @@ void SecretVault::readKeychain()
         } else if (error == QKeychain::EntryNotFound) {
             writeKeychain(SecretBox::generateKey());
         } else {
-            qCDebug(lcDb) << "Secret Service not available, using the key file:" << job->errorString();
+            // Many desktops have no Secret Service: the key file is the expected way there.
+            qCInfo(lcDb) << "Secret Service not available, using the key file:" << job->errorString();
             useKeyFile();
         }
     });
@@ -194,7 +195,7 @@ void SecretVault::writeKeychain(const QByteArray &key)
         if (job->error() == QKeychain::NoError) {
             finish(key, KeySource::Keychain);
         } else {
-            qCDebug(lcDb) << "Secret Service refused the key, using the key file:" << job->errorString();
+            qCInfo(lcDb) << "Secret Service refused the key, using the key file:" << job->errorString();
             useKeyFile();
         }
     });

@@ -36,6 +36,13 @@ QString AuthBloc::message() const
     return QString();
 }
 
+SignInFailure AuthBloc::failure() const
+{
+    if (const auto *failed = std::get_if<AuthFailed>(&m_state))
+        return failed->reason;
+    return SignInFailure::None;
+}
+
 QString AuthBloc::accountName() const
 {
     if (const auto *success = std::get_if<AuthSuccess>(&m_state))
@@ -91,14 +98,15 @@ void AuthBloc::onRegister(const AuthRegister &event)
         emitState(AuthFailed{QString::fromLatin1(kCouldNotLogin)});
         return;
     }
-    m_api->registerUser(event.username, event.password, event.url, event.accountName)
-        .then(this, [this](const std::optional<UserModel> &user) {
-            if (!user) {
-                emitState(AuthFailed{QString::fromLatin1(kCouldNotLogin)});
+    m_api->signIn(event.username, event.password, event.url, event.accountName)
+        .then(this, [this](const SignInResult &result) {
+            if (!result.user) {
+                emitState(AuthFailed{QString::fromLatin1(kCouldNotLogin), result.failure});
                 return;
             }
             // A short pause so the sign-in screen's loading state is seen before it leaves.
-            QTimer::singleShot(kRegisterSettleMs, this, [this, account = *user] { emitState(AuthSuccess{account}); });
+            QTimer::singleShot(kRegisterSettleMs, this,
+                               [this, account = *result.user] { emitState(AuthSuccess{account}); });
         });
 }
 

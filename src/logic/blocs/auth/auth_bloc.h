@@ -1,6 +1,7 @@
 #pragma once
 // Whether there is an active account, and which one. Screens send events and
 // redraw from the published state.
+#include "repository/api/sign_in_failure.h"
 #include "repository/models/user_model.h"
 
 #include <QObject>
@@ -34,6 +35,7 @@ struct AuthSuccess {
 };
 struct AuthFailed {
     QString message;
+    SignInFailure reason = SignInFailure::None;
 };
 using AuthState = std::variant<AuthInitial, AuthLoading, AuthSuccess, AuthFailed>;
 
@@ -63,6 +65,8 @@ public:
     Status status() const;
     /// The failure message (empty unless the state is AuthFailed).
     QString message() const;
+    /// Why the last sign-in failed (None unless the state is AuthFailed after a sign-in).
+    SignInFailure failure() const;
     /// The active account's name (empty unless the state is AuthSuccess).
     QString accountName() const;
     bool loading() const { return status() == Status::Loading; }

@@ -4,21 +4,27 @@ import QtQuick.Controls
 import Tavolin
 
 // A white input box of the television sign-in form: hint, red icon at the end, a red
-// frame while focused. The keyboard's action key moves on to the next field.
+// frame while focused. The keyboard's action key moves on to the next field. A field
+// the button found empty says so in place of its hint, on a pale red face.
 TextField {
     id: field
 
     required property string hint
     required property url icon
     property bool secret: false
+    // What is wrong with the field ("" when nothing is).
+    property string problem: ""
 
     implicitHeight: 50
     width: Math.min(parent ? parent.width : 300, 300)
-    placeholderText: field.hint
-    placeholderTextColor: "#77737F"
+    placeholderText: field.problem !== "" ? field.problem : field.hint
+    placeholderTextColor: field.problem !== "" ? Theme.alertRed : "#77737F"
     color: "#0B0A0F"
     font.family: Theme.fontFamily
     font.pixelSize: 15
+    // Set, not left to the text: an empty field then starts (caret, hint) at the reading
+    // side, which is the right in a mirrored layout.
+    horizontalAlignment: TextInput.AlignLeft
     echoMode: field.secret ? TextInput.Password : TextInput.Normal
     passwordCharacter: "\u2022"
     // Room for the icon at the end of the box, which is the left end in right-to-left layouts.
@@ -33,9 +39,9 @@ TextField {
 
     background: Rectangle {
         radius: 10
-        color: "white"
+        color: field.problem !== "" ? "#FFE9E9" : "white"
         border.color: Theme.alertRed
-        border.width: field.activeFocus ? 3 : 0
+        border.width: field.activeFocus ? 3 : (field.problem !== "" ? 1 : 0)
 
         TintedImage {
             anchors.right: parent.right

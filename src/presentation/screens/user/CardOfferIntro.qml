@@ -3,7 +3,9 @@ import QtQuick
 import Tavolin
 
 // One subscription offer card. Chosen or focused: blue; the highlighted offer: warm
-// gradient with its note underneath; otherwise the screen background.
+// gradient with its note underneath; otherwise the screen background. The dark panel
+// covers the top of every card alike, so the fill shows below it on each of them, and
+// the focus frame is drawn over the whole card.
 CardBase {
     id: card
 
@@ -14,8 +16,9 @@ CardBase {
 
     width: (QueryApp.width > 0 ? QueryApp.width : 1000) * (card.isTv ? 0.25 : 0.35)
     height: parent ? parent.height : 260
-    // Focused or chosen, the offer turns blue: that is its focus look.
-    framed: false
+    frame.radius: 14
+    frame.fillOpacity: 0
+    frame.border.width: 3
 
     Rectangle {
         objectName: "fill"
@@ -49,7 +52,7 @@ CardBase {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.margins: 3
-        height: parent.height * (card.isHighlighted ? 0.78 : 1.0) - 6
+        height: parent.height * 0.78 - 6
         radius: 12
         color: "#15131B"
 

@@ -13,15 +13,14 @@ CardBase {
 
     width: parent ? parent.width : 300
     height: 56
-    // The row's own border shows the focus, beside its chosen and plain borders.
-    framed: false
+    frame.radius: 10
 
     Rectangle {
         anchors.fill: parent
         radius: 10
         color: choice.isChosen ? Theme.cardSurface : Theme.background
-        border.color: choice.activeFocus ? Theme.focusHighlight : (choice.isChosen ? Theme.currentProgramme : "#4C4958")
-        border.width: choice.activeFocus ? 2 : 1
+        border.color: choice.isChosen ? Theme.currentProgramme : "#4C4958"
+        border.width: 1
     }
     Row {
         anchors.left: parent.left

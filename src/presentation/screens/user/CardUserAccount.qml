@@ -16,7 +16,9 @@ CardBase {
     required property var expDate
     required property bool active
 
-    frame.radius: 12
+    frame.radius: 10
+    // Inside the active account's red frame, so that both show on the focused active card.
+    frame.anchors.margins: 3
 
     Rectangle {
         objectName: "frame"
@@ -35,14 +37,17 @@ CardBase {
         spacing: 6
 
         Repeater {
-            model: [
-                "name: " + card.accountName,
-                "username: " + card.username,
-                "password: " + card.maskedPassword,
-                "is Trial: " + card.isTrial,
-                qsTrId("mac_connect") + ": " + card.maxConnections,
-                qsTrId("expired") + ": " + Format.expirationDate(card.expDate)
-            ]
+            model: {
+                void Format.language; // the lines follow the language
+                return [
+                    Format.labelled("name", card.accountName),
+                    Format.labelled("username", card.username),
+                    Format.labelled("password", card.maskedPassword),
+                    Format.labelled("is Trial", card.isTrial),
+                    Format.labelled(qsTrId("mac_connect"), card.maxConnections),
+                    Format.labelled(qsTrId("expired"), Format.expirationDate(card.expDate))
+                ];
+            }
 
             Text {
                 required property string modelData

@@ -26,6 +26,9 @@ Dialog {
         border.color: "#4C4958"
     }
     header: Text {
+        objectName: "dialogTitle"
+        // Set, not left to the (Latin) text: the title starts at the reading side.
+        horizontalAlignment: Text.AlignLeft
         text: dialog.title
         padding: 20
         color: Theme.textColor

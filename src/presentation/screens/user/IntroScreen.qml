@@ -62,11 +62,13 @@ FocusScope {
             }
             CardIntroTiles {
                 x: 16
+                width: parent.width - 32
                 icon: "qrc:/Tavolin/assets/images/ic_play.svg"
                 text: qsTrId("intro_3")
             }
             CardIntroTiles {
                 x: 16
+                width: parent.width - 32
                 icon: "qrc:/Tavolin/assets/images/ic_desktop.svg"
                 text: qsTrId("intro_4")
             }

@@ -55,10 +55,12 @@ FocusScope {
                 height: screen.height * 0.28
             }
             CardIntroTiles {
+                width: parent.width
                 icon: "qrc:/Tavolin/assets/images/ic_play.svg"
                 text: qsTrId("intro_3")
             }
             CardIntroTiles {
+                width: parent.width
                 icon: "qrc:/Tavolin/assets/images/ic_desktop.svg"
                 text: qsTrId("intro_4")
             }

@@ -12,6 +12,24 @@ FocusScope {
     property AuthLocale accounts: App.accounts
     readonly property alias viewModel: vm
 
+    // "Required: <field>" for a field the button found empty.
+    function problemOf(field: string, name: string): string {
+        return vm.missing.indexOf(field) >= 0 ? qsTrId("signin_required").arg(name) : "";
+    }
+    // The first field the button found empty takes the focus.
+    function focusFirstMissing() {
+        const inputs = vm.form === RegisterViewModel.FullLink ? [linkInput]
+                     : [accountNameInput, usernameInput, passwordInput, serverInput];
+        const names = vm.form === RegisterViewModel.FullLink ? ["serverAddress"]
+                    : ["accountName", "username", "password", "serverAddress"];
+        for (let i = 0; i < inputs.length; ++i) {
+            if (vm.missing.indexOf(names[i]) >= 0 || (names[i] === "serverAddress" && vm.linkUnreadable)) {
+                inputs[i].editor.forceActiveFocus();
+                return;
+            }
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -82,6 +100,8 @@ FocusScope {
             }
 
             CardInputLogin {
+                id: accountNameInput
+
                 objectName: "accountNameInput"
                 visible: vm.form !== RegisterViewModel.SavedAccounts
                 label: qsTrId("login_7")
@@ -90,37 +110,49 @@ FocusScope {
                 onEdited: value => vm.accountName = value
             }
             CardInputLogin {
+                id: linkInput
+
                 objectName: "linkInput"
                 visible: vm.form === RegisterViewModel.FullLink
                 label: qsTrId("login_6")
                 hint: "https://tv.example.com:port/get.php?username=xxx&password=xxx"
                 large: true
+                problem: vm.linkUnreadable ? qsTrId("signin_link_unreadable") : screen.problemOf("serverAddress", qsTrId("login_6"))
                 text: vm.serverAddress
                 onEdited: value => vm.serverAddress = value
             }
             CardInputLogin {
+                id: usernameInput
+
                 objectName: "usernameInput"
                 visible: vm.form === RegisterViewModel.Xtream
                 label: qsTrId("login_9")
                 hint: qsTrId("login_10")
+                problem: screen.problemOf("username", qsTrId("login_9"))
                 text: vm.username
                 onEdited: value => vm.username = value
             }
             CardInputLogin {
+                id: passwordInput
+
                 objectName: "passwordInput"
                 visible: vm.form === RegisterViewModel.Xtream
                 label: qsTrId("login_11")
                 hint: qsTrId("login_12")
+                problem: screen.problemOf("password", qsTrId("login_11"))
                 secret: true
                 text: vm.password
                 onEdited: value => vm.password = value
             }
             CardInputLogin {
+                id: serverInput
+
                 objectName: "serverInput"
                 visible: vm.form === RegisterViewModel.Xtream
                 label: qsTrId("login_13")
                 hint: "https://tv.example.com:port"
                 large: true
+                problem: screen.problemOf("serverAddress", qsTrId("login_13"))
                 text: vm.serverAddress
                 onEdited: value => vm.serverAddress = value
             }
@@ -146,7 +178,11 @@ FocusScope {
         width: parent.width - 40
         title: qsTrId("login_14")
         isLoading: vm.loading
-        onPressed: vm.submit()
+        loadingText: qsTrId("signin_running")
+        onPressed: {
+            if (!vm.submit())
+                screen.focusFirstMissing();
+        }
     }
     // While signing in the whole screen ignores touches and clicks.
     MouseArea {
@@ -166,7 +202,8 @@ FocusScope {
             App.changeDeviceOrientTV(false);
             AppRouter.push(route);
         }
-        onLoginFailed: Toasts.showWarningToast(qsTrId("login_2"), qsTrId("login_3"))
+        // The usual words, and why on a second line when that is known.
+        onLoginFailed: reason => Toasts.showWarningToast(qsTrId("login_2"), reason !== "" ? qsTrId("login_3") + "\n" + reason : qsTrId("login_3"))
     }
     Component.onCompleted: {
         App.changeDeviceOrientTV(false);

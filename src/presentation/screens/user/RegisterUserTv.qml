@@ -13,6 +13,22 @@ FocusScope {
     readonly property bool wide: screen.width >= 800
     readonly property alias viewModel: vm
 
+    // "Required: <field>" for a field the button found empty.
+    function problemOf(field: string, name: string): string {
+        return vm.missing.indexOf(field) >= 0 ? qsTrId("signin_required").arg(name) : "";
+    }
+    // The remote lands on the first field the button found empty.
+    function focusFirstMissing() {
+        const fields = {
+            accountName: accountNameField,
+            username: usernameField,
+            password: passwordField,
+            serverAddress: serverField
+        };
+        if (vm.missing.length > 0)
+            fields[vm.missing[0]].forceActiveFocus();
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -23,11 +39,24 @@ FocusScope {
 
         IntroImageAnimated {}
     }
-    BusyIndicator {
-        objectName: "progress"
+    Row {
         anchors.centerIn: parent
-        running: vm.loading
+        spacing: 14
         visible: vm.loading
+
+        BusyIndicator {
+            objectName: "progress"
+            anchors.verticalCenter: parent.verticalCenter
+            running: vm.loading
+            visible: vm.loading
+        }
+        Text {
+            objectName: "progressText"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("signin_running")
+            color: Theme.textColor
+            font: Theme.headlineMedium
+        }
     }
     Flickable {
         id: scroller
@@ -71,32 +100,42 @@ FocusScope {
                     anchors.horizontalCenter: parent.horizontalCenter
                     hint: qsTrId("login_7")
                     icon: "qrc:/Tavolin/assets/images/ic_list.svg"
+                    problem: screen.problemOf("accountName", qsTrId("login_7"))
                     focus: true
                     text: vm.accountName
                     onTextEdited: vm.accountName = text
                 }
                 CardInputTv {
+                    id: usernameField
+
                     objectName: "usernameField"
                     anchors.horizontalCenter: parent.horizontalCenter
                     hint: qsTrId("login_9")
                     icon: "qrc:/Tavolin/assets/images/ic_person.svg"
+                    problem: screen.problemOf("username", qsTrId("login_9"))
                     text: vm.username
                     onTextEdited: vm.username = text
                 }
                 CardInputTv {
+                    id: passwordField
+
                     objectName: "passwordField"
                     anchors.horizontalCenter: parent.horizontalCenter
                     hint: qsTrId("login_11")
                     icon: "qrc:/Tavolin/assets/images/ic_lock.svg"
+                    problem: screen.problemOf("password", qsTrId("login_11"))
                     secret: true
                     text: vm.password
                     onTextEdited: vm.password = text
                 }
                 CardInputTv {
+                    id: serverField
+
                     objectName: "serverField"
                     anchors.horizontalCenter: parent.horizontalCenter
                     hint: "http://tv.example.com:8080"
                     icon: "qrc:/Tavolin/assets/images/ic_globe.svg"
+                    problem: screen.problemOf("serverAddress", qsTrId("login_13"))
                     inputMethodHints: Qt.ImhUrlCharactersOnly
                     text: vm.serverAddress
                     onTextEdited: vm.serverAddress = text
@@ -109,7 +148,10 @@ FocusScope {
                     height: 50
                     anchors.horizontalCenter: parent.horizontalCenter
                     title: qsTrId("login_14")
-                    onTap: vm.submit()
+                    onTap: {
+                        if (!vm.submit())
+                            screen.focusFirstMissing();
+                    }
                 }
                 CardButtonWatchMovie {
                     objectName: "usersButton"
@@ -131,7 +173,8 @@ FocusScope {
         auth: screen.auth
         settings: screen.settings
         onNavigate: route => AppRouter.replace(route)
-        onLoginFailed: Toasts.showWarningToast(qsTrId("login_2"), qsTrId("login_3"))
+        // The usual words, and why on a second line when that is known.
+        onLoginFailed: reason => Toasts.showWarningToast(qsTrId("login_2"), reason !== "" ? qsTrId("login_3") + "\n" + reason : qsTrId("login_3"))
         // The form was hidden while signing in: give the focus back to its button.
         onLoadingChanged: if (!vm.loading && screen.activeFocus === false && scroller.visible) loginButton.forceActiveFocus()
     }

@@ -41,6 +41,19 @@ void AuthListener::setAccounts(AuthLocale *accounts)
     Q_EMIT dependenciesChanged();
 }
 
+QString AuthListener::failureText(SignInFailure failure)
+{
+    switch (failure) {
+    case SignInFailure::None: return QString();
+    case SignInFailure::BadAddress: return qtTrId("signin_why_address");
+    case SignInFailure::NoAnswer: return qtTrId("signin_why_no_answer");
+    case SignInFailure::Refused: return qtTrId("signin_why_refused");
+    case SignInFailure::NotProvider: return qtTrId("signin_why_not_provider");
+    case SignInFailure::NotSaved: return qtTrId("signin_why_not_saved");
+    }
+    return QString();
+}
+
 bool AuthListener::loading() const { return m_auth && m_auth->loading(); }
 
 void AuthListener::expectOutcome(const QString &successRoute)
@@ -61,7 +74,7 @@ void AuthListener::onAuthStateChanged()
     case AuthBloc::Status::Failed:
         m_waiting = false;
         qCDebug(lcUi).noquote() << m_auth->message();
-        Q_EMIT loginFailed(m_auth->message());
+        Q_EMIT loginFailed(failureText(m_auth->failure()));
         break;
     default: break;
     }

@@ -3,6 +3,8 @@
 // the accounts store they are given from QML, and the outcome of their own
 // login (a screen reacts to the login it started, not to one started by
 // another screen while it waits underneath).
+#include "repository/api/sign_in_failure.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -33,14 +35,16 @@ public:
 
     /// A login is running (input is blocked meanwhile).
     bool loading() const;
+    /// Why a sign-in failed, in the viewer's words (empty when it is not known).
+    static QString failureText(SignInFailure failure);
 
 Q_SIGNALS:
     void dependenciesChanged();
     void loadingChanged();
     /// The login this screen started succeeded: open this route.
     void navigate(const QString &route);
-    /// The login this screen started failed.
-    void loginFailed(const QString &message);
+    /// The login this screen started failed; `reason` says why, in words (empty when not known).
+    void loginFailed(const QString &reason);
 
 protected:
     /// Call right before sending a login event.

@@ -13,9 +13,10 @@ Rectangle {
     radius: 10
     color: Theme.cardSurface
 
+    // One line where there is room; in a narrow box the text takes two lines and a
+    // smaller size before anything is cut, and only then ends with "…".
     Row {
         anchors.centerIn: parent
-        width: Math.min(implicitWidth, card.width - 20)
         spacing: 8
 
         TintedImage {
@@ -28,11 +29,24 @@ Rectangle {
         Text {
             objectName: "text"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, card.width - 46)
+            width: Math.min(oneLine.advanceWidth + 1, card.width - 46)
+            height: card.height - 6
             text: card.text
             color: Theme.textColor
             font: Theme.titleMedium
+            verticalAlignment: Text.AlignVCenter
+            // The box's height allows two lines; what does not fit in them at the smallest
+            // size is cut with "…" (a line count limit here would cut before shrinking).
+            wrapMode: Text.WordWrap
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 10
             elide: Text.ElideRight
         }
+    }
+    TextMetrics {
+        id: oneLine
+
+        font: Theme.titleMedium
+        text: card.text
     }
 }

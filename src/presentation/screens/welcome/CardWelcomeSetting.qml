@@ -22,6 +22,7 @@ CardBase {
         radius: 10
         color: "#FF2B1C"
     }
+    // The title shrinks a little in a narrow bar before it ends with "…".
     Row {
         anchors.centerIn: parent
         spacing: 10
@@ -44,9 +45,21 @@ CardBase {
         Text {
             objectName: "title"
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(titleWidth.advanceWidth + 1, button.width - 28 - 10 - 16)
+            height: button.height - 6
             text: button.title
             color: "white"
             font: Theme.headlineMedium
+            verticalAlignment: Text.AlignVCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
+            elide: Text.ElideRight
         }
+    }
+    TextMetrics {
+        id: titleWidth
+
+        font: Theme.headlineMedium
+        text: button.title
     }
 }

@@ -176,7 +176,7 @@ FocusScope {
                     icon: "qrc:/Tavolin/assets/images/ic_calendar.svg"
                     text: {
                         void Format.language; // the date follows the language
-                        return qsTrId("exper") + ": " + Format.expirationDate(vm.expDate);
+                        return Format.labelled(qsTrId("exper"), Format.expirationDate(vm.expDate));
                     }
                 }
             }
@@ -201,7 +201,7 @@ FocusScope {
                     icon: "qrc:/Tavolin/assets/images/ic_person.svg"
                     text: {
                         void Format.language;
-                        return "Logged In: " + Format.expirationDate(vm.createdAt);
+                        return Format.labelled("Logged In", Format.expirationDate(vm.createdAt));
                     }
                 }
             }
