@@ -49,6 +49,7 @@ Item {
 
                 required property virtualKeyboardKey modelData
                 required property int index
+                property bool flashing: false
 
                 objectName: "key_" + row.rowIndex + "_" + key.index
                 width: keyboard.width / row.modelData.length
@@ -57,7 +58,8 @@ Item {
                 frame.anchors.margins: 3
 
                 onTap: {
-                    flash.restart();
+                    key.flashing = true;
+                    flashEnd.restart();
                     keys.choose(row.rowIndex, key.index);
                 }
                 onHeld: keys.beginHold(row.rowIndex, key.index)
@@ -66,24 +68,20 @@ Item {
                         keys.endHold();
                 }
 
-                // Press feedback on the transparent key.
-                Rectangle {
-                    id: feedback
+                // Press feedback on the transparent key: while pressed, and 200 ms after a choice.
+                Timer {
+                    id: flashEnd
 
+                    interval: 200
+                    onTriggered: key.flashing = false
+                }
+                Rectangle {
+                    objectName: "feedback"
                     anchors.fill: parent
                     anchors.margins: 3
                     radius: 6
                     color: "white"
-                    opacity: 0
-
-                    NumberAnimation on opacity {
-                        id: flash
-
-                        running: false
-                        from: 0.3
-                        to: 0
-                        duration: 200
-                    }
+                    opacity: key.pressed || key.flashing ? 0.3 : 0
                 }
                 Text {
                     objectName: "label"
