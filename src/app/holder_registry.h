@@ -15,6 +15,11 @@
 #include "repository/api/iptv_api.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/locale/auth_locale.h"
+#include "repository/locale/favorite_locale.h"
+#include "repository/locale/live_locale.h"
+#include "repository/locale/movies_locale.h"
+#include "repository/locale/recent_locale.h"
+#include "repository/locale/serie_locale.h"
 
 #include <functional>
 #include <memory>
@@ -32,10 +37,16 @@
     X(CatchupCubit, catchup)
 
 // X(Type, name): stores the screens read themselves (the saved accounts, the
-// preferences, the provider's guide and details). They are made at start-up with the other shared instances.
+// preferences, the catalogue stores, the provider client for the short guide
+// and the details). They are made at start-up with the other shared instances.
 #define TAVOLIN_SHARED_STORES(X)                                                                                       \
     X(AuthLocale, accounts)                                                                                            \
     X(SharedPreferService, prefs)                                                                                      \
+    X(LiveLocale, liveLocale)                                                                                          \
+    X(MoviesLocale, moviesLocale)                                                                                      \
+    X(SerieLocale, serieLocale)                                                                                        \
+    X(FavoriteLocale, favoriteLocale)                                                                                  \
+    X(RecentLocale, recentLocale)                                                                                      \
     X(IpTvApi, iptv)
 
 /// @brief One object made on first use and kept until the slot goes away.

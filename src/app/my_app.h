@@ -103,6 +103,11 @@ private:
     std::unique_ptr<CatchupCubit> make(std::type_identity<CatchupCubit>);
     AuthLocale *store(std::type_identity<AuthLocale>) { return m_shared.authLocale.get(); }
     SharedPreferService *store(std::type_identity<SharedPreferService>) { return m_shared.prefs.get(); }
+    LiveLocale *store(std::type_identity<LiveLocale>) { return m_shared.lives.get(); }
+    MoviesLocale *store(std::type_identity<MoviesLocale>) { return m_shared.movies.get(); }
+    SerieLocale *store(std::type_identity<SerieLocale>) { return m_shared.series.get(); }
+    FavoriteLocale *store(std::type_identity<FavoriteLocale>) { return m_shared.favorites.get(); }
+    RecentLocale *store(std::type_identity<RecentLocale>) { return m_shared.recent.get(); }
     IpTvApi *store(std::type_identity<IpTvApi>) { return m_shared.iptvApi.get(); }
     void loadFonts();
     void setUpWindow();

@@ -6,10 +6,13 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 /// @brief Favourite marks of live channels, movies and series (is_favourite of the catalogue rows).
 class FavoriteLocale : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("FavoriteLocale is created by the application")
 public:
     explicit FavoriteLocale(SqlDb *db, QObject *parent = nullptr);
 

@@ -5,10 +5,13 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 /// @brief The active account's live channels (table `lives`).
 class LiveLocale : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("LiveLocale is created by the application")
 public:
     explicit LiveLocale(SqlDb *db, QObject *parent = nullptr);
 

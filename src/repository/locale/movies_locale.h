@@ -5,10 +5,13 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 /// @brief The active account's movies (movie rows of `channels`).
 class MoviesLocale : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("MoviesLocale is created by the application")
 public:
     explicit MoviesLocale(SqlDb *db, QObject *parent = nullptr);
 

@@ -6,10 +6,13 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 /// @brief Recently-viewed marks of live channels, movies and series (recent_viewed of the catalogue rows).
 class RecentLocale : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("RecentLocale is created by the application")
 public:
     explicit RecentLocale(SqlDb *db, QObject *parent = nullptr);
 

@@ -5,10 +5,13 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 /// @brief The active account's series (series rows of `channels`).
 class SerieLocale : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("SerieLocale is created by the application")
 public:
     explicit SerieLocale(SqlDb *db, QObject *parent = nullptr);
 

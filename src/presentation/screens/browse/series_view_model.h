@@ -1,0 +1,37 @@
+#pragma once
+#include "presentation/screens/browse/vod_browse_view_model.h"
+#include "repository/models/channel_serie.h"
+
+class SerieLocale;
+Q_MOC_INCLUDE("repository/locale/serie_locale.h")
+
+/// @brief View-model of the series screen (SeriesScreen): "all", "recent_view",
+/// "favourite", the series categories and the title search.
+class SeriesViewModel : public VodBrowseViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(SerieLocale *serieLocale READ serieLocale WRITE setSerieLocale NOTIFY dependenciesChanged FINAL)
+public:
+    enum Item { All = 1, RecentView = 2, Favourite = 3 };
+    Q_ENUM(Item)
+
+    explicit SeriesViewModel(QObject *parent = nullptr);
+
+    SerieLocale *serieLocale() const;
+    void setSerieLocale(SerieLocale *store);
+    QStringList fixedEntries() const override;
+    const QList<ChannelSerie> &series() const { return m_series->records(); }
+
+protected:
+    QList<CategoryModel> sectionCategories(const CatyState &state) const override;
+    void requestItem(int item) override;
+    void requestCategory(const QString &categoryId) override;
+    void requestName(const QString &text) override;
+    QString namelessTitle() const override { return QStringLiteral("Serie "); }
+
+private:
+    SeriesViewModel(RecordList<ChannelSerie> *grid, QObject *parent);
+
+    RecordList<ChannelSerie> *m_series;
+    QPointer<SerieLocale> m_store;
+};

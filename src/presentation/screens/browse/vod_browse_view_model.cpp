@@ -1,0 +1,104 @@
+#include "presentation/screens/browse/vod_browse_view_model.h"
+
+#include "logic/blocs/categories/caty_bloc.h"
+#include "presentation/screens/holder_slot.h"
+#include "repository/locale/favorite_locale.h"
+#include "repository/locale/recent_locale.h"
+
+VodBrowseViewModel::VodBrowseViewModel(RecordListModel *grid, QObject *parent)
+    : QObject(parent)
+    , m_column(new CategoryColumn(this))
+    , m_grid(grid)
+{
+    m_grid->setParent(this);
+}
+
+CatyBloc *VodBrowseViewModel::caty() const { return m_caty; }
+FavoriteLocale *VodBrowseViewModel::favoriteLocale() const { return m_favorites; }
+RecentLocale *VodBrowseViewModel::recentLocale() const { return m_recent; }
+
+void VodBrowseViewModel::setCaty(CatyBloc *caty)
+{
+    if (!viewmodel::swapHolder(this, m_caty, caty))
+        return;
+    // A lock or hide toggled elsewhere, or a finished download, shows at once.
+    if (m_caty)
+        connect(m_caty, &CatyBloc::stateChanged, this, &VodBrowseViewModel::readCategories);
+    readCategories();
+    Q_EMIT dependenciesChanged();
+}
+
+void VodBrowseViewModel::setFavoriteLocale(FavoriteLocale *store)
+{
+    if (store == m_favorites)
+        return;
+    m_favorites = store;
+    Q_EMIT dependenciesChanged();
+}
+
+void VodBrowseViewModel::setRecentLocale(RecentLocale *store)
+{
+    if (store == m_recent)
+        return;
+    m_recent = store;
+    Q_EMIT dependenciesChanged();
+}
+
+void VodBrowseViewModel::readCategories()
+{
+    m_column->setCategories(m_caty ? sectionCategories(m_caty->state()) : QList<CategoryModel>{});
+}
+
+void VodBrowseViewModel::start()
+{
+    if (m_column->allCategories().isEmpty())
+        return;
+    m_column->selectItem(1);
+    requestItem(1);
+}
+
+void VodBrowseViewModel::chooseItem(int item)
+{
+    if (item < 1 || item > fixedEntries().size())
+        return;
+    m_column->selectItem(item);
+    requestItem(item);
+}
+
+void VodBrowseViewModel::openCategory(int row)
+{
+    const auto category = m_column->categoryAt(row);
+    if (!category || category->hidden())
+        return;
+    m_column->selectCategory(category->categoryId);
+    m_column->setCatyFocus(true);
+    requestCategory(category->categoryId);
+}
+
+void VodBrowseViewModel::search(const QString &text)
+{
+    if (text.isEmpty()) {
+        requestItem(1);
+        return;
+    }
+    m_column->selectItem(0);
+    m_column->setCatyFocus(false);
+    requestName(text);
+}
+
+QString VodBrowseViewModel::titleAt(int row) const
+{
+    const QString name = m_grid->value(row, QStringLiteral("name")).toString();
+    if (!name.isEmpty() || row < 0 || row >= m_grid->count())
+        return name;
+    return namelessTitle() + QString::number(row + 1);
+}
+
+void VodBrowseViewModel::setLoaded()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        Q_EMIT loadedChanged();
+    }
+    Q_EMIT gridShown();
+}

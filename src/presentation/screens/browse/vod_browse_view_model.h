@@ -1,0 +1,113 @@
+#pragma once
+// What the movies and series screens share: the category column with its fixed
+// entries, the title search, and the poster grid that shows the list of the
+// latest request.
+#include "presentation/models/record_list_model.h"
+#include "presentation/screens/browse/category_column.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class CatyBloc;
+class FavoriteLocale;
+class RecentLocale;
+struct CatyState;
+Q_MOC_INCLUDE("logic/blocs/categories/caty_bloc.h")
+Q_MOC_INCLUDE("repository/locale/favorite_locale.h")
+Q_MOC_INCLUDE("repository/locale/recent_locale.h")
+
+/// @brief State of a poster-grid screen (movies, series) without its section's store.
+///
+/// Every choice and every search replaces the request; answers are numbered and
+/// only the latest one becomes the grid, so a slow "all" can never land over the
+/// quick search the viewer typed after it. The previous grid stays until then.
+class VodBrowseViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Use MoviesViewModel or SeriesViewModel")
+    Q_PROPERTY(CatyBloc *caty READ caty WRITE setCaty NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(
+        FavoriteLocale *favoriteLocale READ favoriteLocale WRITE setFavoriteLocale NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(RecentLocale *recentLocale READ recentLocale WRITE setRecentLocale NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(CategoryColumn *column READ column CONSTANT FINAL)
+    /// The poster grid's records.
+    Q_PROPERTY(RecordListModel *grid READ grid CONSTANT FINAL)
+    /// A request has produced a list (until then the grid area stays empty).
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged FINAL)
+    /// The fixed entries under the search entry, as text keys, from position 1 on.
+    Q_PROPERTY(QStringList fixedEntries READ fixedEntries CONSTANT FINAL)
+public:
+    CatyBloc *caty() const;
+    void setCaty(CatyBloc *caty);
+    FavoriteLocale *favoriteLocale() const;
+    void setFavoriteLocale(FavoriteLocale *store);
+    RecentLocale *recentLocale() const;
+    void setRecentLocale(RecentLocale *store);
+
+    CategoryColumn *column() const { return m_column; }
+    RecordListModel *grid() const { return m_grid; }
+    bool loaded() const { return m_loaded; }
+    virtual QStringList fixedEntries() const = 0;
+
+    /// After the first frame: "all", when the section has categories.
+    Q_INVOKABLE void start();
+    /// A fixed entry chosen (1 "all", 2 "recent_view", ...).
+    Q_INVOKABLE void chooseItem(int item);
+    /// The category shown at `row` asks for the parental code first.
+    Q_INVOKABLE bool needsCode(int row) const { return m_column->lockedAt(row); }
+    /// Opens the category shown at `row` (once its code, if any, was given).
+    Q_INVOKABLE void openCategory(int row);
+    /// The bar's title search, at every change of its text (empty when it closes).
+    Q_INVOKABLE void search(const QString &text);
+    /// The tile's title: the record's name, or the section's word and the place counted from 1.
+    Q_INVOKABLE QString titleAt(int row) const;
+    /// The record shown at `row`, typed, for the detail page's route.
+    Q_INVOKABLE QVariant recordAt(int row) const { return m_grid->record(row); }
+    /// Requests started so far (the benchmarks and tests follow them).
+    quint64 requests() const { return m_ticket; }
+
+Q_SIGNALS:
+    void dependenciesChanged();
+    void loadedChanged();
+    /// The grid now shows the answer of the latest request.
+    void gridShown();
+
+protected:
+    VodBrowseViewModel(RecordListModel *grid, QObject *parent);
+
+    /// The section's categories in the holder's state.
+    virtual QList<CategoryModel> sectionCategories(const CatyState &state) const = 0;
+    /// Requests the list of a fixed entry, of a category, of a name search.
+    virtual void requestItem(int item) = 0;
+    virtual void requestCategory(const QString &categoryId) = 0;
+    virtual void requestName(const QString &text) = 0;
+    /// The word before a nameless record's place ("Movie ", "Serie ").
+    virtual QString namelessTitle() const = 0;
+
+    /// Shows the answer of this request, if no later request has been made meanwhile.
+    template <class R> void show(QFuture<QList<R>> future, RecordList<R> *grid)
+    {
+        const quint64 ticket = ++m_ticket;
+        future.then(this, [this, ticket, grid](const QList<R> &list) {
+            if (ticket != m_ticket)
+                return;
+            grid->setRecords(list);
+            setLoaded();
+        });
+    }
+
+private:
+    void readCategories();
+    void setLoaded();
+
+    QPointer<CatyBloc> m_caty;
+    QPointer<FavoriteLocale> m_favorites;
+    QPointer<RecentLocale> m_recent;
+    CategoryColumn *m_column;
+    RecordListModel *m_grid;
+    bool m_loaded = false;
+    quint64 m_ticket = 0;
+};

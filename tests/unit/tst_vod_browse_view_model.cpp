@@ -1,0 +1,243 @@
+#include "catalogue_fixture.h"
+#include "test_helpers.h"
+#include "logic/blocs/categories/caty_bloc.h"
+#include "presentation/screens/browse/movies_view_model.h"
+#include "presentation/screens/browse/series_view_model.h"
+#include "repository/api/iptv_api.h"
+#include "repository/locale/channels_locale.h"
+#include "repository/locale/favorite_locale.h"
+#include "repository/locale/movies_locale.h"
+#include "repository/locale/recent_locale.h"
+#include "repository/locale/serie_locale.h"
+#include "repository/db/sql_db.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The movies and series screens' state over a real database: the fixed
+// entries, categories, the title search, and only the latest request shown.
+namespace {
+
+ChannelMovie movie(const QString &name, const QString &id, const QString &category, const QString &added)
+{
+    ChannelMovie m;
+    if (!name.isEmpty())
+        m.name = name;
+    m.streamId = id;
+    m.categoryId = category;
+    m.added = added;
+    m.streamType = QStringLiteral("movie");
+    return m;
+}
+
+ChannelSerie serie(const QString &name, const QString &id, const QString &category)
+{
+    ChannelSerie s;
+    if (!name.isEmpty())
+        s.name = name;
+    s.seriesId = id;
+    s.categoryId = category;
+    return s;
+}
+
+CategoryModel category(const QString &id, const QString &name, const QString &flags = QString())
+{
+    CategoryModel c;
+    c.categoryId = id;
+    c.categoryName = name;
+    c.parentId = QStringLiteral("0");
+    c.parentalControl = flags.contains(u'l') ? QStringLiteral("1") : QStringLiteral("0");
+    c.isHide = flags.contains(u'h') ? QStringLiteral("1") : QStringLiteral("0");
+    return c;
+}
+
+QStringList titles(const VodBrowseViewModel &vm)
+{
+    QStringList out;
+    for (int row = 0; row < vm.grid()->count(); ++row)
+        out << vm.titleAt(row);
+    return out;
+}
+
+} // namespace
+
+class TstVodBrowseViewModel : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<SqlDb> m_db;
+    std::unique_ptr<IpTvApi> m_api;
+    std::unique_ptr<ChannelsLocale> m_categories;
+    std::unique_ptr<CatyBloc> m_caty;
+    std::unique_ptr<MoviesLocale> m_movies;
+    std::unique_ptr<SerieLocale> m_series;
+    std::unique_ptr<FavoriteLocale> m_favourites;
+    std::unique_ptr<RecentLocale> m_recent;
+    int m_dbIndex = 0;
+
+    void wire(VodBrowseViewModel &vm)
+    {
+        vm.setCaty(m_caty.get());
+        vm.setFavoriteLocale(m_favourites.get());
+        vm.setRecentLocale(m_recent.get());
+    }
+    // Makes a request and runs the event loop until its answer is the grid (an
+    // answer that is ready at once may be shown before the call returns).
+    template <class Act> static bool shows(VodBrowseViewModel &vm, Act act)
+    {
+        QSignalSpy spy(&vm, &VodBrowseViewModel::gridShown);
+        act();
+        return !spy.isEmpty() || spy.wait(5000);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_db = std::make_unique<SqlDb>(m_dir.filePath(QString::number(++m_dbIndex)));
+        awaitFuture(m_db->insertMapData("users", {{"account_name", "alpha"}, {"active", 1}}));
+        m_api = std::make_unique<IpTvApi>(fixedAccount(std::nullopt));
+        m_categories = std::make_unique<ChannelsLocale>(m_db.get());
+        m_caty = std::make_unique<CatyBloc>(m_api.get(), m_categories.get());
+        m_movies = std::make_unique<MoviesLocale>(m_db.get());
+        m_series = std::make_unique<SerieLocale>(m_db.get());
+        m_favourites = std::make_unique<FavoriteLocale>(m_db.get());
+        m_recent = std::make_unique<RecentLocale>(m_db.get());
+    }
+    void cleanup()
+    {
+        m_recent.reset();
+        m_favourites.reset();
+        m_series.reset();
+        m_movies.reset();
+        m_caty.reset();
+        m_categories.reset();
+        m_api.reset();
+        m_db.reset();
+    }
+
+    void emptyAccountLoadsNothing()
+    {
+        MoviesViewModel vm;
+        wire(vm);
+        vm.setMoviesLocale(m_movies.get());
+        vm.start();
+        QCOMPARE(vm.requests(), quint64(0));
+        QCOMPARE(vm.column()->selectedItem(), -1);
+        QVERIFY(!vm.loaded());
+    }
+
+    void moviesEntriesCategoriesAndSearch()
+    {
+        QList<ChannelMovie> list;
+        // 60 movies in two categories, "added" rising with the number; the third has no name.
+        for (int i = 1; i <= 60; ++i)
+            list << movie(i == 3 ? QString() : QStringLiteral("Film %1").arg(i), QString::number(i),
+                          i % 2 ? QStringLiteral("10") : QStringLiteral("20"), QString::number(1000 + i));
+        list << movie(QStringLiteral("Night News"), QStringLiteral("61"), QStringLiteral("30"), QStringLiteral("1000"));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies(list)));
+        QVERIFY(awaitFuture(m_categories->saveChannels(
+            {category("10", "Odd", "l"), category("15", "Gone", "h"), category("20", "Even"), category("30", "News")},
+            QStringLiteral("movies"))));
+        awaitFuture(m_caty->add(InitialCatyEvent{}));
+
+        MoviesViewModel vm;
+        wire(vm);
+        vm.setMoviesLocale(m_movies.get());
+        QCOMPARE(vm.column()->count(), 4);
+        QCOMPARE(vm.column()->categories()->numberAt(3), 3); // News follows the hidden one as 3
+
+        QVERIFY(shows(vm, [&] { vm.start(); }));
+        QCOMPARE(vm.column()->selectedItem(), 1);
+        QCOMPARE(vm.grid()->count(), 61);
+        QCOMPARE(vm.titleAt(2), QStringLiteral("Movie 3"));
+
+        QVERIFY(shows(vm, [&] { vm.chooseItem(MoviesViewModel::RecentlyAdded); }));
+        QCOMPARE(vm.column()->selectedItem(), 3);
+        QCOMPARE(vm.grid()->count(), 50);
+        QCOMPARE(vm.titleAt(0), QStringLiteral("Film 60"));
+        QCOMPARE(vm.titleAt(49), QStringLiteral("Film 11"));
+
+        QVERIFY(vm.needsCode(0));
+        QVERIFY(!vm.needsCode(2));
+        QVERIFY(shows(vm, [&] { vm.openCategory(2); }));
+        QCOMPARE(vm.column()->selectedItem(), -1);
+        QCOMPARE(vm.column()->selectedCaty(), 2);
+        QCOMPARE(vm.grid()->count(), 30);
+
+        QVERIFY(shows(vm, [&] { vm.search(QStringLiteral("news")); }));
+        QCOMPARE(titles(vm), QStringList{QStringLiteral("Night News")});
+        QCOMPARE(vm.column()->selectedItem(), 0);
+        QCOMPARE(vm.column()->selectedCaty(), -1);
+        QVERIFY(!vm.column()->catyFocus());
+        QVERIFY(shows(vm, [&] { vm.search(QStringLiteral("zzz")); }));
+        QCOMPARE(vm.grid()->count(), 0);
+        QVERIFY(vm.loaded());
+        // The bar's search closed: every movie again, the highlight untouched.
+        QVERIFY(shows(vm, [&] { vm.search(QString()); }));
+        QCOMPARE(vm.grid()->count(), 61);
+        QCOMPARE(vm.column()->selectedItem(), 0);
+    }
+
+    // The viewer types faster than "all" answers: the answers arrive in the
+    // order asked, and only the last one may become the grid.
+    void onlyTheLatestRequestIsShown()
+    {
+        QList<ChannelMovie> list;
+        for (int i = 1; i <= 2000; ++i)
+            list << movie(QStringLiteral("Film %1").arg(i), QString::number(i), QStringLiteral("10"),
+                          QString::number(i));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies(list)));
+        QVERIFY(awaitFuture(m_categories->saveChannels({category("10", "All of them")}, QStringLiteral("movies"))));
+        awaitFuture(m_caty->add(InitialCatyEvent{}));
+        MoviesViewModel vm;
+        wire(vm);
+        vm.setMoviesLocale(m_movies.get());
+        // What the grid held each time it changed, after the last request was made.
+        QList<int> countsAfterLast;
+        bool allAsked = false;
+        connect(&vm, &VodBrowseViewModel::gridShown, this, [&] {
+            if (allAsked)
+                countsAfterLast << vm.grid()->count();
+        });
+        vm.start();
+        vm.search(QStringLiteral("Film 1"));
+        vm.search(QStringLiteral("Film 19"));
+        vm.search(QStringLiteral("Film 199"));
+        allAsked = true;
+        QVERIFY(spinUntil([&] { return !countsAfterLast.isEmpty(); }, 5000));
+        spin(200); // the earlier answers have all come back by now
+        QCOMPARE(countsAfterLast, QList<int>{11});
+        QCOMPARE(titles(vm), (QStringList{"Film 199", "Film 1990", "Film 1991", "Film 1992", "Film 1993", "Film 1994",
+                                          "Film 1995", "Film 1996", "Film 1997", "Film 1998", "Film 1999"}));
+    }
+
+    void seriesFavouritesAndNameless()
+    {
+        QVERIFY(awaitFuture(m_series->saveAllSeries(
+            {serie(QString(), "1", "7"), serie("Dark Tide", "2", "7"), serie("Other", "3", "8")})));
+        QVERIFY(awaitFuture(
+            m_categories->saveChannels({category("7", "Drama"), category("8", "Kids")}, QStringLiteral("series"))));
+        awaitFuture(m_caty->add(InitialCatyEvent{}));
+        const auto stored = awaitFuture(m_series->getAllSeries());
+        QVERIFY(awaitFuture(m_favourites->updateSerieFav(stored[1], true)));
+
+        SeriesViewModel vm;
+        wire(vm);
+        vm.setSerieLocale(m_series.get());
+        QCOMPARE(vm.fixedEntries().size(), 3);
+        QVERIFY(shows(vm, [&] { vm.start(); }));
+        QCOMPARE(titles(vm), (QStringList{"Serie 1", "Dark Tide", "Other"}));
+
+        QVERIFY(shows(vm, [&] { vm.chooseItem(SeriesViewModel::Favourite); }));
+        QCOMPARE(vm.column()->selectedItem(), 3);
+        QCOMPARE(titles(vm), QStringList{QStringLiteral("Dark Tide")});
+        QVERIFY(shows(vm, [&] { vm.openCategory(1); }));
+        QCOMPARE(vm.column()->selectedItem(), -1); // the favourite highlight is gone
+        QCOMPARE(vm.column()->selectedCaty(), 1);
+        QCOMPARE(titles(vm), QStringList{QStringLiteral("Other")});
+        QCOMPARE(vm.recordAt(0).value<ChannelSerie>().seriesId, std::optional<QString>(QStringLiteral("3")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVodBrowseViewModel)
+#include "tst_vod_browse_view_model.moc"
