@@ -24,6 +24,9 @@ Item {
     }
 
     implicitHeight: 300
+    // The keys keep their order in right-to-left languages: a keyboard is not mirrored.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     component KeyRow: Row {
         id: row
