@@ -2,6 +2,7 @@
 
 #include "helpers/formatting.h"
 #include "helpers/qml_provided.h"
+#include "helpers/detail_values.h"
 
 FormatHelper *FormatHelper::s_instance = nullptr;
 
@@ -89,5 +90,17 @@ QString FormatHelper::labelled(const QString &label, const QString &value) const
     const QChar rlm(0x200F);
     return rlm + embedded(label + QLatin1Char(':')) + rlm + QLatin1Char(' ') + embedded(value);
 }
+
+QString FormatHelper::detailValue(const QVariant &value, const QString &absent) const
+{
+    return detailvalues::shown(optionalText(value).value_or(QString()), absent);
+}
+
+double FormatHelper::stars(const QVariant &rating, const QVariant &rating5based) const
+{
+    return detailvalues::stars(optionalText(rating).value_or(QString()), optionalText(rating5based).value_or(QString()));
+}
+
+QStringList FormatHelper::pictures(const QStringList &addresses) const { return detailvalues::pictures(addresses); }
 
 FormatHelper *FormatHelper::create(QQmlEngine *engine, QJSEngine *) { return provideToQml(s_instance, engine); }

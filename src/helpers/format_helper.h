@@ -36,6 +36,12 @@ public:
     /// "label: value". In a right-to-left language the label stands first on the right,
     /// whatever the script of the label and of the value (a Latin label, a date, a number).
     Q_INVOKABLE QString labelled(const QString &label, const QString &value) const;
+    /// A detail value as shown: `absent` for nothing, "null", "NULL" and "error".
+    Q_INVOKABLE QString detailValue(const QVariant &value, const QString &absent = QString()) const;
+    /// The stars of a rating (0 to 5): the five-point rating when it is a number, else `rating`, else 1.5.
+    Q_INVOKABLE double stars(const QVariant &rating, const QVariant &rating5based = QVariant()) const;
+    /// Picture addresses without the empty and "null" ones.
+    Q_INVOKABLE QStringList pictures(const QStringList &addresses) const;
 
     static FormatHelper *create(QQmlEngine *, QJSEngine *);
 
