@@ -24,7 +24,8 @@ class AppContext : public QObject {
     // App.auth, App.download, App.settings, ...: each state holder by its own type.
     TAVOLIN_STATE_HOLDERS(TAVOLIN_APP_PROPERTY)
     // App.accounts (the saved accounts, for the users page and the phone sign-in) and
-    // App.prefs (the preferences, for the home screen's first-download check).
+    // App.prefs (the preferences, for the home screen's first-download check) and
+    // App.watchingStore (the continue-watching entries, for the resume offer of the players).
     TAVOLIN_SHARED_STORES(TAVOLIN_APP_PROPERTY)
     Q_PROPERTY(Localisation *localisation READ localisation CONSTANT FINAL)
     Q_PROPERTY(QString appName READ appName CONSTANT FINAL)

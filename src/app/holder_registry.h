@@ -14,6 +14,7 @@
 #include "logic/cubits/watch/watching_cubit.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/locale/auth_locale.h"
+#include "repository/locale/watching_locale.h"
 
 #include <functional>
 #include <memory>
@@ -31,10 +32,12 @@
     X(CatchupCubit, catchup)
 
 // X(Type, name): stores the screens read themselves (the saved accounts, the
-// preferences). They are made at start-up with the other shared instances.
+// preferences, the continue-watching entries). They are made at start-up with the
+// other shared instances.
 #define TAVOLIN_SHARED_STORES(X)                                                                                       \
     X(AuthLocale, accounts)                                                                                            \
-    X(SharedPreferService, prefs)
+    X(SharedPreferService, prefs)                                                                                      \
+    X(WatchingLocale, watchingStore)
 
 /// @brief One object made on first use and kept until the slot goes away.
 template <class T> class LazySlot {

@@ -103,6 +103,7 @@ private:
     std::unique_ptr<CatchupCubit> make(std::type_identity<CatchupCubit>);
     AuthLocale *store(std::type_identity<AuthLocale>) { return m_shared.authLocale.get(); }
     SharedPreferService *store(std::type_identity<SharedPreferService>) { return m_shared.prefs.get(); }
+    WatchingLocale *store(std::type_identity<WatchingLocale>) { return m_shared.watching.get(); }
     void loadFonts();
     void setUpWindow();
     void applyLanguage();

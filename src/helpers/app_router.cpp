@@ -100,6 +100,12 @@ const QList<RouteDefinition> &AppRouter::appRouter()
     return routes;
 }
 
+bool AppRouter::isPlayerRoute(const QString &path)
+{
+    return path == QLatin1String("/full-live") || path == QLatin1String("/full-movie")
+           || path == QLatin1String("/full-serie");
+}
+
 std::optional<RouteDefinition> AppRouter::find(const QString &nameOrPath)
 {
     const bool isPath = nameOrPath.startsWith(QLatin1Char('/'));
@@ -192,6 +198,14 @@ int AppRouter::open(Way way, const QString &route, const QVariant &argument, QJS
     const auto target = resolve(route, plain(argument));
     if (!target)
         return -1;
+    // A second OK on the card that opened a player arrives while the player is already
+    // on top (the screen underneath still has the focus during the page transition):
+    // one press, one player page, one player.
+    if (way == Way::Push && isPlayerRoute(target->path) && !m_stack.isEmpty()
+        && m_stack.constLast().path == target->path) {
+        qCDebug(lcUi).noquote() << QStringLiteral("Route %1 is open already").arg(target->path);
+        return -1;
+    }
     Entry entry;
     entry.id = m_nextId++;
     entry.path = target->path;

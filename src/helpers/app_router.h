@@ -90,6 +90,9 @@ public:
     /// The route for a name ("live") or a path ("/live"); nothing when none matches.
     static std::optional<RouteDefinition> find(const QString &nameOrPath);
 
+    /// The full-screen players: never pushed on top of themselves.
+    static bool isPlayerRoute(const QString &path);
+
     /// Replaces the generic reading of a route's argument (the typed records hook in here).
     void setArgumentConverter(const QString &path, ArgumentConverter converter);
     /// Where screens come from; by default the program's own QML module.
