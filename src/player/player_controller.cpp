@@ -117,6 +117,8 @@ bool PlayerController::ensurePlayer()
         opt(MpvName::Ao, MpvName::Null);
     else if (!m_audioOutput.isEmpty())
         opt(MpvName::Ao, m_audioOutput.toUtf8().constData());
+    // A machine without a working sound device still shows the picture.
+    opt(MpvName::AudioFallbackToNull, MpvName::Yes);
     // Streams are asked for under the same name as every other request to the provider.
     opt(MpvName::UserAgent, http::kUserAgent);
     opt(MpvName::Hwdec, m_hardwareDecoding ? MpvName::HwdecAutoSafe : MpvName::No);
