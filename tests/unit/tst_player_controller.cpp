@@ -201,6 +201,38 @@ private Q_SLOTS:
         QVERIFY(!c->selectSubtitleTrack(-1));
     }
 
+    // A track picked on one item, then the player moves to an item with fewer
+    // tracks: the item plays with its own sound, and an entry held over from
+    // the earlier item's list changes nothing.
+    void trackChoiceFollowsThePlayingItem()
+    {
+        auto c = makePlayer();
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        c->open({StreamAddresses::movie(m_account, "52", "mkv"), StreamAddresses::episode(m_account, "9001", "mp4")},
+                0);
+        QTRY_COMPARE_WITH_TIMEOUT(c->audioTracks().size(), 2, kWait);
+        const MediaTrack second = c->audioTracks().at(1);
+        const MediaTrack subtitle = c->subtitleTracks().at(0);
+        QVERIFY(c->selectAudioTrack(1));
+        QVERIFY(c->setSubtitleTrack(subtitle));
+        QTRY_VERIFY_WITH_TIMEOUT(c->audioTracks().at(1).selected && c->subtitleTracks().at(0).selected, kWait);
+
+        c->jump(1);
+        QTRY_VERIFY_WITH_TIMEOUT(c->playlistIndex() == 1 && c->audioTracks().size() == 1, kWait);
+        // The episode's one track plays: the earlier choice did not follow it.
+        QTRY_VERIFY_WITH_TIMEOUT(c->audioTracks().at(0).selected, kWait);
+        QVERIFY(c->subtitleTracks().isEmpty());
+        QVERIFY(!c->setAudioTrack(second));
+        QVERIFY(!c->selectAudioTrack(1));
+        QVERIFY(!c->setSubtitleTrack(subtitle));
+        QTest::qWait(300);
+        QCOMPARE(c->audioTracks().size(), 1);
+        QVERIFY(c->audioTracks().at(0).selected);
+        QVERIFY(c->playing());
+        // Subtitles can always be turned off.
+        QVERIFY(c->setSubtitleTrack(MediaTrack{}));
+    }
+
     void jumpNextPrevious()
     {
         auto c = makePlayer();
