@@ -125,6 +125,43 @@ private Q_SLOTS:
         }
     }
 
+    // The provider reads the time-shift query as typed, the start on its own clock and
+    // the archive in minutes; anything else gets a refusal or the wrong piece of archive.
+    void timeShiftReachesTheProviderAsMeant_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("password with & # + %") << "p&ss#w+rd%2"
+                                               << "";
+        QTest::newRow("provider in New York") << "plain"
+                                              << "America/New_York";
+        QTest::newRow("provider half an hour off") << "a b=c"
+                                                   << "Asia/Kolkata";
+    }
+    void timeShiftReachesTheProviderAsMeant()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, zone);
+        TestProvider provider;
+        QVERIFY(provider.start());
+        ProviderStreams streams(provider, QStringLiteral("viewer"), password);
+        streams.setTimeZone(zone);
+        QVERIFY(streams.prepare());
+        const StreamAccount account = streams.account();
+        auto c = makePlayer();
+        c->setSecret(password);
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        QSignalSpy errors(c.get(), &PlayerController::errorOccurred);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        c->openAddress(StreamAddresses::timeShift(account, "17", "2"));
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() > 0 || errors.count() > 0, kWait);
+        QVERIFY2(errors.isEmpty(), qPrintable(c->errorText()));
+        const ProviderStreams::TimeShift asked = streams.timeShifts().value(0);
+        QCOMPARE(asked.stream, QString("17"));
+        QCOMPARE(asked.durationMinutes, 2 * 1440);
+        QVERIFY(std::abs(asked.start.secsTo(now)) < 120);
+    }
+
     void seekAndResume()
     {
         auto c = makePlayer();
