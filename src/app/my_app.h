@@ -60,6 +60,7 @@ public:
     SharedPreferService &prefs() { return *m_shared.prefs; }
     AuthLocale &authLocale() { return *m_shared.authLocale; }
     AuthApi &authApi() { return *m_shared.authApi; }
+    LiveLocale &liveLocale() { return *m_shared.lives; }
 
     HolderRegistry &holders() { return m_holders; }
     /// A state holder by type, made on its first lookup.

@@ -44,7 +44,11 @@ QVariant plain(const QVariant &value)
 AppRouter::AppRouter(QObject *parent)
     : QObject(parent)
     , m_screenLookup([](const QString &screen) { return QFile::exists(resourceOf(screen)); })
+    , m_openingLimit(new QTimer(this))
 {
+    m_openingLimit->setSingleShot(true);
+    m_openingLimit->setInterval(kOpeningLimitMs);
+    connect(m_openingLimit, &QTimer::timeout, this, &AppRouter::screenShown);
     if (!s_instance)
         s_instance = this;
     for (const RouteDefinition &route : appRouter()) {
@@ -98,12 +102,6 @@ const QList<RouteDefinition> &AppRouter::appRouter()
         {QStringLiteral("/catchup"), QStringLiteral("catchup"), QStringLiteral("CatchUpScreen")},
     };
     return routes;
-}
-
-bool AppRouter::isPlayerRoute(const QString &path)
-{
-    return path == QLatin1String("/full-live") || path == QLatin1String("/full-movie")
-           || path == QLatin1String("/full-serie");
 }
 
 std::optional<RouteDefinition> AppRouter::find(const QString &nameOrPath)
@@ -195,17 +193,14 @@ void AppRouter::go(const QString &location, const QVariant &argument)
 int AppRouter::open(Way way, const QString &route, const QVariant &argument, QJSValue jsCallback,
                     ResultCallback callback)
 {
+    if (m_opening && way != Way::Go) {
+        // A second press of the key or the button that opened the screen now coming in.
+        qCDebug(lcUi).noquote() << QStringLiteral("Route %1 ignored: a screen is still opening").arg(route);
+        return -1;
+    }
     const auto target = resolve(route, plain(argument));
     if (!target)
         return -1;
-    // A second OK on the card that opened a player arrives while the player is already
-    // on top (the screen underneath still has the focus during the page transition):
-    // one press, one player page, one player.
-    if (way == Way::Push && isPlayerRoute(target->path) && !m_stack.isEmpty()
-        && m_stack.constLast().path == target->path) {
-        qCDebug(lcUi).noquote() << QStringLiteral("Route %1 is open already").arg(target->path);
-        return -1;
-    }
     Entry entry;
     entry.id = m_nextId++;
     entry.path = target->path;
@@ -215,6 +210,14 @@ int AppRouter::open(Way way, const QString &route, const QVariant &argument, QJS
         entry.jsCallback = jsCallback;
     entry.callback = std::move(callback);
     const int id = entry.id;
+
+    // Only a host that draws the screens has a transition to wait for; it reports the
+    // end (at once, from inside the request, when it has none).
+    if (way != Way::Go && m_hostReportsShown && !target->closeAtOnce) {
+        m_opening = true;
+        m_openingLimit->start();
+        Q_EMIT openingChanged();
+    }
 
     switch (way) {
     case Way::Push:
@@ -261,6 +264,25 @@ bool AppRouter::pop(const QVariant &result)
 bool AppRouter::back() { return pop(); }
 
 bool AppRouter::canPop() const { return m_stack.size() > 1; }
+
+void AppRouter::setHostReportsShown(bool reports)
+{
+    if (m_hostReportsShown == reports)
+        return;
+    m_hostReportsShown = reports;
+    if (!reports)
+        screenShown();
+    Q_EMIT openingChanged();
+}
+
+void AppRouter::screenShown()
+{
+    m_openingLimit->stop();
+    if (!m_opening)
+        return;
+    m_opening = false;
+    Q_EMIT openingChanged();
+}
 
 void AppRouter::deliver(Entry &entry, const QVariant &result)
 {

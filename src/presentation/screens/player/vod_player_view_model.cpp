@@ -52,7 +52,6 @@ void VodPlayerViewModel::setPlayer(PlayerController *player)
         connect(player, &PlayerController::fileStarted, this, &VodPlayerViewModel::onFileStarted);
         connect(player, &PlayerController::completedChanged, this, &VodPlayerViewModel::onCompleted);
         connect(player, &PlayerController::playingChanged, this, &VodPlayerViewModel::onPlaying);
-        connect(player, &PlayerController::tracksChanged, this, &VodPlayerViewModel::onTracks);
         connect(player, &PlayerController::errorOccurred, this, [this] {
             // An episode that fails to open never starts: Next and Previous work again.
             if (m_switching && m_player && m_player->playlistIndex() == m_switchTarget) {
@@ -161,22 +160,6 @@ void VodPlayerViewModel::toggleAspectRatio(double windowWidth, double windowHeig
     Q_EMIT aspectChanged();
 }
 
-QVariantList VodPlayerViewModel::audioTracks() const
-{
-    QVariantList out;
-    for (const MediaTrack &t : m_audioTracks)
-        out.append(QVariant::fromValue(t));
-    return out;
-}
-
-QVariantList VodPlayerViewModel::subtitleTracks() const
-{
-    QVariantList out;
-    for (const MediaTrack &t : m_subtitleTracks)
-        out.append(QVariant::fromValue(t));
-    return out;
-}
-
 void VodPlayerViewModel::note(const QString &text) const { debugLine(text); }
 
 QString VodPlayerViewModel::logPrefix() const { return m_serie ? QStringLiteral("SERIE ") : QStringLiteral("MOVIE "); }
@@ -276,44 +259,6 @@ void VodPlayerViewModel::togglePlaying()
 {
     if (m_player)
         m_player->playOrPause();
-}
-
-void VodPlayerViewModel::chooseAudio(int index)
-{
-    if (!m_player || index < 0 || index >= m_audioTracks.size())
-        return;
-    m_player->setAudioTrack(m_audioTracks.at(index));
-    debugLine(QStringLiteral("CHANGE AUDIO ") + QString::number(index));
-}
-
-void VodPlayerViewModel::chooseSubtitle(int index)
-{
-    if (!m_player || index < 0 || index >= m_subtitleTracks.size())
-        return;
-    m_player->setSubtitleTrack(m_subtitleTracks.at(index));
-    debugLine(QStringLiteral("CHANGE SUBTITLE ") + QString::number(index));
-}
-
-void VodPlayerViewModel::onTracks()
-{
-    if (!m_player)
-        return;
-    const auto audio = m_player->audioTracks();
-    const auto subs = m_player->subtitleTracks();
-    debugLine(QStringLiteral("AUDIOS: ") + QString::number(audio.size()));
-    debugLine(QStringLiteral("SUBTITLES: ") + QString::number(subs.size()));
-    // A list is only ever replaced by a longer one: an item with fewer tracks keeps the earlier list.
-    bool changed = false;
-    if (subs.size() > m_subtitleTracks.size()) {
-        m_subtitleTracks = subs;
-        changed = true;
-    }
-    if (audio.size() > m_audioTracks.size()) {
-        m_audioTracks = audio;
-        changed = true;
-    }
-    if (changed)
-        Q_EMIT tracksChanged();
 }
 
 bool VodPlayerViewModel::offersResume(const std::optional<WatchingModel> &entry)

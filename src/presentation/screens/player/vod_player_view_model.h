@@ -2,9 +2,8 @@
 // The state and decisions of the movie and episode player pages and their overlays:
 // what plays (one movie, or a season as a playlist), which episode the page is on
 // (always the one the player is playing), the frame ratio, the 10-second steps, the
-// volume, the held track lists, the resume offer and every save of the position for
+// volume, the resume offer and every save of the position for
 // continue watching. The QML pages and overlays only lay these out.
-#include "player/media_track.h"
 #include "player/stream_addresses.h"
 #include "repository/models/channel_movie.h"
 #include "repository/models/serie_details.h"
@@ -51,8 +50,6 @@ class VodPlayerViewModel : public QObject {
     Q_PROPERTY(QString aspectName READ aspectName NOTIFY aspectChanged FINAL)
 
     Q_PROPERTY(int volume READ volume NOTIFY volumeChanged FINAL)
-    Q_PROPERTY(QVariantList audioTracks READ audioTracks NOTIFY tracksChanged FINAL)
-    Q_PROPERTY(QVariantList subtitleTracks READ subtitleTracks NOTIFY tracksChanged FINAL)
     Q_PROPERTY(bool resumeLookupDone READ resumeLookupDone NOTIFY resumeLookupDoneChanged FINAL)
 
 public:
@@ -94,8 +91,6 @@ public:
     Q_INVOKABLE void toggleAspectRatio(double windowWidth, double windowHeight);
 
     int volume() const { return m_volume; }
-    QVariantList audioTracks() const;
-    QVariantList subtitleTracks() const;
     bool resumeLookupDone() const { return m_resumeLookupDone; }
 
     /// After the page's first frame: reads the account, builds the addresses and opens
@@ -114,9 +109,6 @@ public:
     Q_INVOKABLE void changeVolume(int delta);
     Q_INVOKABLE void setSliderVolume(int volume);
     Q_INVOKABLE void togglePlaying();
-    /// By position in the held lists (what the track dialogs hand back).
-    Q_INVOKABLE void chooseAudio(int index);
-    Q_INVOKABLE void chooseSubtitle(int index);
 
     /// Whether a saved entry is worth offering: it exists and is not at the very end.
     static bool offersResume(const std::optional<WatchingModel> &entry);
@@ -141,7 +133,6 @@ Q_SIGNALS:
     void switchingChanged();
     void aspectChanged();
     void volumeChanged();
-    void tracksChanged();
     void resumeLookupDoneChanged();
     /// A saved position of the item playing is offered; the page shows the prompt.
     void resumeOffered(qint64 seconds);
@@ -160,7 +151,6 @@ private:
     void onFileStarted(int index);
     void onCompleted(bool completed);
     void onPlaying(bool playing);
-    void onTracks();
     void setSwitching(bool switching);
     QString logPrefix() const;
 
@@ -188,8 +178,6 @@ private:
 
     int m_aspectIndex = 0;
     int m_volume = 100;
-    QList<MediaTrack> m_audioTracks;
-    QList<MediaTrack> m_subtitleTracks;
     bool m_resumeLookupDone = false;
     QString m_resumeKey;
     qint64 m_resumeSeconds = 0;

@@ -30,9 +30,6 @@ FocusScope {
     signal closeRequested()
     signal aspectRatioRequested()
     signal fullScreenRequested(bool value)
-    // Until the track choosers exist, the track buttons only say what they were asked.
-    signal subtitleTracksRequested()
-    signal audioTracksRequested()
 
     function showControls() {
         if (!overlay.controlsVisible)
@@ -86,8 +83,8 @@ FocusScope {
     }
     onControlsVisibleChanged: {
         // Hidden controls keep no focus: keys go to the listener, which shows them again
-        // (the resume prompt, when open, keeps its own).
-        if (!overlay.controlsVisible && !resumePrompt.visible)
+        // (the resume prompt or a track chooser, when open, keeps its own).
+        if (!overlay.controlsVisible && !resumePrompt.visible && !trackOptions.choosing)
             keyListener.forceActiveFocus();
     }
 
@@ -96,8 +93,8 @@ FocusScope {
 
         interval: 5000
         onTriggered: {
-            // A paused picture keeps its controls.
-            if (overlay.player.playing)
+            // A paused picture keeps its controls, and so does an open track chooser.
+            if (overlay.player.playing && !trackOptions.choosing)
                 overlay.controlsVisible = false;
         }
     }
@@ -182,7 +179,7 @@ FocusScope {
                 anchors.rightMargin: 10
                 spacing: 10
 
-                PlayerIconButton {
+                ControlIconButton {
                     objectName: "backButton"
                     icon: "qrc:/Tavolin/assets/images/ic_arrow_back.svg"
                     iconSize: 18
@@ -204,30 +201,29 @@ FocusScope {
             anchors.centerIn: parent
             spacing: 40
 
-            PlayerIconButton {
+            ControlIconButton {
                 objectName: "rewindButton"
                 anchors.verticalCenter: parent.verticalCenter
-                round: true
+                circular: true
                 icon: "qrc:/Tavolin/assets/images/ic_rotate_left.svg"
                 iconSize: 28
                 onTap: overlay.viewModel.seekBy(-10)
             }
-            PlayerIconButton {
+            ControlIconButton {
                 id: playButton
 
                 objectName: "playButton"
                 anchors.verticalCenter: parent.verticalCenter
-                round: true
-                padding: 15
+                circular: true
                 icon: overlay.player.playing ? "qrc:/Tavolin/assets/images/ic_pause.svg"
                                              : "qrc:/Tavolin/assets/images/ic_play.svg"
                 iconSize: 45
                 onTap: overlay.viewModel.togglePlaying()
             }
-            PlayerIconButton {
+            ControlIconButton {
                 objectName: "forwardButton"
                 anchors.verticalCenter: parent.verticalCenter
-                round: true
+                circular: true
                 icon: "qrc:/Tavolin/assets/images/ic_rotate_right.svg"
                 iconSize: 28
                 onTap: overlay.viewModel.seekBy(10)
@@ -305,7 +301,7 @@ FocusScope {
                 anchors.rightMargin: 6
                 spacing: 2
 
-                PlayerIconButton {
+                ControlIconButton {
                     objectName: "skipBackButton"
                     icon: "qrc:/Tavolin/assets/images/ic_skip_previous.svg"
                     iconSize: 20
@@ -316,11 +312,10 @@ FocusScope {
                     Layout.preferredWidth: 180
                     spacing: 0
 
-                    PlayerIconButton {
+                    ControlIconButton {
                         objectName: "volumeDownButton"
                         anchors.verticalCenter: parent.verticalCenter
-                        padding: 6
-                        icon: overlay.viewModel.volume === 0 ? "qrc:/Tavolin/assets/images/ic_volume_off.svg"
+                        icon: overlay.viewModel.volume === 0 ? "qrc:/Tavolin/assets/images/ic_volume_mute.svg"
                                                              : "qrc:/Tavolin/assets/images/ic_volume_down.svg"
                         onTap: overlay.viewModel.changeVolume(-10)
                     }
@@ -336,19 +331,30 @@ FocusScope {
                         focusPolicy: Qt.NoFocus
                         onMoved: overlay.viewModel.setSliderVolume(Math.round(value))
                     }
-                    PlayerIconButton {
+                    ControlIconButton {
                         objectName: "volumeUpButton"
                         anchors.verticalCenter: parent.verticalCenter
-                        padding: 6
                         icon: "qrc:/Tavolin/assets/images/ic_volume_up.svg"
                         onTap: overlay.viewModel.changeVolume(10)
                     }
                 }
-                PlayerIconButton {
-                    objectName: "aspectButton"
-                    icon: "qrc:/Tavolin/assets/images/ic_aspect_ratio.svg"
-                    label: overlay.aspectLabel
-                    onTap: overlay.aspectRatioRequested()
+                Row {
+                    spacing: 0
+
+                    ControlIconButton {
+                        objectName: "aspectButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: "qrc:/Tavolin/assets/images/ic_aspect_ratio.svg"
+                        onTap: overlay.aspectRatioRequested()
+                    }
+                    Text {
+                        objectName: "aspectLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: overlay.aspectLabel
+                        color: "white"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                    }
                 }
                 VeskoSeekBar {
                     objectName: "seekBar"
@@ -360,19 +366,13 @@ FocusScope {
                     objectName: "positionText"
                     player: overlay.player
                 }
-                PlayerIconButton {
-                    objectName: "subtitleButton"
-                    icon: "qrc:/Tavolin/assets/images/ic_closed_caption.svg"
-                    label: String(overlay.viewModel.subtitleTracks.length)
-                    onTap: overlay.subtitleTracksRequested()
+                TrackOptions {
+                    id: trackOptions
+
+                    objectName: "trackOptions"
+                    player: overlay.player
                 }
-                PlayerIconButton {
-                    objectName: "audioButton"
-                    icon: "qrc:/Tavolin/assets/images/ic_voice.svg"
-                    label: String(overlay.viewModel.audioTracks.length)
-                    onTap: overlay.audioTracksRequested()
-                }
-                PlayerIconButton {
+                ControlIconButton {
                     objectName: "fullScreenButton"
                     icon: overlay.isFullScreen ? "qrc:/Tavolin/assets/images/ic_fullscreen_exit.svg"
                                                : "qrc:/Tavolin/assets/images/ic_fullscreen.svg"
