@@ -14,6 +14,7 @@
 #include "provider_streams.h"
 #include "player/stream_addresses.h"
 #include "player/video_item.h"
+#include "bench_support.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -34,43 +35,15 @@
 
 Q_IMPORT_QML_PLUGIN(TavolinPlugin)
 
+using namespace bench;
+
 namespace {
 constexpr int kChannels = 30000;
 constexpr int kStart = 12345;
 constexpr int kRounds = 9;
-constexpr int kTimeoutMs = 30000;
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
-/// Runs the event loop (sleeping between events) until done() or the time-out; false on time-out.
-template <class Done> bool waitFor(Done done, int timeoutMs = kTimeoutMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer check;
-    check.setTimerType(Qt::PreciseTimer);
-    check.setInterval(1);
-    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, [&] { loop.exit(1); });
-    check.start();
-    return loop.exec() == 0;
-}
 
-/// CPU time the calling thread has used, in milliseconds.
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 /// Sums the event loop's stalls: gaps between 1 ms heartbeats longer than 2 ms.
 class StallMeter : public QObject {
@@ -111,84 +84,7 @@ private:
     bool m_connected = false;
 };
 
-/// The mpv command-line player, idle, driven over its JSON IPC socket.
-class CliPlayer {
-public:
-    bool start(bool video)
-    {
-        if (!m_dir.isValid())
-            return false;
-        const QString socket = m_dir.filePath("ipc");
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start("mpv", {"--no-config", "--idle=yes", "--input-ipc-server=" + socket, "--ao=null", "--hwdec=no",
-                                "--ytdl=no", "--osc=no", "--force-window=no", "--msg-level=all=error",
-                                video ? "--vo=gpu" : "--vo=null", "--gpu-sw=yes"});
-        if (!m_process.waitForStarted(5000))
-            return false;
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < 10000) {
-            m_socket.connectToServer(socket);
-            if (m_socket.waitForConnected(200))
-                return true;
-            QThread::msleep(50);
-        }
-        return false;
-    }
-    ~CliPlayer()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            send(QJsonArray{"quit"});
-            if (!m_process.waitForFinished(3000))
-                m_process.kill();
-            m_process.waitForFinished(1000);
-        }
-    }
-    /// Milliseconds from the loadfile command to the player's playback-restart, or -1.
-    double load(const QString &url)
-    {
-        m_socket.readAll();
-        QElapsedTimer t;
-        t.start();
-        send(QJsonArray{"loadfile", url, "replace"});
-        QByteArray buffer;
-        while (t.elapsed() < kTimeoutMs) {
-            if (!m_socket.waitForReadyRead(100))
-                continue;
-            buffer += m_socket.readAll();
-            qsizetype nl;
-            while ((nl = buffer.indexOf('\n')) >= 0) {
-                const QJsonObject msg = QJsonDocument::fromJson(buffer.left(nl)).object();
-                buffer.remove(0, nl + 1);
-                if (msg.value("event").toString() == QLatin1String("playback-restart"))
-                    return t.nsecsElapsed() / 1e6;
-                if (msg.value("event").toString() == QLatin1String("end-file")
-                    && msg.value("reason").toString() == QLatin1String("error")) {
-                    std::fprintf(stderr, "mpv: %s\n", QJsonDocument(msg).toJson(QJsonDocument::Compact).constData());
-                    return -1;
-                }
-            }
-        }
-        std::fprintf(stderr, "mpv: no playback-restart within the time-out\n");
-        return -1;
-    }
 
-private:
-    void send(const QJsonArray &command)
-    {
-        m_socket.write(QJsonDocument(QJsonObject{{"command", command}}).toJson(QJsonDocument::Compact) + '\n');
-        m_socket.flush();
-    }
-    QTemporaryDir m_dir;
-    QProcess m_process;
-    QLocalSocket m_socket;
-};
-
-void line(const char *what, double value, const char *unit, const char *target, bool ok)
-{
-    std::printf("%-58s %9.1f %-3s target %-22s %s\n", what, value, unit, target, ok ? "PASS" : "MISS");
-    std::fflush(stdout);
-}
 } // namespace
 
 int main(int argc, char **argv)

@@ -24,8 +24,9 @@ class AppContext : public QObject {
     // App.auth, App.download, App.settings, ...: each state holder by its own type.
     TAVOLIN_STATE_HOLDERS(TAVOLIN_APP_PROPERTY)
     // App.accounts (the saved accounts, for the users page and the phone sign-in) and
-    // App.prefs (the preferences, for the home screen's first-download check), and the
-    // catalogue stores the browsing screens read their lists from, and App.iptv (the guide card).
+    // App.prefs (the preferences, for the home screen's first-download check), the
+    // catalogue stores the browsing screens read their lists from, App.iptv (the guide
+    // card) and App.watchingStore (the continue-watching entries, for the players' resume offer).
     TAVOLIN_SHARED_STORES(TAVOLIN_APP_PROPERTY)
     Q_PROPERTY(Localisation *localisation READ localisation CONSTANT FINAL)
     Q_PROPERTY(QString appName READ appName CONSTANT FINAL)

@@ -20,6 +20,7 @@
 #include "repository/locale/movies_locale.h"
 #include "repository/locale/recent_locale.h"
 #include "repository/locale/serie_locale.h"
+#include "repository/locale/watching_locale.h"
 
 #include <functional>
 #include <memory>
@@ -38,7 +39,7 @@
 
 // X(Type, name): stores the screens read themselves (the saved accounts, the
 // preferences, the catalogue stores, the provider client for the short guide
-// and the details). They are made at start-up with the other shared instances.
+// and the details, the continue-watching entries). They are made at start-up with the other shared instances.
 #define TAVOLIN_SHARED_STORES(X)                                                                                       \
     X(AuthLocale, accounts)                                                                                            \
     X(SharedPreferService, prefs)                                                                                      \
@@ -47,7 +48,8 @@
     X(SerieLocale, serieLocale)                                                                                        \
     X(FavoriteLocale, favoriteLocale)                                                                                  \
     X(RecentLocale, recentLocale)                                                                                      \
-    X(IpTvApi, iptv)
+    X(IpTvApi, iptv)                                                                                                   \
+    X(WatchingLocale, watchingStore)
 
 /// @brief One object made on first use and kept until the slot goes away.
 template <class T> class LazySlot {

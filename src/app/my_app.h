@@ -60,6 +60,7 @@ public:
     SharedPreferService &prefs() { return *m_shared.prefs; }
     AuthLocale &authLocale() { return *m_shared.authLocale; }
     AuthApi &authApi() { return *m_shared.authApi; }
+    LiveLocale &liveLocale() { return *m_shared.lives; }
 
     HolderRegistry &holders() { return m_holders; }
     /// A state holder by type, made on its first lookup.
@@ -109,6 +110,7 @@ private:
     FavoriteLocale *store(std::type_identity<FavoriteLocale>) { return m_shared.favorites.get(); }
     RecentLocale *store(std::type_identity<RecentLocale>) { return m_shared.recent.get(); }
     IpTvApi *store(std::type_identity<IpTvApi>) { return m_shared.iptvApi.get(); }
+    WatchingLocale *store(std::type_identity<WatchingLocale>) { return m_shared.watching.get(); }
     void loadFonts();
     void setUpWindow();
     void applyLanguage();

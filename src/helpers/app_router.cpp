@@ -44,7 +44,11 @@ QVariant plain(const QVariant &value)
 AppRouter::AppRouter(QObject *parent)
     : QObject(parent)
     , m_screenLookup([](const QString &screen) { return QFile::exists(resourceOf(screen)); })
+    , m_openingLimit(new QTimer(this))
 {
+    m_openingLimit->setSingleShot(true);
+    m_openingLimit->setInterval(kOpeningLimitMs);
+    connect(m_openingLimit, &QTimer::timeout, this, &AppRouter::screenShown);
     if (!s_instance)
         s_instance = this;
     for (const RouteDefinition &route : appRouter()) {
@@ -190,6 +194,11 @@ void AppRouter::go(const QString &location, const QVariant &argument)
 int AppRouter::open(Way way, const QString &route, const QVariant &argument, QJSValue jsCallback,
                     ResultCallback callback)
 {
+    if (m_opening && way != Way::Go) {
+        // A second press of the key or the button that opened the screen now coming in.
+        qCDebug(lcUi).noquote() << QStringLiteral("Route %1 ignored: a screen is still opening").arg(route);
+        return -1;
+    }
     const auto target = resolve(route, plain(argument));
     if (!target)
         return -1;
@@ -204,6 +213,14 @@ int AppRouter::open(Way way, const QString &route, const QVariant &argument, QJS
     const int id = entry.id;
     if (target->startsHistory)
         way = Way::Go;
+
+    // Only a host that draws the screens has a transition to wait for; it reports the
+    // end (at once, from inside the request, when it has none).
+    if (way != Way::Go && m_hostReportsShown && !target->closeAtOnce) {
+        m_opening = true;
+        m_openingLimit->start();
+        Q_EMIT openingChanged();
+    }
 
     switch (way) {
     case Way::Push:
@@ -250,6 +267,25 @@ bool AppRouter::pop(const QVariant &result)
 bool AppRouter::back() { return pop(); }
 
 bool AppRouter::canPop() const { return m_stack.size() > 1; }
+
+void AppRouter::setHostReportsShown(bool reports)
+{
+    if (m_hostReportsShown == reports)
+        return;
+    m_hostReportsShown = reports;
+    if (!reports)
+        screenShown();
+    Q_EMIT openingChanged();
+}
+
+void AppRouter::screenShown()
+{
+    m_openingLimit->stop();
+    if (!m_opening)
+        return;
+    m_opening = false;
+    Q_EMIT openingChanged();
+}
 
 void AppRouter::deliver(Entry &entry, const QVariant &result)
 {

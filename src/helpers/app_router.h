@@ -29,6 +29,7 @@
 
 class QQmlEngine;
 class QJSEngine;
+class QTimer;
 
 /// How a route treats the value handed over when it is opened.
 enum class RouteArgument {
@@ -77,6 +78,12 @@ class AppRouter : public QObject {
     Q_PROPERTY(int depth READ depth NOTIFY stackChanged FINAL)
     /// The argument the top screen was opened with (a typed record), invalid for routes without one.
     Q_PROPERTY(QVariant currentArgument READ currentArgument NOTIFY stackChanged FINAL)
+    /// A screen opened on top (or in place) is still coming in: further opens are ignored
+    /// until the host reports it shown, so an OK pressed twice or a double click opens one screen.
+    Q_PROPERTY(bool opening READ opening NOTIFY openingChanged FINAL)
+    /// Set by a host whose screen changes take time and which reports their end through
+    /// screenShown(); only then are opens held back while a screen comes in.
+    Q_PROPERTY(bool hostReportsShown READ hostReportsShown WRITE setHostReportsShown NOTIFY openingChanged FINAL)
 public:
     /// Reads the value handed to a route into the screen's argument; nothing means "no valid argument".
     using ArgumentConverter = std::function<std::optional<QVariant>(const QVariant &extra)>;
@@ -87,6 +94,8 @@ public:
     static constexpr const char *kNotFoundScreen = "NotFoundPage";
     static constexpr const char *kPlaceholderScreen = "PlaceholderPage";
     static constexpr const char *kBlankScreen = "BlankPage";
+    /// A host that never reports its screen shown does not block the router for longer than this.
+    static constexpr int kOpeningLimitMs = 1500;
 
     // No default constructor: QML must take the root's instance through create(), not make its own.
     explicit AppRouter(QObject *parent);
@@ -120,6 +129,11 @@ public:
     /// Back key: the same as pop() without a result.
     Q_INVOKABLE bool back();
     Q_INVOKABLE bool canPop() const;
+    /// The host's screen change has finished (its transition is over).
+    Q_INVOKABLE void screenShown();
+    bool opening() const { return m_opening; }
+    bool hostReportsShown() const { return m_hostReportsShown; }
+    void setHostReportsShown(bool reports);
 
     QString currentPath() const;
     QString currentName() const;
@@ -143,6 +157,7 @@ Q_SIGNALS:
     /// A screen opened with `requestId` has closed with `result`.
     void resultReady(int requestId, const QVariant &result);
     void stackChanged();
+    void openingChanged();
 
 private:
     enum class Way { Push, Replace, Go };
@@ -171,5 +186,8 @@ private:
     QHash<QString, ArgumentConverter> m_converters;
     ScreenLookup m_screenLookup;
     int m_nextId = 1;
+    bool m_opening = false;
+    bool m_hostReportsShown = false;
+    QTimer *m_openingLimit = nullptr;
     static AppRouter *s_instance;
 };

@@ -6,6 +6,7 @@ namespace MpvName {
 // Options set before the player starts.
 inline constexpr const char *Vo = "vo";
 inline constexpr const char *Ao = "ao";
+inline constexpr const char *AudioFallbackToNull = "audio-fallback-to-null";
 inline constexpr const char *Hwdec = "hwdec";
 inline constexpr const char *UserAgent = "user-agent";
 inline constexpr const char *Ytdl = "ytdl";

@@ -6,6 +6,7 @@
 #include "player/stream_addresses.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 #include <mpv/client.h>
 
@@ -117,6 +118,8 @@ bool PlayerController::ensurePlayer()
         opt(MpvName::Ao, MpvName::Null);
     else if (!m_audioOutput.isEmpty())
         opt(MpvName::Ao, m_audioOutput.toUtf8().constData());
+    // A machine without a working sound device still shows the picture.
+    opt(MpvName::AudioFallbackToNull, MpvName::Yes);
     // Streams are asked for under the same name as every other request to the provider.
     opt(MpvName::UserAgent, http::kUserAgent);
     opt(MpvName::Hwdec, m_hardwareDecoding ? MpvName::HwdecAutoSafe : MpvName::No);
@@ -382,30 +385,54 @@ void PlayerController::setVolume(int volume)
     whenReady([this, v] { setProperty(MpvName::Volume, QByteArray::number(v)); });
 }
 
-void PlayerController::setAudioTrack(const MediaTrack &track)
+bool PlayerController::hasTrack(const QList<MediaTrack> &tracks, int id)
 {
-    whenReady([this, id = track.id] { setProperty(MpvName::Aid, id > 0 ? QByteArray::number(id) : "no"); });
+    return std::any_of(tracks.begin(), tracks.end(), [id](const MediaTrack &t) { return t.id == id; });
 }
 
-void PlayerController::setSubtitleTrack(const MediaTrack &track)
+bool PlayerController::setAudioTrack(const MediaTrack &track)
 {
-    whenReady([this, id = track.id] { setProperty(MpvName::Sid, id > 0 ? QByteArray::number(id) : "no"); });
+    // A track id the item does not have would leave the picture without sound
+    // (and mpv keeps a chosen id for the items after it), so only ids of the
+    // playing item's list are sent, checked again when the command goes out.
+    if (!hasTrack(m_audioTracks, track.id)) {
+        qCDebug(lcPlayer) << "audio track" << track.id << "is not one of the playing item's";
+        return false;
+    }
+    whenReady([this, id = track.id] {
+        if (hasTrack(m_audioTracks, id))
+            setProperty(MpvName::Aid, QByteArray::number(id));
+    });
+    return true;
+}
+
+bool PlayerController::setSubtitleTrack(const MediaTrack &track)
+{
+    if (track.id > 0 && !hasTrack(m_subtitleTracks, track.id)) {
+        qCDebug(lcPlayer) << "subtitle track" << track.id << "is not one of the playing item's";
+        return false;
+    }
+    whenReady([this, id = track.id] {
+        if (id <= 0)
+            setProperty(MpvName::Sid, MpvName::No);
+        else if (hasTrack(m_subtitleTracks, id))
+            setProperty(MpvName::Sid, QByteArray::number(id));
+    });
+    return true;
 }
 
 bool PlayerController::selectAudioTrack(int listIndex)
 {
     if (listIndex < 0 || listIndex >= m_audioTracks.size())
         return false;
-    setAudioTrack(m_audioTracks.at(listIndex));
-    return true;
+    return setAudioTrack(m_audioTracks.at(listIndex));
 }
 
 bool PlayerController::selectSubtitleTrack(int listIndex)
 {
     if (listIndex < 0 || listIndex >= m_subtitleTracks.size())
         return false;
-    setSubtitleTrack(m_subtitleTracks.at(listIndex));
-    return true;
+    return setSubtitleTrack(m_subtitleTracks.at(listIndex));
 }
 
 void PlayerController::jump(int index)
@@ -479,6 +506,8 @@ void PlayerController::handleEvent(const mpv_event &event)
             Q_EMIT playlistIndexChanged(index);
         }
         resetItemState();
+        // The lists of the item that ended must not answer for this one until it reports its own.
+        clearTracks();
         m_fileLoaded = false;
         setHasFile(true);
         setLoading(true);
@@ -672,6 +701,15 @@ void PlayerController::setPaused(bool paused)
     m_paused = paused;
     if (was != playing())
         Q_EMIT playingChanged(playing());
+}
+
+void PlayerController::clearTracks()
+{
+    if (m_audioTracks.isEmpty() && m_subtitleTracks.isEmpty())
+        return;
+    m_audioTracks.clear();
+    m_subtitleTracks.clear();
+    Q_EMIT tracksChanged();
 }
 
 void PlayerController::resetItemState()

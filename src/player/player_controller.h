@@ -101,10 +101,13 @@ public:
     Q_INVOKABLE void seekSeconds(double seconds) { seek(qint64(seconds * 1e6)); }
     /// 0 to 100; values outside are clamped.
     Q_INVOKABLE void setVolume(int volume);
-    void setAudioTrack(const MediaTrack &track);
-    /// A track with id 0 turns subtitles off.
-    void setSubtitleTrack(const MediaTrack &track);
-    /// By position in audioTracks / subtitleTracks (the track dialogs hand back positions).
+    /// Only a track of the playing item is set: a track the item does not have
+    /// (one held over from an earlier item) changes nothing and gives false.
+    bool setAudioTrack(const MediaTrack &track);
+    /// A track with id 0 turns subtitles off; otherwise as setAudioTrack.
+    bool setSubtitleTrack(const MediaTrack &track);
+    /// By position in audioTracks / subtitleTracks (the track dialogs hand back positions);
+    /// a position the playing item's list does not have changes nothing and gives false.
     Q_INVOKABLE bool selectAudioTrack(int listIndex);
     Q_INVOKABLE bool selectSubtitleTrack(int listIndex);
     Q_INVOKABLE void jump(int index);
@@ -175,6 +178,8 @@ private:
     void setHasFile(bool hasFile);
     void setPaused(bool paused);
     void resetItemState();
+    void clearTracks();
+    static bool hasTrack(const QList<MediaTrack> &tracks, int id);
     QString maskedText(const QString &text) const;
 
     MpvHandle m_mpv;

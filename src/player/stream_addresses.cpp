@@ -4,14 +4,19 @@
 #include "repository/models/user_model.h"
 
 #include <QRegularExpression>
+#include <QTimeZone>
+#include <QUrl>
 #include <ctime>
+#include <limits>
 
 StreamAccount StreamAccount::fromUser(const UserModel &user)
 {
     StreamAccount account;
     account.domain = user.domain.value_or(QString());
-    if (user.serverInfo)
+    if (user.serverInfo) {
         account.port = user.serverInfo->port.value_or(QString());
+        account.timeZone = user.serverInfo->timezone.value_or(QString());
+    }
     if (user.userInfo) {
         account.username = user.userInfo->username.value_or(QString());
         account.password = user.userInfo->password.value_or(QString());
@@ -52,7 +57,27 @@ QString buildTime(std::chrono::system_clock::time_point when)
 
 QString buildTimeNow() { return buildTime(std::chrono::system_clock::now()); }
 
-QString timeShiftStart(const QDateTime &localTime) { return localTime.toString(QStringLiteral("yyyy-MM-dd:HH-mm")); }
+QString timeShiftStart(const QDateTime &instant, const QString &timeZone)
+{
+    const QTimeZone zone = timeZone.isEmpty() ? QTimeZone() : QTimeZone(timeZone.trimmed().toUtf8());
+    const QDateTime onProviderClock = zone.isValid() ? instant.toTimeZone(zone) : instant.toLocalTime();
+    return onProviderClock.toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+}
+
+QString archiveMinutes(const QString &archiveDays)
+{
+    bool whole = !archiveDays.isEmpty();
+    for (const QChar c : archiveDays)
+        whole = whole && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!whole)
+        return archiveDays;
+    bool ok = false;
+    const qint64 days = archiveDays.toLongLong(&ok);
+    constexpr qint64 kMinutesPerDay = 1440;
+    if (!ok || days > std::numeric_limits<qint64>::max() / kMinutesPerDay)
+        return archiveDays;
+    return QString::number(days * kMinutesPerDay);
+}
 
 QString origin(const StreamAccount &account)
 {
@@ -86,12 +111,34 @@ QStringList livePlaylist(const StreamAccount &account, const QStringList &stream
     return livePlaylist(account, streamIds, streamFormat, buildTimeNow());
 }
 
-QString timeShift(const StreamAccount &account, const QString &streamId, const QString &archiveDuration,
-                  const QDateTime &localNow)
+namespace {
+// Everything of the time-shift form up to the channel number, and the start.
+QString timeShiftHead(const StreamAccount &account)
 {
-    return origin(account) + QLatin1String("/streaming/timeshift.php?username=") + account.username
-           + QLatin1String("&password=") + account.password + QLatin1String("&stream=") + streamId
-           + QLatin1String("&start=") + timeShiftStart(localNow) + QLatin1String("&duration=") + archiveDuration;
+    const auto query = [](const QString &value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); };
+    return origin(account) + QLatin1String("/streaming/timeshift.php?username=") + query(account.username)
+           + QLatin1String("&password=") + query(account.password) + QLatin1String("&stream=");
+}
+} // namespace
+
+QString timeShift(const StreamAccount &account, const QString &streamId, const QString &archiveDuration,
+                  const QDateTime &now)
+{
+    return timeShiftHead(account) + streamId + QLatin1String("&start=") + timeShiftStart(now, account.timeZone)
+           + QLatin1String("&duration=") + archiveMinutes(archiveDuration);
+}
+
+QStringList timeShiftPlaylist(const StreamAccount &account, const QStringList &streamIds,
+                              const QStringList &archiveDurations, const QDateTime &now)
+{
+    const QString head = timeShiftHead(account);
+    const QString start
+        = QLatin1String("&start=") + timeShiftStart(now, account.timeZone) + QLatin1String("&duration=");
+    QStringList out;
+    out.reserve(streamIds.size());
+    for (qsizetype i = 0; i < streamIds.size(); ++i)
+        out.append(head + streamIds.at(i) + start + archiveMinutes(archiveDurations.value(i)));
+    return out;
 }
 
 namespace {

@@ -18,6 +18,9 @@ struct StreamAccount {
     QString port; ///< the port the provider reported; empty when it reported none
     QString username;
     QString password;
+    /// The provider's own clock (`server_info.timezone`, an IANA name such as
+    /// "Europe/Paris"); empty or unknown: the local clock.
+    QString timeZone;
 
     /// The pieces of an account record; a missing piece is empty.
     static StreamAccount fromUser(const UserModel &user);
@@ -39,8 +42,15 @@ const QStringList &streamFormats();
 QString buildTime(std::chrono::system_clock::time_point when);
 QString buildTimeNow();
 
-/// The start of a time-shifted stream: local time as "yyyy-MM-dd:HH-mm".
-QString timeShiftStart(const QDateTime &localTime);
+/// The start of a time-shifted stream as "yyyy-MM-dd:HH-mm", on the provider's
+/// clock: the instant in `timeZone` when that names a zone this system knows,
+/// else in local time.
+QString timeShiftStart(const QDateTime &instant, const QString &timeZone = QString());
+
+/// The archive length the time-shift form sends: providers read it in minutes
+/// while channels state it in days, so a whole number of days is sent as
+/// minutes (days x 1440); anything else is sent as stored.
+QString archiveMinutes(const QString &archiveDays);
 
 /// "<domain>:<port>" — or just the domain when the provider reported no port,
 /// so the scheme's own port is used.
@@ -52,8 +62,15 @@ QString live(const StreamAccount &account, const QString &streamId, const QStrin
 QStringList livePlaylist(const StreamAccount &account, const QStringList &streamIds, const QString &streamFormat);
 QStringList livePlaylist(const StreamAccount &account, const QStringList &streamIds, const QString &streamFormat,
                          const QString &buildTime);
+/// The user name and password are percent-encoded here (they sit in a query,
+/// where "&", "#", "+" and "%" would otherwise change what the provider reads);
+/// the path forms keep them as stored.
 QString timeShift(const StreamAccount &account, const QString &streamId, const QString &archiveDuration,
-                  const QDateTime &localNow = QDateTime::currentDateTime());
+                  const QDateTime &now = QDateTime::currentDateTime());
+/// One time-shift address per channel (ids and archive lengths in step), all
+/// starting at the same instant.
+QStringList timeShiftPlaylist(const StreamAccount &account, const QStringList &streamIds,
+                              const QStringList &archiveDurations, const QDateTime &now);
 /// An empty container gives kFallbackContainer.
 QString movie(const StreamAccount &account, const QString &streamId, const QString &container);
 /// An empty container gives kFallbackContainer.

@@ -47,6 +47,12 @@ ApplicationWindow {
                 if (stack.currentItem)
                     stack.currentItem.forceActiveFocus();
             }
+            // The router ignores further opens until the screen coming in is in place.
+            Component.onCompleted: AppRouter.hostReportsShown = true
+            onBusyChanged: {
+                if (!stack.busy)
+                    AppRouter.screenShown();
+            }
         }
 
         ToastBanner {
@@ -73,9 +79,13 @@ ApplicationWindow {
 
         function onPushRequested(component: url, properties: var) {
             stack.push(component, properties);
+            if (!stack.busy)
+                AppRouter.screenShown();
         }
         function onReplaceRequested(component: url, properties: var) {
             stack.replace(component, properties);
+            if (!stack.busy)
+                AppRouter.screenShown();
         }
         function onStackReplaceRequested(component: url, properties: var) {
             if (stack.depth === 0)

@@ -1,6 +1,8 @@
 #include "demo_provider.h"
 
-DemoProvider setupDemoProvider(TestProvider &provider, CatalogueSize size)
+#include <QDebug>
+
+DemoProvider setupDemoProvider(TestProvider &provider, CatalogueSize size, bool withStreams)
 {
     DemoProvider demo;
     demo.accounts = installProviderAccounts(provider);
@@ -19,6 +21,15 @@ DemoProvider setupDemoProvider(TestProvider &provider, CatalogueSize size)
                 return source->answer(request);
             return ProviderResponse::json("[]", 503);
         });
+    }
+    if (!withStreams)
+        return demo;
+    // Streams, so that channels, movies and episodes can be played by hand.
+    demo.streams = std::make_shared<ProviderStreams>(provider, account.username, account.password);
+    QString error;
+    if (!demo.streams->prepare(&error)) {
+        qWarning().noquote() << "demo provider: no streams:" << error;
+        demo.streams.reset();
     }
     return demo;
 }

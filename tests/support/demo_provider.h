@@ -3,6 +3,7 @@
 // it by hand. Each area adds its endpoints in setupDemoProvider().
 #include "provider_accounts.h"
 #include "provider_catalogue.h"
+#include "provider_streams.h"
 
 #include <memory>
 
@@ -11,8 +12,12 @@ struct DemoProvider {
     std::shared_ptr<ProviderAccounts> accounts;
     /// The catalogue of the account "demo" (categories, streams, details, short guide).
     std::shared_ptr<ProviderCatalogue> catalogue;
+    /// The streams of the account "demo": every channel, movie and episode number plays
+    /// the generated media (null when ffmpeg could not make them).
+    std::shared_ptr<ProviderStreams> streams;
 };
 
 /// Installs every demo endpoint on provider: the account "demo" / "demo", the server
-/// settings, and a generated catalogue of the given size for that account.
-DemoProvider setupDemoProvider(TestProvider &provider, CatalogueSize size = {});
+/// settings, and a generated catalogue of the given size for that account; with
+/// streams, also the account's streams (their media are made with ffmpeg first).
+DemoProvider setupDemoProvider(TestProvider &provider, CatalogueSize size = {}, bool withStreams = false);

@@ -5,6 +5,8 @@
 #include <QMutexLocker>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimeZone>
+#include <cstdlib>
 
 namespace {
 struct Media {
@@ -43,6 +45,10 @@ bool makeMedia(const QString &dir, QString *error)
     if (!ffmpeg(QStringList{"-f", "lavfi", "-i", lavfiVideo(ProviderStreams::kLiveSeconds), "-f", "lavfi", "-i",
                             lavfiTone(440, ProviderStreams::kLiveSeconds)}
                     + h264 + QStringList{"-c:a", "aac", "-f", "mpegts", dir + "/live.ts"},
+                error))
+        return false;
+    if (!ffmpeg({"-i", dir + "/live.ts", "-t", QString::number(ProviderStreams::kShortLiveSeconds), "-c", "copy", "-f",
+                 "mpegts", dir + "/short.ts"},
                 error))
         return false;
     if (!ffmpeg({"-i", dir + "/live.ts", "-c", "copy", "-f", "hls", "-hls_time", "2", "-hls_list_size", "0",
@@ -128,8 +134,30 @@ bool ProviderStreams::prepare(QString *error)
 
 StreamAccount ProviderStreams::account() const
 {
+    QMutexLocker lock(&m_state->mutex);
     return StreamAccount{QStringLiteral("http://127.0.0.1"), QString::number(m_provider.port()), m_state->username,
-                         m_state->password};
+                         m_state->password, m_state->timeZone};
+}
+
+void ProviderStreams::setTimeZone(const QString &zone)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->timeZone = zone;
+}
+
+QList<ProviderStreams::TimeShift> ProviderStreams::timeShifts() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->timeShifts;
+}
+
+void ProviderStreams::setShort(const QString &streamId, bool isShort)
+{
+    QMutexLocker lock(&m_state->mutex);
+    if (isShort)
+        m_state->shortLives.insert(streamId);
+    else
+        m_state->shortLives.remove(streamId);
 }
 
 void ProviderStreams::setMissing(const QString &streamId, bool missing)
@@ -169,12 +197,31 @@ ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &req
     if (kind == QLatin1String("timeshift")) {
         if (!credentialsOk(request.arg("username"), request.arg("password")))
             return refused();
-        static const QRegularExpression start(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}:\\d{2}-\\d{2}$"));
-        if (!start.match(request.arg("start")).hasMatch() || request.arg("duration").isEmpty()
-            || request.arg("stream").isEmpty())
+        // The start is read on the provider's own clock, as providers do; one that
+        // is not within a few minutes of now on that clock asks for another piece of
+        // the archive than the viewer meant, so it is refused here to show.
+        QString zoneName;
+        {
+            QMutexLocker lock(&state.mutex);
+            zoneName = state.timeZone;
+        }
+        const QTimeZone zone = zoneName.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(zoneName.toUtf8());
+        QDateTime start = QDateTime::fromString(request.arg("start"), QStringLiteral("yyyy-MM-dd:HH-mm"));
+        if (!start.isValid() || request.arg("stream").isEmpty())
+            return ProviderResponse::text("bad request", "text/plain", 400);
+        start.setTimeZone(zone);
+        if (std::abs(start.secsTo(QDateTime::currentDateTimeUtc())) > 5 * 60)
+            return ProviderResponse::text("start is not on the provider's clock", "text/plain", 400);
+        bool whole = false;
+        const qint64 minutes = request.arg("duration").toLongLong(&whole);
+        if (request.arg("duration").isEmpty())
             return ProviderResponse::text("bad request", "text/plain", 400);
         if (missing(request.arg("stream")))
             return ProviderResponse::notFound();
+        {
+            QMutexLocker lock(&state.mutex);
+            state.timeShifts.append({request.arg("stream"), start, whole ? minutes : -1});
+        }
         return ProviderResponse::file(dir + "/live.ts", "video/mp2t");
     }
     // /<kind>/<user>/<password>/<file>
@@ -192,8 +239,18 @@ ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &req
         if (missing(m.captured(1)))
             return ProviderResponse::notFound();
         const QString format = m.captured(2);
+        bool isShort = false;
+        {
+            QMutexLocker lock(&state.mutex);
+            isShort = state.shortLives.contains(m.captured(1));
+        }
         if (format == QLatin1String(".ts") || format == QLatin1String(".mpegts"))
-            return ProviderResponse::file(dir + "/live.ts", "video/mp2t");
+            return ProviderResponse::file(dir + (isShort ? "/short.ts" : "/live.ts"), "video/mp2t");
+        if (isShort)
+            return ProviderResponse::text(
+                "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n/hls/seg0.ts\n"
+                "#EXT-X-ENDLIST\n",
+                "application/vnd.apple.mpegurl");
         // HLS: segment names pointed at the provider's segment path.
         QFile playlist(dir + "/live.m3u8");
         if (!playlist.open(QIODevice::ReadOnly))

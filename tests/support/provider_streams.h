@@ -7,6 +7,7 @@
 #include "player/stream_addresses.h"
 #include "test_provider.h"
 
+#include <QDateTime>
 #include <QMutex>
 #include <QSet>
 #include <QTemporaryDir>
@@ -16,7 +17,10 @@
 class ProviderStreams {
 public:
     /// Seconds of each generated piece of media.
-    static constexpr int kLiveSeconds = 6;
+    // Long enough for the overlays' 5- and 10-second timers to run over a playing channel.
+    static constexpr int kLiveSeconds = 24;
+    /// A channel marked short plays this long, then ends.
+    static constexpr int kShortLiveSeconds = 2;
     static constexpr int kMovieSeconds = 6;
     static constexpr int kEpisodeSeconds = 2;
 
@@ -31,6 +35,20 @@ public:
     StreamAccount account() const;
     /// Requests for this channel, movie or episode number answer 404.
     void setMissing(const QString &streamId, bool missing = true);
+    /// This live channel ends after kShortLiveSeconds (the player then moves on by itself).
+    void setShort(const QString &streamId, bool isShort = true);
+    /// The provider's clock (an IANA zone name; empty: the local clock). The
+    /// account reports it, and time-shift starts are read on it.
+    void setTimeZone(const QString &zone);
+
+    /// One time-shift request as the provider understood it.
+    struct TimeShift {
+        QString stream;
+        QDateTime start; ///< read on the provider's clock
+        qint64 durationMinutes = -1; ///< -1 when the duration is not a whole number
+    };
+    /// Every time-shift request that got a stream, oldest first.
+    QList<TimeShift> timeShifts() const;
 
     QString mediaDir() const;
     QString tsPath() const;
@@ -50,6 +68,9 @@ public:
         QString password;
         QMutex mutex;
         QSet<QString> missing;
+        QSet<QString> shortLives;
+        QString timeZone;
+        QList<TimeShift> timeShifts;
     };
 
 private:

@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
     }
 
     TestProvider provider;
-    const DemoProvider demo = setupDemoProvider(provider);
+    const DemoProvider demo = setupDemoProvider(provider, {}, true);
     if (parser.isSet(offersOption))
         demo.accounts->setSettingsAnswer(
             ProviderResponse::json(R"({"is_demo":false,"show_offers":true,"admob_id":"","banner_android":"",)"

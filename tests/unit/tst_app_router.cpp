@@ -312,6 +312,32 @@ private Q_SLOTS:
         }
     }
 
+    // A host that animates its screens: while one comes in, further opens are ignored
+    // (an OK pressed twice, a double click); Go, which starts over, always goes through.
+    void opensWaitForTheScreenComingIn()
+    {
+        AppRouter router(nullptr);
+        router.setScreenLookup([](const QString &) { return true; });
+        router.start();
+        router.setHostReportsShown(true);
+        QVERIFY(router.push(QStringLiteral("settings")) > 0);
+        QVERIFY(router.opening());
+        QCOMPARE(router.push(QStringLiteral("download")), -1);
+        QCOMPARE(router.replace(QStringLiteral("download")), -1);
+        QCOMPARE(router.stackPaths(), (QStringList{QStringLiteral("/"), QStringLiteral("/settings")}));
+        router.screenShown();
+        QVERIFY(router.push(QStringLiteral("download")) > 0);
+        // A host that never reports holds nothing back for long.
+        QTRY_VERIFY_WITH_TIMEOUT(!router.opening(), AppRouter::kOpeningLimitMs + 1000);
+        QVERIFY(router.push(QStringLiteral("users")) > 0);
+        router.go(QStringLiteral("welcome"));
+        QCOMPARE(router.stackPaths(), QStringList{QStringLiteral("/welcome")});
+        // Without such a host nothing is held back.
+        router.setHostReportsShown(false);
+        QVERIFY(router.push(QStringLiteral("settings")) > 0);
+        QVERIFY(router.push(QStringLiteral("download")) > 0);
+    }
+
     void recordsFromQml()
     {
         // A delegate hands its row's record to a route; a page reads its fields. Through the

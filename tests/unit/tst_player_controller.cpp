@@ -125,6 +125,43 @@ private Q_SLOTS:
         }
     }
 
+    // The provider reads the time-shift query as typed, the start on its own clock and
+    // the archive in minutes; anything else gets a refusal or the wrong piece of archive.
+    void timeShiftReachesTheProviderAsMeant_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("password with & # + %") << "p&ss#w+rd%2"
+                                               << "";
+        QTest::newRow("provider in New York") << "plain"
+                                              << "America/New_York";
+        QTest::newRow("provider half an hour off") << "a b=c"
+                                                   << "Asia/Kolkata";
+    }
+    void timeShiftReachesTheProviderAsMeant()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, zone);
+        TestProvider provider;
+        QVERIFY(provider.start());
+        ProviderStreams streams(provider, QStringLiteral("viewer"), password);
+        streams.setTimeZone(zone);
+        QVERIFY(streams.prepare());
+        const StreamAccount account = streams.account();
+        auto c = makePlayer();
+        c->setSecret(password);
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        QSignalSpy errors(c.get(), &PlayerController::errorOccurred);
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        c->openAddress(StreamAddresses::timeShift(account, "17", "2"));
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() > 0 || errors.count() > 0, kWait);
+        QVERIFY2(errors.isEmpty(), qPrintable(c->errorText()));
+        const ProviderStreams::TimeShift asked = streams.timeShifts().value(0);
+        QCOMPARE(asked.stream, QString("17"));
+        QCOMPARE(asked.durationMinutes, 2 * 1440);
+        QVERIFY(std::abs(asked.start.secsTo(now)) < 120);
+    }
+
     void seekAndResume()
     {
         auto c = makePlayer();
@@ -199,6 +236,38 @@ private Q_SLOTS:
         // Positions outside the lists choose nothing.
         QVERIFY(!c->selectAudioTrack(2));
         QVERIFY(!c->selectSubtitleTrack(-1));
+    }
+
+    // A track picked on one item, then the player moves to an item with fewer
+    // tracks: the item plays with its own sound, and an entry held over from
+    // the earlier item's list changes nothing.
+    void trackChoiceFollowsThePlayingItem()
+    {
+        auto c = makePlayer();
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        c->open({StreamAddresses::movie(m_account, "52", "mkv"), StreamAddresses::episode(m_account, "9001", "mp4")},
+                0);
+        QTRY_COMPARE_WITH_TIMEOUT(c->audioTracks().size(), 2, kWait);
+        const MediaTrack second = c->audioTracks().at(1);
+        const MediaTrack subtitle = c->subtitleTracks().at(0);
+        QVERIFY(c->selectAudioTrack(1));
+        QVERIFY(c->setSubtitleTrack(subtitle));
+        QTRY_VERIFY_WITH_TIMEOUT(c->audioTracks().at(1).selected && c->subtitleTracks().at(0).selected, kWait);
+
+        c->jump(1);
+        QTRY_VERIFY_WITH_TIMEOUT(c->playlistIndex() == 1 && c->audioTracks().size() == 1, kWait);
+        // The episode's one track plays: the earlier choice did not follow it.
+        QTRY_VERIFY_WITH_TIMEOUT(c->audioTracks().at(0).selected, kWait);
+        QVERIFY(c->subtitleTracks().isEmpty());
+        QVERIFY(!c->setAudioTrack(second));
+        QVERIFY(!c->selectAudioTrack(1));
+        QVERIFY(!c->setSubtitleTrack(subtitle));
+        QTest::qWait(300);
+        QCOMPARE(c->audioTracks().size(), 1);
+        QVERIFY(c->audioTracks().at(0).selected);
+        QVERIFY(c->playing());
+        // Subtitles can always be turned off.
+        QVERIFY(c->setSubtitleTrack(MediaTrack{}));
     }
 
     void jumpNextPrevious()

@@ -3,6 +3,8 @@
 
 #include <QTest>
 #include <QTimeZone>
+#include <QUrl>
+#include <QUrlQuery>
 
 using namespace std::chrono;
 
@@ -38,7 +40,7 @@ private Q_SLOTS:
         const QDateTime at(QDate(2024, 3, 9), QTime(21, 5, 59));
         QTest::newRow("time-shift") << StreamAddresses::timeShift(acc, "17", "3", at)
                                     << "http://tv.example.com:8080/streaming/timeshift.php?username=joe&password=pa55"
-                                       "&stream=17&start=2024-03-09:21-05&duration=3";
+                                       "&stream=17&start=2024-03-09:21-05&duration=4320";
         QTest::newRow("movie") << StreamAddresses::movie(acc, "52", "mkv")
                                << "http://tv.example.com:8080/movie/joe/pa55/52.mkv";
         QTest::newRow("episode") << StreamAddresses::episode(acc, "9001", "mp4")
@@ -81,6 +83,78 @@ private Q_SLOTS:
         QCOMPARE(StreamAddresses::movie(noPort, "52", "mkv"),
                  QStringLiteral("http://tv.example.com/movie/joe/pa55/52.mkv"));
         QCOMPARE(StreamAccount::fromUser(UserModel{}), StreamAccount{});
+    }
+
+    // The time-shift form as a provider reads it: the start on the provider's
+    // clock, the archive in minutes, user name and password intact in the query.
+    void timeShiftForm_data()
+    {
+        QTest::addColumn<QString>("zone"); // server_info.timezone
+        QTest::addColumn<QString>("username");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("archive"); // tv_archive_duration, in days
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("query"); // everything after "timeshift.php?"
+        const QDateTime winter(QDate(2024, 3, 9), QTime(20, 5, 59), QTimeZone::utc()); // 21:05 in Paris
+        const auto row = [](const char *name, const QString &zone, const QString &user, const QString &password,
+                            const QString &archive, const QDateTime &now, const QString &query) {
+            QTest::newRow(name) << zone << user << password << archive << now << query;
+        };
+        const QString joe = QStringLiteral("username=joe&password=pa55&stream=17");
+        row("no zone: local clock", "", "joe", "pa55", "3", winter, joe + "&start=2024-03-09:21-05&duration=4320");
+        row("provider in New York", "America/New_York", "joe", "pa55", "7", winter,
+            joe + "&start=2024-03-09:15-05&duration=10080");
+        row("provider half an hour off, next day", "Asia/Kolkata", "joe", "pa55", "1", winter,
+            joe + "&start=2024-03-10:01-35&duration=1440");
+        row("provider on UTC", "UTC", "joe", "pa55", "2", winter, joe + "&start=2024-03-09:20-05&duration=2880");
+        row("provider's summer time begins", "Europe/London", "joe", "pa55", "1",
+            QDateTime(QDate(2024, 3, 31), QTime(1, 30), QTimeZone::utc()),
+            joe + "&start=2024-03-31:02-30&duration=1440");
+        row("unknown zone: local clock", "Mars/Olympus_Mons", "joe", "pa55", "3", winter,
+            joe + "&start=2024-03-09:21-05&duration=4320");
+        row("zero days", "", "joe", "pa55", "0", winter, joe + "&start=2024-03-09:21-05&duration=0");
+        row("not a whole number: as stored", "", "joe", "pa55", "1.5", winter,
+            joe + "&start=2024-03-09:21-05&duration=1.5");
+        row("no archive length: as stored", "", "joe", "pa55", "", winter, joe + "&start=2024-03-09:21-05&duration=");
+        row("too many days to count: as stored", "", "joe", "pa55", "99999999999999999999", winter,
+            joe + "&start=2024-03-09:21-05&duration=99999999999999999999");
+        row("password with & # + %", "", "joe", "p&ss#w+rd%20", "3", winter,
+            "username=joe&password=p%26ss%23w%2Brd%2520&stream=17&start=2024-03-09:21-05&duration=4320");
+        row("user name with a blank and an accent", "", "jo é", "a=b?c/d", "3", winter,
+            "username=jo%20%C3%A9&password=a%3Db%3Fc%2Fd&stream=17&start=2024-03-09:21-05&duration=4320");
+    }
+    void timeShiftForm()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, username);
+        QFETCH(QString, password);
+        QFETCH(QString, archive);
+        QFETCH(QDateTime, now);
+        QFETCH(QString, query);
+        const StreamAccount account{QStringLiteral("http://tv.example.com"), QStringLiteral("8080"), username, password,
+                                    zone};
+        const QString address = StreamAddresses::timeShift(account, "17", archive, now);
+        QCOMPARE(address, "http://tv.example.com:8080/streaming/timeshift.php?" + query);
+        // The path forms keep the pieces as stored.
+        QCOMPARE(StreamAddresses::movie(account, "52", "mkv"),
+                 "http://tv.example.com:8080/movie/" + username + "/" + password + "/52.mkv");
+        // What a provider decodes from the query is what the viewer typed.
+        const QUrlQuery read(QUrl(address).query(QUrl::FullyEncoded));
+        QCOMPARE(read.queryItemValue("username", QUrl::FullyDecoded), username);
+        QCOMPARE(read.queryItemValue("password", QUrl::FullyDecoded), password);
+        // And the password stays out of log lines, encoded or not.
+        const QString masked = StreamAddresses::masked(address, password);
+        QVERIFY2(!masked.contains(QString::fromLatin1(QUrl::toPercentEncoding(password))), qPrintable(masked));
+        QVERIFY2(!masked.contains("password=" + password), qPrintable(masked));
+    }
+
+    void accountCarriesTheProviderClock()
+    {
+        UserModel user;
+        user.domain = QStringLiteral("http://tv.example.com");
+        user.serverInfo = ServerInfo{};
+        user.serverInfo->timezone = QStringLiteral("America/New_York");
+        QCOMPARE(StreamAccount::fromUser(user).timeZone, QStringLiteral("America/New_York"));
     }
 
     void buildTime_data()
@@ -138,7 +212,7 @@ private Q_SLOTS:
         QTest::newRow("time-shift, unknown")
             << StreamAddresses::timeShift(acc, "17", "3", at) << ""
             << "http://tv.example.com:8080/streaming/timeshift.php?username=joe&password=" + d4
-                   + "&stream=17&start=2024-03-09:21-05&duration=3";
+                   + "&stream=17&start=2024-03-09:21-05&duration=4320";
         QTest::newRow("in a sentence") << "Could not play http://h/movie/u/pa55/1.mkv: loading failed"
                                        << "pa55"
                                        << "Could not play http://h/movie/u/" + d4 + "/1.mkv: loading failed";

@@ -4,10 +4,13 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 /// @brief The active account's continue-watching entries (table `watching`), one per item.
 class WatchingLocale : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("WatchingLocale is created by the application")
 public:
     explicit WatchingLocale(SqlDb *db, QObject *parent = nullptr);
 

@@ -1,0 +1,216 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// Live channels over the whole window: the list the page was opened with plays
+// as one playlist, the channel panel slides in from the left to switch, and the
+// page hands back the position and channel it ended on.
+FocusScope {
+    id: page
+
+    // A VideoLiveModel: the channels, the position to start at, catch-up or not.
+    required property var argument
+    property AuthLocale accounts: App.accounts
+    property SettingsCubit settings: App.settings
+    property FavoritesCubit favorites: App.favorites
+    // Hardware decoding where it is safe; tests and benchmarks decode in software.
+    property bool hardwareDecoding: true
+    readonly property FullVideoLiveViewModel viewModel: vm
+    readonly property PlayerController player: livePlayer
+    readonly property alias controls: overlay
+
+    function close() {
+        AppRouter.pop(vm.result());
+    }
+
+    objectName: "fullLivePage"
+    // Back leaves full screen first; only then does it close the page.
+    Nav.onBack: {
+        if (vm.backRequest())
+            page.close();
+    }
+    onWidthChanged: vm.windowRatio = page.width / Math.max(1, page.height)
+    onHeightChanged: vm.windowRatio = page.width / Math.max(1, page.height)
+    Component.onCompleted: {
+        vm.windowRatio = page.width / Math.max(1, page.height);
+        vm.leaveFullScreen();
+        firstFrame.start();
+    }
+    Component.onDestruction: vm.closing()
+
+    PlayerController {
+        id: livePlayer
+
+        hardwareDecoding: page.hardwareDecoding
+    }
+    FullVideoLiveViewModel {
+        id: vm
+
+        argument: page.argument
+        accounts: page.accounts
+        settings: page.settings
+        player: livePlayer
+        window: page.Window.window
+    }
+    // The playlist opens once the page has drawn its first frame.
+    Timer {
+        id: firstFrame
+
+        interval: 0
+        onTriggered: {
+            vm.initialVideo();
+            overlay.first();
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+    VideoItem {
+        objectName: "video"
+        anchors.fill: parent
+        controller: livePlayer
+        aspectRatio: vm.aspectRatio
+        subtitleColor: page.settings ? page.settings.subtitleColor : "white"
+        subtitleSize: page.settings ? page.settings.subtitleSize : 35
+    }
+    VlcPlayerLiveControls {
+        id: overlay
+
+        objectName: "liveControls"
+        anchors.fill: parent
+        focus: true
+        // While the panel is open the overlay takes no focus.
+        enabled: !vm.isListShown
+        player: livePlayer
+        favorites: page.favorites
+        channel: vm.channel
+        channelName: vm.channelName
+        aspectLabel: vm.aspectName
+        isFullScreen: vm.isFullScreen
+        onClose: page.close()
+        onToggleList: vm.toggleList()
+        onAspectRatio: vm.toggleAspectRatio()
+        onFullScreen: value => vm.setFullScreen(value)
+    }
+
+    // The channel panel.
+    Rectangle {
+        id: panel
+
+        objectName: "channelPanel"
+        visible: vm.count > 0 && panel.width > 0
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: vm.isListShown ? page.width * 0.35 : 0
+        clip: true
+        radius: 10
+        color: Theme.background
+
+        Behavior on width {
+            NumberAnimation {
+                duration: 400
+                easing.type: Easing.InOutQuad
+            }
+        }
+
+        Connections {
+            target: vm
+
+            function onIsListShownChanged() {
+                if (vm.isListShown) {
+                    // Opened on the playing channel, which takes the focus.
+                    channelList.currentIndex = vm.indexVideo;
+                    channelList.positionViewAtIndex(vm.indexVideo, ListView.Center);
+                    channelList.forceActiveFocus();
+                } else {
+                    // Once the overlay takes the focus again (it is enabled by the same change).
+                    Qt.callLater(overlay.focusPlay);
+                }
+            }
+        }
+
+        FocusScope {
+            id: panelContent
+
+            width: page.width * 0.35
+            height: parent.height
+            enabled: vm.isListShown
+
+            Row {
+                id: head
+
+                x: 10
+                y: 15
+                width: parent.width - 20
+                height: 44
+
+                BarTabItem {
+                    image: "qrc:/Tavolin/assets/images/live-stream.png"
+                    title: qsTrId("channels")
+                    isSelected: true
+                    inert: true
+                }
+                Item {
+                    width: Math.max(0, head.width - head.children[0].width - closeButton.width)
+                    height: 1
+                }
+                ControlIconButton {
+                    id: closeButton
+
+                    objectName: "closePanel"
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "qrc:/Tavolin/assets/images/ic_close.svg"
+                    onTap: vm.closeList()
+                }
+            }
+            ListView {
+                id: channelList
+
+                objectName: "channelList"
+                anchors.top: head.bottom
+                anchors.topMargin: 10
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                clip: true
+                focus: true
+                model: vm.channels
+                highlightMoveDuration: 0
+                boundsBehavior: Flickable.StopAtBounds
+                // Fixed-height entries: the list finds any of 30,000 rows at once.
+                delegate: FocusScope {
+                    id: row
+
+                    required property int index
+                    required property var stream_icon
+
+                    width: ListView.view.width
+                    height: 49
+
+                    CardLiveItem {
+                        objectName: "channel" + row.index
+                        width: row.width
+                        height: 48
+                        focus: true
+                        title: vm.entryTitle(row.index)
+                        imageUrl: row.stream_icon ? row.stream_icon : ""
+                        showLogo: true
+                        showIcon: false
+                        isSelected: row.index === vm.indexVideo
+                        onTap: vm.choose(row.index)
+                    }
+                    Rectangle {
+                        y: 48
+                        width: row.width
+                        height: 1
+                        color: Qt.rgba(1, 1, 1, 0.12)
+                    }
+                }
+            }
+        }
+    }
+}

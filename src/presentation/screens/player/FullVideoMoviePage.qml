@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavolin
+
+// Route "full-movie": one movie over the whole window.
+VodPlayerPage {
+    id: page
+
+    objectName: "fullVideoMoviePage"
+    serie: false
+    controls: overlay
+
+    VlcPlayerMovieControls {
+        id: overlay
+
+        objectName: "movieControls"
+        anchors.fill: parent
+        focus: true
+        viewModel: page.viewModel
+        player: page.player
+        title: page.viewModel.title
+        aspectLabel: page.viewModel.aspectName
+        isFullScreen: page.isFullScreen
+        pageActive: page.active
+        onCloseRequested: page.saveAndClose()
+        onAspectRatioRequested: page.viewModel.toggleAspectRatio(page.width, page.height)
+        onFullScreenRequested: (value) => page.setFullScreen(value)
+    }
+}

@@ -1,0 +1,29 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavolin
+
+// Route "full-serie": the episodes of one season, from the chosen one on.
+VodPlayerPage {
+    id: page
+
+    objectName: "fullVideoSeriePage"
+    serie: true
+    controls: overlay
+
+    VlcPlayerSerieControls {
+        id: overlay
+
+        objectName: "serieControls"
+        anchors.fill: parent
+        focus: true
+        viewModel: page.viewModel
+        player: page.player
+        title: page.viewModel.title
+        aspectLabel: page.viewModel.aspectName
+        isFullScreen: page.isFullScreen
+        pageActive: page.active
+        onCloseRequested: page.saveAndClose()
+        onAspectRatioRequested: page.viewModel.toggleAspectRatio(page.width, page.height)
+        onFullScreenRequested: (value) => page.setFullScreen(value)
+    }
+}

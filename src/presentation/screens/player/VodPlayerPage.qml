@@ -1,0 +1,108 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Tavolin
+
+// A movie or the episodes of one season over the whole window: the page's own player
+// and video view, under the movie or episode overlay that the page puts over it. Back leaves full
+// screen first; outside full screen it saves the position and closes the page.
+FocusScope {
+    id: page
+
+    // The route's record: a ChannelMovie, or a VideoSerieModel for the episode page.
+    property var argument
+    property bool serie: false
+    property bool isFullScreen: false
+    property AuthLocale accounts: App.accounts
+    property WatchingLocale watchingStore: App.watchingStore
+    property WatchingCubit watching: App.watching
+    property SettingsCubit settings: App.settings
+    readonly property alias viewModel: vm
+    readonly property alias player: player
+    readonly property alias video: video
+    // The overlay of the page (the movie or the episode one), set by the page that shows it.
+    property VodControlsOverlay controls
+    property bool started: false
+    // Settled on top of the screens (a page shown outside a screen stack counts as settled).
+    readonly property bool active: page.StackView.view === null || page.StackView.status === StackView.Active
+    property bool closing: false
+
+    function setFullScreen(value: bool) {
+        if (!page.serie)
+            vm.note("FULL SCREEN: " + value);
+        page.isFullScreen = value;
+        App.goFullScreen(value);
+    }
+    function saveAndClose() {
+        if (page.closing)
+            return;
+        page.closing = true;
+        if (page.controls)
+            page.controls.onClosePlayer();
+        // The page may outlive its pop for a while (its exit transition, longer when
+        // another screen is opened meanwhile): it plays and takes keys no more from here.
+        player.dispose();
+        AppRouter.pop();
+    }
+    function backRequest() {
+        if (page.isFullScreen)
+            page.setFullScreen(false);
+        else
+            page.saveAndClose();
+    }
+    function firstFrame() {
+        if (page.started)
+            return;
+        page.started = true;
+        vm.start();
+    }
+
+    enabled: !page.closing
+    Nav.onBack: page.backRequest()
+    Component.onCompleted: App.goFullScreen(false)
+    Component.onDestruction: App.goFullScreen(false)
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    PlayerController {
+        id: player
+
+        hardwareDecoding: true
+    }
+
+    VodPlayerViewModel {
+        id: vm
+
+        player: player
+        accounts: page.accounts
+        watchingStore: page.watchingStore
+        watching: page.watching
+        argument: page.argument
+    }
+
+    VideoItem {
+        id: video
+
+        objectName: "video"
+        anchors.fill: parent
+        controller: player
+        // "Fit" follows the window, worked out again as it changes.
+        aspectRatio: vm.aspectIndex >= 0 ? vm.aspectRatio(page.width, page.height) : 0
+        subtitleColor: page.settings ? page.settings.subtitleColor : "white"
+        subtitleSize: page.settings ? page.settings.subtitleSize : 35
+        activeFocusOnTab: false
+    }
+
+    // The player opens once the page has drawn its first frame.
+    Connections {
+        target: page.Window.window
+        enabled: !page.started
+        function onAfterAnimating() {
+            Qt.callLater(page.firstFrame);
+        }
+    }
+}

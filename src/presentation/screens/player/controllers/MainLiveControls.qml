@@ -1,0 +1,155 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// The overlay of the live previews: a bottom bar with play/pause, volume, LIVE,
+// the tracks and full screen. Every 10 seconds it hides if it is shown and the
+// picture plays; a tap on the picture flips it; the wheel sets the volume.
+FocusScope {
+    id: controls
+
+    required property PlayerController player
+    required property var channel
+    readonly property LiveControlsModel model: overlayModel
+    readonly property alias tracks: trackOptions
+
+    signal fullScreen()
+
+    function focusPlay() {
+        keyFocus.forceActiveFocus();
+        playButton.forceActiveFocus();
+    }
+
+    function first() {
+        overlayModel.start();
+        controls.focusPlay();
+    }
+
+    LiveControlsModel {
+        id: overlayModel
+
+        kind: LiveControlsModel.Preview
+        player: controls.player
+        channel: controls.channel
+        onFocusPlayRequested: controls.focusPlay()
+        onControlsVisibleChanged: {
+            if (!overlayModel.controlsVisible && controls.enabled && !trackOptions.choosing && !keyFocus.activeFocus)
+                keyFocus.forceActiveFocus();
+        }
+    }
+
+    Item {
+        id: keyFocus
+
+        objectName: "keyFocus"
+        anchors.fill: parent
+        focus: true
+        Nav.onOk: {
+            if (overlayModel.keyEvent(true))
+                controls.focusPlay();
+        }
+        Keys.onPressed: event => {
+            if (overlayModel.keyEvent(false)) {
+                controls.focusPlay();
+                event.accepted = true;
+            }
+        }
+        Keys.onReleased: event => {
+            if (overlayModel.keyEvent(false)) {
+                controls.focusPlay();
+                event.accepted = true;
+            }
+        }
+    }
+
+    MouseArea {
+        objectName: "pointerLayer"
+        anchors.fill: parent
+        onClicked: overlayModel.backgroundTap()
+        // A wheel notch (120) counts as 40 units of scroll, so it moves the volume by 20.
+        onWheel: wheel => overlayModel.wheel(wheel.pixelDelta.y !== 0 ? -wheel.pixelDelta.y : -wheel.angleDelta.y / 3)
+    }
+
+    BusyIndicator {
+        objectName: "buffering"
+        anchors.centerIn: parent
+        running: overlayModel.isBuffering
+        visible: overlayModel.isBuffering
+    }
+
+    FocusScope {
+        id: layer
+
+        objectName: "overlay"
+        anchors.fill: parent
+        visible: overlayModel.controlsVisible
+
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.5)
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 48
+            color: Qt.rgba(0, 0, 0, 0.5)
+
+            Row {
+                anchors.left: parent.left
+                anchors.leftMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+
+                ControlIconButton {
+                    id: playButton
+
+                    objectName: "playButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconSize: 18
+                    icon: overlayModel.playing ? "qrc:/Tavolin/assets/images/ic_pause.svg"
+                                               : "qrc:/Tavolin/assets/images/ic_play.svg"
+                    onTap: overlayModel.togglePlaying()
+                }
+                LiveVolumeGroup {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 150
+                    model: overlayModel
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: 6
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10
+                    height: 10
+                    radius: 5
+                    color: Theme.alertRed
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "LIVE"
+                    color: "white"
+                    font.bold: true
+                }
+                TrackOptions {
+                    id: trackOptions
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    player: controls.player
+                }
+                ControlIconButton {
+                    objectName: "fullScreenButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    icon: "qrc:/Tavolin/assets/images/ic_fullscreen.svg"
+                    onTap: controls.fullScreen()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavolin
+
+// The overlay of the movie page.
+VodControlsOverlay {
+    serieLayout: false
+}

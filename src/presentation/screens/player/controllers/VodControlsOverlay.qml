@@ -1,0 +1,398 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tavolin
+
+// What the movie and episode overlays share: play and pause, the 10-second steps and
+// the way back to the start, the seek bar and position, volume, frame ratio, tracks,
+// full screen, the resume prompt, and showing and hiding with the 5-second timer. The
+// decisions (saves, resume, steps, volume) are the view-model's; this lays them out.
+FocusScope {
+    id: overlay
+
+    required property VodPlayerViewModel viewModel
+    required property PlayerController player
+    required property string title
+    required property string aspectLabel
+    required property bool isFullScreen
+    // The episode overlay: Previous and Next, and a tap on the shown overlay hides it.
+    property bool serieLayout: false
+    property bool controlsVisible: true
+    // The page is the settled top screen: a prompt opened while it is still coming in
+    // would lose its focus to the page when the screen change ends.
+    property bool pageActive: true
+    property bool resumePending: false
+    readonly property bool isBuffering: overlay.player.buffering
+    readonly property alias hideTimer: hideTimer
+    readonly property alias resumePrompt: resumePrompt
+
+    signal closeRequested()
+    signal aspectRatioRequested()
+    signal fullScreenRequested(bool value)
+
+    function showControls() {
+        if (!overlay.controlsVisible)
+            overlay.controlsVisible = true;
+        hideTimer.restart();
+    }
+    function focusPlay() {
+        keyListener.forceActiveFocus();
+        playButton.forceActiveFocus();
+    }
+    // The save when the viewer leaves; the page calls it before it closes.
+    function onClosePlayer() {
+        overlay.viewModel.closePlayer();
+    }
+    // A key that reached the key listener (no control holds the focus). True when taken.
+    function keyReached(ok: bool): bool {
+        if (ok)
+            overlay.viewModel.note("OK key pressed!");
+        if (overlay.controlsVisible && !ok)
+            return false;
+        overlay.viewModel.note("Show Controllers");
+        overlay.showControls();
+        overlay.focusPlay();
+        return true;
+    }
+    function backgroundTap() {
+        if (!overlay.controlsVisible) {
+            overlay.showControls();
+        } else if (overlay.serieLayout) {
+            overlay.viewModel.note("SERIE BACKGROUND TAP - HIDE CONTROLLERS ON MOBILE");
+            overlay.controlsVisible = false;
+            hideTimer.stop();
+        }
+    }
+
+    Component.onCompleted: {
+        overlay.showControls();
+        Qt.callLater(overlay.focusPlay);
+    }
+    Component.onDestruction: {
+        hideTimer.stop();
+        if (overlay.serieLayout)
+            overlay.viewModel.note("========== DISPOSING SERIES PLAYER CONTROLS ==========");
+        overlay.viewModel.note("Dispose Controller page");
+    }
+    onPageActiveChanged: {
+        if (overlay.pageActive && overlay.resumePending) {
+            overlay.resumePending = false;
+            resumePrompt.open();
+        }
+    }
+    onControlsVisibleChanged: {
+        // Hidden controls keep no focus: keys go to the listener, which shows them again
+        // (the resume prompt or a track chooser, when open, keeps its own).
+        if (!overlay.controlsVisible && !resumePrompt.visible && !trackOptions.choosing)
+            keyListener.forceActiveFocus();
+    }
+
+    Timer {
+        id: hideTimer
+
+        interval: 5000
+        onTriggered: {
+            // A paused picture keeps its controls, and so does an open track chooser.
+            if (overlay.player.playing && !trackOptions.choosing)
+                overlay.controlsVisible = false;
+        }
+    }
+
+    Connections {
+        target: overlay.viewModel
+
+        function onItemChanged() {
+            // Another episode: the controls come back and the focus returns to play.
+            if (!overlay.controlsVisible)
+                overlay.showControls();
+            overlay.focusPlay();
+        }
+        function onResumeOffered(seconds: int) {
+            if (overlay.pageActive)
+                resumePrompt.open();
+            else
+                overlay.resumePending = true;
+        }
+    }
+
+    // Takes the keys while no control holds the focus.
+    Item {
+        id: keyListener
+
+        objectName: "keyListener"
+        anchors.fill: parent
+        focus: true
+        Nav.onOk: overlay.keyReached(true)
+        Keys.onPressed: (event) => {
+            event.accepted = overlay.keyReached(false);
+        }
+    }
+
+    // The pointer anywhere on the page: moving shows the controls, a tap that misses a
+    // control shows them when hidden (and hides them on the episode overlay).
+    MouseArea {
+        objectName: "backgroundTap"
+        anchors.fill: parent
+        onClicked: overlay.backgroundTap()
+    }
+    // Passive: sees the pointer over the controls as well.
+    HoverHandler {
+        onPointChanged: overlay.showControls()
+    }
+
+    BusyIndicator {
+        objectName: "spinner"
+        anchors.centerIn: parent
+        running: overlay.isBuffering
+        visible: overlay.isBuffering
+        z: 2
+    }
+
+    Item {
+        id: controls
+
+        objectName: "controls"
+        anchors.fill: parent
+        visible: overlay.controlsVisible
+
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.5)
+        }
+
+        Rectangle {
+            id: topBar
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            height: topRow.implicitHeight + 10
+            color: Qt.rgba(0, 0, 0, 0.5)
+
+            RowLayout {
+                id: topRow
+
+                anchors.fill: parent
+                anchors.leftMargin: 10
+                anchors.rightMargin: 10
+                spacing: 10
+
+                ControlIconButton {
+                    objectName: "backButton"
+                    icon: "qrc:/Tavolin/assets/images/ic_arrow_back.svg"
+                    iconSize: 18
+                    onTap: overlay.closeRequested()
+                }
+                Text {
+                    objectName: "title"
+                    Layout.fillWidth: true
+                    text: overlay.title
+                    color: "white"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 40
+
+            ControlIconButton {
+                objectName: "rewindButton"
+                anchors.verticalCenter: parent.verticalCenter
+                circular: true
+                icon: "qrc:/Tavolin/assets/images/ic_rotate_left.svg"
+                iconSize: 28
+                onTap: overlay.viewModel.seekBy(-10)
+            }
+            ControlIconButton {
+                id: playButton
+
+                objectName: "playButton"
+                anchors.verticalCenter: parent.verticalCenter
+                circular: true
+                icon: overlay.player.playing ? "qrc:/Tavolin/assets/images/ic_pause.svg"
+                                             : "qrc:/Tavolin/assets/images/ic_play.svg"
+                iconSize: 45
+                onTap: overlay.viewModel.togglePlaying()
+            }
+            ControlIconButton {
+                objectName: "forwardButton"
+                anchors.verticalCenter: parent.verticalCenter
+                circular: true
+                icon: "qrc:/Tavolin/assets/images/ic_rotate_right.svg"
+                iconSize: 28
+                onTap: overlay.viewModel.seekBy(10)
+            }
+        }
+
+        Item {
+            objectName: "episodeRow"
+            visible: overlay.serieLayout
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            anchors.bottom: bottomBar.top
+            anchors.bottomMargin: 5
+            height: 36
+
+            component EpisodeButton: CardBase {
+                id: episodeButton
+
+                required property string text
+
+                width: episodeLabel.implicitWidth + 24
+                height: 36
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 5
+                    color: Qt.rgba(0, 0, 0, 0.2)
+                    border.color: "grey"
+                    border.width: 0.3
+                }
+                Text {
+                    id: episodeLabel
+
+                    anchors.centerIn: parent
+                    text: episodeButton.text
+                    color: "grey"
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                }
+            }
+
+            EpisodeButton {
+                objectName: "previousButton"
+                anchors.left: parent.left
+                text: "Previous"
+                visible: overlay.viewModel.hasPrevious
+                onTap: overlay.viewModel.previous()
+            }
+            EpisodeButton {
+                objectName: "nextButton"
+                anchors.right: parent.right
+                text: "Next"
+                visible: overlay.viewModel.hasNext
+                onTap: overlay.viewModel.next()
+            }
+        }
+
+        Rectangle {
+            id: bottomBar
+
+            objectName: "bottomBar"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: bottomRow.implicitHeight
+            color: Qt.rgba(0, 0, 0, 0.5)
+
+            RowLayout {
+                id: bottomRow
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 6
+                anchors.rightMargin: 6
+                spacing: 2
+
+                ControlIconButton {
+                    objectName: "skipBackButton"
+                    icon: "qrc:/Tavolin/assets/images/ic_skip_previous.svg"
+                    iconSize: 20
+                    onTap: overlay.viewModel.seekToStart()
+                }
+                Row {
+                    objectName: "volumeGroup"
+                    Layout.preferredWidth: 180
+                    spacing: 0
+
+                    ControlIconButton {
+                        objectName: "volumeDownButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: overlay.viewModel.volume === 0 ? "qrc:/Tavolin/assets/images/ic_volume_mute.svg"
+                                                             : "qrc:/Tavolin/assets/images/ic_volume_down.svg"
+                        onTap: overlay.viewModel.changeVolume(-10)
+                    }
+                    Slider {
+                        objectName: "volumeSlider"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 180 - 2 * 30
+                        height: 20
+                        from: 0
+                        to: 100
+                        stepSize: 1
+                        value: overlay.viewModel.volume
+                        focusPolicy: Qt.NoFocus
+                        onMoved: overlay.viewModel.setSliderVolume(Math.round(value))
+                    }
+                    ControlIconButton {
+                        objectName: "volumeUpButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: "qrc:/Tavolin/assets/images/ic_volume_up.svg"
+                        onTap: overlay.viewModel.changeVolume(10)
+                    }
+                }
+                Row {
+                    spacing: 0
+
+                    ControlIconButton {
+                        objectName: "aspectButton"
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: "qrc:/Tavolin/assets/images/ic_aspect_ratio.svg"
+                        onTap: overlay.aspectRatioRequested()
+                    }
+                    Text {
+                        objectName: "aspectLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: overlay.aspectLabel
+                        color: "white"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                    }
+                }
+                VeskoSeekBar {
+                    objectName: "seekBar"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignVCenter
+                    player: overlay.player
+                }
+                VeskoPositionIndicator {
+                    objectName: "positionText"
+                    player: overlay.player
+                }
+                TrackOptions {
+                    id: trackOptions
+
+                    objectName: "trackOptions"
+                    player: overlay.player
+                }
+                ControlIconButton {
+                    objectName: "fullScreenButton"
+                    icon: overlay.isFullScreen ? "qrc:/Tavolin/assets/images/ic_fullscreen_exit.svg"
+                                               : "qrc:/Tavolin/assets/images/ic_fullscreen.svg"
+                    onTap: overlay.fullScreenRequested(!overlay.isFullScreen)
+                }
+            }
+        }
+    }
+
+    DialogWatching {
+        id: resumePrompt
+
+        objectName: "resumePrompt"
+        parent: Overlay.overlay
+        onAnswered: (resume) => overlay.viewModel.answerResume(resume)
+        onClosed: {
+            if (overlay.controlsVisible)
+                overlay.focusPlay();
+            else
+                keyListener.forceActiveFocus();
+        }
+    }
+}

@@ -1,0 +1,242 @@
+#include "presentation/screens/player/full_video_live_view_model.h"
+
+#include "helpers/logging.h"
+#include "helpers/window_helper.h"
+#include "logic/cubits/settings/settings_cubit.h"
+#include "player/player_controller.h"
+#include "repository/locale/auth_locale.h"
+
+#include <QQuickWindow>
+#include <algorithm>
+#include <chrono>
+
+FullVideoLiveViewModel::FullVideoLiveViewModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+FullVideoLiveViewModel::~FullVideoLiveViewModel() = default;
+
+void FullVideoLiveViewModel::setArgument(const QVariant &argument)
+{
+    m_argument = argument.value<VideoLiveModel>();
+    m_channels.setRecords(m_argument.channels);
+    const int last = int(m_argument.channels.size()) - 1;
+    m_indexVideo = std::clamp(m_argument.index, 0, std::max(0, last));
+    Q_EMIT argumentChanged();
+    Q_EMIT indexVideoChanged();
+}
+
+void FullVideoLiveViewModel::setAccounts(AuthLocale *accounts)
+{
+    if (m_accounts == accounts)
+        return;
+    m_accounts = accounts;
+    Q_EMIT dependenciesChanged();
+}
+
+void FullVideoLiveViewModel::setSettings(SettingsCubit *settings)
+{
+    if (m_settings == settings)
+        return;
+    m_settings = settings;
+    Q_EMIT dependenciesChanged();
+}
+
+void FullVideoLiveViewModel::setPlayer(PlayerController *player)
+{
+    if (m_player == player)
+        return;
+    if (m_player)
+        disconnect(m_player, nullptr, this, nullptr);
+    m_player = player;
+    if (m_player) {
+        // The engine moves on by itself at the end of an entry: the page follows
+        // what actually plays (the name, the panel's mark, the result).
+        connect(m_player, &PlayerController::playlistIndexChanged, this, [this](int index) {
+            if (m_opened && index >= 0 && index < count())
+                setIndexVideo(index);
+        });
+        connect(m_player, &PlayerController::errorOccurred, this,
+                [](const QString &text) { qCDebug(lcPlayer).noquote() << "VIDEO ERROR: " + text; });
+    }
+    Q_EMIT dependenciesChanged();
+}
+
+void FullVideoLiveViewModel::setWindow(QQuickWindow *window)
+{
+    if (m_window == window)
+        return;
+    m_window = window;
+    Q_EMIT dependenciesChanged();
+}
+
+QVariant FullVideoLiveViewModel::channel() const
+{
+    if (m_indexVideo < 0 || m_indexVideo >= count())
+        return QVariant::fromValue(ChannelLive{});
+    return QVariant::fromValue(m_argument.channels.at(m_indexVideo));
+}
+
+QString FullVideoLiveViewModel::channelName() const
+{
+    if (m_indexVideo < 0 || m_indexVideo >= count())
+        return QString::fromLatin1(kNoName);
+    const std::optional<QString> &name = m_argument.channels.at(m_indexVideo).name;
+    return name && !name->isEmpty() ? *name : QString::fromLatin1(kNoName);
+}
+
+const QStringList &FullVideoLiveViewModel::aspectRatioNames()
+{
+    static const QStringList names{QStringLiteral("16:9"), QStringLiteral("4:3"), QStringLiteral("2.35:1"),
+                                   QStringLiteral("Fit")};
+    return names;
+}
+
+QString FullVideoLiveViewModel::aspectName() const { return aspectRatioNames().at(m_aspectIndex); }
+
+double FullVideoLiveViewModel::aspectRatio() const
+{
+    switch (m_aspectIndex) {
+    case 0: return 16.0 / 9.0;
+    case 1: return 4.0 / 3.0;
+    case 2: return 2.35;
+    default: return m_windowRatio;
+    }
+}
+
+void FullVideoLiveViewModel::setWindowRatio(double ratio)
+{
+    if (!(ratio > 0) || ratio == m_windowRatio)
+        return;
+    m_windowRatio = ratio;
+    Q_EMIT aspectChanged();
+}
+
+void FullVideoLiveViewModel::toggleAspectRatio()
+{
+    m_aspectIndex = (m_aspectIndex + 1) % int(aspectRatioNames().size());
+    Q_EMIT aspectChanged();
+    qCDebug(lcUi).noquote() << "ASPECT RATIO: " + QString::number(aspectRatio());
+}
+
+QStringList FullVideoLiveViewModel::playlist(const VideoLiveModel &argument, const StreamAccount &account,
+                                             const QString &streamFormat, const QDateTime &now)
+{
+    QStringList ids;
+    ids.reserve(argument.channels.size());
+    for (const ChannelLive &channel : argument.channels)
+        ids.append(channel.streamId.value_or(QString()));
+    if (!argument.isCatchUp) {
+        const auto instant = std::chrono::system_clock::time_point(std::chrono::milliseconds(now.toMSecsSinceEpoch()));
+        return StreamAddresses::livePlaylist(account, ids, streamFormat, StreamAddresses::buildTime(instant));
+    }
+    QStringList archives;
+    archives.reserve(argument.channels.size());
+    for (const ChannelLive &channel : argument.channels)
+        archives.append(channel.tvArchiveDuration.value_or(QString()));
+    return StreamAddresses::timeShiftPlaylist(account, ids, archives, now);
+}
+
+void FullVideoLiveViewModel::initialVideo() { initialVideoFuture(); }
+
+QFuture<void> FullVideoLiveViewModel::initialVideoFuture()
+{
+    // Once per page: a second call (a repeated first-frame signal) opens no second playlist.
+    if (m_opening || m_opened || !m_accounts || !m_player || m_argument.channels.isEmpty())
+        return QtFuture::makeReadyFuture();
+    m_opening = true;
+    const QString format = m_settings ? m_settings->streamFormat() : QString();
+    return m_accounts->getUser().then(this, [this, format](const std::optional<UserModel> &user) {
+        m_opening = false;
+        if (!m_player || m_closed)
+            return;
+        const StreamAccount account = user ? StreamAccount::fromUser(*user) : StreamAccount{};
+        // One time for every entry: the whole list carries the moment the page opened.
+        const QDateTime now = QDateTime::currentDateTime();
+        m_player->setSecret(account.password);
+        m_player->open(playlist(m_argument, account, format, now), m_indexVideo);
+        m_opened = true;
+        Q_EMIT openedChanged();
+    });
+}
+
+void FullVideoLiveViewModel::setIndexVideo(int index)
+{
+    if (m_indexVideo == index)
+        return;
+    m_indexVideo = index;
+    Q_EMIT indexVideoChanged();
+}
+
+void FullVideoLiveViewModel::setListShown(bool shown)
+{
+    if (m_listShown == shown)
+        return;
+    m_listShown = shown;
+    Q_EMIT isListShownChanged();
+}
+
+void FullVideoLiveViewModel::choose(int position)
+{
+    if (position < 0 || position >= count())
+        return;
+    setListShown(false);
+    setIndexVideo(position);
+    if (m_player)
+        m_player->jump(position);
+}
+
+void FullVideoLiveViewModel::toggleList() { setListShown(!m_listShown); }
+
+void FullVideoLiveViewModel::closeList() { setListShown(false); }
+
+void FullVideoLiveViewModel::setFullScreen(bool fullScreen)
+{
+    if (m_fullScreen != fullScreen) {
+        m_fullScreen = fullScreen;
+        Q_EMIT isFullScreenChanged();
+    }
+    goFullScreen(m_window, fullScreen);
+}
+
+void FullVideoLiveViewModel::leaveFullScreen()
+{
+    if (m_fullScreen) {
+        m_fullScreen = false;
+        Q_EMIT isFullScreenChanged();
+    }
+    // Only a window that is in full screen is changed: leaving it also nudges the
+    // window's size by a pixel, which a window already out of it does not need.
+    if (m_window && (m_window->windowStates() & Qt::WindowFullScreen))
+        goFullScreen(m_window, false);
+}
+
+bool FullVideoLiveViewModel::backRequest()
+{
+    if (m_fullScreen) {
+        setFullScreen(false);
+        return false;
+    }
+    return true;
+}
+
+QVariantList FullVideoLiveViewModel::result() const { return {m_indexVideo, channel()}; }
+
+QString FullVideoLiveViewModel::entryTitle(int position) const
+{
+    if (position < 0 || position >= count())
+        return QString();
+    const std::optional<QString> &name = m_argument.channels.at(position).name;
+    return name && !name->isEmpty() ? *name : qtTrId("channel") + QLatin1Char(' ') + QString::number(position);
+}
+
+void FullVideoLiveViewModel::closing()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    leaveFullScreen();
+    if (m_player)
+        m_player->dispose();
+}

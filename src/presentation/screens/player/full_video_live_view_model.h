@@ -1,0 +1,139 @@
+#pragma once
+// The full-screen live page: the channels it was opened with played as one
+// playlist, the channel the page considers playing (following the player when
+// it moves on by itself), the channel panel, the frame ratio, full screen, the
+// back rule and the result handed back on close.
+#include "logic/cubits/settings/settings_cubit.h"
+#include "player/player_controller.h"
+#include "player/stream_addresses.h"
+#include "presentation/models/record_list_model.h"
+#include "repository/models/channel_live.h"
+#include "repository/locale/auth_locale.h"
+#include "repository/models/video_live_model.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+/// @brief View-model of FullVideoLivePage (route "full-live").
+class FullVideoLiveViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The route's argument: a VideoLiveModel.
+    Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged FINAL)
+    Q_PROPERTY(AuthLocale *accounts READ accounts WRITE setAccounts NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(SettingsCubit *settings READ settings WRITE setSettings NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(PlayerController *player READ player WRITE setPlayer NOTIFY dependenciesChanged FINAL)
+    /// The window that goes full screen.
+    Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY dependenciesChanged FINAL)
+
+    Q_PROPERTY(RecordListModel *channels READ channels CONSTANT FINAL)
+    Q_PROPERTY(int count READ count NOTIFY argumentChanged FINAL)
+    Q_PROPERTY(bool isCatchUp READ isCatchUp NOTIFY argumentChanged FINAL)
+    Q_PROPERTY(int indexVideo READ indexVideo NOTIFY indexVideoChanged FINAL)
+    /// The ChannelLive at indexVideo.
+    Q_PROPERTY(QVariant channel READ channel NOTIFY indexVideoChanged FINAL)
+    /// Its name, or "..." when it has none.
+    Q_PROPERTY(QString channelName READ channelName NOTIFY indexVideoChanged FINAL)
+    Q_PROPERTY(bool isListShown READ isListShown NOTIFY isListShownChanged FINAL)
+    Q_PROPERTY(bool isFullScreen READ isFullScreen NOTIFY isFullScreenChanged FINAL)
+    Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectChanged FINAL)
+    Q_PROPERTY(QString aspectName READ aspectName NOTIFY aspectChanged FINAL)
+    /// Width over height of the picture for the current choice ("Fit": the window's own).
+    Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectChanged FINAL)
+    /// The page's width over its height, as last laid out.
+    Q_PROPERTY(double windowRatio READ windowRatio WRITE setWindowRatio NOTIFY aspectChanged FINAL)
+    /// The playlist has been handed to the player.
+    Q_PROPERTY(bool opened READ opened NOTIFY openedChanged FINAL)
+public:
+    static constexpr const char *kNoName = "...";
+
+    explicit FullVideoLiveViewModel(QObject *parent = nullptr);
+    ~FullVideoLiveViewModel() override;
+
+    QVariant argument() const { return QVariant::fromValue(m_argument); }
+    void setArgument(const QVariant &argument);
+    AuthLocale *accounts() const { return m_accounts; }
+    void setAccounts(AuthLocale *accounts);
+    SettingsCubit *settings() const { return m_settings; }
+    void setSettings(SettingsCubit *settings);
+    PlayerController *player() const { return m_player; }
+    void setPlayer(PlayerController *player);
+    QQuickWindow *window() const { return m_window; }
+    void setWindow(QQuickWindow *window);
+
+    RecordListModel *channels() { return &m_channels; }
+    int count() const { return int(m_argument.channels.size()); }
+    bool isCatchUp() const { return m_argument.isCatchUp; }
+    int indexVideo() const { return m_indexVideo; }
+    QVariant channel() const;
+    QString channelName() const;
+    bool isListShown() const { return m_listShown; }
+    bool isFullScreen() const { return m_fullScreen; }
+    int aspectIndex() const { return m_aspectIndex; }
+    QString aspectName() const;
+    double aspectRatio() const;
+    double windowRatio() const { return m_windowRatio; }
+    void setWindowRatio(double ratio);
+    bool opened() const { return m_opened; }
+
+    /// The labels of the frame ratios, in the order the button cycles through them.
+    static const QStringList &aspectRatioNames();
+
+    /// After the page's first frame: reads the stream format and the active account,
+    /// builds one address per channel with one time, and opens the playlist at indexVideo.
+    Q_INVOKABLE void initialVideo();
+    QFuture<void> initialVideoFuture();
+    /// A channel chosen in the panel: the panel closes and the player jumps there.
+    Q_INVOKABLE void choose(int position);
+    Q_INVOKABLE void toggleList();
+    Q_INVOKABLE void closeList();
+    Q_INVOKABLE void toggleAspectRatio();
+    Q_INVOKABLE void setFullScreen(bool fullScreen);
+    /// The page opens out of full screen: the window leaves it if it is in it.
+    Q_INVOKABLE void leaveFullScreen();
+    /// Back on the page: true when the page is to close (with result()); in full
+    /// screen it only leaves full screen and gives false.
+    Q_INVOKABLE bool backRequest();
+    /// What the page hands back on close: [indexVideo, the ChannelLive there].
+    Q_INVOKABLE QVariantList result() const;
+    /// The title of the panel's entry at this position: the name, or "channel" and the position.
+    Q_INVOKABLE QString entryTitle(int position) const;
+    /// The page ends: out of full screen, and the player is let go.
+    Q_INVOKABLE void closing();
+
+    /// The addresses of the playlist for this account, format and time (one per channel, in order).
+    static QStringList playlist(const VideoLiveModel &argument, const StreamAccount &account,
+                                const QString &streamFormat, const QDateTime &now);
+
+Q_SIGNALS:
+    void argumentChanged();
+    void dependenciesChanged();
+    void indexVideoChanged();
+    void isListShownChanged();
+    void isFullScreenChanged();
+    void aspectChanged();
+    void openedChanged();
+
+private:
+    void setIndexVideo(int index);
+    void setListShown(bool shown);
+
+    VideoLiveModel m_argument;
+    RecordList<ChannelLive> m_channels;
+    QPointer<AuthLocale> m_accounts;
+    QPointer<SettingsCubit> m_settings;
+    QPointer<PlayerController> m_player;
+    QPointer<QQuickWindow> m_window;
+    int m_indexVideo = 0;
+    bool m_listShown = false;
+    bool m_fullScreen = false;
+    int m_aspectIndex = 0;
+    double m_windowRatio = 16.0 / 9.0;
+    bool m_opening = false;
+    bool m_opened = false;
+    bool m_closed = false;
+};

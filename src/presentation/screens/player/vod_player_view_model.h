@@ -1,0 +1,184 @@
+#pragma once
+// The state and decisions of the movie and episode player pages and their overlays:
+// what plays (one movie, or a season as a playlist), which episode the page is on
+// (always the one the player is playing), the frame ratio, the 10-second steps, the
+// volume, the resume offer and every save of the position for
+// continue watching. The QML pages and overlays only lay these out.
+#include "player/stream_addresses.h"
+#include "repository/models/channel_movie.h"
+#include "repository/models/serie_details.h"
+#include "repository/models/watching_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class PlayerController;
+class AuthLocale;
+class WatchingLocale;
+class WatchingCubit;
+Q_MOC_INCLUDE("player/player_controller.h")
+Q_MOC_INCLUDE("repository/locale/auth_locale.h")
+Q_MOC_INCLUDE("repository/locale/watching_locale.h")
+Q_MOC_INCLUDE("logic/cubits/watch/watching_cubit.h")
+
+/// @brief View-model of FullVideoMoviePage and FullVideoSeriePage and of their overlays.
+class VodPlayerViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PlayerController *player READ player WRITE setPlayer NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(AuthLocale *accounts READ accounts WRITE setAccounts NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(WatchingLocale *watchingStore READ watchingStore WRITE setWatchingStore NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(WatchingCubit *watching READ watching WRITE setWatching NOTIFY dependenciesChanged FINAL)
+    /// A ChannelMovie (movie page) or a VideoSerieModel (episode page), as the route hands it over.
+    Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged FINAL)
+    Q_PROPERTY(bool isSerie READ isSerie NOTIFY argumentChanged FINAL)
+
+    Q_PROPERTY(QString title READ title NOTIFY itemChanged FINAL)
+    /// The continue-watching key of the item on screen: a movie's stream_id, an episode's id.
+    Q_PROPERTY(QString itemKey READ itemKey NOTIFY itemChanged FINAL)
+    Q_PROPERTY(int episodeIndex READ episodeIndex NOTIFY itemChanged FINAL)
+    Q_PROPERTY(int episodeCount READ episodeCount NOTIFY argumentChanged FINAL)
+    Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY itemChanged FINAL)
+    Q_PROPERTY(bool hasNext READ hasNext NOTIFY itemChanged FINAL)
+    /// Next or Previous was pressed and the player has not started that episode yet.
+    Q_PROPERTY(bool switching READ switching NOTIFY switchingChanged FINAL)
+
+    Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectChanged FINAL)
+    Q_PROPERTY(QString aspectName READ aspectName NOTIFY aspectChanged FINAL)
+
+    Q_PROPERTY(int volume READ volume NOTIFY volumeChanged FINAL)
+    Q_PROPERTY(bool resumeLookupDone READ resumeLookupDone NOTIFY resumeLookupDoneChanged FINAL)
+
+public:
+    /// A saved position this close to the end counts as finished: no resume is offered.
+    static constexpr int kFinishedMarginSeconds = 3;
+    static constexpr int kAspectCount = 4;
+
+    explicit VodPlayerViewModel(QObject *parent = nullptr);
+    /// A page that goes without having saved (the window closed under it) queues its save here.
+    ~VodPlayerViewModel() override;
+
+    PlayerController *player() const { return m_player; }
+    void setPlayer(PlayerController *player);
+    AuthLocale *accounts() const { return m_accounts; }
+    void setAccounts(AuthLocale *accounts);
+    WatchingLocale *watchingStore() const { return m_watchingStore; }
+    void setWatchingStore(WatchingLocale *store);
+    WatchingCubit *watching() const { return m_watching; }
+    void setWatching(WatchingCubit *watching);
+
+    QVariant argument() const { return m_argument; }
+    void setArgument(const QVariant &argument);
+    void setMovie(const ChannelMovie &movie);
+    void setSeason(const QList<Episode> &episodes, int episodeIndex);
+    bool isSerie() const { return m_serie; }
+
+    QString title() const;
+    QString itemKey() const;
+    int episodeIndex() const { return m_index; }
+    int episodeCount() const { return int(m_episodes.size()); }
+    bool hasPrevious() const { return m_serie && m_index >= 1; }
+    bool hasNext() const { return m_serie && m_index + 1 < m_episodes.size(); }
+    bool switching() const { return m_switching; }
+
+    int aspectIndex() const { return m_aspectIndex; }
+    QString aspectName() const;
+    /// The frame ratio to draw with; "Fit" is the window's own ratio.
+    Q_INVOKABLE double aspectRatio(double windowWidth, double windowHeight) const;
+    Q_INVOKABLE void toggleAspectRatio(double windowWidth, double windowHeight);
+
+    int volume() const { return m_volume; }
+    bool resumeLookupDone() const { return m_resumeLookupDone; }
+
+    /// After the page's first frame: reads the account, builds the addresses and opens
+    /// them (the movie, or the season starting at the chosen episode); sets up the volume.
+    /// Runs once; later calls do nothing.
+    Q_INVOKABLE void start();
+    /// The account's pieces, as start() reads them (tests hand them over directly).
+    void startWith(const StreamAccount &account);
+
+    /// Target of a step of `seconds` from `positionSeconds`: never below 0, and not past
+    /// the duration when one is known.
+    static qint64 stepTarget(qint64 positionSeconds, qint64 durationSeconds, qint64 seconds);
+    Q_INVOKABLE void seekBy(int seconds);
+    Q_INVOKABLE void seekToStart();
+
+    Q_INVOKABLE void changeVolume(int delta);
+    Q_INVOKABLE void setSliderVolume(int volume);
+    Q_INVOKABLE void togglePlaying();
+
+    /// Whether a saved entry is worth offering: it exists and is not at the very end.
+    static bool offersResume(const std::optional<WatchingModel> &entry);
+    /// The answer of the resume prompt: true continues at the saved position.
+    Q_INVOKABLE void answerResume(bool resume);
+
+    /// The viewer leaves the page: saves the item's position (nothing under one second).
+    Q_INVOKABLE void closePlayer();
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void previous();
+
+    /// Writes one of the overlays' debug lines.
+    Q_INVOKABLE void note(const QString &text) const;
+
+    /// The continue-watching entry of the item at `index` (the movie: 0) with these values.
+    WatchingModel record(int index, qint64 positionSeconds, qint64 durationSeconds) const;
+
+Q_SIGNALS:
+    void dependenciesChanged();
+    void argumentChanged();
+    void itemChanged();
+    void switchingChanged();
+    void aspectChanged();
+    void volumeChanged();
+    void resumeLookupDoneChanged();
+    /// A saved position of the item playing is offered; the page shows the prompt.
+    void resumeOffered(qint64 seconds);
+    /// An entry was handed to the store (tests and the benchmark wait for it).
+    void saveQueued(const WatchingModel &model);
+
+private:
+    struct Snapshot {
+        int index = -1;
+        qint64 positionSeconds = 0;
+        qint64 durationSeconds = 0;
+    };
+    Snapshot snapshot() const;
+    void save(const Snapshot &snapshot);
+    void step(int delta);
+    void onFileStarted(int index);
+    void onCompleted(bool completed);
+    void onPlaying(bool playing);
+    void setSwitching(bool switching);
+    QString logPrefix() const;
+
+    QPointer<PlayerController> m_player;
+    QPointer<AuthLocale> m_accounts;
+    QPointer<WatchingLocale> m_watchingStore;
+    QPointer<WatchingCubit> m_watching;
+
+    QVariant m_argument;
+    bool m_serie = false;
+    ChannelMovie m_movie;
+    QList<Episode> m_episodes;
+    int m_index = 0;
+    std::optional<StreamAccount> m_account;
+    bool m_started = false;
+
+    bool m_switching = false;
+    int m_switchTarget = -1;
+    // Values of the item playing, kept as they arrive: the player forgets its
+    // duration when an item ends, and may be gone before this object is.
+    qint64 m_positionUs = 0;
+    qint64 m_durationUs = 0;
+    bool m_itemSaved = false;
+    bool m_left = false;
+
+    int m_aspectIndex = 0;
+    int m_volume = 100;
+    bool m_resumeLookupDone = false;
+    QString m_resumeKey;
+    qint64 m_resumeSeconds = 0;
+};

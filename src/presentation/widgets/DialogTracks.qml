@@ -1,0 +1,67 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// What the audio and subtitle choosers share: a list of the tracks, each by its
+// title or as "Track n". Choosing one hands its position to `select` and closes
+// at once; closing any other way chooses nothing.
+Dialog {
+    id: dialog
+
+    // The overlay's held tracks (mediaTrack values), in the order the player reported them.
+    property var tracks: []
+
+    signal select(int position)
+
+    function choose(position: int) {
+        dialog.select(position);
+        dialog.close();
+    }
+
+    modal: true
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    onOpened: {
+        trackList.currentIndex = 0;
+        trackList.forceActiveFocus();
+    }
+
+    contentItem: ListView {
+        id: trackList
+
+        objectName: "trackList"
+        implicitWidth: 300
+        implicitHeight: (dialog.parent ? dialog.parent.height : 600) * 0.4
+        clip: true
+        focus: true
+        model: dialog.tracks
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: CardBase {
+            id: entry
+
+            required property var modelData
+            required property int index
+
+            objectName: "track" + entry.index
+            width: ListView.view.width
+            height: 44
+            onTap: dialog.choose(entry.index)
+
+            Text {
+                objectName: "label"
+                anchors.fill: parent
+                anchors.leftMargin: 12
+                anchors.rightMargin: 12
+                verticalAlignment: Text.AlignVCenter
+                text: entry.modelData.hasTitle ? entry.modelData.title : "Track " + (entry.index + 1)
+                elide: Text.ElideRight
+                color: Theme.textColor
+                font: Theme.titleMedium
+            }
+        }
+    }
+}

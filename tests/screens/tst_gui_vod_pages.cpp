@@ -1,0 +1,290 @@
+#include "app/my_app.h"
+#include "player/player_controller.h"
+#include "presentation/screens/player/vod_player_view_model.h"
+#include "provider_streams.h"
+#include "repository/db/sql_db.h"
+#include "repository/locale/auth_locale.h"
+#include "repository/locale/watching_locale.h"
+#include "repository/models/user_model.h"
+#include "repository/models/video_serie_model.h"
+#include "test_helpers.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The movie and episode player pages in the real program window, driven by keys (and
+// the mouse where the seek bar is concerned), playing the test provider's media.
+namespace {
+constexpr int kWait = 20000;
+constexpr qint64 kSecond = 1000000;
+
+QQuickItem *find(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> pending{root};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == name)
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+ChannelMovie movie()
+{
+    ChannelMovie m;
+    m.streamId = QStringLiteral("52");
+    m.name = QStringLiteral("Night Train");
+    m.containerExtension = QStringLiteral("mkv");
+    return m;
+}
+
+VideoSerieModel season()
+{
+    QList<Episode> episodes;
+    for (int i = 0; i < 3; ++i) {
+        Episode e;
+        e.id = QString::number(9001 + i);
+        e.containerExtension = QStringLiteral("mp4");
+        if (i == 0)
+            e.title = QStringLiteral("Pilot");
+        episodes << e;
+    }
+    VideoSerieModel model;
+    model.season = 1;
+    model.episodeIndex = 0;
+    model.serieDetails.episodes = QList<SeasonEpisodes>{{QStringLiteral("1"), episodes}};
+    return model;
+}
+} // namespace
+
+class TstGuiVodPages : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+    TestProvider m_provider;
+    std::unique_ptr<ProviderStreams> m_streams;
+
+    struct Shown {
+        QQuickItem *page = nullptr;
+        PlayerController *player = nullptr;
+        VodPlayerViewModel *vm = nullptr;
+        QQuickItem *item(const QString &name) const { return find(page, name); }
+    };
+
+    static QQuickItem *currentScreen(MyApp &app)
+    {
+        auto *stack = app.window()->findChild<QQuickItem *>(QStringLiteral("routerStack"));
+        return stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
+    }
+    static QString focused(MyApp &app)
+    {
+        for (QQuickItem *i = app.window()->activeFocusItem(); i; i = i->parentItem()) {
+            if (!i->objectName().isEmpty())
+                return i->objectName();
+        }
+        return QString();
+    }
+    static void press(MyApp &app, Qt::Key key)
+    {
+        QTest::keyClick(app.window(), key);
+        QCoreApplication::processEvents();
+    }
+    bool startApp(MyApp &app)
+    {
+        if (!app.start(QLocale(QLocale::English)) || !QTest::qWaitForWindowExposed(app.window()))
+            return false;
+        app.window()->requestActivate();
+        if (!QTest::qWaitForWindowActive(app.window()))
+            return false;
+        const StreamAccount a = m_streams->account();
+        UserModel user;
+        user.accountName = QStringLiteral("main");
+        user.domain = a.domain;
+        ServerInfo server;
+        server.port = a.port;
+        user.serverInfo = server;
+        UserInfo info;
+        info.username = a.username;
+        info.password = a.password;
+        user.userInfo = info;
+        if (!await(app.authLocale().saveActiveUser(user)))
+            return false;
+        // A plain screen underneath, so the splash does not move on under the player.
+        app.router().go(QStringLiteral("/favourite"));
+        return true;
+    }
+    static Shown shown(MyApp &app, const QString &objectName)
+    {
+        Shown s;
+        if (!QTest::qWaitFor(
+                [&] { return currentScreen(app) && currentScreen(app)->objectName() == objectName; }, kWait))
+            return s;
+        s.page = currentScreen(app);
+        s.player = s.page->property("player").value<PlayerController *>();
+        s.vm = s.page->property("viewModel").value<VodPlayerViewModel *>();
+        return s;
+    }
+    static bool holdAt(const Shown &s, double seconds)
+    {
+        if (!QTest::qWaitFor([&] { return s.player->playing() && s.player->duration() > 0; }, kWait))
+            return false;
+        s.player->pause();
+        s.player->seekSeconds(seconds);
+        return QTest::qWaitFor(
+            [&] { return !s.player->playing() && qAbs(s.player->position() - qint64(seconds * kSecond)) < 50000; },
+            kWait);
+    }
+    std::optional<WatchingModel> row(const QString &id)
+    {
+        // A store of its own over the same file: what the program saved, read back.
+        SqlDb db(QString::fromLocal8Bit(qgetenv("TAVOLIN_DATA_DIR")));
+        WatchingLocale store(&db);
+        return await(store.getWatchingModel(id));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("TAVOLIN_CONFIG_FILE", m_home.filePath(QStringLiteral("config/preferences.ini")).toUtf8());
+        qputenv("TAVOLIN_DATA_DIR", m_home.filePath(QStringLiteral("data")).toUtf8());
+        QVERIFY(m_provider.start());
+        m_streams = std::make_unique<ProviderStreams>(m_provider);
+        QString error;
+        QVERIFY2(m_streams->prepare(&error), qPrintable(error));
+    }
+
+    // Keys on the movie page: play/pause, the steps, the hidden overlay, the seek bar
+    // by mouse, Back saving the position; opened again, RESUME continues there.
+    void movieByKeys()
+    {
+        MyApp app;
+        QVERIFY(startApp(app));
+        const int depth = app.router().depth();
+        // A double OK on the opener: one page, one player.
+        app.router().push(QStringLiteral("full-movie"), QVariant::fromValue(movie()));
+        app.router().push(QStringLiteral("full-movie"), QVariant::fromValue(movie()));
+        QCOMPARE(app.router().depth(), depth + 1);
+        Shown s = shown(app, QStringLiteral("fullVideoMoviePage"));
+        QVERIFY(s.page && s.player && s.vm);
+        QCOMPARE(app.window()->findChildren<PlayerController *>().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(app), QStringLiteral("playButton"), kWait);
+        QCOMPARE(s.item("title")->property("text").toString(), QStringLiteral("Night Train"));
+        QVERIFY(QTest::qWaitFor([&] { return s.player->playing(); }, kWait));
+
+        press(app, Qt::Key_Return); // pause
+        QTRY_VERIFY(!s.player->playing());
+        s.player->seekSeconds(4.5);
+        QTRY_VERIFY(qAbs(s.player->position() - 4500000) < 50000);
+        press(app, Qt::Key_Right);
+        QCOMPARE(focused(app), QStringLiteral("forwardButton"));
+        press(app, Qt::Key_Return); // +10 stops at the end: 6 s
+        QTRY_VERIFY_WITH_TIMEOUT(s.player->position() >= s.player->duration() - 100000, kWait);
+        press(app, Qt::Key_Left);
+        QCOMPARE(focused(app), QStringLiteral("playButton"));
+        press(app, Qt::Key_Return); // play: it ends at once
+        QTRY_VERIFY_WITH_TIMEOUT(s.player->completed(), kWait);
+        // Played to the end: saved as finished.
+        QTRY_VERIFY_WITH_TIMEOUT(row("52") && row("52")->slideValue == 6.0, kWait);
+        press(app, Qt::Key_Escape);
+        QTRY_COMPARE(app.router().depth(), depth);
+
+        app.router().push(QStringLiteral("full-movie"), QVariant::fromValue(movie()));
+        s = shown(app, QStringLiteral("fullVideoMoviePage"));
+        QVERIFY(s.page);
+        QVERIFY(holdAt(s, 2.3));
+        QTRY_COMPARE(focused(app), QStringLiteral("playButton"));
+        press(app, Qt::Key_Left);
+        QCOMPARE(focused(app), QStringLiteral("rewindButton"));
+        press(app, Qt::Key_Return); // 2 - 10: the start
+        QTRY_VERIFY2(s.player->position() < 100000, qPrintable(QString::number(s.player->position())));
+
+        // A paused picture keeps its controls; hidden ones come back with any key, on play.
+        auto *controls = s.page->property("controls").value<QObject *>();
+        QVERIFY(controls);
+        QTest::qWait(5500);
+        QVERIFY(controls->property("controlsVisible").toBool());
+        controls->setProperty("controlsVisible", false);
+        QCOMPARE(focused(app), QStringLiteral("keyListener"));
+        press(app, Qt::Key_Down);
+        QVERIFY(controls->property("controlsVisible").toBool());
+        QCOMPARE(focused(app), QStringLiteral("playButton"));
+
+        // The seek bar by mouse: a click at a quarter of it seeks to a quarter of the length.
+        QQuickItem *touch = s.item("seekTouch");
+        QVERIFY(touch);
+        const QPointF quarter = touch->mapToScene(QPointF(touch->width() / 4, touch->height() - 4));
+        QTest::mouseClick(app.window(), Qt::LeftButton, {}, quarter.toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(s.player->position() - 1500000) < 150000, kWait);
+        QTRY_COMPARE(s.item("positionText")->property("text").toString(), QStringLiteral("00:01 / 00:06"));
+
+        press(app, Qt::Key_Escape); // Back: saves and closes
+        QTRY_COMPARE(app.router().depth(), depth);
+        QTRY_VERIFY_WITH_TIMEOUT(row("52") && row("52")->slideValue == 1.0, kWait);
+        const double saved = row("52")->slideValue;
+
+        app.router().push(QStringLiteral("full-movie"), QVariant::fromValue(movie()));
+        s = shown(app, QStringLiteral("fullVideoMoviePage"));
+        QVERIFY(s.page);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(app), QStringLiteral("resumeButton"), kWait);
+        press(app, Qt::Key_Return); // RESUME
+        QTRY_VERIFY_WITH_TIMEOUT(s.player->position() >= qint64(saved * kSecond), kWait);
+        QTRY_COMPARE(focused(app), QStringLiteral("playButton"));
+    }
+
+    // The episode page: Previous and Next offered by position, Next by key, Back in
+    // full screen only leaves full screen.
+    void serieByKeys()
+    {
+        MyApp app;
+        QVERIFY(startApp(app));
+        const int depth = app.router().depth();
+        app.router().push(QStringLiteral("full-serie"), QVariant::fromValue(season()));
+        Shown s = shown(app, QStringLiteral("fullVideoSeriePage"));
+        QVERIFY(s.page && s.vm);
+        QVERIFY(holdAt(s, 1.2));
+        QCOMPARE(s.item("title")->property("text").toString(), QStringLiteral("Pilot"));
+        QVERIFY(s.item("nextButton")->isVisible());
+        QVERIFY(!s.item("previousButton")->isVisible());
+
+        s.item("nextButton")->forceActiveFocus();
+        press(app, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(s.vm->episodeIndex() == 1 && !s.vm->switching(), kWait);
+        QCOMPARE(s.item("title")->property("text").toString(), QStringLiteral("Episode: 2"));
+        QVERIFY(s.item("nextButton")->isVisible());
+        QVERIFY(s.item("previousButton")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(row("9001") && row("9001")->slideValue == 1.0, kWait);
+        QTRY_COMPARE(focused(app), QStringLiteral("playButton"));
+
+        s.item("fullScreenButton")->forceActiveFocus();
+        press(app, Qt::Key_Return);
+        QTRY_VERIFY(app.window()->windowStates() & Qt::WindowFullScreen);
+        press(app, Qt::Key_Escape);
+        QTRY_VERIFY(!(app.window()->windowStates() & Qt::WindowFullScreen));
+        QCOMPARE(app.router().depth(), depth + 1);
+        press(app, Qt::Key_Escape);
+        QTRY_COMPARE(app.router().depth(), depth);
+    }
+
+    // Closing the window while a movie plays still keeps the position.
+    void windowCloseKeepsThePosition()
+    {
+        {
+            MyApp app;
+            QVERIFY(startApp(app));
+            QVERIFY(await(WatchingLocale(&app.sqlDb()).saveWatching(WatchingModel{
+                .id = "52", .title = "t", .image = "NULL", .duration = 6, .slideValue = 5})));
+            app.router().push(QStringLiteral("full-movie"), QVariant::fromValue(movie()));
+            Shown s = shown(app, QStringLiteral("fullVideoMoviePage"));
+            QVERIFY(s.page);
+            QVERIFY(holdAt(s, 1.4));
+            app.window()->close();
+        }
+        QCOMPARE(row("52")->slideValue, 1.0);
+    }
+};
+
+QTEST_MAIN(TstGuiVodPages)
+#include "tst_gui_vod_pages.moc"

@@ -1,0 +1,309 @@
+// The full-screen live page in a real window (the video drawn through OpenGL),
+// driven by keys and the mouse, over the test provider's live and time-shift
+// streams: where it opens, the channel panel, the frame ratios, full screen and
+// back, catch-up addresses, unnamed channels, and following the player when it
+// moves on by itself. What the page hands back goes through the router.
+#include "app/my_app.h"
+#include "helpers/app_router.h"
+#include "live_player_fixture.h"
+#include "player/player_controller.h"
+#include "player/video_item.h"
+#include "presentation/screens/player/full_video_live_view_model.h"
+#include "qml_screen.h"
+#include "test_helpers.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+constexpr int kWait = 15000;
+
+const QByteArray kHost = R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1000; height: 600
+    property var arg
+    property AuthLocale accounts
+    property SettingsCubit settings
+    property FavoritesCubit favorites
+    property alias shown: loader.active
+    KeyDispatcher { window: win }
+    Loader {
+        id: loader
+        objectName: "loader"
+        anchors.fill: parent
+        active: false
+        focus: true
+        sourceComponent: FullVideoLivePage {
+            argument: win.arg
+            accounts: win.accounts
+            settings: win.settings
+            favorites: win.favorites
+            hardwareDecoding: false
+        }
+    }
+}
+)";
+
+QString text(QQuickItem *item) { return item ? item->property("text").toString() : QStringLiteral("<none>"); }
+} // namespace
+
+class TstGuiFullLive : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_data;
+    // The look of the widgets comes from the root; its router is the one the page closes through.
+    std::unique_ptr<MyApp> m_app;
+    LivePlayerFixture m_fx;
+
+    struct Page {
+        std::unique_ptr<QmlScreen> screen;
+        FullVideoLiveViewModel *vm = nullptr;
+        PlayerController *player = nullptr;
+        QList<QVariant> results; // what the router handed back, one per close
+    };
+
+    /// Opens the page like the live screen does: through the router, with the record.
+    std::unique_ptr<Page> open(const VideoLiveModel &argument, bool waitForPicture = true)
+    {
+        auto page = std::make_unique<Page>();
+        page->screen = std::make_unique<QmlScreen>(kHost);
+        if (!page->screen->isReady())
+            return page;
+        QObject *root = page->screen->root();
+        router().start();
+        const QVariant arg = QVariant::fromValue(argument);
+        Page *raw = page.get();
+        router().push(QStringLiteral("full-live"), arg, [raw](const QVariant &r) { raw->results.append(r); });
+        root->setProperty("arg", router().currentArgument());
+        root->setProperty("accounts", QVariant::fromValue(m_fx.accounts.get()));
+        root->setProperty("settings", QVariant::fromValue(m_fx.settings.get()));
+        root->setProperty("favorites", QVariant::fromValue(m_fx.favorites.get()));
+        root->setProperty("shown", true);
+        QObject *item = page->screen->object("fullLivePage");
+        if (!item)
+            return page;
+        page->vm = item->property("viewModel").value<FullVideoLiveViewModel *>();
+        page->player = item->property("player").value<PlayerController *>();
+        page->player->setAudioOutput(QStringLiteral("null"));
+        if (waitForPicture) {
+            QSignalSpy frames(page->screen->object("video"), SIGNAL(firstFrameRendered()));
+            if (!frames.wait(kWait))
+                page->player = nullptr;
+        }
+        return page;
+    }
+
+    AppRouter &router() { return m_app->router(); }
+
+    static int positionOf(const QVariant &result) { return result.toList().value(0).toInt(); }
+    static QString streamOf(const QVariant &result)
+    {
+        return result.toList().value(1).value<ChannelLive>().streamId.value_or(QString());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        m_app = std::make_unique<MyApp>();
+        // The provider keeps its own clock, half an hour off the hour from most others.
+        QVERIFY2(m_fx.setUp(QStringLiteral("Asia/Kolkata")), qPrintable(m_fx.error));
+    }
+    void init() { m_fx.provider.clearRequests(); }
+    void cleanupTestCase() { m_app.reset(); }
+
+    void opensAtItsPositionAndBackHandsItBack()
+    {
+        const auto page = open(LivePlayerFixture::argument(m_fx.channels(10), 3));
+        QVERIFY2(page->player, "no picture");
+        QCOMPARE(page->player->playlistCount(), 10);
+        QCOMPARE(page->player->playlistIndex(), 3);
+        QVERIFY(m_fx.liveRequests("4") >= 1);
+        for (const char *other : {"1", "2", "3", "5", "10"})
+            QCOMPARE(m_fx.liveRequests(other), 0);
+        QCOMPARE(text(page->screen->item("channelName")), QString("Channel 4"));
+        QCOMPARE(page->screen->focused(), QString("playButton"));
+        page->screen->press(Qt::Key_Escape);
+        QCOMPARE(page->results.size(), 1);
+        QCOMPARE(positionOf(page->results.first()), 3);
+        QCOMPARE(streamOf(page->results.first()), QString("4"));
+        QCOMPARE(router().depth(), 1);
+    }
+
+    void pickSevenInThePanel()
+    {
+        const auto page = open(LivePlayerFixture::argument(m_fx.channels(10), 3));
+        QVERIFY2(page->player, "no picture");
+        page->screen->item("listButton")->forceActiveFocus();
+        page->screen->press(Qt::Key_Return);
+        QVERIFY(page->vm->isListShown());
+        QQuickItem *panel = page->screen->item("channelPanel");
+        // Slides in over 400 ms to 35 % of the window.
+        QTest::qWait(150);
+        QVERIFY(panel->width() > 0 && panel->width() < 350);
+        QTRY_COMPARE(panel->width(), 350.0);
+        QCOMPARE(page->screen->focused(), QString("channel3"));
+        page->screen->press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+        QCOMPARE(page->screen->focused(), QString("channel7"));
+        page->screen->press(Qt::Key_Return);
+        QVERIFY(!page->vm->isListShown());
+        QCOMPARE(text(page->screen->item("channelName")), QString("Channel 8"));
+        QTRY_COMPARE_WITH_TIMEOUT(page->player->playlistIndex(), 7, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.liveRequests("8") >= 1, kWait);
+        QTRY_COMPARE(panel->width(), 0.0);
+        QTRY_COMPARE(page->screen->focused(), QString("playButton"));
+        // The overlay's back button closes the page with what plays now.
+        page->screen->click(page->screen->item("backButton"));
+        QCOMPARE(page->results.size(), 1);
+        QCOMPARE(positionOf(page->results.first()), 7);
+        QCOMPARE(streamOf(page->results.first()), QString("8"));
+    }
+
+    void ratioCycleAndFitAfterAResize()
+    {
+        const auto page = open(LivePlayerFixture::argument(m_fx.channels(2), 0));
+        QVERIFY2(page->player, "no picture");
+        auto *video = qobject_cast<VideoItem *>(page->screen->item("video"));
+        QCOMPARE(video->aspectRatio(), 16.0 / 9.0);
+        page->screen->item("ratioButton")->forceActiveFocus();
+        QStringList labels;
+        LogCapture log;
+        for (int i = 0; i < 4; ++i) {
+            page->screen->press(Qt::Key_Return);
+            labels << text(page->screen->item("ratioLabel"));
+            if (labels.last() == "Fit")
+                QCOMPARE(video->aspectRatio(), double(video->width()) / video->height());
+        }
+        QCOMPARE(labels, (QStringList{"4:3", "2.35:1", "Fit", "16:9"}));
+        QVERIFY(log.contains("ASPECT RATIO: 2.35"));
+        QCOMPARE(video->aspectRatio(), 16.0 / 9.0);
+        page->screen->press({Qt::Key_Return, Qt::Key_Return, Qt::Key_Return});
+        QCOMPARE(text(page->screen->item("ratioLabel")), QString("Fit"));
+        page->screen->window()->resize(1200, 500);
+        QTRY_COMPARE(video->aspectRatio(), 1200.0 / 500.0);
+    }
+
+    void backInFullScreenTwice()
+    {
+        const auto page = open(LivePlayerFixture::argument(m_fx.channels(2), 1));
+        QVERIFY2(page->player, "no picture");
+        QWindow *window = page->screen->window();
+        page->screen->item("fullScreenButton")->forceActiveFocus();
+        page->screen->press(Qt::Key_Return);
+        QVERIFY(page->vm->isFullScreen());
+        QTRY_VERIFY(window->windowStates() & Qt::WindowFullScreen);
+        QVERIFY(page->screen->item("fullScreenButton")
+                    ->findChild<QQuickItem *>("icon")
+                    ->property("source")
+                    .toString()
+                    .contains("fullscreen_exit"));
+        page->screen->press(Qt::Key_Escape);
+        QVERIFY(!page->vm->isFullScreen());
+        QTRY_VERIFY(!(window->windowStates() & Qt::WindowFullScreen));
+        QVERIFY(page->results.isEmpty());
+        page->screen->press(Qt::Key_Escape);
+        QCOMPARE(page->results.size(), 1);
+        QCOMPARE(positionOf(page->results.first()), 1);
+    }
+
+    // Opened for catch-up: every entry is a time-shift address starting when the page
+    // opened, on the provider's clock, for the channel's archive in minutes.
+    void catchUpPlaysTimeShiftedEntries()
+    {
+        const QDateTime before = QDateTime::currentDateTimeUtc();
+        const auto page = open(LivePlayerFixture::argument(m_fx.channels(6), 2, true));
+        QVERIFY2(page->player, "no picture");
+        // The player may ask for a stream more than once (probing, ranges): look at the streams asked for.
+        const auto streamsAsked = [this] {
+            QStringList ids;
+            for (const ProviderStreams::TimeShift &t : m_fx.streams->timeShifts())
+                if (!ids.contains(t.stream))
+                    ids << t.stream;
+            return ids;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(streamsAsked(), QStringList{"3"}, kWait);
+        const ProviderStreams::TimeShift first = m_fx.streams->timeShifts().first();
+        QCOMPARE(first.durationMinutes, 3 * 1440);
+        QVERIFY(std::abs(first.start.secsTo(before)) < 120);
+        QCOMPARE(m_fx.liveRequests("3"), 0);
+        page->vm->choose(4);
+        QTRY_COMPARE_WITH_TIMEOUT(streamsAsked(), (QStringList{"3", "5"}), kWait);
+        // Every entry carries the time the page opened.
+        for (const ProviderStreams::TimeShift &t : m_fx.streams->timeShifts()) {
+            QCOMPARE(t.start, first.start);
+            QCOMPARE(t.durationMinutes, 3 * 1440);
+        }
+    }
+
+    void channelWithoutAName()
+    {
+        const auto page = open(LivePlayerFixture::argument(m_fx.channels(10, {5}), 5));
+        QVERIFY2(page->player, "no picture");
+        QCOMPARE(text(page->screen->item("channelName")), QString("..."));
+        page->screen->click(page->screen->item("listButton"));
+        QTRY_VERIFY(page->screen->item("channel5"));
+        QCOMPARE(text(page->screen->item("channel5")->findChild<QQuickItem *>("title")),
+                 qtTrId("channel") + QString(" 5"));
+        QCOMPARE(text(page->screen->item("channel4")->findChild<QQuickItem *>("title")), QString("Channel 5"));
+        QVERIFY(page->screen->item("channel5")->property("isSelected").toBool());
+    }
+
+    // A channel that ends: the player moves on by itself, and the page follows it.
+    void followsThePlayerWhenItMovesOn()
+    {
+        const QList<ChannelLive> channels = m_fx.channels(10);
+        m_fx.streams->setShort("2");
+        const auto page = open(LivePlayerFixture::argument(channels, 1));
+        m_fx.streams->setShort("2", false);
+        QVERIFY2(page->player, "no picture");
+        QTRY_COMPARE_WITH_TIMEOUT(page->player->playlistIndex(), 2, kWait);
+        QCOMPARE(page->vm->indexVideo(), 2);
+        QCOMPARE(text(page->screen->item("channelName")), QString("Channel 3"));
+        page->screen->click(page->screen->item("listButton"));
+        QTRY_COMPARE(page->screen->focused(), QString("channel2"));
+        QVERIFY(page->screen->item("channel2")->property("isSelected").toBool());
+        QVERIFY(!page->screen->item("channel1")->property("isSelected").toBool());
+        page->screen->press(Qt::Key_Escape);
+        QCOMPARE(page->results.size(), 1);
+        QCOMPARE(positionOf(page->results.first()), 2);
+        QCOMPARE(streamOf(page->results.first()), QString("3"));
+    }
+
+    // A long list: the panel opens on the playing channel, far down.
+    void panelOpensOnThePlayingChannelOfAlongList()
+    {
+        QList<ChannelLive> many;
+        for (int i = 0; i < 5000; ++i) {
+            ChannelLive c;
+            c.streamId = QString::number(i + 1);
+            c.name = QStringLiteral("Channel %1").arg(i + 1);
+            many.append(c);
+        }
+        const auto page = open(VideoLiveModel{4321, many, false});
+        QVERIFY2(page->player, "no picture");
+        page->screen->click(page->screen->item("listButton"));
+        QTRY_COMPARE(page->screen->focused(), QString("channel4321"));
+        QQuickItem *entry = page->screen->item("channel4321");
+        QQuickItem *list = page->screen->item("channelList");
+        const QPointF at = entry->mapToItem(list, QPointF(0, 0));
+        QVERIFY(at.y() >= 0 && at.y() + entry->height() <= list->height());
+    }
+
+    // Closing lets the player go.
+    void closingDisposesThePlayer()
+    {
+        const auto page = open(LivePlayerFixture::argument(m_fx.channels(2), 0));
+        QVERIFY2(page->player, "no picture");
+        QPointer<PlayerController> player = page->player;
+        QSignalSpy disposed(player.data(), &PlayerController::disposed);
+        page->screen->root()->setProperty("shown", false);
+        QTRY_VERIFY(disposed.count() == 1 || player.isNull());
+    }
+};
+
+QTEST_MAIN(TstGuiFullLive)
+#include "tst_gui_full_live.moc"
