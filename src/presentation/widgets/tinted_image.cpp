@@ -1,5 +1,6 @@
 #include "presentation/widgets/tinted_image.h"
 
+#include <QCache>
 #include <QImageReader>
 #include <QPainter>
 #include <QQuickWindow>
@@ -12,6 +13,15 @@ QString localPath(const QUrl &url)
     if (url.isLocalFile())
         return url.toLocalFile();
     return url.toString();
+}
+
+// The same few icons are drawn in every row of a list in the same colour and size:
+// each is read and tinted once, so a list that fills its rows (a panel opening on
+// row 20,000) does not read and draw the same picture again for each of them.
+QCache<QString, QImage> &tintedCache()
+{
+    static QCache<QString, QImage> cache(256);
+    return cache;
 }
 } // namespace
 
@@ -52,26 +62,39 @@ void TintedImage::render()
     m_image = QImage();
     m_ready = false;
     if (!m_source.isEmpty() && width() > 0 && height() > 0) {
-        QImageReader reader(localPath(m_source));
+        const QString path = localPath(m_source);
         const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-        QSize size = reader.size();
         const QSize box = (QSizeF(width(), height()) * dpr).toSize();
-        if (size.isValid()) {
-            size.scale(box, Qt::KeepAspectRatio);
-            // Vector pictures are drawn at the size they are shown, not scaled up later.
-            if (reader.supportsOption(QImageIOHandler::ScaledSize))
-                reader.setScaledSize(size);
-        }
-        QImage image = reader.read();
-        if (!image.isNull()) {
-            image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QPainter p(&image);
-            p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            p.fillRect(image.rect(), m_color);
-            p.end();
-            image.setDevicePixelRatio(dpr);
-            m_image = image;
+        const QString key = QStringLiteral("%1|%2x%3|%4|%5")
+                                .arg(path)
+                                .arg(box.width())
+                                .arg(box.height())
+                                .arg(m_color.name(QColor::HexArgb))
+                                .arg(dpr);
+        if (const QImage *cached = tintedCache().object(key)) {
+            m_image = *cached;
             m_ready = true;
+        } else {
+            QImageReader reader(path);
+            QSize size = reader.size();
+            if (size.isValid()) {
+                size.scale(box, Qt::KeepAspectRatio);
+                // Vector pictures are drawn at the size they are shown, not scaled up later.
+                if (reader.supportsOption(QImageIOHandler::ScaledSize))
+                    reader.setScaledSize(size);
+            }
+            QImage image = reader.read();
+            if (!image.isNull()) {
+                image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                QPainter p(&image);
+                p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+                p.fillRect(image.rect(), m_color);
+                p.end();
+                image.setDevicePixelRatio(dpr);
+                m_image = image;
+                m_ready = true;
+                tintedCache().insert(key, new QImage(image));
+            }
         }
     }
     if (wasReady != m_ready)

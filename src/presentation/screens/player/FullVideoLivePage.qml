@@ -178,8 +178,10 @@ FocusScope {
                 anchors.bottom: parent.bottom
                 clip: true
                 focus: true
-                model: vm.channels
+                // Rows are made only once the panel opens: the page itself comes in sooner.
+                model: vm.isListShown || panel.width > 0 ? vm.channels : null
                 highlightMoveDuration: 0
+                reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
                 // Fixed-height entries: the list finds any of 30,000 rows at once.
                 delegate: FocusScope {
