@@ -25,7 +25,7 @@ class AppContext : public QObject {
     TAVOLIN_STATE_HOLDERS(TAVOLIN_APP_PROPERTY)
     // App.accounts (the saved accounts, for the users page and the phone sign-in) and
     // App.prefs (the preferences, for the home screen's first-download check), and the
-    // catalogue stores the browsing screens read their lists from.
+    // catalogue stores the browsing screens read their lists from, and App.iptv (the guide card).
     TAVOLIN_SHARED_STORES(TAVOLIN_APP_PROPERTY)
     Q_PROPERTY(Localisation *localisation READ localisation CONSTANT FINAL)
     Q_PROPERTY(QString appName READ appName CONSTANT FINAL)

@@ -12,6 +12,7 @@
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "logic/cubits/watch/watching_cubit.h"
+#include "repository/api/iptv_api.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/locale/auth_locale.h"
 #include "repository/locale/favorite_locale.h"
@@ -36,7 +37,8 @@
     X(CatchupCubit, catchup)
 
 // X(Type, name): stores the screens read themselves (the saved accounts, the
-// preferences). They are made at start-up with the other shared instances.
+// preferences, the catalogue stores, the provider client for the short guide
+// and the details). They are made at start-up with the other shared instances.
 #define TAVOLIN_SHARED_STORES(X)                                                                                       \
     X(AuthLocale, accounts)                                                                                            \
     X(SharedPreferService, prefs)                                                                                      \
@@ -44,7 +46,8 @@
     X(MoviesLocale, moviesLocale)                                                                                      \
     X(SerieLocale, serieLocale)                                                                                        \
     X(FavoriteLocale, favoriteLocale)                                                                                  \
-    X(RecentLocale, recentLocale)
+    X(RecentLocale, recentLocale)                                                                                      \
+    X(IpTvApi, iptv)
 
 /// @brief One object made on first use and kept until the slot goes away.
 template <class T> class LazySlot {

@@ -108,6 +108,7 @@ private:
     SerieLocale *store(std::type_identity<SerieLocale>) { return m_shared.series.get(); }
     FavoriteLocale *store(std::type_identity<FavoriteLocale>) { return m_shared.favorites.get(); }
     RecentLocale *store(std::type_identity<RecentLocale>) { return m_shared.recent.get(); }
+    IpTvApi *store(std::type_identity<IpTvApi>) { return m_shared.iptvApi.get(); }
     void loadFonts();
     void setUpWindow();
     void applyLanguage();

@@ -2,6 +2,7 @@
 
 #include "helpers/formatting.h"
 #include "helpers/qml_provided.h"
+#include "helpers/detail_values.h"
 
 FormatHelper *FormatHelper::s_instance = nullptr;
 
@@ -72,5 +73,17 @@ QVariant FormatHelper::sanitizeString(const QVariant &value) const
     const auto text = ::sanitizeString(value);
     return text ? QVariant(*text) : QVariant();
 }
+
+QString FormatHelper::detailValue(const QVariant &value, const QString &absent) const
+{
+    return detailvalues::shown(optionalText(value).value_or(QString()), absent);
+}
+
+double FormatHelper::stars(const QVariant &rating, const QVariant &rating5based) const
+{
+    return detailvalues::stars(optionalText(rating).value_or(QString()), optionalText(rating5based).value_or(QString()));
+}
+
+QStringList FormatHelper::pictures(const QStringList &addresses) const { return detailvalues::pictures(addresses); }
 
 FormatHelper *FormatHelper::create(QQmlEngine *engine, QJSEngine *) { return provideToQml(s_instance, engine); }

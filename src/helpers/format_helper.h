@@ -33,6 +33,12 @@ public:
     /// Throws a JavaScript error for a text that is not a date.
     Q_INVOKABLE QString accountNameDate(const QVariant &text) const;
     Q_INVOKABLE QVariant sanitizeString(const QVariant &value) const;
+    /// A detail value as shown: `absent` for nothing, "null", "NULL" and "error".
+    Q_INVOKABLE QString detailValue(const QVariant &value, const QString &absent = QString()) const;
+    /// The stars of a rating (0 to 5): the five-point rating when it is a number, else `rating`, else 1.5.
+    Q_INVOKABLE double stars(const QVariant &rating, const QVariant &rating5based = QVariant()) const;
+    /// Picture addresses without the empty and "null" ones.
+    Q_INVOKABLE QStringList pictures(const QStringList &addresses) const;
 
     static FormatHelper *create(QQmlEngine *, QJSEngine *);
 

@@ -1,5 +1,7 @@
 #include "provider_catalogue.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QMutexLocker>
 
 namespace {
@@ -132,6 +134,14 @@ ProviderResponse ProviderCatalogue::answer(const ProviderRequest &request) const
             R"({"user_info":{"username":")" + m_username.toUtf8() + R"(","password":")" + m_password.toUtf8()
             + R"(","auth":1,"status":"Active","exp_date":"1893456000","created_at":"1609459200","max_connections":"1"},)"
             + R"("server_info":{"url":"127.0.0.1","port":"8080","server_protocol":"http","timezone":"UTC"}})");
+    }
+    if (action == QLatin1String("get_short_epg")) {
+        QMutexLocker lock(&m_mutex);
+        if (m_guide) {
+            ProviderResponse response = ProviderResponse::json(guide(request.arg(QStringLiteral("stream_id"))));
+            response.delayMs = m_guideDelayMs;
+            return response;
+        }
     }
     if (action == QLatin1String("get_vod_info"))
         return ProviderResponse::json(movieInfo(request.arg(QStringLiteral("vod_id")).toInt() - 500000));
@@ -295,16 +305,37 @@ QByteArray ProviderCatalogue::movieInfo(int index) const
     if (index < 0 || index >= m_size.movies)
         return "{\"info\":[],\"movie_data\":[]}";
     QByteArray out = "{\"info\":";
-    if (movieHasInfo(index)) {
+    if (movieHasInfo(index) && m_detailShape == DetailShape::Absent) {
+        out += "{\"name\":\"" + movieName(index).toUtf8() + "\"}";
+    } else if (movieHasInfo(index) && m_detailShape == DetailShape::Nulls) {
         out += '{';
-        text(out, "movie_image", "https://images.example/poster/" + QByteArray::number(index) + ".jpg");
+        text(out, "movie_image", "null");
+        number(out, "tmdb_id", "null");
+        number(out, "youtube_trailer", "null");
+        number(out, "genre", "null");
+        text(out, "plot", "");
+        text(out, "cast", "null");
+        number(out, "director", "null");
+        text(out, "rating", "null");
+        text(out, "releasedate", "null");
+        out += "\"backdrop_path\":[\"\",\"null\",null,\"" + picture("back/" + QByteArray::number(index)) + "\"],";
+        number(out, "duration_secs", "null");
+        text(out, "duration", "null");
+        number(out, "video", "null");
+        number(out, "bitrate", "null", false);
+        out += '}';
+    } else if (movieHasInfo(index)) {
+        out += '{';
+        text(out, "movie_image", picture("poster/" + QByteArray::number(index)));
         text(out, "tmdb_id", QByteArray::number(10000 + index));
         text(out, "youtube_trailer", "dQw4w9WgXcQ");
         text(out, "genre", "Drama");
         text(out, "plot", "A story about " + movieName(index).toUtf8());
+        text(out, "cast", "Ann, Bob");
+        text(out, "director", "Cleo");
         number(out, "rating", "7.5");
         text(out, "releasedate", "2001-01-01");
-        out += "\"backdrop_path\":[\"https://images.example/back/" + QByteArray::number(index) + ".jpg\"],";
+        out += "\"backdrop_path\":[\"" + picture("back/" + QByteArray::number(index)) + "\"],";
         number(out, "duration_secs", "5400");
         text(out, "duration", "01:30:00");
         out += "\"video\":"
@@ -349,14 +380,35 @@ QByteArray ProviderCatalogue::seriesInfo(int index) const
         out += '}';
     }
     out += "],\"info\":{";
-    text(out, "name", seriesName(index).toUtf8());
-    text(out, "cover", "https://images.example/cover/" + QByteArray::number(index) + ".jpg");
-    text(out, "plot", "Seasons of " + seriesName(index).toUtf8());
-    text(out, "releaseDate", "2010-01-01");
-    number(out, "rating", "8");
-    out += "\"backdrop_path\":" + QByteArray(index % 2 ? "\"\"" : "[\"https://images.example/b.jpg\"]") + ',';
-    text(out, "youtube_trailer", "");
-    text(out, "category_id", "2001", false);
+    text(out, "name", seriesName(index).toUtf8(), m_detailShape != DetailShape::Absent);
+    if (m_detailShape == DetailShape::Nulls) {
+        text(out, "cover", "null");
+        number(out, "plot", "null");
+        text(out, "cast", "null");
+        text(out, "director", "");
+        number(out, "genre", "null");
+        text(out, "releaseDate", "null");
+        text(out, "rating", "null");
+        number(out, "rating_5based", "null");
+        out += "\"backdrop_path\":[\"null\",\"\"],";
+        number(out, "youtube_trailer", "null");
+        text(out, "episode_run_time", "null");
+        number(out, "category_id", "null", false);
+    } else if (m_detailShape == DetailShape::Full) {
+        text(out, "cover", picture("cover/" + QByteArray::number(index)));
+        text(out, "plot", "Seasons of " + seriesName(index).toUtf8());
+        text(out, "cast", "Dan, Eve");
+        text(out, "director", "Fay");
+        text(out, "genre", "Comedy");
+        text(out, "releaseDate", "2010-01-01");
+        number(out, "rating", "8");
+        number(out, "rating_5based", "4.5");
+        out += "\"backdrop_path\":"
+               + (index % 2 ? QByteArray("\"\"") : "[\"" + picture("b") + "\",\"" + picture("b2") + "\"]") + ',';
+        text(out, "youtube_trailer", "");
+        text(out, "episode_run_time", "45");
+        text(out, "category_id", "2001", false);
+    }
     out += '}';
     if (seriesHasEpisodes(index)) {
         out += ",\"episodes\":{";
@@ -386,6 +438,80 @@ QByteArray ProviderCatalogue::seriesInfo(int index) const
         out += '}';
     }
     out += '}';
+    return out;
+}
+
+void ProviderCatalogue::setGuide(const QList<GuideEntry> &entries, int delayMs)
+{
+    QMutexLocker lock(&m_mutex);
+    m_guide = entries;
+    m_guideDelayMs = delayMs;
+}
+
+void ProviderCatalogue::setDetailShape(DetailShape shape)
+{
+    QMutexLocker lock(&m_mutex);
+    m_detailShape = shape;
+    m_bodies.clear();
+}
+
+void ProviderCatalogue::setPictureBase(const QString &baseUrl)
+{
+    QMutexLocker lock(&m_mutex);
+    m_pictureBase = baseUrl;
+}
+
+void ProviderCatalogue::installPictures(TestProvider &provider)
+{
+    provider.routePrefix(QStringLiteral("/pictures/"), [](const ProviderRequest &request) {
+        const QString name = request.path.mid(int(qstrlen("/pictures/")));
+        if (name.startsWith(QLatin1String("missing")))
+            return ProviderResponse::notFound();
+        // A colour of its own per name, so a test can tell the pictures apart.
+        const uint h = qHash(name);
+        QImage image(32, 48, QImage::Format_RGB32);
+        image.fill(QColor::fromRgb(h & 0xff, (h >> 8) & 0xff, (h >> 16) & 0xff));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return ProviderResponse::text(png, "image/png");
+    });
+}
+
+QByteArray ProviderCatalogue::picture(const QByteArray &name) const
+{
+    if (m_pictureBase.isEmpty())
+        return "https://images.example/" + name + ".jpg";
+    return m_pictureBase.toUtf8() + "/pictures/" + name + ".png";
+}
+
+QByteArray ProviderCatalogue::guide(const QString &streamId) const
+{
+    auto local = [](const QDateTime &at, int offset) {
+        return at.toLocalTime().addSecs(offset).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    };
+    QByteArray out = "{\"epg_listings\":[";
+    for (int i = 0; i < m_guide->size(); ++i) {
+        const GuideEntry &entry = m_guide->at(i);
+        if (i)
+            out += ',';
+        out += '{';
+        text(out, "id", QByteArray::number(i + 1));
+        text(out, "epg_id", "1");
+        text(out, "title", entry.title.toUtf8().toBase64());
+        text(out, "lang", "en");
+        text(out, "start", local(entry.start, entry.textOffsetSecs));
+        text(out, "end", local(entry.end, entry.textOffsetSecs));
+        text(out, "description", entry.description.toUtf8().toBase64());
+        text(out, "channel_id", streamId.toUtf8(), entry.timestamps);
+        if (entry.timestamps) {
+            text(out, "start_timestamp", QByteArray::number(entry.start.toSecsSinceEpoch()));
+            text(out, "stop_timestamp", QByteArray::number(entry.end.toSecsSinceEpoch()), false);
+        }
+        out += '}';
+    }
+    out += "]}";
     return out;
 }
 

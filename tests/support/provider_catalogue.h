@@ -8,6 +8,8 @@
 #include "test_provider.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QHash>
 #include <QMutex>
 #include <QString>
@@ -19,6 +21,26 @@ struct CatalogueSize {
     int series = 20;
     int categories = 12; ///< shared out over the three kinds (live, movies, series)
     quint32 seed = 1;
+};
+
+/// @brief One programme of the short guide the provider serves (title and description go out in Base64).
+struct GuideEntry {
+    QString title;
+    QString description;
+    QDateTime start;
+    QDateTime end;
+    /// Also send `start_timestamp`/`stop_timestamp` (seconds since 1970).
+    bool timestamps = true;
+    /// The `start`/`end` texts as the provider's own clock writes them: this many seconds
+    /// away from the true times (a provider in another time zone), to tell the two readings apart.
+    int textOffsetSecs = 0;
+};
+
+/// Which optional members the detail answers ("get_vod_info", "get_series_info") carry.
+enum class DetailShape {
+    Full, ///< every member, with a value
+    Absent, ///< every optional member left out
+    Nulls, ///< every optional member null, or the text "null", or an empty text, mixed
 };
 
 /// @brief The generated catalogue and the handler that serves it under "/player_api.php".
@@ -44,6 +66,17 @@ public:
     QByteArray body(const QString &action) const;
     /// The answer to a request as the handler gives it (for direct use in benchmarks).
     ProviderResponse answer(const ProviderRequest &request) const;
+
+    /// The short guide served for every channel from now on (in place of the fixed one),
+    /// optionally a moment late (to let a test move on before the answer comes).
+    void setGuide(const QList<GuideEntry> &entries, int delayMs = 0);
+    /// How the detail answers are shaped from now on (Full at first).
+    void setDetailShape(DetailShape shape);
+    /// Picture addresses in the answers point at the provider's own "/pictures/" (see
+    /// installPictures) instead of an outside host.
+    void setPictureBase(const QString &baseUrl);
+    /// Serves small PNG pictures under "/pictures/<name>.png"; a name starting with "missing" gives 404.
+    static void installPictures(TestProvider &provider);
 
     /// Replaces the answer of one action (a failure, another body, another charset) until cleared.
     void setActionResponse(const QString &action, const ProviderResponse &response);
@@ -72,6 +105,8 @@ private:
     QByteArray movieInfo(int index) const;
     QByteArray seriesInfo(int index) const;
     QByteArray shortEpg(const QString &streamId) const;
+    QByteArray guide(const QString &streamId) const;
+    QByteArray picture(const QByteArray &name) const;
     QString name(const char *kind, int index) const;
     quint32 mix(quint32 a, quint32 b = 0) const;
 
@@ -81,4 +116,8 @@ private:
     mutable QMutex m_mutex;
     mutable QHash<QString, QByteArray> m_bodies;
     QHash<QString, ProviderResponse> m_overrides;
+    std::optional<QList<GuideEntry>> m_guide;
+    int m_guideDelayMs = 0;
+    DetailShape m_detailShape = DetailShape::Full;
+    QString m_pictureBase;
 };

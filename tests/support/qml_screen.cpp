@@ -1,6 +1,9 @@
 #include "qml_screen.h"
 
+#include "presentation/navigation/directional_focus.h"
+
 #include <QQmlComponent>
+#include <QQueue>
 #include <QKeyEvent>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -107,4 +110,63 @@ void QmlScreen::click(QQuickItem *item)
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     QCoreApplication::processEvents();
+}
+
+std::optional<QList<Qt::Key>> QmlScreen::arrowsTo(QQuickItem *target) const
+{
+    QQuickItem *start = focusedItem();
+    if (!m_window || !target || !start)
+        return std::nullopt;
+    // Breadth-first over the moves the arrows make, from the focused item.
+    static const QList<QPair<KeyHelper::Direction, Qt::Key>> moves = {{KeyHelper::Left, Qt::Key_Left},
+                                                                    {KeyHelper::Right, Qt::Key_Right},
+                                                                    {KeyHelper::Up, Qt::Key_Up},
+                                                                    {KeyHelper::Down, Qt::Key_Down}};
+    auto reached = [target](QQuickItem *item) {
+        for (QQuickItem *i = item; i; i = i->parentItem()) {
+            if (i == target)
+                return true;
+        }
+        return false;
+    };
+    QHash<QQuickItem *, QList<Qt::Key>> paths{{start, {}}};
+    QQueue<QQuickItem *> pending;
+    pending.enqueue(start);
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.dequeue();
+        if (reached(item))
+            return paths.value(item);
+        for (const auto &[direction, key] : moves) {
+            QQuickItem *next = DirectionalFocus::findNext(m_window, item, direction);
+            if (!next || paths.contains(next))
+                continue;
+            paths.insert(next, paths.value(item) << key);
+            pending.enqueue(next);
+        }
+    }
+    return std::nullopt;
+}
+
+bool QmlScreen::walkTo(QQuickItem *target)
+{
+    const auto keys = arrowsTo(target);
+    if (!keys)
+        return false;
+    for (Qt::Key key : *keys) {
+        press(key);
+        QTest::qWait(1);
+    }
+    for (QQuickItem *i = focusedItem(); i; i = i->parentItem()) {
+        if (i == target)
+            return true;
+    }
+    return false;
+}
+
+bool QmlScreen::choose(QQuickItem *target)
+{
+    if (!walkTo(target))
+        return false;
+    press(Qt::Key_Return);
+    return true;
 }

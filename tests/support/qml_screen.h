@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 
 class QmlScreen {
 public:
@@ -32,6 +33,15 @@ public:
     void type(const QString &text);
     /// Clicks the middle of the item with the mouse.
     void click(QQuickItem *item);
+
+    /// The shortest run of arrow keys that takes the focus from the focused item to target,
+    /// as the window's directional focus would move it; nothing when target cannot be reached.
+    std::optional<QList<Qt::Key>> arrowsTo(QQuickItem *target) const;
+    /// Presses those arrows, like a viewer with a remote; false when target cannot be reached
+    /// or the focus did not end there.
+    bool walkTo(QQuickItem *target);
+    /// Walks to target and presses OK on it.
+    bool choose(QQuickItem *target);
 
 private:
     QQmlEngine m_engine;

@@ -1,28 +1,22 @@
 #include "player/player_controller.h"
 #include "provider_streams.h"
+#include "stand_in_ytdlp.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-// Trailers go through mpv's youtube-dl hook. A stand-in "yt-dlp" on the PATH
-// answers the way the real one does (a JSON description on stdout) and points
-// at a clip on the local test provider, so the hook runs without the internet.
+// Trailers go through mpv's youtube-dl hook, here with a stand-in yt-dlp that
+// points at a clip on the local test provider.
 class TstPlayerTrailer : public QObject {
     Q_OBJECT
     TestProvider m_provider;
     std::unique_ptr<ProviderStreams> m_streams;
-    QTemporaryDir m_bin;
+    std::unique_ptr<StandInYtDlp> m_ytdlp;
 
-    QString argsFile() const { return m_bin.filePath("args.txt"); }
-    QStringList recordedArgs() const
-    {
-        QFile f(argsFile());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-    }
+    QString argsFile() const { return m_ytdlp->argsFile(); }
+    QStringList recordedArgs() const { return m_ytdlp->recordedArgs(); }
     std::unique_ptr<PlayerController> makePlayer()
     {
         auto c = std::make_unique<PlayerController>();
@@ -38,21 +32,8 @@ private Q_SLOTS:
         m_streams = std::make_unique<ProviderStreams>(m_provider);
         QString error;
         QVERIFY2(m_streams->prepare(&error), qPrintable(error));
-        QVERIFY(m_bin.isValid());
-        QFile script(m_bin.filePath("yt-dlp"));
-        QVERIFY(script.open(QIODevice::WriteOnly));
-        const QByteArray json = QStringLiteral("{\"id\": \"abc\", \"title\": \"Trailer\", \"extractor\": \"youtube\", "
-                                               "\"url\": \"%1\", \"protocol\": \"http\", \"ext\": \"ts\", "
-                                               "\"webpage_url\": \"https://www.youtube.com/watch?v=abc\"}")
-                                    .arg(m_streams->trailerAddress())
-                                    .toUtf8();
-        script.write("#!/bin/sh\n"
-                     "if [ \"$1\" = \"--version\" ]; then echo 2023.03.04; exit 0; fi\n"
-                     "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '"
-                     + argsFile().toUtf8() + "'\n" + "cat <<'EOF'\n" + json + "\nEOF\n");
-        script.close();
-        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("PATH", m_bin.path().toUtf8() + ':' + qgetenv("PATH"));
+        m_ytdlp = std::make_unique<StandInYtDlp>(m_streams->trailerAddress());
+        QVERIFY(m_ytdlp->isValid());
     }
 
     void init()

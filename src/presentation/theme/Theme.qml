@@ -15,6 +15,7 @@ QtObject {
 
     // Colours with a meaning across the screens.
     readonly property color background: "#0B0A0F"
+    readonly property color panelBackground: "#16161F"
     readonly property color focusHighlight: "#8667E9"
     readonly property color focusColor: Qt.rgba(0x86 / 255, 0x67 / 255, 0xE9 / 255, 0.2)
     readonly property color alertRed: "#E20606"

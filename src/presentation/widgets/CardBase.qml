@@ -15,9 +15,15 @@ FocusScope {
     // Cards with a look of their own for the focus (a tint, a brighter face) turn the frame off.
     property bool framed: true
     readonly property bool hovered: pointer.containsMouse
+    // A card that acts on a long press (a key that repeats while held) says so; the others
+    // still click when a long press is released.
+    property bool holdable: false
+    readonly property bool pressed: pointer.pressed
     readonly property alias frame: focusFrame
 
     signal tap()
+    // A long press began (only for holdable cards); it ends when `pressed` turns false.
+    signal held()
 
     function click() {
         if (card.enabled && !card.inert)
@@ -41,6 +47,11 @@ FocusScope {
         onClicked: {
             card.forceActiveFocus(Qt.MouseFocusReason);
             card.click();
+        }
+        onPressAndHold: mouse => {
+            mouse.accepted = card.holdable;
+            if (card.holdable)
+                card.held();
         }
     }
 }

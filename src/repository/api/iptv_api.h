@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QThread>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 /// @brief A list answer before it is read: the UTF-8 body of a status-200 answer, or why there is none.
 struct ListAnswer {
@@ -47,6 +48,8 @@ struct ListAnswer {
 /// @brief The provider's catalogue client.
 class IpTvApi : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("IpTvApi is created by the application")
 public:
     static constexpr const char *kLiveCategories = "get_live_categories";
     static constexpr const char *kVodCategories = "get_vod_categories";

@@ -1,0 +1,66 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// A poster tile: the picture filling the tile above the title, a spinner while it loads
+// and nothing when it fails; tinted violet while focused.
+CardBase {
+    id: tile
+
+    required property string title
+    property string imageUrl: ""
+
+    implicitWidth: 150
+    implicitHeight: 240
+    framed: false
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: Theme.panelBackground
+    }
+    Image {
+        id: poster
+
+        objectName: "poster"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: caption.top
+        anchors.bottomMargin: 6
+        source: Format.detailValue(tile.imageUrl)
+        fillMode: Image.PreserveAspectCrop
+        asynchronous: true
+        clip: true
+        visible: poster.status === Image.Ready
+    }
+    BusyIndicator {
+        anchors.centerIn: poster
+        width: 28
+        height: 28
+        running: poster.status === Image.Loading
+        visible: running
+    }
+    Text {
+        id: caption
+
+        objectName: "title"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        text: tile.title
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        color: Theme.textColor
+        font: Theme.titleMedium
+    }
+    Rectangle {
+        objectName: "focusTint"
+        anchors.fill: parent
+        radius: 10
+        color: Qt.rgba(0x86 / 255, 0x67 / 255, 0xE9 / 255, 0.4)
+        visible: tile.activeFocus
+    }
+}

@@ -1,0 +1,54 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// The short programme guide of one live channel: a small spinner while it is asked for,
+// nothing when no list came, else one CardEpg per programme on the panel background.
+// The guide is asked for once per channel (see EpgGuide), not at every redraw.
+Item {
+    id: card
+
+    property string streamId: ""
+    property IpTvApi api: App.iptv
+    property SettingsCubit settings: App.settings
+    readonly property alias guide: epg
+
+    EpgGuide {
+        id: epg
+
+        api: card.api
+        streamId: card.streamId
+        is12H: card.settings ? card.settings.is12H : false
+    }
+    BusyIndicator {
+        objectName: "epgLoading"
+        anchors.centerIn: parent
+        width: 32
+        height: 32
+        running: epg.loading
+        visible: epg.loading
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: !epg.loading && epg.count > 0
+        color: Theme.panelBackground
+        radius: 8
+
+        ListView {
+            id: list
+
+            objectName: "epgList"
+            anchors.fill: parent
+            anchors.margins: 12
+            clip: true
+            spacing: 12
+            model: epg
+            boundsBehavior: Flickable.StopAtBounds
+
+            delegate: CardEpg {
+                width: list.width
+            }
+        }
+    }
+}

@@ -1,0 +1,116 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// The parental code: four digits, shown masked. "cancel" answers false, "submit" answers
+// true when the code is the account's (the first code entered becomes it); a wrong code
+// leaves the dialog open. Closing it any other way gives no answer. On a television the
+// code is typed on the on-screen numeric keyboard, masked there too.
+Dialog {
+    id: dialog
+
+    property SharedPreferService prefs: App.prefs
+    property bool keyboardEntry: QueryApp.isTV
+    readonly property alias viewModel: vm
+
+    signal answered(bool ok)
+
+    function answer(ok: bool) {
+        dialog.answered(ok);
+        dialog.close();
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 360
+    modal: true
+    title: qsTrId("parental")
+    closePolicy: Popup.CloseOnEscape
+    onOpened: {
+        vm.code = "";
+        codeField.forceActiveFocus();
+    }
+
+    ParentalCodeViewModel {
+        id: vm
+
+        prefs: dialog.prefs
+        onAccepted: dialog.answer(true)
+    }
+    TextEntrySheet {
+        id: sheet
+
+        objectName: "codeSheet"
+        keyboardType: VirtualKeyboardType.Numeric
+        masked: true
+        digitsOnly: true
+        maxLength: vm.codeLength
+        onChanged: text => vm.code = text
+    }
+
+    background: Rectangle {
+        color: Theme.cardSurface
+        radius: 12
+    }
+    header: Text {
+        padding: 20
+        bottomPadding: 0
+        text: dialog.title
+        color: Theme.textColor
+        font: Theme.displaySmall
+    }
+    contentItem: FocusScope {
+        implicitHeight: codeField.implicitHeight + 20
+
+        CardTextField {
+            id: codeField
+
+            objectName: "codeField"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            focus: true
+            hint: "****"
+            maximumLength: vm.codeLength
+            validator: RegularExpressionValidator { regularExpression: /[0-9]{0,4}/ }
+            inputMethodHints: Qt.ImhDigitsOnly
+            echoMode: TextInput.Password
+            passwordCharacter: "\u2022"
+            readOnly: dialog.keyboardEntry
+            text: vm.code
+            onTextEdited: vm.code = codeField.text
+            Nav.enabled: dialog.keyboardEntry
+            Nav.onOk: sheet.openFor(vm.code, codeField)
+
+            MouseArea {
+                anchors.fill: parent
+                enabled: dialog.keyboardEntry
+                onClicked: {
+                    codeField.forceActiveFocus(Qt.MouseFocusReason);
+                    sheet.openFor(vm.code, codeField);
+                }
+            }
+        }
+    }
+    footer: Row {
+        spacing: 12
+        padding: 16
+        layoutDirection: Qt.RightToLeft
+
+        CardButtonWatchMovie {
+            objectName: "submitButton"
+            width: 140
+            title: qsTrId("submit")
+            // An empty code is never checked; nor is a code while one is being checked.
+            inert: vm.code === "" || vm.checking
+            onTap: vm.submit()
+        }
+        CardButtonWatchMovie {
+            objectName: "cancelButton"
+            width: 140
+            title: qsTrId("cancel")
+            onTap: dialog.answer(false)
+        }
+    }
+}

@@ -1,0 +1,91 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// The trailer of a movie or series over its detail page: the video taking all free
+// height (the picture until the video shows), and under it "Exit" (first in focus) and
+// play/pause. However the dialog closes, the player is released and the sound stops.
+Dialog {
+    id: dialog
+
+    property string trailerId: ""
+    property string image: ""
+    readonly property alias session: trailer
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: parent ? parent.width * 0.85 : 800
+    height: parent ? parent.height * 0.85 : 500
+    modal: true
+    padding: 0
+    topPadding: 0
+    bottomPadding: 0
+    closePolicy: Popup.CloseOnEscape
+
+    onOpened: {
+        trailer.start();
+        exitButton.forceActiveFocus();
+    }
+    onClosed: trailer.release()
+
+    TrailerSession {
+        id: trailer
+
+        trailerId: dialog.trailerId
+    }
+
+    background: Rectangle {
+        color: Theme.background
+        radius: 8
+    }
+    contentItem: FocusScope {
+        Item {
+            id: screen
+
+            anchors.top: parent.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: buttons.top
+            anchors.bottomMargin: 15
+            clip: true
+
+            VideoItem {
+                objectName: "trailerVideo"
+                anchors.fill: parent
+                controller: trailer.player
+                visible: trailer.player !== null
+            }
+            Image {
+                objectName: "trailerPicture"
+                anchors.fill: parent
+                source: Format.detailValue(dialog.image)
+                fillMode: Image.PreserveAspectCrop
+                asynchronous: true
+                visible: !trailer.videoShown && source.toString() !== ""
+            }
+        }
+        Row {
+            id: buttons
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 15
+            spacing: 15
+
+            CardButtonWatchMovie {
+                id: exitButton
+
+                objectName: "exitButton"
+                title: "Exit"
+                focus: true
+                onTap: dialog.close()
+            }
+            CardButtonWatchMovie {
+                objectName: "toggleButton"
+                title: qsTrId(trailer.toggleKey)
+                onTap: trailer.toggle()
+            }
+        }
+    }
+}

@@ -1,0 +1,233 @@
+#include "presentation/widgets/epg_guide.h"
+
+#include "helpers/formatting.h"
+#include "repository/api/iptv_api.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QString decoded(const QString &base64)
+{
+    const auto result
+        = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    // A text that is not Base64 after all is shown as it came rather than as nothing.
+    if (result.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
+        return base64;
+    return QString::fromUtf8(*result);
+}
+
+std::optional<QDateTime> fromTimestamp(const QString &text)
+{
+    bool ok = false;
+    const qint64 seconds = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return QDateTime::fromSecsSinceEpoch(seconds).toLocalTime();
+}
+
+// The clock setting's pattern on a known instant, as getTimeFromDate writes a read text.
+QString timeText(const QDateTime &at, bool is12H)
+{
+    const QLocale language = defaultFormattingLocale();
+    return language.toString(at, is12H ? QStringLiteral("hh:mm AP") : QStringLiteral("MMM dd, yyyy - HH:mm"));
+}
+
+} // namespace
+
+EpgLine EpgLine::from(const EpgModel &entry, bool is12H)
+{
+    EpgLine line;
+    line.title = decoded(entry.title);
+    line.description = decoded(entry.description);
+    const auto start = fromTimestamp(entry.startTimestamp);
+    const auto end = fromTimestamp(entry.stopTimestamp);
+    if (start && end) {
+        line.start = start;
+        line.end = end;
+        line.startText = timeText(*start, is12H);
+        line.endText = timeText(*end, is12H);
+    } else {
+        line.start = parseDateTime(entry.start);
+        line.end = parseDateTime(entry.end);
+        line.startText = getTimeFromDate(entry.start, is12H);
+        line.endText = getTimeFromDate(entry.end, is12H);
+    }
+    return line;
+}
+
+bool EpgLine::isNow(const QDateTime &now) const { return start && end && now > *start && now < *end; }
+
+QString EpgLine::headline() const { return startText + QStringLiteral(" - ") + endText + QStringLiteral(" - ") + title; }
+
+EpgGuide::EpgGuide(QObject *parent)
+    : QAbstractListModel(parent)
+{
+    m_clockTimer.setSingleShot(true);
+    m_refetchTimer.setSingleShot(true);
+    connect(&m_clockTimer, &QTimer::timeout, this, &EpgGuide::markNow);
+    connect(&m_refetchTimer, &QTimer::timeout, this, &EpgGuide::request);
+}
+
+int EpgGuide::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
+
+QVariant EpgGuide::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const EpgLine &line = m_lines.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+    case TitleRole: return line.headline();
+    case DescriptionRole: return line.description;
+    case IsNowRole: return m_now.value(index.row());
+    default: return {};
+    }
+}
+
+QHash<int, QByteArray> EpgGuide::roleNames() const
+{
+    return {{TitleRole, "title"}, {DescriptionRole, "description"}, {IsNowRole, "isNow"}};
+}
+
+void EpgGuide::setApi(IpTvApi *api)
+{
+    if (api == m_api)
+        return;
+    m_api = api;
+    Q_EMIT apiChanged();
+    if (m_lines.isEmpty() && !m_loading)
+        request();
+}
+
+void EpgGuide::setStreamId(const QString &streamId)
+{
+    if (streamId == m_streamId)
+        return;
+    m_streamId = streamId;
+    Q_EMIT streamIdChanged();
+    clear();
+    request();
+}
+
+void EpgGuide::setIs12H(bool is12H)
+{
+    if (is12H == m_is12H)
+        return;
+    m_is12H = is12H;
+    Q_EMIT is12HChanged();
+    if (!m_entries.isEmpty())
+        show(m_entries); // redrawn from what arrived, not asked for again
+}
+
+void EpgGuide::setClock(Clock clock)
+{
+    m_clock = std::move(clock);
+    markNow();
+}
+
+void EpgGuide::request()
+{
+    const quint64 generation = ++m_generation;
+    m_refetchTimer.stop();
+    if (m_streamId.isEmpty() || !m_api) {
+        setLoading(false);
+        return;
+    }
+    setLoading(true);
+    // With `this` as the context, an answer that arrives after the card has gone runs nothing.
+    m_api->getEPGbyStreamId(m_streamId).then(this, [this, generation, id = m_streamId](const QList<EpgModel> &list) {
+        if (generation != m_generation || id != m_streamId)
+            return; // for a channel no longer shown
+        setLoading(false);
+        show(list);
+    });
+}
+
+void EpgGuide::show(const QList<EpgModel> &entries)
+{
+    beginResetModel();
+    m_entries = entries;
+    m_lines.clear();
+    for (const EpgModel &entry : entries)
+        m_lines << EpgLine::from(entry, m_is12H);
+    const QDateTime at = now();
+    m_now.clear();
+    for (const EpgLine &line : std::as_const(m_lines))
+        m_now << line.isNow(at);
+    endResetModel();
+    Q_EMIT countChanged();
+    scheduleClock();
+    scheduleRefetch();
+}
+
+void EpgGuide::clear()
+{
+    m_clockTimer.stop();
+    m_refetchTimer.stop();
+    if (m_lines.isEmpty() && m_entries.isEmpty())
+        return;
+    beginResetModel();
+    m_entries.clear();
+    m_lines.clear();
+    m_now.clear();
+    endResetModel();
+    Q_EMIT countChanged();
+}
+
+void EpgGuide::setLoading(bool loading)
+{
+    if (loading == m_loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
+void EpgGuide::markNow()
+{
+    const QDateTime at = now();
+    for (int row = 0; row < m_lines.size(); ++row) {
+        const bool isNow = m_lines.at(row).isNow(at);
+        if (m_now.value(row) == isNow)
+            continue;
+        m_now[row] = isNow;
+        const QModelIndex changed = index(row);
+        Q_EMIT dataChanged(changed, changed, {IsNowRole});
+    }
+    scheduleClock();
+}
+
+void EpgGuide::scheduleClock()
+{
+    // The marker can only move at a start or an end: wake up at the next one.
+    const QDateTime at = now();
+    qint64 next = std::numeric_limits<qint64>::max();
+    for (const EpgLine &line : std::as_const(m_lines)) {
+        for (const auto &edge : {line.start, line.end}) {
+            if (edge && *edge >= at)
+                next = std::min(next, at.msecsTo(*edge));
+        }
+    }
+    if (next == std::numeric_limits<qint64>::max()) {
+        m_clockTimer.stop();
+        return;
+    }
+    // One millisecond past the edge: the check is strict.
+    m_clockTimer.start(int(std::min<qint64>(next + 1, std::numeric_limits<int>::max())));
+}
+
+void EpgGuide::scheduleRefetch()
+{
+    std::optional<QDateTime> lastEnd;
+    for (const EpgLine &line : std::as_const(m_lines)) {
+        if (line.end && (!lastEnd || *line.end > *lastEnd))
+            lastEnd = line.end;
+    }
+    if (!lastEnd) {
+        m_refetchTimer.stop();
+        return;
+    }
+    const qint64 wait = now().msecsTo(*lastEnd);
+    m_refetchTimer.start(int(std::clamp<qint64>(wait > 0 ? wait + 1 : kEndedRetryMs, 1, std::numeric_limits<int>::max())));
+}
