@@ -1,0 +1,272 @@
+// Not bound: on Qt 6.4 a bound component handed to a Loader or a view is refused ("outside its creation context").
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// What the movies and series screens share: the section's bar with its title search,
+// the category column (search entry, fixed entries, then the account's categories,
+// numbered without the hidden ones, locked ones behind the parental code) and the
+// five-column poster grid of the latest list. OK on a tile opens its detail page;
+// back from there, the focus returns to that tile.
+FocusScope {
+    id: page
+
+    required property VodBrowseViewModel vm
+    // The bar: AppBarMovie or AppBarSerie, made by the screen.
+    required property Item bar
+    // The detail page's route and the record key of the tile's picture.
+    required property string detailsRoute
+    required property string pictureKey
+
+    readonly property CategoryColumn column: page.vm.column
+    // The bar's search text on a television, where the on-screen keyboard fills it.
+    readonly property TextHolder searchText: searchTxt
+    readonly property alias categoryList: categories
+    readonly property alias posterGrid: grid
+    property bool firstFrameSeen: false
+    property int openedRow: -1
+    property int pendingCategory: -1
+
+    function showFirstFrame() {
+        if (page.firstFrameSeen)
+            return;
+        page.firstFrameSeen = true;
+        page.vm.start();
+        categories.focusFirst();
+    }
+    function chooseCategory(row: int) {
+        if (page.vm.needsCode(row)) {
+            page.pendingCategory = row;
+            parental.open();
+            return;
+        }
+        page.vm.openCategory(row);
+    }
+    function openTile(row: int) {
+        page.openedRow = row;
+        AppRouter.push(page.detailsRoute, page.vm.recordAt(row), function () {});
+    }
+    // Back from a detail page: the tile that was opened takes the focus, in view.
+    function restoreFocus() {
+        if (page.openedRow < 0 || page.openedRow >= grid.count)
+            return;
+        grid.currentIndex = page.openedRow;
+        grid.positionViewAtIndex(page.openedRow, GridView.Contain);
+        if (grid.currentItem)
+            grid.currentItem.forceActiveFocus();
+    }
+
+    TextHolder {
+        id: searchTxt
+    }
+    TextHolder {
+        id: searchCatyTxt
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    Item {
+        id: barSlot
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Theme.appBarHeight
+        data: [page.bar]
+    }
+
+    // The search entry (or the filter field) and the fixed entries stay above the
+    // categories, which scroll beneath them.
+    Column {
+        id: head
+
+        readonly property Item firstEntry: fixedEntries.count > 0 ? fixedEntries.itemAt(0) : null
+
+        anchors.top: barSlot.bottom
+        anchors.left: parent.left
+        width: categories.width
+        opacity: categories.opacity
+        Loader {
+            width: parent.width
+            sourceComponent: page.column.searching ? filterField : searchEntry
+        }
+        Repeater {
+            id: fixedEntries
+
+            model: page.vm.fixedEntries
+            delegate: fixedEntry
+        }
+    }
+    Component {
+        id: fixedEntry
+
+        CardLiveItem {
+            required property int index
+            required property string modelData
+
+            objectName: "fixed_" + modelData
+            width: head.width
+            title: qsTrId(modelData)
+            isSelected: page.column.selectedItem === index + 1
+            onTap: page.vm.chooseItem(index + 1)
+            onFocusChange: hasFocus => page.column.catyFocus = hasFocus
+        }
+    }
+
+    ListView {
+        id: categories
+
+        objectName: "categoryColumn"
+        function focusFirst() {
+            if (head.firstEntry)
+                head.firstEntry.forceActiveFocus();
+        }
+
+        anchors.top: head.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: Math.min(page.width * 0.28, 300)
+        clip: true
+        opacity: page.column.catyFocus ? 1 : 0.5
+        model: page.column.categories
+        boundsBehavior: Flickable.StopAtBounds
+        keyNavigationEnabled: false
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AlwaysOn
+        }
+        delegate: CardLiveItem {
+            id: entry
+
+            required property int index
+            required property int number
+            required property var category_name
+            required property var parental_control
+
+            objectName: "category_" + index
+            width: categories.width
+            // A hidden category takes no room and never takes the focus.
+            visible: entry.number > 0
+            height: entry.visible ? implicitHeight : 0
+            title: entry.number + " " + (entry.category_name ?? "")
+            showIcon: entry.parental_control === "1"
+            icon: "qrc:/Tavolin/assets/images/ic_lock.svg"
+            isSelected: page.column.selectedItem < 0 && page.column.selectedCaty === entry.index
+            onTap: page.chooseCategory(entry.index)
+            onFocusChange: hasFocus => page.column.catyFocus = hasFocus
+            onActiveFocusChanged: {
+                if (entry.activeFocus)
+                    categories.positionViewAtIndex(entry.index, ListView.Contain);
+            }
+        }
+    }
+
+    Component {
+        id: searchEntry
+
+        CardLiveItem {
+            objectName: "searchEntry"
+            title: qsTrId("search_1")
+            showIcon: true
+            icon: "qrc:/Tavolin/assets/images/ic_search.svg"
+            onTap: page.column.openSearch()
+            onFocusChange: hasFocus => page.column.catyFocus = hasFocus
+        }
+    }
+    Component {
+        id: filterField
+
+        CardSearchCaty {
+            controller: searchCatyTxt
+            onChanged: text => page.column.filter = text
+            onClear: {
+                searchCatyTxt.clear();
+                page.column.clearSearch();
+                categories.focusFirst();
+            }
+            Component.onCompleted: field.forceActiveFocus()
+        }
+    }
+
+    GridView {
+        id: grid
+
+        objectName: "posterGrid"
+        // Five tiles a row, 10 apart: each cell is a fifth of the row, its tile 10 narrower.
+        readonly property real tileWidth: grid.width / 5 - 10
+
+        anchors.top: barSlot.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: categories.right
+        anchors.right: parent.right
+        anchors.leftMargin: 10
+        anchors.topMargin: 10
+        clip: true
+        visible: page.vm.loaded
+        model: page.vm.grid
+        cellWidth: grid.tileWidth + 10
+        cellHeight: grid.tileWidth / 0.7 + 10
+        cacheBuffer: grid.cellHeight
+        keyNavigationEnabled: false
+        boundsBehavior: Flickable.StopAtBounds
+        reuseItems: true
+        footer: Item {
+            width: grid.width
+            height: 80
+        }
+        delegate: CardChannelMovieItem {
+            id: tile
+
+            required property int index
+            required property var model
+
+            objectName: "tile_" + index
+            width: grid.tileWidth
+            height: grid.tileWidth / 0.7
+            title: page.vm.titleAt(tile.index)
+            imageUrl: tile.model[page.pictureKey] ?? ""
+            onTap: page.openTile(tile.index)
+            onActiveFocusChanged: {
+                if (tile.activeFocus) {
+                    grid.currentIndex = tile.index;
+                    grid.positionViewAtIndex(tile.index, GridView.Contain);
+                    page.column.catyFocus = false;
+                }
+            }
+        }
+    }
+
+    DialogParental {
+        id: parental
+
+        onAnswered: ok => {
+            if (ok && page.pendingCategory >= 0)
+                page.vm.openCategory(page.pendingCategory);
+        }
+        // However the dialog ends, the focus goes back to the category it was asked for.
+        onClosed: {
+            const entry = categories.itemAtIndex(page.pendingCategory);
+            page.pendingCategory = -1;
+            if (entry)
+                entry.forceActiveFocus();
+        }
+    }
+
+    // The first list is asked for once the first frame is on screen.
+    Connections {
+        target: page.Window.window
+        enabled: !page.firstFrameSeen
+        function onAfterAnimating() {
+            Qt.callLater(page.showFirstFrame);
+        }
+    }
+    Connections {
+        target: page.bar
+        function onSearch(text) {
+            page.vm.search(text);
+        }
+    }
+    StackView.onActivated: page.restoreFocus()
+}

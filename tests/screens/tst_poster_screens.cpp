@@ -1,0 +1,198 @@
+// The movies and series screens driven like a remote would: arrows and OK through the
+// real QML over a real database in a temporary folder.
+#include "app/my_app.h"
+#include "catalogue_fixture.h"
+#include "helpers/app_router.h"
+#include "logic/blocs/categories/caty_bloc.h"
+#include "qml_screen.h"
+#include "repository/api/iptv_api.h"
+#include "repository/db/shared_prefer_service.h"
+#include "repository/db/sql_db.h"
+#include "repository/locale/channels_locale.h"
+#include "repository/locale/favorite_locale.h"
+#include "repository/locale/movies_locale.h"
+#include "repository/locale/recent_locale.h"
+#include "repository/locale/serie_locale.h"
+#include "test_helpers.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+CategoryModel category(const QString &id, const QString &name, const QString &flags = QString())
+{
+    CategoryModel c;
+    c.categoryId = id;
+    c.categoryName = name;
+    c.parentId = QStringLiteral("0");
+    c.parentalControl = flags.contains(u'l') ? QStringLiteral("1") : QStringLiteral("0");
+    c.isHide = flags.contains(u'h') ? QStringLiteral("1") : QStringLiteral("0");
+    return c;
+}
+
+// Movies 1..40 in categories "10" (odd) and "20" (even); the third has no name.
+struct PosterFixture {
+    QTemporaryDir dir;
+    SqlDb db{dir.path()};
+    SharedPreferService prefs{dir.filePath("prefs.ini"), SharedPreferService::HashCost::Minimum};
+    IpTvApi api{fixedAccount(std::nullopt)};
+    ChannelsLocale categories{&db};
+    CatyBloc caty{&api, &categories};
+    MoviesLocale movies{&db};
+    SerieLocale series{&db};
+    FavoriteLocale favourites{&db};
+    RecentLocale recent{&db};
+
+    PosterFixture()
+    {
+        awaitFuture(db.insertMapData("users", {{"account_name", "alpha"}, {"active", 1}}));
+        QList<ChannelMovie> list;
+        for (int i = 1; i <= 40; ++i) {
+            ChannelMovie m;
+            if (i != 3)
+                m.name = QStringLiteral("Film %1").arg(i);
+            m.streamId = QString::number(i);
+            m.categoryId = i % 2 ? QStringLiteral("10") : QStringLiteral("20");
+            m.added = QString::number(1000 + i);
+            m.streamType = QStringLiteral("movie");
+            list << m;
+        }
+        awaitFuture(movies.saveAllMovies(list));
+        awaitFuture(categories.saveChannels(
+            {category("10", "Odd", "l"), category("15", "Gone", "h"), category("20", "Even")}, "movies"));
+        awaitFuture(caty.add(InitialCatyEvent{}));
+    }
+    QVariantMap stores()
+    {
+        const auto object = [](QObject *o) { return QVariant::fromValue(o); };
+        return {{"catyHolder", object(&caty)},    {"moviesStore", object(&movies)},
+                {"seriesStore", object(&series)}, {"favouriteStore", object(&favourites)},
+                {"recentStore", object(&recent)}, {"prefsStore", object(&prefs)}};
+    }
+};
+
+QByteArray host(const QByteArray &screen, const QByteArray &store)
+{
+    return R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1000; height: 600
+    property CatyBloc catyHolder
+    property MoviesLocale moviesStore
+    property SerieLocale seriesStore
+    property FavoriteLocale favouriteStore
+    property RecentLocale recentStore
+    property SharedPreferService prefsStore
+    KeyDispatcher { window: win }
+    )" + screen
+           + R"( {
+        objectName: "screen"
+        anchors.fill: parent
+        focus: true
+        caty: win.catyHolder; favoriteLocale: win.favouriteStore; recentLocale: win.recentStore
+        )" + store
+           + R"(
+    }
+}
+)";
+}
+
+QString titleOf(QQuickItem *tile) { return tile ? tile->property("title").toString() : QString(); }
+
+} // namespace
+
+class TstPosterScreens : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_data;
+    std::unique_ptr<MyApp> m_app;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        m_app = std::make_unique<MyApp>();
+        m_app->query().setIsTV(true);
+        m_app->query().setSize(1000, 600);
+    }
+    void cleanupTestCase() { m_app.reset(); }
+    // Start on "all"; the numbering skips the hidden category; a locked one asks for
+    // the code and stays closed on cancel; an open one fills the grid; OK on a tile
+    // opens its detail page with that movie.
+    void moviesByKeys()
+    {
+        PosterFixture f;
+        QmlScreen screen(host("MoviesScreen", "moviesLocale: win.moviesStore"), f.stores());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_VERIFY2(screen.focused() == QStringLiteral("fixed_all"), qPrintable(screen.errors()));
+        QTRY_VERIFY(screen.item("tile_0"));
+        QTRY_COMPARE(screen.item("posterGrid")->property("count").toInt(), 40);
+        QCOMPARE(titleOf(screen.item("tile_2")), QStringLiteral("Movie 3"));
+        QVERIFY(screen.item("fixed_all")->property("isSelected").toBool());
+
+        QQuickItem *odd = screen.item("category_0");
+        QQuickItem *gone = screen.item("category_1");
+        QQuickItem *even = screen.item("category_2");
+        QVERIFY(odd && gone && even);
+        QCOMPARE(odd->property("title").toString(), QStringLiteral("1 Odd"));
+        QVERIFY(!gone->isVisible());
+        QCOMPARE(even->property("title").toString(), QStringLiteral("2 Even"));
+
+        // Locked: the code dialog; Escape closes it alone and nothing changes.
+        QVERIFY(screen.choose(odd));
+        QTRY_VERIFY(screen.item("codeField") && screen.item("codeField")->isVisible());
+        screen.press(Qt::Key_Escape);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("category_0"));
+        QVERIFY(screen.item("fixed_all")->property("isSelected").toBool());
+        QCOMPARE(screen.item("posterGrid")->property("count").toInt(), 40);
+
+        QVERIFY(screen.choose(even));
+        QTRY_COMPARE(screen.item("posterGrid")->property("count").toInt(), 20);
+        QVERIFY(even->property("isSelected").toBool());
+        QVERIFY(!screen.item("fixed_all")->property("isSelected").toBool());
+
+        // Down through the rows: the grid scrolls so the focused tile stays in view.
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY((first = screen.item("tile_0")));
+        QVERIFY(screen.walkTo(first));
+        for (int row = 0; row < 3; ++row)
+            screen.press(Qt::Key_Down);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("tile_15"));
+        QVERIFY(screen.item("posterGrid")->property("contentY").toReal() > 0);
+        screen.press(Qt::Key_Up);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("tile_10"));
+
+        QSignalSpy pushed(&m_app->router(), &AppRouter::pushRequested);
+        QQuickItem *tile = nullptr;
+        QTRY_VERIFY((tile = screen.item("tile_1")) && titleOf(tile) == QStringLiteral("Film 4"));
+        QVERIFY(screen.choose(tile));
+        QTRY_COMPARE(pushed.count(), 1);
+        QCOMPARE(m_app->router().currentPath(), QStringLiteral("/movies-details"));
+        const auto movie = m_app->router().currentArgument().value<ChannelMovie>();
+        QCOMPARE(movie.name, std::optional<QString>(QStringLiteral("Film 4")));
+    }
+
+    void seriesStartsOnAllWithItsOwnEntries()
+    {
+        PosterFixture f;
+        ChannelSerie s;
+        s.seriesId = QStringLiteral("1");
+        s.categoryId = QStringLiteral("7");
+        awaitFuture(f.series.saveAllSeries({s}));
+        awaitFuture(f.categories.saveChannels({category("7", "Drama")}, "series"));
+        awaitFuture(f.caty.add(InitialCatyEvent{}));
+        QmlScreen screen(host("SeriesScreen", "serieLocale: win.seriesStore"), f.stores());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(screen.item("posterGrid")->property("count").toInt(), 1);
+        QTRY_COMPARE(titleOf(screen.item("tile_0")), QStringLiteral("Serie 1"));
+        QVERIFY(screen.item("fixed_favourite"));
+        QVERIFY(!screen.item("fixed_Recently Added"));
+    }
+};
+
+QTEST_MAIN(TstPosterScreens)
+#include "tst_poster_screens.moc"
