@@ -106,7 +106,9 @@ private Q_SLOTS:
         router.push(QStringLiteral("users"));
         QTRY_COMPARE(focused(window), QStringLiteral("account0"));
         // The add card follows the accounts in the reading direction.
-        press(window, language == QLatin1String("ar") ? Qt::Key_Left : Qt::Key_Right);
+        // (The grid places the add card once the accounts are read: until then nothing lies that way.)
+        for (int i = 0; i < 50 && focused(window) == QLatin1String("account0"); ++i)
+            press(window, language == QLatin1String("ar") ? Qt::Key_Left : Qt::Key_Right);
         QCOMPARE(focused(window), QStringLiteral("addCard"));
         press(window, Qt::Key_Return);
         QCOMPARE(router.currentPath(), QStringLiteral("/register-tv"));
