@@ -194,7 +194,8 @@ void AppRouter::go(const QString &location, const QVariant &argument)
 int AppRouter::open(Way way, const QString &route, const QVariant &argument, QJSValue jsCallback,
                     ResultCallback callback)
 {
-    if (m_opening && way != Way::Go) {
+    const auto asked = find(route);
+    if (m_opening && way != Way::Go && (asked ? asked->path : route) == m_openingPath) {
         // A second press of the key or the button that opened the screen now coming in.
         qCDebug(lcUi).noquote() << QStringLiteral("Route %1 ignored: a screen is still opening").arg(route);
         return -1;
@@ -218,6 +219,7 @@ int AppRouter::open(Way way, const QString &route, const QVariant &argument, QJS
     // end (at once, from inside the request, when it has none).
     if (way != Way::Go && m_hostReportsShown && !target->closeAtOnce) {
         m_opening = true;
+        m_openingPath = target->path;
         m_openingLimit->start();
         Q_EMIT openingChanged();
     }

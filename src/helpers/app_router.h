@@ -78,7 +78,7 @@ class AppRouter : public QObject {
     Q_PROPERTY(int depth READ depth NOTIFY stackChanged FINAL)
     /// The argument the top screen was opened with (a typed record), invalid for routes without one.
     Q_PROPERTY(QVariant currentArgument READ currentArgument NOTIFY stackChanged FINAL)
-    /// A screen opened on top (or in place) is still coming in: further opens are ignored
+    /// A screen opened on top (or in place) is still coming in: opening it again is ignored
     /// until the host reports it shown, so an OK pressed twice or a double click opens one screen.
     Q_PROPERTY(bool opening READ opening NOTIFY openingChanged FINAL)
     /// Set by a host whose screen changes take time and which reports their end through
@@ -187,6 +187,7 @@ private:
     ScreenLookup m_screenLookup;
     int m_nextId = 1;
     bool m_opening = false;
+    QString m_openingPath; // the screen coming in: opening it again is ignored meanwhile
     bool m_hostReportsShown = false;
     QTimer *m_openingLimit = nullptr;
     static AppRouter *s_instance;

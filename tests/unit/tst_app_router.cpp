@@ -322,10 +322,12 @@ private Q_SLOTS:
         router.setHostReportsShown(true);
         QVERIFY(router.push(QStringLiteral("settings")) > 0);
         QVERIFY(router.opening());
-        QCOMPARE(router.push(QStringLiteral("download")), -1);
-        QCOMPARE(router.replace(QStringLiteral("download")), -1);
+        QCOMPARE(router.push(QStringLiteral("settings")), -1);
+        QCOMPARE(router.replace(QStringLiteral("/settings")), -1);
         QCOMPARE(router.stackPaths(), (QStringList{QStringLiteral("/"), QStringLiteral("/settings")}));
         router.screenShown();
+        QVERIFY(router.push(QStringLiteral("settings")) > 0);
+        // A screen that opens another one at once is not held back.
         QVERIFY(router.push(QStringLiteral("download")) > 0);
         // A host that never reports holds nothing back for long.
         QTRY_VERIFY_WITH_TIMEOUT(!router.opening(), AppRouter::kOpeningLimitMs + 1000);
