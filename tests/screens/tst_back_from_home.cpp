@@ -87,7 +87,7 @@ private Q_SLOTS:
             press(window, Qt::Key_Return);
             type(window, provider.baseUrl());
             press(window, Qt::Key_Return);
-            QCOMPARE(focused(window), QStringLiteral("loginButton"));
+            QTRY_COMPARE(focused(window), QStringLiteral("loginButton"));
             press(window, Qt::Key_Return);
             QTRY_COMPARE_WITH_TIMEOUT(router.currentPath(), QStringLiteral("/welcome"), 10000);
         };
@@ -107,11 +107,13 @@ private Q_SLOTS:
         QTRY_COMPARE(focused(window), QStringLiteral("account0"));
         // The add card follows the accounts in the reading direction.
         // (The grid places the add card once the accounts are read: until then nothing lies that way.)
-        for (int i = 0; i < 50 && focused(window) == QLatin1String("account0"); ++i)
+        for (int i = 0; i < 100 && focused(window) == QLatin1String("account0"); ++i) {
             press(window, language == QLatin1String("ar") ? Qt::Key_Left : Qt::Key_Right);
+            QTest::qWait(30);
+        }
         QCOMPARE(focused(window), QStringLiteral("addCard"));
         press(window, Qt::Key_Return);
-        QCOMPARE(router.currentPath(), QStringLiteral("/register-tv"));
+        QTRY_COMPARE(router.currentPath(), QStringLiteral("/register-tv"));
         signIn(QStringLiteral("second"), QStringLiteral("bob"), QStringLiteral("hunter22"));
         QCOMPARE(router.stackPaths(), QStringList{QStringLiteral("/welcome")});
         QTRY_COMPARE(stackDepth(), 1);
