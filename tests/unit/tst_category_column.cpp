@@ -9,11 +9,11 @@
 namespace {
 
 // "Name" plain, "Name/h" hidden, "Name/l" locked; the id is the name in lower case.
-QList<CategoryModel> categories(const QStringList &specs)
+QList<CategoryModel> categories(const QStringList &entries)
 {
     QList<CategoryModel> out;
-    for (const QString &spec : specs) {
-        const QStringList parts = spec.split(u'/');
+    for (const QString &entry : entries) {
+        const QStringList parts = entry.split(u'/');
         CategoryModel c;
         c.categoryName = parts[0];
         c.categoryId = parts[0].toLower();

@@ -142,16 +142,14 @@ FocusScope {
 
             required property int index
             required property int number
-            required property var category_name
-            required property var parental_control
 
             objectName: "category_" + index
             width: categories.width
             // A hidden category takes no room and never takes the focus.
             visible: entry.number > 0
             height: entry.visible ? implicitHeight : 0
-            title: entry.number + " " + (entry.category_name ?? "")
-            showIcon: entry.parental_control === "1"
+            title: page.column.labelAt(entry.index)
+            showIcon: page.vm.needsCode(entry.index)
             icon: "qrc:/Tavolin/assets/images/ic_lock.svg"
             isSelected: page.column.selectedItem < 0 && page.column.selectedCaty === entry.index
             onTap: page.chooseCategory(entry.index)

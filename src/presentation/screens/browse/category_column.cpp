@@ -90,6 +90,14 @@ QString CategoryColumn::categoryIdAt(int row) const
     return category ? category->categoryId : QString();
 }
 
+QString CategoryColumn::labelAt(int row) const
+{
+    const auto category = categoryAt(row);
+    if (!category)
+        return QString();
+    return QString::number(m_shown->numberAt(row)) + u' ' + category->categoryName;
+}
+
 void CategoryColumn::locateSelected()
 {
     int place = -1;

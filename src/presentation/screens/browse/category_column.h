@@ -67,6 +67,8 @@ public:
     /// The category shown at `row` asks for the parental code before it opens.
     Q_INVOKABLE bool lockedAt(int row) const;
     Q_INVOKABLE QString categoryIdAt(int row) const;
+    /// The entry's label: its number among the visible categories, a blank and its name.
+    Q_INVOKABLE QString labelAt(int row) const;
 
 Q_SIGNALS:
     void searchingChanged();

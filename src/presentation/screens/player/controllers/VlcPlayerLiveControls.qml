@@ -222,7 +222,7 @@ FocusScope {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 20
                             height: 20
-                            source: "qrc:/Tavolin/assets/images/ic_aspect_ratio.svg"
+                            source: "qrc:/Tavolin/assets/images/ic_frame_ratio.svg"
                             color: "white"
                         }
                         Text {

@@ -344,7 +344,7 @@ FocusScope {
                     ControlIconButton {
                         objectName: "aspectButton"
                         anchors.verticalCenter: parent.verticalCenter
-                        icon: "qrc:/Tavolin/assets/images/ic_aspect_ratio.svg"
+                        icon: "qrc:/Tavolin/assets/images/ic_frame_ratio.svg"
                         onTap: overlay.aspectRatioRequested()
                     }
                     Text {
