@@ -260,6 +260,9 @@ bool AppRouter::pop(const QVariant &result)
     if (m_stack.size() <= 1)
         return false;
     Entry closed = m_stack.takeLast();
+    // The screen still coming in may be the one closed: nothing is held back for it any more.
+    if (m_opening && closed.path == m_openingPath)
+        screenShown();
     Q_EMIT popRequested();
     Q_EMIT stackChanged();
     deliver(closed, plain(result));

@@ -327,6 +327,10 @@ private Q_SLOTS:
         QCOMPARE(router.stackPaths(), (QStringList{QStringLiteral("/"), QStringLiteral("/settings")}));
         router.screenShown();
         QVERIFY(router.push(QStringLiteral("settings")) > 0);
+        // Closed before it was in place, it opens again at once.
+        QVERIFY(router.pop());
+        QVERIFY(!router.opening());
+        QVERIFY(router.push(QStringLiteral("settings")) > 0);
         // A screen that opens another one at once is not held back.
         QVERIFY(router.push(QStringLiteral("download")) > 0);
         // A host that never reports holds nothing back for long.
