@@ -72,8 +72,8 @@ FocusScope {
                 bar.searchTxt.text = field.text;
                 bar.search(field.text);
             }
-            Nav.enabled: bar.tapToSearch
-            Nav.onOk: bar.tapSearch()
+            okTaken: bar.tapToSearch
+            onChosen: bar.tapSearch()
 
             MouseArea {
                 anchors.fill: parent

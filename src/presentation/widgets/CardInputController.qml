@@ -14,6 +14,8 @@ FocusScope {
     property alias digitsOnly: entry.digitsOnly
     property alias maxLength: entry.maxLength
     property int keyboardType: VirtualKeyboardType.Alphanumeric
+    // What is being typed (the field's hint), above the text; nothing when empty.
+    property string title: ""
     readonly property alias controller: entry
 
     // Every key's resulting text (also for keys that left it as it was).
@@ -41,6 +43,18 @@ FocusScope {
         anchors.bottom: parent.bottom
         spacing: 12
 
+        Text {
+            objectName: "entryTitle"
+            width: parent.width
+            visible: panel.title !== ""
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: panel.title
+            color: Theme.textColor
+            opacity: 0.7
+            font.family: Theme.fontFamily
+            font.pixelSize: 18
+        }
         Item {
             width: parent.width
             height: shown.implicitHeight + 16

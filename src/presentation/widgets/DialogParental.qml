@@ -80,8 +80,8 @@ Dialog {
             readOnly: dialog.keyboardEntry
             text: vm.code
             onTextEdited: vm.code = codeField.text
-            Nav.enabled: dialog.keyboardEntry
-            Nav.onOk: sheet.openFor(vm.code, codeField)
+            okTaken: dialog.keyboardEntry
+            onChosen: sheet.openFor(vm.code, codeField)
 
             MouseArea {
                 anchors.fill: parent

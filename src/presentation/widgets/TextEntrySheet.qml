@@ -13,6 +13,7 @@ Popup {
     property bool masked: false
     property bool digitsOnly: false
     property int maxLength: 0
+    property string title: ""
     readonly property alias panel: entryPanel
     property Item returnFocusTo: null
 
@@ -57,6 +58,7 @@ Popup {
         masked: sheet.masked
         digitsOnly: sheet.digitsOnly
         maxLength: sheet.maxLength
+        title: sheet.title
         onChanged: text => sheet.changed(text)
         onCloseRequested: sheet.close()
     }

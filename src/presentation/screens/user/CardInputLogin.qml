@@ -5,7 +5,8 @@ import Tavolin
 
 // A label above a rounded input box with a hint (phone sign-in). The large variant is
 // 100 high and takes any number of lines. OK (Return) moves on to the next field, in
-// the large box as well: the addresses typed there never hold a line break. What is
+// the large box as well: the addresses typed there never hold a line break. On a television
+// OK opens the on-screen keyboard instead. What is
 // wrong with the field shows in place of the hint while it is empty, under it otherwise.
 Column {
     id: input
@@ -59,6 +60,17 @@ Column {
         font.pixelSize: 15
         onTextEdited: input.edited(line.text)
         onAccepted: input.moveOn()
+        Nav.enabled: lineKeyboard.offered
+        Nav.onOk: lineKeyboard.open()
+
+        FieldKeyboard {
+            id: lineKeyboard
+
+            editor: line
+            masked: input.secret
+            onTyped: line.textEdited()
+        }
+
         background: Rectangle {
             radius: 10
             color: Theme.cardSurface
@@ -81,7 +93,15 @@ Column {
         font.family: Theme.fontFamily
         font.pixelSize: 15
         onTextChanged: if (area.activeFocus) input.edited(area.text)
-        Nav.onOk: input.moveOn()
+        Nav.onOk: areaKeyboard.offered ? areaKeyboard.open() : input.moveOn()
+
+        FieldKeyboard {
+            id: areaKeyboard
+
+            editor: area
+            onTyped: text => input.edited(text)
+        }
+
         background: Rectangle {
             radius: 10
             color: Theme.cardSurface

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import Tavolin
 
 // A white input box of the television sign-in form: hint, red icon at the end, a red
-// frame while focused. The keyboard's action key moves on to the next field. A field
+// frame while focused. The keyboard's action key moves on to the next field; on a
+// television OK opens the on-screen keyboard (masked for a secret). A field
 // the button found empty says so in place of its hint, on a pale red face.
 TextField {
     id: field
@@ -31,10 +32,20 @@ TextField {
     leftPadding: QueryApp.isArabic ? 44 : 14
     rightPadding: QueryApp.isArabic ? 14 : 44
     selectByMouse: true
+    Nav.enabled: keyboard.offered
+    Nav.onOk: keyboard.open()
     onAccepted: {
         const next = field.nextItemInFocusChain(true);
         if (next)
             next.forceActiveFocus(Qt.TabFocusReason);
+    }
+
+    FieldKeyboard {
+        id: keyboard
+
+        editor: field
+        masked: field.secret
+        onTyped: field.textEdited()
     }
 
     background: Rectangle {
