@@ -38,7 +38,8 @@ Item {
     function choose(row: int) {
         if (view.column.lockedAt(row)) {
             view.pendingCategory = row;
-            parental.open();
+            parental.active = true;
+            parental.item.open();
             return;
         }
         view.categoryChosen(row);
@@ -158,19 +159,23 @@ Item {
         }
     }
 
-    DialogParental {
+    // Made the first time a locked category asks for it: the screen comes in sooner.
+    Loader {
         id: parental
 
-        onAnswered: ok => {
-            if (ok && view.pendingCategory >= 0)
-                view.categoryChosen(view.pendingCategory);
-        }
-        // However the dialog ends, the focus goes back to the category it was asked for.
-        onClosed: {
-            const entry = categories.itemAtIndex(view.pendingCategory);
-            view.pendingCategory = -1;
-            if (entry)
-                entry.forceActiveFocus();
+        active: false
+        sourceComponent: DialogParental {
+            onAnswered: ok => {
+                if (ok && view.pendingCategory >= 0)
+                    view.categoryChosen(view.pendingCategory);
+            }
+            // However the dialog ends, the focus goes back to the category it was asked for.
+            onClosed: {
+                const entry = categories.itemAtIndex(view.pendingCategory);
+                view.pendingCategory = -1;
+                if (entry)
+                    entry.forceActiveFocus();
+            }
         }
     }
 }

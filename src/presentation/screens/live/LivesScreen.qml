@@ -1,4 +1,4 @@
-pragma ComponentBehavior: Bound
+// Not bound: on Qt 6.4 a bound component handed to a Loader or a view is refused ("outside its creation context").
 import QtQuick
 import QtQuick.Controls
 import Tavolin
@@ -184,16 +184,24 @@ FocusScope {
                 aspectRatio: 16 / 9
                 preview: true
             }
-            MainLiveControls {
-                id: overlay
-
-                objectName: "previewControls"
+            // The overlay comes in over a few frames once there is something to preview,
+            // so making the screen never holds the UI thread for it.
+            Loader {
                 anchors.fill: parent
-                player: previewPlayer
-                channel: vm.selectedChannel
-                holdsKeys: false
-                onFullScreen: vm.openFullScreen()
-                Component.onCompleted: overlay.model.start()
+                asynchronous: true
+                active: vm.hasSelection
+                sourceComponent: Component {
+                    MainLiveControls {
+                        id: overlay
+
+                        objectName: "previewControls"
+                        player: previewPlayer
+                        channel: vm.selectedChannel
+                        holdsKeys: false
+                        onFullScreen: vm.openFullScreen()
+                        Component.onCompleted: overlay.model.start()
+                    }
+                }
             }
         }
         Item {
@@ -225,16 +233,22 @@ FocusScope {
                 onTap: vm.toggleFavourite()
             }
         }
-        CardEpgStream {
-            objectName: "previewGuide"
+        Loader {
             anchors.top: nameRow.bottom
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 10
             anchors.left: parent.left
             anchors.right: parent.right
-            streamId: vm.selectedStreamId
-            api: screen.iptv
-            settings: screen.settings
+            asynchronous: true
+            active: vm.hasSelection
+            sourceComponent: Component {
+                CardEpgStream {
+                    objectName: "previewGuide"
+                    streamId: vm.selectedStreamId
+                    api: screen.iptv
+                    settings: screen.settings
+                }
+            }
         }
     }
 
