@@ -25,8 +25,14 @@ FocusScope {
     readonly property PlayerController player: previewPlayer
     readonly property alias channelList: channels
 
+    // A screen closed before its first frame came (back pressed at once) starts
+    // nothing and leaves the focus to the screen beneath.
+    readonly property bool leaving: screen.StackView.view !== null
+                                    && (screen.StackView.status === StackView.Deactivating
+                                        || screen.StackView.status === StackView.Inactive)
+
     function showFirstFrame() {
-        if (screen.firstFrameSeen)
+        if (screen.firstFrameSeen || screen.leaving)
             return;
         screen.firstFrameSeen = true;
         vm.start();
