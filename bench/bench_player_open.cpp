@@ -56,53 +56,6 @@ constexpr int kChannels = 30000;
 constexpr int kStart = 12345;
 constexpr int kRounds = 9;
 
-class StallMeter : public QObject {
-public:
-    void start()
-    {
-        m_blocked = 0;
-        m_longest = 0;
-        m_clock.start();
-        m_last = 0;
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        if (!m_connected) {
-            m_connected = true;
-            connect(&m_timer, &QTimer::timeout, this, [this] {
-                const qint64 now = m_clock.nsecsElapsed();
-                const double gapMs = (now - m_last) / 1e6;
-                if (gapMs > 2.0)
-                    m_blocked += gapMs - 1.0;
-                m_longest = std::max(m_longest, gapMs - 1.0);
-                m_last = now;
-            });
-        }
-        m_timer.start();
-    }
-    /// Counts a stretch the caller knows it blocked (a synchronous call).
-    void addBlocked(double ms)
-    {
-        m_blocked += ms;
-        m_longest = std::max(m_longest, ms);
-    }
-    /// The longest single stall since start().
-    double longest() const { return m_longest; }
-    void resync() { m_last = m_clock.nsecsElapsed(); }
-    double stop()
-    {
-        m_timer.stop();
-        return m_blocked;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_last = 0;
-    double m_blocked = 0;
-    double m_longest = 0;
-    bool m_connected = false;
-};
-
 /// The full-screen live page on 30,000 channels, in its own window.
 bool benchLivePage(CliPlayer &cli, bool video)
 {

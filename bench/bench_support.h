@@ -3,6 +3,7 @@
 // thread's CPU time, the mpv command-line player as the floor to compare with, and
 // the line each figure is printed on with its target.
 #include <QElapsedTimer>
+#include <QObject>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -124,6 +125,55 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     QLocalSocket m_socket;
+};
+
+/// Watches the UI thread's event loop with a 1 ms timer: every gap longer than
+/// 2 ms counts as blocked time, and the longest gap is the longest stall.
+class StallMeter : public QObject {
+public:
+    void start()
+    {
+        m_blocked = 0;
+        m_longest = 0;
+        m_clock.start();
+        m_last = 0;
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        if (!m_connected) {
+            m_connected = true;
+            connect(&m_timer, &QTimer::timeout, this, [this] {
+                const qint64 now = m_clock.nsecsElapsed();
+                const double gapMs = (now - m_last) / 1e6;
+                if (gapMs > 2.0)
+                    m_blocked += gapMs - 1.0;
+                m_longest = std::max(m_longest, gapMs - 1.0);
+                m_last = now;
+            });
+        }
+        m_timer.start();
+    }
+    /// Counts a stretch the caller knows it blocked (a synchronous call).
+    void addBlocked(double ms)
+    {
+        m_blocked += ms;
+        m_longest = std::max(m_longest, ms);
+    }
+    /// The longest single stall since start().
+    double longest() const { return m_longest; }
+    void resync() { m_last = m_clock.nsecsElapsed(); }
+    double stop()
+    {
+        m_timer.stop();
+        return m_blocked;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    double m_blocked = 0;
+    double m_longest = 0;
+    bool m_connected = false;
 };
 
 inline void line(const char *what, double value, const char *unit, const char *target, bool ok)

@@ -128,6 +128,12 @@ QString timeShift(const StreamAccount &account, const QString &streamId, const Q
            + QLatin1String("&duration=") + archiveMinutes(archiveDuration);
 }
 
+QString timeShiftAt(const StreamAccount &account, const QString &streamId, const QDateTime &start, qint64 minutes)
+{
+    return timeShiftHead(account) + streamId + QLatin1String("&start=") + timeShiftStart(start, account.timeZone)
+           + QLatin1String("&duration=") + QString::number(minutes);
+}
+
 QStringList timeShiftPlaylist(const StreamAccount &account, const QStringList &streamIds,
                               const QStringList &archiveDurations, const QDateTime &now)
 {

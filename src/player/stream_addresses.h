@@ -67,6 +67,9 @@ QStringList livePlaylist(const StreamAccount &account, const QStringList &stream
 /// the path forms keep them as stored.
 QString timeShift(const StreamAccount &account, const QString &streamId, const QString &archiveDuration,
                   const QDateTime &now = QDateTime::currentDateTime());
+/// A time-shifted stream of one past programme: from `start` (written on the
+/// provider's clock) for `minutes`, the programme's own length.
+QString timeShiftAt(const StreamAccount &account, const QString &streamId, const QDateTime &start, qint64 minutes);
 /// One time-shift address per channel (ids and archive lengths in step), all
 /// starting at the same instant.
 QStringList timeShiftPlaylist(const StreamAccount &account, const QStringList &streamIds,

@@ -147,6 +147,8 @@ ProviderResponse ProviderCatalogue::answer(const ProviderRequest &request) const
         return ProviderResponse::json(movieInfo(request.arg(QStringLiteral("vod_id")).toInt() - 500000));
     if (action == QLatin1String("get_series_info"))
         return ProviderResponse::json(seriesInfo(request.arg(QStringLiteral("series_id")).toInt() - 900000));
+    if (action == QLatin1String("get_simple_data_table"))
+        return ProviderResponse::json(archiveGuide(request.arg(QStringLiteral("stream_id"))));
     if (action == QLatin1String("get_short_epg"))
         return ProviderResponse::json(shortEpg(request.arg(QStringLiteral("stream_id"))));
     const QByteArray list = body(action);
@@ -509,6 +511,54 @@ QByteArray ProviderCatalogue::guide(const QString &streamId) const
             text(out, "start_timestamp", QByteArray::number(entry.start.toSecsSinceEpoch()));
             text(out, "stop_timestamp", QByteArray::number(entry.end.toSecsSinceEpoch()), false);
         }
+        out += '}';
+    }
+    out += "]}";
+    return out;
+}
+
+QList<GuideEntry> ProviderCatalogue::archiveProgrammes(const QDateTime &now)
+{
+    const qint64 hour = now.toSecsSinceEpoch() / 3600 * 3600;
+    QList<GuideEntry> out;
+    for (qint64 start = hour - 72 * 3600; start < hour + 6 * 3600; start += 2 * 3600) {
+        GuideEntry entry;
+        entry.title = QStringLiteral("Programme %1").arg(out.size());
+        entry.description = QStringLiteral("From the archive");
+        entry.start = QDateTime::fromSecsSinceEpoch(start);
+        entry.end = QDateTime::fromSecsSinceEpoch(start + 2 * 3600);
+        out.append(entry);
+    }
+    return out;
+}
+
+QByteArray ProviderCatalogue::archiveGuide(const QString &streamId) const
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QList<GuideEntry> entries = archiveProgrammes(now);
+    QByteArray out = "{\"epg_listings\":[";
+    for (int i = 0; i < entries.size(); ++i) {
+        const GuideEntry &entry = entries.at(i);
+        if (i)
+            out += ',';
+        out += '{';
+        text(out, "id", QByteArray::number(i + 1));
+        text(out, "epg_id", "1");
+        // The stream id in the title: a test sees whose guide it got.
+        text(out, "title", (entry.title + QStringLiteral(" · ") + streamId).toUtf8().toBase64());
+        text(out, "lang", "en");
+        text(out, "start", entry.start.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8());
+        text(out, "end", entry.end.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8());
+        text(out, "description", entry.description.toUtf8().toBase64());
+        text(out, "channel_id", streamId.toUtf8());
+        text(out, "start_timestamp", QByteArray::number(entry.start.toSecsSinceEpoch()));
+        text(out, "stop_timestamp", QByteArray::number(entry.end.toSecsSinceEpoch()));
+        // Some providers send the flag as a number, others as text.
+        number(out, "now_playing", entry.start <= now && now < entry.end ? "1" : "0");
+        if (i % 2)
+            number(out, "has_archive", entry.end <= now ? "1" : "0", false);
+        else
+            text(out, "has_archive", entry.end <= now ? "1" : "0", false);
         out += '}';
     }
     out += "]}";

@@ -70,6 +70,11 @@ public:
     /// The short guide served for every channel from now on (in place of the fixed one),
     /// optionally a moment late (to let a test move on before the answer comes).
     void setGuide(const QList<GuideEntry> &entries, int delayMs = 0);
+    /// The archive guide ("get_simple_data_table") of a channel at `now`: two-hour
+    /// programmes from three days before the hour to six hours after it, titled
+    /// "Programme <n> · <stream id>" (n from 0, oldest first); those that have ended carry
+    /// `has_archive` 1, the others 0.
+    static QList<GuideEntry> archiveProgrammes(const QDateTime &now);
     /// How the detail answers are shaped from now on (Full at first).
     void setDetailShape(DetailShape shape);
     /// Picture addresses in the answers point at the provider's own "/pictures/" (see
@@ -106,6 +111,7 @@ private:
     QByteArray seriesInfo(int index) const;
     QByteArray shortEpg(const QString &streamId) const;
     QByteArray guide(const QString &streamId) const;
+    QByteArray archiveGuide(const QString &streamId) const;
     QByteArray picture(const QByteArray &name) const;
     QString name(const char *kind, int index) const;
     quint32 mix(quint32 a, quint32 b = 0) const;

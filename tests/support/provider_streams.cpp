@@ -210,12 +210,17 @@ ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &req
         if (!start.isValid() || request.arg("stream").isEmpty())
             return ProviderResponse::text("bad request", "text/plain", 400);
         start.setTimeZone(zone);
-        if (std::abs(start.secsTo(QDateTime::currentDateTimeUtc())) > 5 * 60)
-            return ProviderResponse::text("start is not on the provider's clock", "text/plain", 400);
         bool whole = false;
         const qint64 minutes = request.arg("duration").toLongLong(&whole);
         if (request.arg("duration").isEmpty())
             return ProviderResponse::text("bad request", "text/plain", 400);
+        // Besides "now", a past programme of the archive guide may be asked for: it
+        // starts on a whole hour within the guide's three days and runs its own two hours.
+        const qint64 ago = start.secsTo(QDateTime::currentDateTimeUtc());
+        const bool programme = whole && minutes == ProviderStreams::kArchiveProgrammeMinutes && start.time().minute() == 0
+                               && ago > 0 && ago <= 3 * 24 * 3600;
+        if (std::abs(ago) > 5 * 60 && !programme)
+            return ProviderResponse::text("start is not on the provider's clock", "text/plain", 400);
         if (missing(request.arg("stream")))
             return ProviderResponse::notFound();
         {

@@ -23,6 +23,8 @@ public:
     static constexpr int kShortLiveSeconds = 2;
     static constexpr int kMovieSeconds = 6;
     static constexpr int kEpisodeSeconds = 2;
+    /// The length of every programme of the test provider's archive guide.
+    static constexpr qint64 kArchiveProgrammeMinutes = 120;
 
     ProviderStreams(TestProvider &provider, QString username = QStringLiteral("viewer"),
                     QString password = QStringLiteral("s3cret!pw"));

@@ -158,7 +158,8 @@ private Q_SLOTS:
 
         app.router().replace(QStringLiteral("live"));
         QCOMPARE(stackDepth(app), 2);
-        QCOMPARE(currentScreen(app)->property("routeName").toString(), QStringLiteral("live"));
+        // The live TV screen itself, no longer a stand-in.
+        QCOMPARE(currentScreen(app)->objectName(), QStringLiteral("livesScreen"));
 
         app.router().push(QStringLiteral("movies-details"),
                           QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}});

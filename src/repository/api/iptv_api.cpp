@@ -384,8 +384,18 @@ QFuture<std::optional<SerieDetails>> IpTvApi::getSerieDetails(const QString &ser
 
 QFuture<QList<EpgModel>> IpTvApi::getEPGbyStreamId(const QString &streamId)
 {
-    return request(QStringLiteral("get_short_epg"), QStringLiteral("stream_id"), streamId, {})
-        .then(this, [](const ListAnswer &answer) {
+    return guide(QStringLiteral("get_short_epg"), streamId, "EPG");
+}
+
+QFuture<QList<EpgModel>> IpTvApi::getArchiveByStreamId(const QString &streamId)
+{
+    return guide(QStringLiteral("get_simple_data_table"), streamId, "ARCHIVE EPG");
+}
+
+QFuture<QList<EpgModel>> IpTvApi::guide(const QString &action, const QString &streamId, const char *what)
+{
+    return request(action, QStringLiteral("stream_id"), streamId, {})
+        .then(this, [what = QString::fromLatin1(what)](const ListAnswer &answer) {
             QList<EpgModel> out;
             if (!answer.ok)
                 return out; // the guide fails silently: the card simply shows nothing
@@ -403,8 +413,9 @@ QFuture<QList<EpgModel>> IpTvApi::getEPGbyStreamId(const QString &streamId)
                         return QList<EpgModel>();
                     out.append(EpgModel::fromJson(entry.get_object().value_unsafe()));
                 }
-                qCDebug(lcApi).noquote() << "EPG length: " + QString::number(out.size());
-                qCDebug(lcApi).noquote() << "EPG List: " + QString::fromStdString(simdjson::minify(listings));
+                qCDebug(lcApi).noquote() << what + QStringLiteral(" length: ") + QString::number(out.size());
+                if (what == QLatin1String("EPG"))
+                    qCDebug(lcApi).noquote() << "EPG List: " + QString::fromStdString(simdjson::minify(listings));
             } catch (const std::exception &) {
                 return QList<EpgModel>();
             }

@@ -72,6 +72,9 @@ public:
     QFuture<std::optional<MovieDetail>> getMovieDetails(const QString &streamId);
     QFuture<std::optional<SerieDetails>> getSerieDetails(const QString &seriesId);
     QFuture<QList<EpgModel>> getEPGbyStreamId(const QString &streamId);
+    /// The channel's guide over the days its archive keeps ("get_simple_data_table"),
+    /// past programmes included, each with its `has_archive` flag; empty on any failure.
+    QFuture<QList<EpgModel>> getArchiveByStreamId(const QString &streamId);
 
     /// A category list, or none when the request or the reading failed (unlike
     /// getCategories, which gives an empty list for both).
@@ -101,6 +104,8 @@ private:
     QFuture<ListAnswer> request(const QString &action, const QString &extraKey, const QString &extraValue,
                                 const std::function<void(const ListAnswer &)> &onAnswer);
     template <class R> QFuture<std::optional<QList<R>>> list(const QString &action);
+    /// The `epg_listings` of a guide answer ("What" names it in the debug lines).
+    QFuture<QList<EpgModel>> guide(const QString &action, const QString &streamId, const char *what);
 
     ActiveAccountSource m_account;
     // Requests run on a network thread of their own: a list of 100 MB arrives

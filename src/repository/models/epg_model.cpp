@@ -2,7 +2,7 @@
 
 namespace {
 using Field = reading::FlatField<EpgModel>;
-const std::array<Field, 10> kFields{{
+const std::array<Field, 11> kFields{{
     {"id", nullptr, &EpgModel::id, reading::Rule::TextForm},
     {"epg_id", nullptr, &EpgModel::epgId, reading::Rule::TextForm},
     {"title", nullptr, &EpgModel::title, reading::Rule::TextForm},
@@ -13,6 +13,7 @@ const std::array<Field, 10> kFields{{
     {"channel_id", nullptr, &EpgModel::channelId, reading::Rule::TextForm},
     {"start_timestamp", nullptr, &EpgModel::startTimestamp, reading::Rule::TextForm},
     {"stop_timestamp", nullptr, &EpgModel::stopTimestamp, reading::Rule::TextForm},
+    {"has_archive", nullptr, &EpgModel::hasArchive, reading::Rule::TextForm},
 }};
 } // namespace
 

@@ -15,6 +15,10 @@ struct EpgModel {
     QString channelId;
     QString startTimestamp;
     QString stopTimestamp;
+    /// "1" when the provider keeps this programme in the channel's archive (archive guide only).
+    QString hasArchive;
+
+    bool archived() const { return hasArchive == QLatin1String("1"); }
 
     static EpgModel fromJson(const QVariantMap &row);
     static EpgModel fromJson(simdjson::ondemand::object object);

@@ -25,7 +25,6 @@ FocusScope {
     readonly property alias posterGrid: grid
     property bool firstFrameSeen: false
     property int openedRow: -1
-    property int pendingCategory: -1
 
     function showFirstFrame() {
         if (page.firstFrameSeen)
@@ -33,14 +32,6 @@ FocusScope {
         page.firstFrameSeen = true;
         page.vm.start();
         categories.focusFirst();
-    }
-    function chooseCategory(row: int) {
-        if (page.vm.needsCode(row)) {
-            page.pendingCategory = row;
-            parental.open();
-            return;
-        }
-        page.vm.openCategory(row);
     }
     function openTile(row: int) {
         page.openedRow = row;
@@ -59,9 +50,6 @@ FocusScope {
     TextHolder {
         id: searchTxt
     }
-    TextHolder {
-        id: searchCatyTxt
-    }
 
     Rectangle {
         anchors.fill: parent
@@ -78,114 +66,17 @@ FocusScope {
         data: [page.bar]
     }
 
-    // The search entry (or the filter field) and the fixed entries stay above the
-    // categories, which scroll beneath them.
-    Column {
-        id: head
-
-        readonly property Item firstEntry: fixedEntries.count > 0 ? fixedEntries.itemAt(0) : null
-
-        anchors.top: barSlot.bottom
-        anchors.left: parent.left
-        width: categories.width
-        opacity: categories.opacity
-        Loader {
-            width: parent.width
-            sourceComponent: page.column.searching ? filterField : searchEntry
-        }
-        Repeater {
-            id: fixedEntries
-
-            model: page.vm.fixedEntries
-            delegate: fixedEntry
-        }
-    }
-    Component {
-        id: fixedEntry
-
-        CardLiveItem {
-            required property int index
-            required property string modelData
-
-            objectName: "fixed_" + modelData
-            width: head.width
-            title: qsTrId(modelData)
-            isSelected: page.column.selectedItem === index + 1
-            onTap: page.vm.chooseItem(index + 1)
-            onFocusChange: hasFocus => page.column.catyFocus = hasFocus
-        }
-    }
-
-    ListView {
+    CategoryColumnView {
         id: categories
 
-        objectName: "categoryColumn"
-        function focusFirst() {
-            if (head.firstEntry)
-                head.firstEntry.forceActiveFocus();
-        }
-
-        anchors.top: head.bottom
+        anchors.top: barSlot.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
         width: Math.min(page.width * 0.28, 300)
-        clip: true
-        opacity: page.column.catyFocus ? 1 : 0.5
-        model: page.column.categories
-        boundsBehavior: Flickable.StopAtBounds
-        keyNavigationEnabled: false
-        ScrollBar.vertical: ScrollBar {
-            policy: ScrollBar.AlwaysOn
-        }
-        delegate: CardLiveItem {
-            id: entry
-
-            required property int index
-            required property int number
-
-            objectName: "category_" + index
-            width: categories.width
-            // A hidden category takes no room and never takes the focus.
-            visible: entry.number > 0
-            height: entry.visible ? implicitHeight : 0
-            title: page.column.labelAt(entry.index)
-            showIcon: page.vm.needsCode(entry.index)
-            icon: "qrc:/Tavolin/assets/images/ic_lock.svg"
-            isSelected: page.column.selectedItem < 0 && page.column.selectedCaty === entry.index
-            onTap: page.chooseCategory(entry.index)
-            onFocusChange: hasFocus => page.column.catyFocus = hasFocus
-            onActiveFocusChanged: {
-                if (entry.activeFocus)
-                    categories.positionViewAtIndex(entry.index, ListView.Contain);
-            }
-        }
-    }
-
-    Component {
-        id: searchEntry
-
-        CardLiveItem {
-            objectName: "searchEntry"
-            title: qsTrId("search_1")
-            showIcon: true
-            icon: "qrc:/Tavolin/assets/images/ic_search.svg"
-            onTap: page.column.openSearch()
-            onFocusChange: hasFocus => page.column.catyFocus = hasFocus
-        }
-    }
-    Component {
-        id: filterField
-
-        CardSearchCaty {
-            controller: searchCatyTxt
-            onChanged: text => page.column.filter = text
-            onClear: {
-                searchCatyTxt.clear();
-                page.column.clearSearch();
-                categories.focusFirst();
-            }
-            Component.onCompleted: field.forceActiveFocus()
-        }
+        column: page.column
+        fixedEntries: page.vm.fixedEntries
+        onItemChosen: item => page.vm.chooseItem(item)
+        onCategoryChosen: row => page.vm.openCategory(row)
     }
 
     GridView {
@@ -233,22 +124,6 @@ FocusScope {
                     page.column.catyFocus = false;
                 }
             }
-        }
-    }
-
-    DialogParental {
-        id: parental
-
-        onAnswered: ok => {
-            if (ok && page.pendingCategory >= 0)
-                page.vm.openCategory(page.pendingCategory);
-        }
-        // However the dialog ends, the focus goes back to the category it was asked for.
-        onClosed: {
-            const entry = categories.itemAtIndex(page.pendingCategory);
-            page.pendingCategory = -1;
-            if (entry)
-                entry.forceActiveFocus();
         }
     }
 

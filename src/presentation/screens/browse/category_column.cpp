@@ -14,6 +14,12 @@ CategoryColumn::CategoryColumn(QObject *parent)
 
 void CategoryColumn::setCategories(const QList<CategoryModel> &list) { m_list->setRecords(list); }
 
+void CategoryColumn::setPlain(bool plain)
+{
+    m_plain = plain;
+    m_shown->setSkipKey(plain ? QString() : QStringLiteral("is_hide"));
+}
+
 void CategoryColumn::setFilter(const QString &text)
 {
     const QString lowered = text.toLower();
@@ -81,7 +87,7 @@ std::optional<CategoryModel> CategoryColumn::categoryAt(int row) const
 bool CategoryColumn::lockedAt(int row) const
 {
     const auto category = categoryAt(row);
-    return category && category->locked();
+    return !m_plain && category && category->locked();
 }
 
 QString CategoryColumn::categoryIdAt(int row) const
@@ -95,6 +101,8 @@ QString CategoryColumn::labelAt(int row) const
     const auto category = categoryAt(row);
     if (!category)
         return QString();
+    if (m_plain)
+        return category->categoryName;
     return QString::number(m_shown->numberAt(row)) + u' ' + category->categoryName;
 }
 

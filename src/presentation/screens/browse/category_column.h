@@ -35,11 +35,17 @@ class CategoryColumn : public QObject {
     /// The column is the active one (drawn fully opaque; the other column is dimmed).
     Q_PROPERTY(bool catyFocus READ catyFocus WRITE setCatyFocus NOTIFY catyFocusChanged FINAL)
     Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
+    /// Every category listed by its name alone and opened at once: no numbers, no
+    /// lock, nothing hidden (the catch-up column).
+    Q_PROPERTY(bool plain READ plain CONSTANT FINAL)
 public:
     explicit CategoryColumn(QObject *parent = nullptr);
 
     /// Shows this section's categories; the choice stays with its category.
     void setCategories(const QList<CategoryModel> &list);
+    bool plain() const { return m_plain; }
+    /// Before the first categories: the column ignores the lock and hide flags.
+    void setPlain(bool plain);
     const QList<CategoryModel> &allCategories() const { return m_list->records(); }
 
     NumberedFilterModel *categories() const { return m_shown; }
@@ -88,4 +94,5 @@ private:
     QString m_selectedId;
     int m_selectedCaty = -1;
     bool m_catyFocus = true;
+    bool m_plain = false;
 };

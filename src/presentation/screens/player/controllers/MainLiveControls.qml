@@ -13,6 +13,10 @@ FocusScope {
     required property var channel
     readonly property LiveControlsModel model: overlayModel
     readonly property alias tracks: trackOptions
+    // Inside a browsing screen the channel lists keep the focus: the overlay then moves
+    // it to its own buttons only while it already holds it.
+    property bool holdsKeys: true
+    readonly property bool mayTakeFocus: controls.holdsKeys || controls.activeFocus
 
     signal fullScreen()
 
@@ -32,9 +36,13 @@ FocusScope {
         kind: LiveControlsModel.Preview
         player: controls.player
         channel: controls.channel
-        onFocusPlayRequested: controls.focusPlay()
+        onFocusPlayRequested: {
+            if (controls.mayTakeFocus)
+                controls.focusPlay();
+        }
         onControlsVisibleChanged: {
-            if (!overlayModel.controlsVisible && controls.enabled && !trackOptions.choosing && !keyFocus.activeFocus)
+            if (!overlayModel.controlsVisible && controls.enabled && !trackOptions.choosing && !keyFocus.activeFocus
+                    && controls.mayTakeFocus)
                 keyFocus.forceActiveFocus();
         }
     }

@@ -1,0 +1,315 @@
+// Not bound: on Qt 6.4 a bound component handed to a Loader or a view is refused ("outside its creation context").
+import QtQuick
+import QtQuick.Controls
+import Tavolin
+
+// Catch-up: the categories with archived channels, their channels, and a preview
+// that plays the chosen channel's archive. Under it, the channel's past
+// programmes: choosing one plays it from its start.
+FocusScope {
+    id: screen
+
+    property CatchupCubit catchup: App.catchup
+    property LiveLocale liveLocale: App.liveLocale
+    property AuthLocale accounts: App.accounts
+    property FavoritesCubit favorites: App.favorites
+    property SettingsCubit settings: App.settings
+    property IpTvApi iptv: App.iptv
+    // Hardware decoding where it is safe; tests and benchmarks decode in software.
+    property bool hardwareDecoding: true
+    property bool firstFrameSeen: false
+    readonly property CatchUpViewModel viewModel: vm
+    readonly property PlayerController player: previewPlayer
+
+    // A screen closed before its first frame came (back pressed at once) starts
+    // nothing and leaves the focus to the screen beneath.
+    readonly property bool leaving: screen.StackView.view !== null
+                                    && (screen.StackView.status === StackView.Deactivating
+                                        || screen.StackView.status === StackView.Inactive)
+
+    function showFirstFrame() {
+        if (screen.firstFrameSeen || screen.leaving)
+            return;
+        screen.firstFrameSeen = true;
+        categories.focusFirst();
+    }
+    function restoreFocus() {
+        const row = vm.selectedRow;
+        if (row < 0 || row >= channels.count)
+            return;
+        channels.currentIndex = row;
+        channels.positionViewAtIndex(row, ListView.Contain);
+        if (channels.currentItem)
+            channels.currentItem.forceActiveFocus();
+    }
+
+    objectName: "catchUpScreen"
+    Component.onDestruction: vm.closing()
+    StackView.onActivated: screen.restoreFocus()
+    StackView.onRemoved: vm.closing()
+
+    PlayerController {
+        id: previewPlayer
+
+        hardwareDecoding: screen.hardwareDecoding
+    }
+    CatchUpViewModel {
+        id: vm
+
+        catchup: screen.catchup
+        liveLocale: screen.liveLocale
+        accounts: screen.accounts
+        favorites: screen.favorites
+        iptv: screen.iptv
+        player: previewPlayer
+        router: AppRouter
+    }
+    Binding {
+        target: vm.archive
+        property: "is12H"
+        value: screen.settings ? screen.settings.is12H : false
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    AppBarCatchUp {
+        id: bar
+
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: Theme.appBarHeight
+        catchup: screen.catchup
+    }
+
+    CategoryColumnView {
+        id: categories
+
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        width: Math.min(screen.width * 0.25, 300)
+        column: vm.column
+        searchable: false
+        reportsFocus: false
+        list.spacing: 10
+        onCategoryChosen: row => vm.openCategory(row)
+    }
+
+    ListView {
+        id: channels
+
+        objectName: "channelColumn"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: categories.right
+        width: categories.width
+        clip: true
+        visible: vm.loaded
+        model: vm.channels
+        keyNavigationEnabled: false
+        highlightMoveDuration: 0
+        reuseItems: true
+        cacheBuffer: 98
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            policy: ScrollBar.AlwaysOn
+        }
+        delegate: FocusScope {
+            id: row
+
+            required property int index
+            required property var name
+            required property var stream_icon
+
+            width: ListView.view.width
+            height: 49
+
+            CardLiveItem {
+                objectName: "channel_" + row.index
+                width: row.width
+                height: 48
+                focus: true
+                title: row.name ? row.name : ""
+                imageUrl: row.stream_icon ? row.stream_icon : ""
+                showLogo: true
+                // The very record in the preview, not merely one with the same number.
+                isSelected: row.index === vm.selectedRow
+                onTap: vm.chooseChannel(row.index)
+                onActiveFocusChanged: {
+                    if (activeFocus) {
+                        channels.currentIndex = row.index;
+                        channels.positionViewAtIndex(row.index, ListView.Contain);
+                    }
+                }
+            }
+            Rectangle {
+                y: 48
+                width: row.width
+                height: 1
+                color: Qt.rgba(1, 1, 1, 0.12)
+            }
+        }
+    }
+
+    Item {
+        id: preview
+
+        objectName: "previewColumn"
+        anchors.top: bar.bottom
+        anchors.bottom: parent.bottom
+        anchors.left: channels.right
+        anchors.leftMargin: 10
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        visible: vm.hasSelection
+
+        Rectangle {
+            id: stage
+
+            anchors.top: parent.top
+            anchors.topMargin: 10
+            width: parent.width
+            height: screen.height / 2
+            color: "black"
+
+            VideoItem {
+                objectName: "previewVideo"
+                anchors.fill: parent
+                controller: previewPlayer
+                aspectRatio: 16 / 9
+                preview: true
+            }
+            // The overlay comes in over a few frames once there is something to preview,
+            // so making the screen never holds the UI thread for it.
+            Loader {
+                anchors.fill: parent
+                asynchronous: true
+                active: vm.hasSelection
+                sourceComponent: Component {
+                    MainLiveControls {
+                        id: overlay
+
+                        objectName: "previewControls"
+                        player: previewPlayer
+                        channel: vm.selectedChannel
+                        holdsKeys: false
+                        onFullScreen: vm.openFullScreen()
+                        Component.onCompleted: overlay.model.start()
+                    }
+                }
+            }
+        }
+        Item {
+            id: nameRow
+
+            anchors.top: stage.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 48
+
+            Text {
+                objectName: "previewName"
+                anchors.left: parent.left
+                anchors.right: favourite.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: vm.selectedName
+                elide: Text.ElideRight
+                color: Theme.textColor
+                font: Theme.titleMedium
+            }
+            ControlIconButton {
+                id: favourite
+
+                objectName: "favouriteButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                icon: vm.isFavourite ? "qrc:/Tavolin/assets/images/ic_heart_filled.svg"
+                                     : "qrc:/Tavolin/assets/images/ic_heart.svg"
+                onTap: vm.toggleFavourite()
+            }
+        }
+
+        // The channel's past programmes, newest first.
+        Rectangle {
+            anchors.top: nameRow.bottom
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 10
+            anchors.left: parent.left
+            anchors.right: parent.right
+            color: Theme.panelBackground
+            radius: 8
+
+            Text {
+                id: archiveTitle
+
+                x: 12
+                y: 8
+                text: qsTrId("past_programmes")
+                color: Theme.textColor
+                font: Theme.headlineSmall
+            }
+            BusyIndicator {
+                objectName: "archiveLoading"
+                anchors.centerIn: parent
+                width: 32
+                height: 32
+                running: vm.archive.loading
+                visible: vm.archive.loading
+            }
+            Text {
+                objectName: "archiveEmpty"
+                anchors.centerIn: parent
+                visible: !vm.archive.loading && vm.archive.count === 0
+                text: qsTrId("archive_empty")
+                color: Theme.textMuted
+                font: Theme.bodyMedium
+            }
+            ListView {
+                id: programmes
+
+                objectName: "archiveList"
+                anchors.top: archiveTitle.bottom
+                anchors.topMargin: 6
+                anchors.bottom: parent.bottom
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.margins: 6
+                clip: true
+                model: vm.archive
+                keyNavigationEnabled: false
+                highlightMoveDuration: 0
+                boundsBehavior: Flickable.StopAtBounds
+                delegate: CardLiveItem {
+                    id: programme
+
+                    required property int index
+                    required property string heading
+                    required property string when
+
+                    objectName: "programme_" + index
+                    width: programmes.width
+                    height: 40
+                    title: programme.when + "  " + programme.heading
+                    isSelected: programme.index === vm.programmeRow
+                    onTap: vm.chooseProgramme(programme.index)
+                    onActiveFocusChanged: {
+                        if (programme.activeFocus)
+                            programmes.positionViewAtIndex(programme.index, ListView.Contain);
+                    }
+                }
+            }
+        }
+    }
+
+    Connections {
+        target: screen.Window.window
+        enabled: !screen.firstFrameSeen
+        function onAfterAnimating() {
+            Qt.callLater(screen.showFirstFrame);
+        }
+    }
+}

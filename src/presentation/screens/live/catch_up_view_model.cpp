@@ -1,0 +1,103 @@
+#include "presentation/screens/live/catch_up_view_model.h"
+
+#include "helpers/logging.h"
+#include "logic/cubits/catchup/catchup_cubit.h"
+#include "player/player_controller.h"
+#include "presentation/screens/holder_slot.h"
+#include "repository/api/iptv_api.h"
+#include "repository/locale/live_locale.h"
+
+CatchUpViewModel::CatchUpViewModel(QObject *parent)
+    : LiveBrowseViewModel(parent)
+    , m_archive(new ArchiveGuide(this))
+{
+    column()->setPlain(true);
+    connect(this, &LiveBrowseViewModel::selectionChanged, this, [this] {
+        m_archive->setStreamId(selectedStreamId());
+    });
+}
+
+CatchupCubit *CatchUpViewModel::catchup() const { return m_catchup; }
+IpTvApi *CatchUpViewModel::iptv() const { return m_iptv; }
+
+void CatchUpViewModel::setCatchup(CatchupCubit *catchup)
+{
+    if (!viewmodel::swapHolder(this, m_catchup, catchup))
+        return;
+    // The bar's refresh and a cleared catalogue redraw the column.
+    if (m_catchup)
+        connect(m_catchup, &CatchupCubit::stateChanged, this, &CatchUpViewModel::readCategories);
+    readCategories();
+    Q_EMIT dependenciesChanged();
+}
+
+void CatchUpViewModel::setIptv(IpTvApi *api)
+{
+    if (api == m_iptv)
+        return;
+    m_iptv = api;
+    m_archive->setApi(api);
+    Q_EMIT dependenciesChanged();
+}
+
+void CatchUpViewModel::readCategories()
+{
+    column()->setCategories(m_catchup ? m_catchup->state().categories : QList<CategoryModel>{});
+}
+
+void CatchUpViewModel::openCategory(int row)
+{
+    const auto category = column()->categoryAt(row);
+    if (!category)
+        return;
+    column()->selectCategory(category->categoryId);
+    if (liveLocale())
+        load(liveLocale()->getCatchUpByCaty(category->categoryId), false);
+}
+
+void CatchUpViewModel::startPreview(int index)
+{
+    if (index < 0 || index >= playingList().size())
+        return;
+    setProgrammeRow(-1);
+    const ChannelLive channel = playingList().at(index);
+    const QDateTime at = now();
+    withAccount([this, channel, at](const StreamAccount &account) {
+        play(StreamAddresses::timeShift(account, channel.streamId.value_or(QString()),
+                                        channel.tvArchiveDuration.value_or(QString()), at),
+             account.password);
+    });
+}
+
+void CatchUpViewModel::chooseProgramme(int row)
+{
+    const auto programme = m_archive->programmeAt(row);
+    if (!programme || !hasSelection() || fullScreenOpen() || isClosed())
+        return;
+    setProgrammeRow(row);
+    const QString streamId = selectedStreamId();
+    withAccount([this, streamId, programme](const StreamAccount &account) {
+        play(StreamAddresses::timeShiftAt(account, streamId, programme->start, programme->minutes()),
+             account.password);
+    });
+}
+
+void CatchUpViewModel::play(const QString &address, const QString &password)
+{
+    qCDebug(lcUi).noquote() << "LOAD VIDEO: " + StreamAddresses::masked(address, password);
+    if (!player())
+        return;
+    player()->stop();
+    player()->setSecret(password);
+    player()->openAddress(address);
+    player()->play();
+    Q_EMIT previewStarted();
+}
+
+void CatchUpViewModel::setProgrammeRow(int row)
+{
+    if (row == m_programmeRow)
+        return;
+    m_programmeRow = row;
+    Q_EMIT programmeRowChanged();
+}

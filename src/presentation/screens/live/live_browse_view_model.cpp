@@ -1,0 +1,283 @@
+#include "presentation/screens/live/live_browse_view_model.h"
+
+#include "helpers/app_router.h"
+#include "helpers/logging.h"
+#include "logic/cubits/favorites/favorites_cubit.h"
+#include "player/player_controller.h"
+#include "presentation/screens/holder_slot.h"
+#include "repository/locale/auth_locale.h"
+#include "repository/locale/live_locale.h"
+#include "repository/models/video_live_model.h"
+
+#include <QJSValue>
+#include <algorithm>
+
+namespace {
+
+// The page hands back [position, ChannelLive]; through QML the record may arrive
+// as a value of its own type or read into a map.
+std::optional<std::pair<int, ChannelLive>> handedBack(const QVariant &result)
+{
+    QVariant plain = result;
+    if (plain.metaType() == QMetaType::fromType<QJSValue>())
+        plain = plain.value<QJSValue>().toVariant();
+    const QVariantList pair = plain.toList();
+    if (pair.size() < 2)
+        return std::nullopt;
+    bool ok = false;
+    const int position = pair.at(0).toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    QVariant channel = pair.at(1);
+    if (channel.metaType() == QMetaType::fromType<QJSValue>())
+        channel = channel.value<QJSValue>().toVariant();
+    const ChannelLive live = routeArgument<ChannelLive>(channel);
+    return std::make_pair(position, live);
+}
+
+} // namespace
+
+LiveBrowseViewModel::LiveBrowseViewModel(QObject *parent)
+    : QObject(parent)
+    , m_column(new CategoryColumn(this))
+    , m_channels(new RecordList<ChannelLive>(this))
+{
+}
+
+LiveBrowseViewModel::~LiveBrowseViewModel() = default;
+
+LiveLocale *LiveBrowseViewModel::liveLocale() const { return m_liveLocale; }
+AuthLocale *LiveBrowseViewModel::accounts() const { return m_accounts; }
+FavoritesCubit *LiveBrowseViewModel::favorites() const { return m_favorites; }
+PlayerController *LiveBrowseViewModel::player() const { return m_player; }
+AppRouter *LiveBrowseViewModel::router() const { return m_router; }
+
+void LiveBrowseViewModel::setLiveLocale(LiveLocale *store)
+{
+    if (store == m_liveLocale)
+        return;
+    m_liveLocale = store;
+    Q_EMIT dependenciesChanged();
+}
+
+void LiveBrowseViewModel::setAccounts(AuthLocale *accounts)
+{
+    if (accounts == m_accounts)
+        return;
+    m_accounts = accounts;
+    m_account.reset();
+    Q_EMIT dependenciesChanged();
+}
+
+void LiveBrowseViewModel::setFavorites(FavoritesCubit *favorites)
+{
+    if (!viewmodel::swapHolder(this, m_favorites, favorites))
+        return;
+    if (m_favorites)
+        connect(m_favorites, &FavoritesCubit::stateChanged, this, &LiveBrowseViewModel::favouriteChanged);
+    Q_EMIT dependenciesChanged();
+    Q_EMIT favouriteChanged();
+}
+
+void LiveBrowseViewModel::setPlayer(PlayerController *player)
+{
+    if (player == m_player)
+        return;
+    m_player = player;
+    Q_EMIT dependenciesChanged();
+}
+
+void LiveBrowseViewModel::setRouter(AppRouter *router)
+{
+    if (router == m_router)
+        return;
+    m_router = router;
+    Q_EMIT dependenciesChanged();
+}
+
+QString LiveBrowseViewModel::selectedStreamId() const
+{
+    return m_selected ? m_selected->streamId.value_or(QString()) : QString();
+}
+
+QString LiveBrowseViewModel::selectedName() const { return m_selected ? m_selected->name.value_or(QString()) : QString(); }
+
+QVariant LiveBrowseViewModel::selectedChannel() const { return QVariant::fromValue(m_selected.value_or(ChannelLive{})); }
+
+int LiveBrowseViewModel::selectedRow() const { return playsShownList() ? m_playIndex : -1; }
+
+bool LiveBrowseViewModel::isFavourite() const
+{
+    if (!m_selected || !m_favorites)
+        return false;
+    const QString id = selectedStreamId();
+    const QList<ChannelLive> &lives = m_favorites->state().favLives;
+    return std::any_of(lives.begin(), lives.end(),
+                       [&id](const ChannelLive &live) { return live.streamId.value_or(QString()) == id; });
+}
+
+QString LiveBrowseViewModel::titleAt(int row) const
+{
+    const QList<ChannelLive> &shown = shownChannels();
+    if (row < 0 || row >= shown.size())
+        return QString();
+    const std::optional<QString> &name = shown.at(row).name;
+    return name && !name->isEmpty() ? *name : qtTrId("channel") + QLatin1Char(' ') + QString::number(row);
+}
+
+void LiveBrowseViewModel::load(QFuture<QList<ChannelLive>> request, bool play)
+{
+    const quint64 ticket = ++m_loadTicket;
+    request.then(this, [this, ticket, play](const QList<ChannelLive> &list) {
+        if (ticket != m_loadTicket || m_closed)
+            return; // a later choice or search has been made, or the screen has gone
+        m_shownListId = m_nextListId++;
+        m_channels->setRecords(list);
+        setLoaded();
+        // Full screen is in front: what it hands back decides the preview, not this list.
+        if (!play || m_fullScreenOpen)
+            return;
+        if (list.isEmpty()) {
+            clearSelection();
+            stopPreview();
+            return;
+        }
+        select(list, m_shownListId, 0);
+        startPreview(0);
+    });
+}
+
+void LiveBrowseViewModel::withAccount(std::function<void(const StreamAccount &)> then)
+{
+    const quint64 ticket = ++m_accountTicket;
+    if (m_account) {
+        then(*m_account);
+        return;
+    }
+    if (!m_accounts)
+        return;
+    m_accounts->getUser().then(this, [this, ticket, then = std::move(then)](const std::optional<UserModel> &user) {
+        if (user)
+            m_account = StreamAccount::fromUser(*user);
+        if (ticket != m_accountTicket || m_closed || !user)
+            return;
+        then(*m_account);
+    });
+}
+
+void LiveBrowseViewModel::stopPreview()
+{
+    // A start still waiting for the account must not play after this.
+    ++m_accountTicket;
+    if (m_player)
+        m_player->stop();
+}
+
+void LiveBrowseViewModel::select(const QList<ChannelLive> &playList, qint64 listId, int index)
+{
+    m_playList = playList;
+    m_playListId = listId;
+    m_playIndex = index;
+    m_selected = playList.at(index);
+    Q_EMIT selectionChanged();
+    Q_EMIT favouriteChanged();
+}
+
+void LiveBrowseViewModel::clearSelection()
+{
+    m_playList.clear();
+    m_playListId = -1;
+    m_playIndex = -1;
+    m_selected.reset();
+    Q_EMIT selectionChanged();
+    Q_EMIT favouriteChanged();
+}
+
+void LiveBrowseViewModel::chooseChannel(int row)
+{
+    const QList<ChannelLive> &shown = shownChannels();
+    if (m_closed || m_fullScreenOpen || row < 0 || row >= shown.size())
+        return;
+    // The very record in the preview: same list, same place.
+    if (playsShownList() && row == m_playIndex) {
+        openFullScreen();
+        return;
+    }
+    m_column->setCatyFocus(false);
+    const bool sameList = playsShownList();
+    select(shown, m_shownListId, row);
+    if (sameList)
+        moveTo(row);
+    else
+        startPreview(row);
+}
+
+void LiveBrowseViewModel::openFullScreen()
+{
+    if (m_closed || m_fullScreenOpen || !m_selected || m_playList.isEmpty() || !m_router)
+        return;
+    qCDebug(lcUi).noquote() << "OPEN FULL VIDEO";
+    const VideoLiveModel argument{m_playIndex, m_playList, catchUpMode()};
+    QPointer<LiveBrowseViewModel> self(this);
+    const int id = m_router->push(QStringLiteral("full-live"), QVariant::fromValue(argument),
+                                  [self](const QVariant &result) {
+                                      if (self)
+                                          self->fullScreenClosed(result);
+                                  });
+    if (id < 0)
+        return; // the router is still bringing a page in: this press opens nothing
+    setFullScreenOpen(true);
+    stopPreview();
+}
+
+void LiveBrowseViewModel::fullScreenClosed(const QVariant &result)
+{
+    setFullScreenOpen(false);
+    if (m_closed)
+        return;
+    const auto back = handedBack(result);
+    // Without a result the preview stays stopped.
+    if (!back || back->first < 0 || back->first >= m_playList.size())
+        return;
+    // The page played the list it was given: the preview resumes in that list.
+    m_playIndex = back->first;
+    m_selected = back->second;
+    Q_EMIT selectionChanged();
+    Q_EMIT favouriteChanged();
+    startPreview(m_playIndex);
+}
+
+void LiveBrowseViewModel::toggleFavourite()
+{
+    if (!m_selected || !m_favorites)
+        return;
+    m_favorites->addLive(*m_selected, !isFavourite());
+}
+
+void LiveBrowseViewModel::closing()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    ++m_loadTicket;
+    ++m_accountTicket;
+    if (m_player)
+        m_player->dispose();
+}
+
+void LiveBrowseViewModel::setLoaded()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        Q_EMIT loadedChanged();
+    }
+    Q_EMIT channelsShown();
+}
+
+void LiveBrowseViewModel::setFullScreenOpen(bool open)
+{
+    if (open == m_fullScreenOpen)
+        return;
+    m_fullScreenOpen = open;
+    Q_EMIT fullScreenOpenChanged();
+}

@@ -1,0 +1,171 @@
+#pragma once
+// What the live TV and catch-up screens share: a category column, the channel
+// column of the latest request, the channel in the preview with its favourite
+// mark, and full screen with the channel handed back.
+#include "player/stream_addresses.h"
+#include "presentation/models/record_list_model.h"
+#include "presentation/screens/browse/category_column.h"
+#include "repository/models/channel_live.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+#include <optional>
+
+class AppRouter;
+class AuthLocale;
+class FavoritesCubit;
+class LiveLocale;
+class PlayerController;
+Q_MOC_INCLUDE("helpers/app_router.h")
+Q_MOC_INCLUDE("logic/cubits/favorites/favorites_cubit.h")
+Q_MOC_INCLUDE("player/player_controller.h")
+Q_MOC_INCLUDE("repository/locale/auth_locale.h")
+Q_MOC_INCLUDE("repository/locale/live_locale.h")
+
+/// @brief State of a screen that previews live channels (LivesScreen, CatchUpScreen).
+///
+/// The preview plays from the list a channel was chosen in, which is not always
+/// the list shown: a search or another category may have replaced the column
+/// since. That list and the preview's place in it are kept apart from the shown
+/// list, so the second OK on "the very same record" is decided by list and place
+/// (it still holds for the channel handed back from full screen), and full
+/// screen always opens what the preview plays, where it plays it.
+///
+/// Every load and every start carries a ticket: only the latest may show,
+/// select, open or play. Answers that come after the screen has closed do nothing.
+class LiveBrowseViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Use LivesViewModel or CatchUpViewModel")
+    Q_PROPERTY(LiveLocale *liveLocale READ liveLocale WRITE setLiveLocale NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(AuthLocale *accounts READ accounts WRITE setAccounts NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(FavoritesCubit *favorites READ favorites WRITE setFavorites NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(PlayerController *player READ player WRITE setPlayer NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(AppRouter *router READ router WRITE setRouter NOTIFY dependenciesChanged FINAL)
+
+    Q_PROPERTY(CategoryColumn *column READ column CONSTANT FINAL)
+    /// The channel column: the list of the latest request.
+    Q_PROPERTY(RecordListModel *channels READ channels CONSTANT FINAL)
+    /// A request has produced a list (until then the channel column stays empty).
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged FINAL)
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged FINAL)
+    /// Place of the previewed channel in the list it was chosen from; -1 for none.
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(QString selectedStreamId READ selectedStreamId NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(QString selectedName READ selectedName NOTIFY selectionChanged FINAL)
+    /// The previewed ChannelLive (an empty record for none).
+    Q_PROPERTY(QVariant selectedChannel READ selectedChannel NOTIFY selectionChanged FINAL)
+    /// The row of the channel column that holds the previewed record itself; -1 when
+    /// the column shows another list.
+    Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(bool isFavourite READ isFavourite NOTIFY favouriteChanged FINAL)
+    /// The full-screen page opened from here has not closed yet.
+    Q_PROPERTY(bool fullScreenOpen READ fullScreenOpen NOTIFY fullScreenOpenChanged FINAL)
+public:
+    ~LiveBrowseViewModel() override;
+
+    LiveLocale *liveLocale() const;
+    void setLiveLocale(LiveLocale *store);
+    AuthLocale *accounts() const;
+    void setAccounts(AuthLocale *accounts);
+    FavoritesCubit *favorites() const;
+    void setFavorites(FavoritesCubit *favorites);
+    PlayerController *player() const;
+    void setPlayer(PlayerController *player);
+    AppRouter *router() const;
+    void setRouter(AppRouter *router);
+
+    CategoryColumn *column() const { return m_column; }
+    RecordListModel *channels() const { return m_channels; }
+    const QList<ChannelLive> &shownChannels() const { return m_channels->records(); }
+    bool loaded() const { return m_loaded; }
+    bool hasSelection() const { return m_selected.has_value(); }
+    int selectedIndex() const { return m_selected ? m_playIndex : -1; }
+    QString selectedStreamId() const;
+    QString selectedName() const;
+    QVariant selectedChannel() const;
+    int selectedRow() const;
+    bool isFavourite() const;
+    bool fullScreenOpen() const { return m_fullScreenOpen; }
+    /// The list the preview plays from (the one full screen opens).
+    const QList<ChannelLive> &playingList() const { return m_playList; }
+
+    /// The channel entry's title: its name, or "channel", a blank and its place from 0.
+    Q_INVOKABLE QString titleAt(int row) const;
+    /// OK on the channel shown at `row`.
+    Q_INVOKABLE void chooseChannel(int row);
+    /// The overlay's full-screen button: opens what the preview plays.
+    Q_INVOKABLE void openFullScreen();
+    /// The favourite toggle of the previewed channel.
+    Q_INVOKABLE void toggleFavourite();
+    /// The screen is leaving: the preview player is let go and late answers do nothing.
+    Q_INVOKABLE void closing();
+    /// The full-screen page closed with this result ([position, ChannelLive], or nothing).
+    void fullScreenClosed(const QVariant &result);
+    bool isClosed() const { return m_closed; }
+
+Q_SIGNALS:
+    void dependenciesChanged();
+    void loadedChanged();
+    void selectionChanged();
+    void favouriteChanged();
+    void fullScreenOpenChanged();
+    /// The channel column now shows the answer of the latest request.
+    void channelsShown();
+    /// The preview was handed what to play (a playlist or one stream).
+    void previewStarted();
+
+protected:
+    explicit LiveBrowseViewModel(QObject *parent);
+
+    /// Catch-up pages play every entry time-shifted.
+    virtual bool catchUpMode() const = 0;
+    /// Starts the preview on playList()[index] (a new list or a new stream).
+    virtual void startPreview(int index) = 0;
+    /// Moves the preview to another entry of the list it already plays.
+    virtual void moveTo(int index) = 0;
+
+    /// Shows the answer of this request when no later request was made meanwhile;
+    /// with play, its first channel goes into the preview (none: the preview stops).
+    void load(QFuture<QList<ChannelLive>> request, bool play);
+    /// Reads the active account once per screen; `then` runs with it unless the screen
+    /// closed or a later read was asked for meanwhile.
+    void withAccount(std::function<void(const StreamAccount &)> then);
+    void stopPreview();
+    /// The previewed channel becomes `playList[index]`.
+    void select(const QList<ChannelLive> &playList, qint64 listId, int index);
+    void clearSelection();
+    qint64 shownListId() const { return m_shownListId; }
+    bool playsShownList() const { return m_selected && m_playListId == m_shownListId; }
+    const std::optional<ChannelLive> &selected() const { return m_selected; }
+    int playIndex() const { return m_playIndex; }
+
+private:
+    void setLoaded();
+    void setFullScreenOpen(bool open);
+
+    QPointer<LiveLocale> m_liveLocale;
+    QPointer<AuthLocale> m_accounts;
+    QPointer<FavoritesCubit> m_favorites;
+    QPointer<PlayerController> m_player;
+    QPointer<AppRouter> m_router;
+    CategoryColumn *m_column;
+    RecordList<ChannelLive> *m_channels;
+    bool m_loaded = false;
+    bool m_closed = false;
+    bool m_fullScreenOpen = false;
+    quint64 m_loadTicket = 0;
+    quint64 m_accountTicket = 0;
+    std::optional<StreamAccount> m_account;
+
+    // Every list the column shows gets a new id; the preview remembers the id of its own.
+    qint64 m_nextListId = 1;
+    qint64 m_shownListId = 0;
+    QList<ChannelLive> m_playList;
+    qint64 m_playListId = -1;
+    int m_playIndex = -1;
+    std::optional<ChannelLive> m_selected;
+};

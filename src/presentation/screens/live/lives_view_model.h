@@ -1,0 +1,73 @@
+#pragma once
+#include "presentation/screens/live/live_browse_view_model.h"
+
+#include <QStringList>
+
+class CatyBloc;
+class FavoriteLocale;
+class RecentLocale;
+class SettingsCubit;
+Q_MOC_INCLUDE("logic/blocs/categories/caty_bloc.h")
+Q_MOC_INCLUDE("logic/cubits/settings/settings_cubit.h")
+Q_MOC_INCLUDE("repository/locale/favorite_locale.h")
+Q_MOC_INCLUDE("repository/locale/recent_locale.h")
+
+/// @brief View-model of the live TV screen (LivesScreen, route "live").
+///
+/// The fixed entries "all", "recent_view" and "favourite" and the account's live
+/// categories; the channel search by name; a preview that plays the whole list a
+/// channel was chosen in as one playlist, so choosing another channel of it is a
+/// jump, not a new open.
+class LivesViewModel : public LiveBrowseViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(CatyBloc *caty READ caty WRITE setCaty NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(
+        FavoriteLocale *favoriteLocale READ favoriteLocale WRITE setFavoriteLocale NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(RecentLocale *recentLocale READ recentLocale WRITE setRecentLocale NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(SettingsCubit *settings READ settings WRITE setSettings NOTIFY dependenciesChanged FINAL)
+    /// The fixed entries under the search entry, as text keys, from position 1 on.
+    Q_PROPERTY(QStringList fixedEntries READ fixedEntries CONSTANT FINAL)
+public:
+    enum Item { All = 1, RecentView = 2, Favourite = 3 };
+    Q_ENUM(Item)
+
+    explicit LivesViewModel(QObject *parent = nullptr);
+
+    CatyBloc *caty() const;
+    void setCaty(CatyBloc *caty);
+    FavoriteLocale *favoriteLocale() const;
+    void setFavoriteLocale(FavoriteLocale *store);
+    RecentLocale *recentLocale() const;
+    void setRecentLocale(RecentLocale *store);
+    SettingsCubit *settings() const;
+    void setSettings(SettingsCubit *settings);
+    QStringList fixedEntries() const;
+
+    /// After the first frame: "all" with its first channel in the preview, when
+    /// the account has live categories.
+    Q_INVOKABLE void start();
+    /// A fixed entry chosen (1 "all", 2 "recent_view", 3 "favourite").
+    Q_INVOKABLE void chooseItem(int item);
+    /// The category shown at `row` asks for the parental code first.
+    Q_INVOKABLE bool needsCode(int row) const { return column()->lockedAt(row); }
+    /// Opens the category shown at `row` (once its code, if any, was given).
+    Q_INVOKABLE void openCategory(int row);
+    /// The bar's channel search, at every change of its text (empty when it closes).
+    Q_INVOKABLE void search(const QString &text);
+
+protected:
+    bool catchUpMode() const override { return false; }
+    void startPreview(int index) override;
+    void moveTo(int index) override;
+
+private:
+    void readCategories();
+    void markRecent(const ChannelLive &channel);
+
+    QPointer<CatyBloc> m_caty;
+    QPointer<FavoriteLocale> m_favoriteLocale;
+    QPointer<RecentLocale> m_recentLocale;
+    QPointer<SettingsCubit> m_settings;
+    bool m_building = false; // a playlist waits for the account: a jump would reach nothing
+};

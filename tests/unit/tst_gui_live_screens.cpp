@@ -1,0 +1,376 @@
+// The live TV and catch-up screens in a real window, the preview drawn through
+// OpenGL from the test provider's streams, driven by keys like a remote and by
+// the mouse, in English and in Arabic (mirrored). Full screen is reached through
+// the router, whose close hands the page's answer back to the screen.
+#include "app/my_app.h"
+#include "catalogue_fixture.h"
+#include "helpers/app_router.h"
+#include "live_player_fixture.h"
+#include "logic/blocs/categories/caty_bloc.h"
+#include "logic/cubits/catchup/catchup_cubit.h"
+#include "player/player_controller.h"
+#include "presentation/screens/live/catch_up_view_model.h"
+#include "presentation/screens/live/lives_view_model.h"
+#include "provider_catalogue.h"
+#include "qml_screen.h"
+#include "repository/api/iptv_api.h"
+#include "repository/locale/channels_locale.h"
+#include "repository/locale/recent_locale.h"
+#include "test_helpers.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+constexpr int kWait = 15000;
+
+CategoryModel category(const QString &id, const QString &name, const QString &flags = QString())
+{
+    CategoryModel c;
+    c.categoryId = id;
+    c.categoryName = name;
+    c.parentId = QStringLiteral("0");
+    c.parentalControl = flags.contains(u'l') ? QStringLiteral("1") : QStringLiteral("0");
+    c.isHide = flags.contains(u'h') ? QStringLiteral("1") : QStringLiteral("0");
+    return c;
+}
+
+QByteArray host(const QByteArray &screen)
+{
+    return R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1000; height: 600
+    property bool arabic: false
+    property CatyBloc catyHolder
+    property CatchupCubit catchupHolder
+    property LiveLocale liveStore
+    property FavoriteLocale favouriteStore
+    property RecentLocale recentStore
+    property AuthLocale accountStore
+    property SettingsCubit settingsHolder
+    property FavoritesCubit favouritesHolder
+    property IpTvApi api
+    KeyDispatcher { window: win }
+    )" + screen
+           + R"( {
+        objectName: "screen"
+        anchors.fill: parent
+        focus: true
+        LayoutMirroring.enabled: win.arabic
+        LayoutMirroring.childrenInherit: true
+        hardwareDecoding: false
+        liveLocale: win.liveStore
+        accounts: win.accountStore
+        favorites: win.favouritesHolder
+        settings: win.settingsHolder
+        iptv: win.api
+    }
+}
+)";
+}
+
+QString titleOf(QQuickItem *item) { return item ? item->property("title").toString() : QStringLiteral("<none>"); }
+QString textOf(QQuickItem *item) { return item ? item->property("text").toString() : QStringLiteral("<none>"); }
+bool selected(QQuickItem *item) { return item && item->property("isSelected").toBool(); }
+
+} // namespace
+
+class TstGuiLiveScreens : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_data;
+    std::unique_ptr<MyApp> m_app;
+    LivePlayerFixture m_fx;
+    std::unique_ptr<ChannelsLocale> m_categories;
+    std::unique_ptr<IpTvApi> m_iptv;
+    std::unique_ptr<CatyBloc> m_caty;
+    std::unique_ptr<CatchupCubit> m_catchup;
+    std::unique_ptr<RecentLocale> m_recent;
+    std::unique_ptr<ProviderCatalogue> m_catalogue;
+
+    // Channels 1..12: 1-6 in "Archived" (locked, with an archive), 7-12 in
+    // "Plain"; "Gone" is hidden; channel 5 (place 4) has no name.
+    void saveCatalogue(bool withCategories)
+    {
+        QList<ChannelLive> list = m_fx.channels(12, {4});
+        for (ChannelLive &c : list) {
+            const bool first = c.streamId.value_or(QString()).toInt() <= 6;
+            c.categoryId = first ? QStringLiteral("10") : QStringLiteral("20");
+            c.tvArchive = first ? QStringLiteral("1") : QStringLiteral("0");
+        }
+        awaitFuture(m_fx.lives->saveLiveByCaty(list));
+        QList<CategoryModel> categories;
+        if (withCategories)
+            categories = {category("10", "Archived", "l"), category("15", "Gone", "h"), category("20", "Plain")};
+        awaitFuture(m_categories->saveChannels(categories, "lives"));
+        awaitFuture(m_caty->add(InitialCatyEvent{}));
+        awaitFuture(m_catchup->initialCatchUp());
+        awaitFuture(m_recent->clearAllRecent());
+    }
+
+    std::unique_ptr<QmlScreen> show(const QByteArray &screen, bool arabic = false)
+    {
+        const auto object = [](QObject *o) { return QVariant::fromValue(o); };
+        QVariantMap properties{{"arabic", arabic},
+                               {"catyHolder", object(m_caty.get())},
+                               {"catchupHolder", object(m_catchup.get())},
+                               {"liveStore", object(m_fx.lives.get())},
+                               {"favouriteStore", object(m_fx.favouriteStore.get())},
+                               {"recentStore", object(m_recent.get())},
+                               {"accountStore", object(m_fx.accounts.get())},
+                               {"settingsHolder", object(m_fx.settings.get())},
+                               {"favouritesHolder", object(m_fx.favorites.get())},
+                               {"api", object(m_iptv.get())}};
+        QByteArray extra = screen == "LivesScreen"
+                               ? QByteArray("caty: win.catyHolder; favoriteLocale: win.favouriteStore; "
+                                            "recentLocale: win.recentStore")
+                               : QByteArray("catchup: win.catchupHolder");
+        QByteArray qml = host(screen);
+        qml.replace("iptv: win.api", "iptv: win.api\n        " + extra);
+        auto made = std::make_unique<QmlScreen>(qml, properties);
+        if (made->isReady())
+            playerOf(*made)->setAudioOutput(QStringLiteral("null"));
+        return made;
+    }
+
+    AppRouter &router() { return m_app->router(); }
+    // The full-screen page closes on `position` of the list it was opened with.
+    bool closeFullScreenOn(int position)
+    {
+        const auto argument = router().currentArgument().value<VideoLiveModel>();
+        return router().pop(QVariantList{position, QVariant::fromValue(argument.channels.value(position))});
+    }
+    static PlayerController *playerOf(QmlScreen &screen)
+    {
+        return screen.item("screen")->property("player").value<PlayerController *>();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        m_app = std::make_unique<MyApp>();
+        m_app->query().setIsTV(true);
+        m_app->query().setSize(1000, 600);
+        QVERIFY2(m_fx.setUp(), qPrintable(m_fx.error));
+        const StreamAccount account = m_fx.streams->account();
+        m_catalogue = std::make_unique<ProviderCatalogue>(CatalogueSize{}, account.username, account.password);
+        m_catalogue->install(m_fx.provider);
+        m_categories = std::make_unique<ChannelsLocale>(m_fx.db.get());
+        m_iptv = std::make_unique<IpTvApi>(activeAccountOf(m_fx.accounts.get()));
+        m_caty = std::make_unique<CatyBloc>(m_iptv.get(), m_categories.get());
+        m_catchup = std::make_unique<CatchupCubit>(m_fx.lives.get(), m_categories.get());
+        m_recent = std::make_unique<RecentLocale>(m_fx.db.get());
+    }
+    void init()
+    {
+        // Full screen opens over a screen of its own.
+        router().start();
+    }
+    void cleanupTestCase()
+    {
+        m_app.reset();
+    }
+
+    // No live categories: nothing chosen, the channel and preview columns stay empty.
+    void noCategories()
+    {
+        saveCatalogue(false);
+        auto screen = show("LivesScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("fixed_all"));
+        QTest::qWait(200);
+        QVERIFY(!selected(screen->item("fixed_all")));
+        QVERIFY(!screen->item("channelColumn")->isVisible());
+        QVERIFY(!screen->item("previewColumn")->isVisible());
+    }
+
+    // By keys, in English and mirrored in Arabic: the start on "all" with its first
+    // channel playing and marked; the numbering without the hidden category; a
+    // locked category cancelled; a category opened; another channel previewed,
+    // then opened full screen; back on another channel; the category filter.
+    void liveByKeys_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void liveByKeys()
+    {
+        QFETCH(bool, arabic);
+        saveCatalogue(true);
+        auto screen = show("LivesScreen", arabic);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        auto *vm = screen->item("screen")->property("viewModel").value<LivesViewModel *>();
+        QVERIFY(vm);
+        QSignalSpy frames(screen->object("previewVideo"), SIGNAL(firstFrameRendered()));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("fixed_all"));
+        QVERIFY(frames.wait(kWait));
+        QVERIFY(selected(screen->item("fixed_all")));
+        QTRY_VERIFY(selected(screen->item("channel_0")));
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 1"));
+        QCOMPARE(titleOf(screen->item("channel_4")), QStringLiteral("channel 4"));
+        QTRY_COMPARE(awaitFuture(m_recent->getRecentLives()).size(), 1);
+        QVERIFY(m_fx.liveRequests(QStringLiteral("1")) > 0);
+        // Mirrored in Arabic: the categories on the right, the preview on the left.
+        const qreal categoriesX = screen->item("categoryColumn")->mapToScene({0, 0}).x();
+        const qreal channelsX = screen->item("channelColumn")->mapToScene({0, 0}).x();
+        QCOMPARE(categoriesX > channelsX, arabic);
+
+        QQuickItem *archived = screen->item("category_0");
+        QQuickItem *gone = screen->item("category_1");
+        QQuickItem *plain = screen->item("category_2");
+        QVERIFY(archived && gone && plain);
+        QCOMPARE(titleOf(archived), QStringLiteral("1 Archived"));
+        QVERIFY(!gone->isVisible());
+        QCOMPARE(titleOf(plain), QStringLiteral("2 Plain"));
+        QVERIFY(archived->findChild<QQuickItem *>(QStringLiteral("trailingIcon"))->isVisible());
+
+        // Locked: the code dialog; cancelling it changes nothing.
+        QVERIFY(screen->choose(archived));
+        QTRY_VERIFY(screen->item("codeField") && screen->item("codeField")->isVisible());
+        screen->press(Qt::Key_Escape);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_0"));
+        QVERIFY(selected(screen->item("fixed_all")));
+        QCOMPARE(screen->item("channelColumn")->property("count").toInt(), 12);
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 1"));
+
+        QVERIFY(screen->choose(plain));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 7"));
+        QCOMPARE(screen->item("channelColumn")->property("count").toInt(), 6);
+        QVERIFY(selected(plain));
+        QVERIFY(!selected(screen->item("fixed_all")));
+        QCOMPARE(screen->item("categoryColumn")->opacity(), 1.0);
+
+        // Into the channel column: the categories dim. Another channel previews.
+        QQuickItem *second = nullptr;
+        QTRY_VERIFY((second = screen->item("channel_1")));
+        QVERIFY(screen->choose(second));
+        QCOMPARE(screen->item("categoryColumn")->opacity(), 0.5);
+        QCOMPARE(screen->item("channelColumn")->opacity(), 1.0);
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 8"));
+        QTRY_COMPARE(playerOf(*screen)->playlistIndex(), 1);
+        QVERIFY(selected(second));
+
+        // OK again on it: full screen on the category's list at that place.
+        const int depth = router().depth();
+        screen->press(Qt::Key_Return);
+        QTRY_COMPARE(router().currentName(), QStringLiteral("full-live"));
+        QCOMPARE(router().depth(), depth + 1);
+        QCOMPARE(router().currentArgument().value<VideoLiveModel>().index, 1);
+        QCOMPARE(router().currentArgument().value<VideoLiveModel>().channels.size(), 6);
+        QTRY_VERIFY(!playerOf(*screen)->playing());
+        QVERIFY(closeFullScreenOn(4));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 11"));
+        QTRY_COMPARE(playerOf(*screen)->playlistIndex(), 4);
+        QVERIFY(selected(screen->item("channel_4")));
+        QVERIFY(!selected(second));
+
+        // The filter: "pla" leaves Plain alone, numbered 1; clearing brings all back.
+        QVERIFY(screen->choose(screen->item("searchEntry")));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("categorySearch"));
+        screen->type(QStringLiteral("pla"));
+        QTRY_COMPARE(vm->column()->count(), 1);
+        QTRY_COMPARE(titleOf(screen->item("category_0")), QStringLiteral("1 Plain"));
+        QVERIFY(selected(screen->item("category_0")));
+        screen->click(screen->item("clearButton"));
+        QTRY_COMPARE(vm->column()->count(), 3);
+        QVERIFY(!screen->item("categorySearch"));
+        QCOMPARE(vm->column()->selectedCaty(), 2);
+    }
+
+    // The bar's channel search: nothing found leaves an empty column and the
+    // preview playing; the mouse chooses and a double click opens one page.
+    void searchAndMouse()
+    {
+        saveCatalogue(true);
+        auto screen = show("LivesScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QSignalSpy frames(screen->object("previewVideo"), SIGNAL(firstFrameRendered()));
+        QVERIFY(frames.wait(kWait));
+        QTRY_VERIFY(screen->item("channel_3"));
+
+        screen->click(screen->item("searchButton"));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("searchField"));
+        screen->type(QStringLiteral("zzz"));
+        QTRY_COMPARE(screen->item("channelColumn")->property("count").toInt(), 0);
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 1"));
+        QVERIFY(playerOf(*screen)->playing());
+        screen->click(screen->item("searchButton"));
+        QTRY_COMPARE(screen->item("channelColumn")->property("count").toInt(), 12);
+
+        QQuickItem *fourth = nullptr;
+        QTRY_VERIFY((fourth = screen->item("channel_3")));
+        screen->click(fourth);
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 4"));
+        const int depth = router().depth();
+        QTest::mouseDClick(screen->window(), Qt::LeftButton, Qt::NoModifier,
+                           fourth->mapToScene(QPointF(fourth->width() / 2, fourth->height() / 2)).toPoint());
+        QTRY_COMPARE(router().currentName(), QStringLiteral("full-live"));
+        QTest::qWait(100);
+        QCOMPARE(router().depth(), depth + 1);
+        QVERIFY(router().pop());
+    }
+
+    // Catch-up by keys and mouse: the categories with an archive (no numbers, no
+    // lock), a channel's archive in the preview, its past programmes, and one of
+    // them played from its start.
+    void catchUpByKeysAndMouse_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void catchUpByKeysAndMouse()
+    {
+        QFETCH(bool, arabic);
+        saveCatalogue(true);
+        const int before = int(m_fx.streams->timeShifts().size());
+        auto screen = show("CatchUpScreen", arabic);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_0"));
+        QCOMPARE(titleOf(screen->item("category_0")), QStringLiteral("Archived"));
+        QVERIFY(!screen->item("category_0")->findChild<QQuickItem *>(QStringLiteral("trailingIcon"))->isVisible());
+        QVERIFY(!screen->item("previewColumn")->isVisible());
+
+        screen->press(Qt::Key_Return);
+        QQuickItem *third = nullptr;
+        QTRY_VERIFY((third = screen->item("channel_2")));
+        QVERIFY(!screen->item("previewColumn")->isVisible());
+        QSignalSpy frames(screen->object("previewVideo"), SIGNAL(firstFrameRendered()));
+        QVERIFY(screen->choose(third));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 3"));
+        QVERIFY(frames.wait(kWait));
+        QVERIFY(m_fx.streams->timeShifts().size() > before);
+        QCOMPARE(m_fx.streams->timeShifts().last().stream, QStringLiteral("3"));
+        QVERIFY(selected(third));
+
+        QQuickItem *programme = nullptr;
+        QTRY_VERIFY((programme = screen->item("programme_1")));
+        QVERIFY(titleOf(programme).endsWith(QStringLiteral("· 3")));
+        auto *vm = screen->item("screen")->property("viewModel").value<CatchUpViewModel *>();
+        const QDateTime start = vm->archive()->programmeAt(1)->start;
+        QVERIFY(screen->choose(programme));
+        // The player may ask more than once for one stream: the last request counts.
+        QTRY_COMPARE(m_fx.streams->timeShifts().last().start, start);
+        QCOMPARE(m_fx.streams->timeShifts().last().durationMinutes, 120);
+        QVERIFY(selected(programme));
+
+        screen->click(screen->item("programme_0"));
+        QTRY_COMPARE(m_fx.streams->timeShifts().last().start, vm->archive()->programmeAt(0)->start);
+
+        // The channel itself again: full screen in catch-up mode.
+        screen->click(third);
+        QTRY_COMPARE(router().currentName(), QStringLiteral("full-live"));
+        QVERIFY(router().currentArgument().value<VideoLiveModel>().isCatchUp);
+        QVERIFY(closeFullScreenOn(5));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 6"));
+        QVERIFY(selected(screen->item("channel_5")));
+    }
+};
+
+QTEST_MAIN(TstGuiLiveScreens)
+#include "tst_gui_live_screens.moc"
