@@ -153,6 +153,8 @@ FocusScope {
             visible: seasonsVm.hasDetails && seasonsVm.selectedSeason !== ""
             clip: true
             spacing: 10
+            // Rows are made (and their pictures asked for) only as they come into view.
+            cacheBuffer: 0
             keyNavigationEnabled: false
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
