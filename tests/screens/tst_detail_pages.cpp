@@ -108,6 +108,10 @@ Window {
     property IpTvApi api
     property FavoritesCubit favs
     property RecentLocale recentStore
+    // Arabic: the layout mirrored.
+    property bool rtl: false
+    LayoutMirroring.enabled: win.rtl
+    LayoutMirroring.childrenInherit: true
     KeyDispatcher { window: win }
     StackView {
         id: stack
@@ -408,6 +412,29 @@ private Q_SLOTS:
         QTRY_COMPARE(awaitFuture(f.recent.getRecentSeries()).size(), 1);
         QCOMPARE(awaitFuture(f.recent.getRecentSeries()).first().seriesId, serie.seriesId);
         QTRY_COMPARE(screen.focused(), QStringLiteral("episode_1"));
+    }
+
+    // Mirrored (Arabic), the detail pages settle with the poster on the right of the facts
+    // and the seasons on the right of the episodes.
+    void mirroredPages()
+    {
+        DetailFixture f;
+        QVariantMap movie = f.properties(QVariant::fromValue(f.movie(0)));
+        movie.insert("rtl", true);
+        QmlScreen details(host("MovieContent", "favorites: win.favs"), movie);
+        QVERIFY2(details.isReady(), qPrintable(details.errors()));
+        QTRY_VERIFY(visible(details, "watchButton"));
+        QTRY_COMPARE(details.focused(), QStringLiteral("watchButton"));
+        const auto left = [](QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).x(); };
+        QVERIFY(left(details.item("posterRate")) > left(details.item("detailName")));
+
+        QVariantMap serie = f.properties(QVariant::fromValue(f.serie(1)));
+        serie.insert("rtl", true);
+        QmlScreen seasons(host("SerieSeasons"), serie);
+        QVERIFY2(seasons.isReady(), qPrintable(seasons.errors()));
+        QTRY_COMPARE(seasons.focused(), QStringLiteral("season_0"));
+        QTRY_VERIFY(visible(seasons, "episode_0"));
+        QVERIFY(left(seasons.item("season_0")) > left(seasons.item("episode_0")));
     }
 
     // Without details the seasons page says so.

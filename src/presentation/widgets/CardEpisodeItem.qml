@@ -91,6 +91,8 @@ CardBase {
             objectName: "episodeTitle"
             width: parent.width
             text: card.title
+            // Left, or right in a mirrored (Arabic) layout, whatever the text's own direction.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
             color: Theme.textColor
@@ -102,6 +104,7 @@ CardBase {
             objectName: "episodePlot"
             width: parent.width
             text: Format.detailValue(card.plot)
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight

@@ -81,6 +81,8 @@ FocusScope {
             visible: page.vm.hasDetails
 
             CardMovieImageRate {
+                id: posterRate
+
                 objectName: "posterRate"
                 imageUrl: page.vm.poster
                 rating: page.vm.rating
@@ -90,7 +92,8 @@ FocusScope {
             Flickable {
                 id: facts
 
-                width: parent.width - x
+                // Not from x: in a mirrored row x follows the width, and the two would chase each other.
+                width: parent.width - posterRate.width - parent.spacing
                 height: parent.height
                 contentHeight: column.height + 20
                 clip: true
@@ -106,6 +109,8 @@ FocusScope {
                         objectName: "detailName"
                         width: column.width
                         text: page.vm.name
+                        // Left, or right in a mirrored (Arabic) layout, whatever the name's own direction.
+                        horizontalAlignment: Text.AlignLeft
                         wrapMode: Text.Wrap
                         color: Theme.textColor
                         font.family: Theme.fontFamily

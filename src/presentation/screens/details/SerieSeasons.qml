@@ -153,8 +153,9 @@ FocusScope {
             visible: seasonsVm.hasDetails && seasonsVm.selectedSeason !== ""
             clip: true
             spacing: 10
-            // Rows are made (and their pictures asked for) only as they come into view.
-            cacheBuffer: 0
+            // One row is made ahead, so Down always finds the next episode; the others (and
+            // their pictures) only as they come into view.
+            cacheBuffer: QueryApp.height * 0.3 + 18
             keyNavigationEnabled: false
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
