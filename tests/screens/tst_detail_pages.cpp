@@ -334,7 +334,8 @@ private Q_SLOTS:
         QVERIFY(!visible(screen, "trailerButton"));
         QVERIFY(!visible(screen, "progressBar"));
 
-        QVERIFY(screen.choose(screen.item("favouriteButton")));
+        // By mouse this time.
+        screen.click(screen.item("favouriteButton"));
         QTRY_COMPARE(f.favourites.seriesCount(), 1);
 
         QVERIFY(screen.choose(screen.item("watchButton")));
