@@ -53,7 +53,7 @@ VideoSerieModel season()
         episodes << e;
     }
     VideoSerieModel model;
-    model.season = 1;
+    model.season = QStringLiteral("1");
     model.episodeIndex = 0;
     model.serieDetails.episodes = QList<SeasonEpisodes>{{QStringLiteral("1"), episodes}};
     return model;

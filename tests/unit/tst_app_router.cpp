@@ -28,7 +28,7 @@ VideoLiveModel playlist(int channels)
     return model;
 }
 
-VideoSerieModel episodes(int season)
+VideoSerieModel episodes(const QString &season)
 {
     VideoSerieModel model;
     model.season = season;
@@ -408,9 +408,9 @@ private Q_SLOTS:
         QCOMPARE(router.currentPath(), QStringLiteral("/series-episode"));
 
         // With a record the player opens and stays.
-        router.push(QStringLiteral("full-serie"), QVariant::fromValue(episodes(2)));
+        router.push(QStringLiteral("full-serie"), QVariant::fromValue(episodes(QStringLiteral("S02"))));
         QCOMPARE(lastComponent(pushed), QStringLiteral("FullVideoSeriePage.qml"));
-        QCOMPARE(routeArgument<VideoSerieModel>(router.currentArgument()).season, 2);
+        QCOMPARE(routeArgument<VideoSerieModel>(router.currentArgument()).season, QStringLiteral("S02"));
         QTest::qWait(20);
         QCOMPARE(router.currentPath(), QStringLiteral("/full-serie"));
     }

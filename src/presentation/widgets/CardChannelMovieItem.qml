@@ -31,6 +31,8 @@ CardBase {
         anchors.bottomMargin: 6
         source: Format.detailValue(tile.imageUrl)
         fillMode: Image.PreserveAspectCrop
+        // Decoded at the tile's width: a provider's full-size poster is not kept per tile.
+        sourceSize.width: Math.ceil(tile.width)
         asynchronous: true
         clip: true
         visible: poster.status === Image.Ready

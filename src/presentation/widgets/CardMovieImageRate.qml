@@ -11,14 +11,14 @@ Column {
     property string rating: ""
     // The provider's five-point rating, when it gives one, leads the stars.
     property string rating5based: ""
-    // The movie's stream id, or empty.
-    property string id: ""
+    // The movie's stream id, or empty (no bar). Not named `id`, which QML keeps for itself.
+    property string progressId: ""
     property WatchingCubit watching: App.watching
     readonly property real stars: Format.stars(card.rating, card.rating5based)
     property real progress: card.progressNow()
 
     function progressNow(): real {
-        return card.watching && card.id !== "" ? card.watching.progressOf(false, card.id) : -1;
+        return card.watching && card.progressId !== "" ? card.watching.progressOf(false, card.progressId) : -1;
     }
 
     width: QueryApp.width * 0.18
@@ -31,7 +31,7 @@ Column {
             card.progress = card.progressNow();
         }
     }
-    onIdChanged: card.progress = card.progressNow()
+    onProgressIdChanged: card.progress = card.progressNow()
 
     Rectangle {
         id: frame

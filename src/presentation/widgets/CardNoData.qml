@@ -4,8 +4,8 @@ import QtQuick.Controls
 import Tavolin
 
 // Fills the screen after a failed load: an error icon, the failure text and a
-// button to try again.
-Item {
+// button to try again. A focus scope: the focus given to the panel lands on the button.
+FocusScope {
     id: panel
 
     signal reload()

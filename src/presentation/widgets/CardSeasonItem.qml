@@ -3,10 +3,12 @@ import QtQuick
 import Tavolin
 
 // A season entry: a violet marker while selected and "<n> SEASONS", large while selected.
+// `label` is what stands before " SEASONS": the number unless the page gives another.
 CardBase {
     id: card
 
     required property int season
+    property string label: String(card.season)
     property bool isSelected: false
 
     signal focusChange(bool hasFocus)
@@ -32,7 +34,7 @@ CardBase {
         Text {
             objectName: "seasonText"
             anchors.verticalCenter: parent.verticalCenter
-            text: card.season + " SEASONS"
+            text: card.label + " SEASONS"
             color: card.isSelected ? Theme.textColor : "#9E9E9E"
             font.family: Theme.fontFamily
             font.pixelSize: card.isSelected ? 22 : 16

@@ -100,7 +100,7 @@ void VodPlayerViewModel::setArgument(const QVariant &argument)
     m_argument = argument;
     if (argument.metaType() == QMetaType::fromType<VideoSerieModel>()) {
         const auto model = routeArgument<VideoSerieModel>(argument);
-        setSeason(model.serieDetails.episodesOf(QString::number(model.season)), model.episodeIndex);
+        setSeason(model.serieDetails.episodesOf(model.season), model.episodeIndex);
     } else {
         setMovie(routeArgument<ChannelMovie>(argument));
     }

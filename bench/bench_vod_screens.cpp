@@ -1,0 +1,461 @@
+// The movies screen and the seasons page driven for real over a large catalogue.
+//
+// 150,000 movies and 30,000 series in 600 categories (the test provider's
+// generator) are saved into a real store in a temporary folder, their pictures
+// served by the test provider on 127.0.0.1. The movies screen is then opened on
+// "all" in a real window, held Down and PageDown are sent to its grid for 10
+// seconds each, a five-letter title search is typed at 100 ms a key, and a
+// season of 500 episodes is shown on the seasons page. A timer on the UI thread
+// notes every stall; the engine's network manager counts the picture requests
+// in flight and the ones cancelled. Each figure is printed with its target.
+//
+// Run: QT_QPA_PLATFORM=offscreen build/bench/bench_vod_screens [movies]
+#include "app/my_app.h"
+#include "bench_support.h"
+#include "catalogue_fixture.h"
+#include "logic/blocs/categories/caty_bloc.h"
+#include "presentation/screens/browse/vod_browse_view_model.h"
+#include "presentation/screens/details/serie_seasons_view_model.h"
+#include "provider_catalogue.h"
+#include "repository/api/iptv_api.h"
+#include "repository/db/sql_db.h"
+#include "repository/locale/channels_locale.h"
+#include "repository/locale/favorite_locale.h"
+#include "repository/locale/movies_locale.h"
+#include "repository/locale/recent_locale.h"
+#include "repository/locale/serie_locale.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <malloc.h>
+#include <sqlite3.h>
+
+namespace {
+
+// Picture requests as the QML images make them: started, in flight (and the most at
+// once), cancelled before their answer came.
+struct PictureCount {
+    int started = 0;
+    int inFlight = 0;
+    int maxInFlight = 0;
+    int cancelled = 0;
+    void reset()
+    {
+        started = 0;
+        maxInFlight = inFlight;
+        cancelled = 0;
+    }
+};
+
+class CountingManager : public QNetworkAccessManager {
+public:
+    CountingManager(PictureCount &count, QObject *parent)
+        : QNetworkAccessManager(parent)
+        , m_count(count)
+    {
+    }
+
+protected:
+    QNetworkReply *createRequest(Operation op, const QNetworkRequest &request, QIODevice *data) override
+    {
+        QNetworkReply *reply = QNetworkAccessManager::createRequest(op, request, data);
+        ++m_count.started;
+        m_count.maxInFlight = std::max(m_count.maxInFlight, ++m_count.inFlight);
+        PictureCount *count = &m_count;
+        connect(reply, &QNetworkReply::finished, reply, [count, reply] {
+            --count->inFlight;
+            if (reply->error() == QNetworkReply::OperationCanceledError)
+                ++count->cancelled;
+        });
+        return reply;
+    }
+
+private:
+    PictureCount &m_count;
+};
+
+class CountingFactory : public QQmlNetworkAccessManagerFactory {
+public:
+    PictureCount count;
+    QNetworkAccessManager *create(QObject *parent) override { return new CountingManager(count, parent); }
+};
+
+// The longest time the UI thread did not get round to a 5 ms timer, and how often that exceeded 50 ms.
+class StallWatch : public QObject {
+public:
+    StallWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const double gap = m_last.nsecsElapsed() / 1e6 - 5;
+            m_last.restart();
+            m_worst = std::max(m_worst, gap);
+            if (gap > 50)
+                ++m_over;
+        });
+    }
+    void start()
+    {
+        m_worst = 0;
+        m_over = 0;
+        m_last.start();
+        m_timer.start();
+    }
+    void stop() { m_timer.stop(); }
+    double worst() const { return m_worst; }
+    int over() const { return m_over; }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_last;
+    double m_worst = 0;
+    int m_over = 0;
+};
+
+double rssMb()
+{
+    malloc_trim(0);
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &l : status.readAll().split('\n'))
+        if (l.startsWith("VmRSS:"))
+            return l.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// One prepared query of the columns a tile shows, on its own connection: the floor.
+double floorOnce(const QString &file, const char *where, const QByteArray &argument, int *rows)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return -1;
+    QElapsedTimer t;
+    t.start();
+    const QByteArray sql = "SELECT name, stream_icon, stream_id FROM channels WHERE account_name = 'bench' AND "
+                           "stream_type IN ('movie', 'movies')"
+                           + QByteArray(where) + " ORDER BY id";
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+    if (!argument.isEmpty())
+        sqlite3_bind_text(st, 1, argument.constData(), int(argument.size()), SQLITE_TRANSIENT);
+    QList<std::array<QString, 3>> out;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::array<QString, 3> row;
+        for (int c = 0; c < 3; ++c)
+            row[c] = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
+                                       sqlite3_column_bytes(st, c));
+        out << row;
+    }
+    sqlite3_finalize(st);
+    const double ms = t.nsecsElapsed() / 1e6;
+    sqlite3_close(db);
+    *rows = int(out.size());
+    return ms;
+}
+
+// Delegates of views are items without an object parent: walk the item tree.
+// The floor is the best of three reads (the file is warm after the first).
+double floorMs(const QString &file, const char *where, const QByteArray &argument, int *rows)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 3; ++i)
+        times.push_back(floorOnce(file, where, argument, rows));
+    return *std::min_element(times.begin(), times.end());
+}
+
+QQuickItem *findItem(QQuickWindow *window, const QString &name)
+{
+    QList<QQuickItem *> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == name)
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+void holdKey(QQuickWindow *window, Qt::Key key, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    bool first = true;
+    while (t.elapsed() < ms) {
+        // A remote's key repeats about 30 times a second while held.
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), !first);
+        QCoreApplication::sendEvent(window, &press);
+        first = false;
+        QElapsedTimer step;
+        step.start();
+        bench::waitFor([&] { return step.elapsed() >= 33; });
+    }
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &release);
+}
+
+const char *kHost = R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1280; height: 800
+    property CatyBloc catyHolder
+    property MoviesLocale moviesStore
+    property FavoriteLocale favouriteStore
+    property RecentLocale recentStore
+    KeyDispatcher { window: win }
+    MoviesScreen {
+        objectName: "screen"
+        anchors.fill: parent
+        focus: true
+        caty: win.catyHolder; moviesLocale: win.moviesStore
+        favoriteLocale: win.favouriteStore; recentLocale: win.recentStore
+    }
+}
+)";
+
+const char *kSeasonsHost = R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1280; height: 800
+    property var record
+    property IpTvApi api
+    KeyDispatcher { window: win }
+    SerieSeasons { objectName: "screen"; anchors.fill: parent; focus: true; argument: win.record; iptv: win.api }
+}
+)";
+
+std::unique_ptr<QQuickWindow> create(QQmlEngine &engine, const char *qml, const QVariantMap &properties)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/Tavolin/BenchScreen.qml")));
+    if (!component.isReady()) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return nullptr;
+    }
+    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties)));
+    if (window)
+        window->show();
+    return window;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_LOGGING_RULES", "tavolin.*.debug=false");
+    QTemporaryDir data;
+    qputenv("TAVOLIN_DATA_DIR", data.path().toUtf8());
+    QGuiApplication app(argc, argv);
+    const int movieCount = argc > 1 ? QByteArray(argv[1]).toInt() : 150000;
+    const int seriesCount = movieCount / 5;
+
+    MyApp root;
+    root.query().setIsTV(true);
+    root.query().setSize(1280, 800);
+    TestProvider provider;
+    provider.start();
+    ProviderCatalogue::installPictures(provider);
+
+    QTemporaryDir dir;
+    SqlDb db(dir.path());
+    awaitFuture(db.insertMapData("users", {{"account_name", "bench"}, {"active", 1}}));
+    MoviesLocale movies(&db);
+    SerieLocale series(&db);
+    FavoriteLocale favourites(&db);
+    RecentLocale recent(&db);
+    ChannelsLocale categories(&db);
+    IpTvApi api(fixedAccount(providerAccount(provider.baseUrl(), "bench", "viewer", "s3cret pass")));
+    CatyBloc caty(&api, &categories);
+    {
+        ProviderCatalogue catalogue(CatalogueSize{0, movieCount, seriesCount, 600});
+        const auto m = awaitFuture(movies.saveMoviesFromJson(catalogue.body(QStringLiteral("get_vod_streams"))), 600000);
+        const auto s = awaitFuture(series.saveSeriesFromJson(catalogue.body(QStringLiteral("get_series"))), 600000);
+        if (!m.saved || !s.saved) {
+            std::fprintf(stderr, "could not store the catalogue\n");
+            return 1;
+        }
+        QList<CategoryModel> cats;
+        for (int i = 0; i < catalogue.movieCategoryCount(); ++i) {
+            CategoryModel c;
+            c.categoryId = QString::number(1001 + i);
+            c.categoryName = QStringLiteral("Movies %1").arg(i + 1);
+            c.parentId = QStringLiteral("0");
+            cats << c;
+        }
+        awaitFuture(categories.saveChannels(cats, QStringLiteral("movies")));
+        awaitFuture(caty.add(InitialCatyEvent{}));
+    }
+    // Every poster on the test provider, each its own address (nothing comes from a cache).
+    awaitFuture(db.updateData(QStringLiteral("UPDATE channels SET stream_icon = ? || '/pictures/p' || stream_id || '.png'"),
+                              {provider.baseUrl()}));
+    const QString file = dir.filePath(QLatin1String(SqlDb::kFileName));
+    std::printf("%d movies and %d series in 600 categories, pictures from the test provider\n", movieCount, seriesCount);
+
+    CountingFactory *factory = new CountingFactory;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setNetworkAccessManagerFactory(factory);
+    StallWatch stalls;
+
+    // Idle: the program and its engine, no screen.
+    const double idleMb = rssMb();
+
+    // Opening "movies" on "all".
+    stalls.start();
+    QElapsedTimer open;
+    open.start();
+    auto window = create(engine, kHost,
+                         {{"catyHolder", QVariant::fromValue<QObject *>(&caty)},
+                          {"moviesStore", QVariant::fromValue<QObject *>(&movies)},
+                          {"favouriteStore", QVariant::fromValue<QObject *>(&favourites)},
+                          {"recentStore", QVariant::fromValue<QObject *>(&recent)}});
+    if (!window)
+        return 1;
+    bool drawn = false;
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(),
+                     [&] { drawn = drawn || findItem(window.get(), QStringLiteral("tile_0")); });
+    if (!bench::waitFor([&] { return drawn; }, 120000)) {
+        std::fprintf(stderr, "the grid never showed\n");
+        return 1;
+    }
+    const double firstTiles = open.nsecsElapsed() / 1e6;
+    stalls.stop();
+    int floorRows = 0;
+    const double floor = floorMs(file, "", QByteArray(), &floorRows);
+    QQuickItem *grid = findItem(window.get(), QStringLiteral("posterGrid"));
+    std::printf("grid of %d tiles; one-query floor %.1f ms for %d rows\n", grid->property("count").toInt(), floor,
+                floorRows);
+    bench::line("opening \"movies\" on \"all\": first tiles drawn", firstTiles, "ms", "<= 1.5 x floor",
+                firstTiles <= 1.5 * floor);
+    bench::line("opening: longest UI-thread stall", stalls.worst(), "ms", "<= 50 ms", stalls.worst() <= 50);
+    std::printf("opening: %d stalls over 50 ms\n", stalls.over());
+    bench::waitFor([&] { return factory->count.inFlight == 0; }, 10000);
+    const double openMb = rssMb() - idleMb;
+    bench::line("memory above idle with the grid open", openMb, "MB", "<= 100 MB", openMb <= 100);
+
+    // Held Down, then held PageDown, for 10 seconds each.
+    const int columns = 5;
+    const int rows = int(std::ceil(grid->height() / grid->property("cellHeight").toReal())) + 1;
+    const int visibleTiles = columns * rows;
+    for (const auto &[key, name] : {std::pair{Qt::Key_Down, "Down"}, std::pair{Qt::Key_PageDown, "PageDown"}}) {
+        if (QQuickItem *tile = findItem(window.get(), QStringLiteral("tile_0")))
+            tile->forceActiveFocus();
+        QMetaObject::invokeMethod(grid, "positionViewAtBeginning");
+        bench::waitFor([&] { return factory->count.inFlight == 0; }, 10000);
+        factory->count.reset();
+        stalls.start();
+        holdKey(window.get(), key, 10000);
+        stalls.stop();
+        const int reached = grid->property("currentIndex").toInt();
+        std::printf("held %s 10 s: focus moved to tile %d; %d picture requests, %d cancelled; %d stalls over 50 ms\n",
+                    name, reached, factory->count.started, factory->count.cancelled, stalls.over());
+        bench::line((QByteArray("held ") + name + ": longest UI-thread stall").constData(), stalls.worst(), "ms",
+                    "<= 50 ms", stalls.worst() <= 50);
+        bench::line((QByteArray("held ") + name + ": picture requests in flight at most").constData(),
+                    factory->count.maxInFlight, "", qPrintable(QStringLiteral("<= %1 (2 x visible)").arg(2 * visibleTiles)),
+                    factory->count.maxInFlight <= 2 * visibleTiles);
+    }
+
+    // A five-letter title search typed at 100 ms a key.
+    auto *vm = window->findChild<VodBrowseViewModel *>();
+    // Five letters from the middle of a generated name, so the search finds something.
+    const QString word = ProviderCatalogue(CatalogueSize{0, movieCount, seriesCount, 600})
+                             .movieName(movieCount / 2)
+                             .left(5)
+                             .toLower();
+    int shown = 0;
+    QElapsedTimer sinceLast;
+    double lastShown = -1;
+    QObject::connect(vm, &VodBrowseViewModel::gridShown, vm, [&] {
+        ++shown;
+        if (sinceLast.isValid())
+            lastShown = sinceLast.nsecsElapsed() / 1e6;
+    });
+    stalls.start();
+    for (int i = 1; i <= word.size(); ++i) {
+        QElapsedTimer key;
+        key.start();
+        vm->search(word.left(i));
+        if (i == word.size())
+            sinceLast.start();
+        else
+            bench::waitFor([&] { return key.elapsed() >= 100; });
+    }
+    const quint64 lastRequest = vm->requests();
+    bench::waitFor([&] { return lastShown >= 0; }, 60000);
+    stalls.stop();
+    int searchRows = 0;
+    const double searchFloor = floorMs(file, " AND name LIKE ?", "%" + word.toUtf8() + "%", &searchRows);
+    std::printf("search \"%s\": %d grids shown while typing, the last with %d tiles (floor %d rows, %.1f ms)\n",
+                qPrintable(word), shown, grid->property("count").toInt(), searchRows, searchFloor);
+    bench::line("search: last result shown after the last key", lastShown, "ms", "<= 1.5 x its floor",
+                lastShown <= 1.5 * searchFloor);
+    bench::line("search: the grid is the last key's result", grid->property("count").toInt() == searchRows ? 1 : 0, "",
+                "1 (yes)", grid->property("count").toInt() == searchRows && vm->requests() == lastRequest);
+    bench::line("search: longest UI-thread stall", stalls.worst(), "ms", "<= 50 ms", stalls.worst() <= 50);
+    window.reset();
+
+    // A season of 500 episodes, chosen after a short first season.
+    QByteArray season = R"({"seasons":[],"info":{"name":"Long"},"episodes":{"1":[{"id":"59999","info":[]}],"2":[)";
+    for (int e = 0; e < 500; ++e) {
+        if (e)
+            season += ',';
+        season += R"({"id":")" + QByteArray::number(60000 + e) + R"(","episode_num":)" + QByteArray::number(e + 1)
+                  + R"(,"container_extension":"mp4","info":{"name":"Part )" + QByteArray::number(e + 1)
+                  + R"(","plot":"A part","duration_secs":1500,"movie_image":")" + provider.baseUrl().toUtf8()
+                  + "/pictures/e" + QByteArray::number(e) + R"(.png"}})";
+    }
+    season += "]}}";
+    provider.route(QStringLiteral("/player_api.php"),
+                   [season](const ProviderRequest &) { return ProviderResponse::json(season); });
+    const ChannelSerie serie = awaitFuture(series.getAllSeries(), 600000).value(0);
+    window = create(engine, kSeasonsHost,
+                    {{"record", QVariant::fromValue(serie)}, {"api", QVariant::fromValue<QObject *>(&api)}});
+    auto *seasons = window ? window->findChild<SerieSeasonsViewModel *>() : nullptr;
+    if (!seasons || !bench::waitFor([&] { return seasons->selectedSeason() == QLatin1String("1"); }, 30000)) {
+        std::fprintf(stderr, "the seasons never came\n");
+        return 1;
+    }
+    QQuickItem *list = findItem(window.get(), QStringLiteral("episodeList"));
+    bench::waitFor([&] { return factory->count.inFlight == 0; }, 10000);
+    factory->count.reset();
+    bool listed = false;
+    QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
+        listed = listed
+                 || (list->property("count").toInt() == 500 && findItem(window.get(), QStringLiteral("episode_0")));
+    });
+    QElapsedTimer t;
+    t.start();
+    seasons->chooseSeason(QStringLiteral("2"));
+    bench::waitFor([&] { return listed; }, 10000);
+    const double seasonMs = t.nsecsElapsed() / 1e6;
+    // The pictures are asked for once the rows are drawn: give them time to go out.
+    QElapsedTimer settle;
+    settle.start();
+    bench::waitFor([&] { return settle.elapsed() > 1000 && factory->count.inFlight == 0; }, 10000);
+    QQuickItem *first = findItem(window.get(), QStringLiteral("episode_0"));
+    const int rowsShown = first ? int(std::ceil(list->height() / (first->height() + 10))) : 0;
+    std::printf("season of 500 episodes: %d rows on screen, %d pictures requested\n", rowsShown,
+                factory->count.started);
+    bench::line("a season of 500 episodes shown", seasonMs, "ms", "<= 100 ms", seasonMs <= 100);
+    // The list keeps one screen of rows ready beyond what is seen.
+    bench::line("season: pictures requested", factory->count.started, "",
+                qPrintable(QStringLiteral("<= %1 (rows on screen + 1)").arg(rowsShown + 1)),
+                factory->count.started <= rowsShown + 1);
+    return 0;
+}

@@ -1,0 +1,30 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavolin
+
+// Route "movies-details": one movie's details. Watch opens the player; once it has
+// closed, whatever it answered, the movie counts as recently viewed.
+DetailContentPage {
+    id: screen
+
+    property var argument
+    property IpTvApi iptv: App.iptv
+    property FavoritesCubit favorites: App.favorites
+    property RecentLocale recentLocale: App.recentLocale
+
+    objectName: "movieContent"
+    releaseText: screen.vm.releaseDate === "" ? "" : Format.detailValue(Format.dateMovie(screen.vm.releaseDate))
+    vm: MovieContentViewModel {
+        argument: screen.argument
+        iptv: screen.iptv
+        favorites: screen.favorites
+        recentLocale: screen.recentLocale
+    }
+    bar: AppBarMovie {
+        anchors.fill: parent
+        showSearch: false
+    }
+    onWatchRequested: AppRouter.push("full-movie", screen.vm.argument, function () {
+        screen.vm.markRecent();
+    })
+}

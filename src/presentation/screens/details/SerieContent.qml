@@ -1,0 +1,28 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tavolin
+
+// Route "series-details": one series' details. Watch leads to its seasons.
+DetailContentPage {
+    id: screen
+
+    property var argument
+    property IpTvApi iptv: App.iptv
+    property FavoritesCubit favorites: App.favorites
+    property RecentLocale recentLocale: App.recentLocale
+
+    objectName: "serieContent"
+    showDuration: false
+    genreExpandable: true
+    vm: SerieContentViewModel {
+        argument: screen.argument
+        iptv: screen.iptv
+        favorites: screen.favorites
+        recentLocale: screen.recentLocale
+    }
+    bar: AppBarSerie {
+        anchors.fill: parent
+        showSearch: false
+    }
+    onWatchRequested: AppRouter.push("series-episode", screen.vm.argument)
+}
