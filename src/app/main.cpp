@@ -1,4 +1,3 @@
-#include "app/dev_live_entry.h"
 #include "app/my_app.h"
 #include "app/single_instance.h"
 #include "repository/db/sql_db.h"
@@ -34,8 +33,6 @@ int main(int argc, char *argv[])
     MyApp root;
     QObject::connect(&instance, &SingleInstance::raiseRequested, &root,
                      [&root] { SingleInstance::raise(root.window()); });
-    if (QCoreApplication::arguments().contains(QLatin1String(dev::kLivePlayerArgument)))
-        dev::openLivePlayerOnHome(root);
     if (!root.start())
         return 1;
     return app.exec();

@@ -241,15 +241,17 @@ private Q_SLOTS:
         QCOMPARE(s.fullScreenArgument().index, 3);
         QVERIFY(s.router.pop());
 
-        // Row 0 of the results is channel 1, also the first of "all": still not the
+        // Row 3 of the results is the preview's place in "all": still not the
         // previewed record, since the results are another list.
-        vm.chooseChannel(0);
+        vm.chooseChannel(3);
         QCOMPARE(s.router.currentName(), QString());
         QTRY_COMPARE(started.count(), 2);
         QTRY_COMPARE(s.player.playlistCount(), 4);
-        vm.chooseChannel(0);
+        QCOMPARE(vm.selectedStreamId(), QStringLiteral("12"));
+        vm.chooseChannel(3);
         QCOMPARE(s.router.currentName(), QStringLiteral("full-live"));
         QCOMPARE(idsOf(s.fullScreenArgument().channels), (QStringList{"1", "10", "11", "12"}));
+        QCOMPARE(s.fullScreenArgument().index, 3);
     }
 
     // Two choices before the first list has come: only the latest shows, selects
