@@ -71,14 +71,14 @@ struct DetailFixture {
     // The stored record (with its row id), as the grid hands it to the page.
     ChannelMovie movie(int index)
     {
-        for (const ChannelMovie &m : awaitFuture(movies.getAllMovies()))
+        for (const ChannelMovie &m : awaitFuture(movies.getAllMovies(store::Columns::Browse)))
             if (m.streamId == catalogue.movieStreamId(index))
                 return m;
         return {};
     }
     ChannelSerie serie(int index)
     {
-        for (const ChannelSerie &s : awaitFuture(series.getAllSeries()))
+        for (const ChannelSerie &s : awaitFuture(series.getAllSeries(store::Columns::Browse)))
             if (s.seriesId == catalogue.seriesId(index))
                 return s;
         return {};

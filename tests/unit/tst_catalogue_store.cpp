@@ -180,6 +180,107 @@ private Q_SLOTS:
         QCOMPARE(awaitFuture(m_movies->getMovieCount()), 61);
     }
 
+    // The poster grids read only what a tile draws and what opening it needs; the long
+    // texts stay in the database. Every grid list of both sections, next to the full read.
+    void gridListsLeaveLongTextsOut_data()
+    {
+        QTest::addColumn<int>("list");
+        QTest::newRow("movies all") << 0;
+        QTest::newRow("movies of a category") << 1;
+        QTest::newRow("recently added movies") << 2;
+        QTest::newRow("movies by name") << 3;
+        QTest::newRow("series all") << 4;
+        QTest::newRow("series of a category") << 5;
+        QTest::newRow("series by name") << 6;
+    }
+    void gridListsLeaveLongTextsOut()
+    {
+        QFETCH(int, list);
+        ChannelMovie m = movie("Full Film", "31", "1700000000");
+        m.streamIcon = "http://pics/31.jpg";
+        m.rating = "7.5";
+        m.rating5based = "3.8";
+        m.containerExtension = "mkv";
+        m.plot = "A long plot";
+        m.cast = "Someone, Someone else";
+        m.director = "A director";
+        m.genre = "Drama";
+        m.releaseDate = "2020-01-01";
+        m.youtubeTrailer = "abc";
+        m.title = "Full Film (2020)";
+        m.year = "2020";
+        m.directSource = "http://direct/31";
+        ChannelSerie s = serie("Full Show", "41");
+        s.cover = "http://pics/41.jpg";
+        s.rating = "8";
+        s.rating5based = "4";
+        s.categoryId = "2002";
+        s.plot = "A long story";
+        s.cast = "Cast";
+        s.director = "Director";
+        s.genre = "Comedy";
+        s.releaseDate = "2019-05-05";
+        s.episodeRunTime = "45";
+        s.youtubeTrailer = "xyz";
+        QVERIFY(awaitFuture(m_movies->saveAllMovies({m})));
+        QVERIFY(awaitFuture(m_series->saveAllSeries({s})));
+        QVERIFY(awaitFuture(m_favourites->updateMovieFav(awaitFuture(m_movies->getAllMovies())[0], true)));
+        QVERIFY(awaitFuture(m_recent->updateVodRecent(*awaitFuture(m_series->getAllSeries())[0].id)));
+
+        const auto browse = store::Columns::Browse;
+        if (list < 4) {
+            const QList<ChannelMovie> full = awaitFuture(m_movies->getAllMovies());
+            QCOMPARE(full.size(), 1);
+            QCOMPARE(full[0].plot, std::optional<QString>("A long plot")); // the full read still has it
+            QList<ChannelMovie> grid;
+            switch (list) {
+            case 0: grid = awaitFuture(m_movies->getAllMovies(browse)); break;
+            case 1: grid = awaitFuture(m_movies->getMoviesByCaty("1001", browse)); break;
+            case 2: grid = awaitFuture(m_movies->getRecentAddedMovies(browse)); break;
+            default: grid = awaitFuture(m_movies->getMoviesByName("full", browse)); break;
+            }
+            QCOMPARE(grid.size(), 1);
+            const ChannelMovie &f = full[0];
+            const ChannelMovie &g = grid[0];
+            QVERIFY(g.id);
+            QCOMPARE(g.id, f.id);
+            QCOMPARE(g.name, f.name);
+            QCOMPARE(g.streamType, std::optional<QString>("movie"));
+            QCOMPARE(g.streamId, std::optional<QString>("31"));
+            QCOMPARE(g.streamIcon, std::optional<QString>("http://pics/31.jpg"));
+            QCOMPARE(g.rating, std::optional<QString>("7.5"));
+            QCOMPARE(g.rating5based, std::optional<QString>("3.8"));
+            QCOMPARE(g.added, std::optional<QString>("1700000000"));
+            QCOMPARE(g.categoryId, std::optional<QString>("1001"));
+            QCOMPARE(g.containerExtension, std::optional<QString>("mkv"));
+            QVERIFY(g.favourite());
+            for (const auto &absent : {g.plot, g.cast, g.director, g.genre, g.releaseDate, g.youtubeTrailer,
+                                       g.title, g.year, g.directSource, g.accountName})
+                QCOMPARE(absent, std::nullopt);
+        } else {
+            QList<ChannelSerie> grid;
+            switch (list) {
+            case 4: grid = awaitFuture(m_series->getAllSeries(browse)); break;
+            case 5: grid = awaitFuture(m_series->getSeriesByCaty("2002", browse)); break;
+            default: grid = awaitFuture(m_series->getSeriesByName("show", browse)); break;
+            }
+            QCOMPARE(grid.size(), 1);
+            const ChannelSerie &g = grid[0];
+            QVERIFY(g.id);
+            QCOMPARE(g.name, std::optional<QString>("Full Show"));
+            QCOMPARE(g.streamType, std::optional<QString>("series"));
+            QCOMPARE(g.seriesId, std::optional<QString>("41"));
+            QCOMPARE(g.cover, std::optional<QString>("http://pics/41.jpg"));
+            QCOMPARE(g.rating, std::optional<QString>("8"));
+            QCOMPARE(g.rating5based, std::optional<QString>("4"));
+            QCOMPARE(g.categoryId, std::optional<QString>("2002"));
+            QVERIFY(g.recent());
+            for (const auto &absent : {g.plot, g.cast, g.director, g.genre, g.releaseDate, g.episodeRunTime,
+                                       g.youtubeTrailer, g.accountName})
+                QCOMPARE(absent, std::nullopt);
+        }
+    }
+
     void unreadableAnswerKeepsStoredRows()
     {
         ProviderCatalogue catalogue(CatalogueSize{10, 30, 5, 9, 4});

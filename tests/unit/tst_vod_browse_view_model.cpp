@@ -211,6 +211,40 @@ private Q_SLOTS:
                                           "Film 1995", "Film 1996", "Film 1997", "Film 1998", "Film 1999"}));
     }
 
+    // Typed key by key, a title search asks the store once the typing pauses, and only
+    // that answer becomes the grid.
+    void typingAsksTheStoreOnce()
+    {
+        QList<ChannelMovie> list;
+        for (int i = 1; i <= 200; ++i)
+            list << movie(QStringLiteral("Film %1").arg(i), QString::number(i), QStringLiteral("10"),
+                          QString::number(i));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies(list)));
+        MoviesViewModel vm;
+        wire(vm);
+        vm.setMoviesLocale(m_movies.get());
+        int shown = 0;
+        connect(&vm, &VodBrowseViewModel::gridShown, this, [&] { ++shown; });
+        LogCapture log;
+        // Keys faster than the pause (no event is handled in between, so none can start a search).
+        for (const char *text : {"F", "Fi", "Fil", "Film", "Film ", "Film 1"})
+            vm.search(QString::fromLatin1(text));
+        vm.search(QStringLiteral("Film 19"));
+        QVERIFY(spinUntil([&] { return shown > 0; }, 5000));
+        spin(VodBrowseViewModel::kSearchPauseMs * 2);
+        QCOMPARE(log.countStartingWith(QStringLiteral("MOVIES: ")), 1);
+        QCOMPARE(shown, 1);
+        QCOMPARE(vm.grid()->count(), 11);
+        QCOMPARE(vm.column()->selectedItem(), 0);
+
+        // Another choice while a search waits for the pause: the search is dropped.
+        vm.search(QStringLiteral("Film 2"));
+        QVERIFY(shows(vm, [&] { vm.chooseItem(MoviesViewModel::All); }));
+        spin(VodBrowseViewModel::kSearchPauseMs * 2);
+        QCOMPARE(vm.grid()->count(), 200);
+        QCOMPARE(vm.column()->selectedItem(), 1);
+    }
+
     void seriesFavouritesAndNameless()
     {
         QVERIFY(awaitFuture(m_series->saveAllSeries(

@@ -24,6 +24,11 @@ store::SectionRows<ChannelMovie> moviesSection()
     section.replaceKinds = {QStringLiteral("series"), QStringLiteral("serie")};
     section.nameIndex = QString::fromLatin1(SqlDb::kChannelsNameIndex);
     section.nameIndexCreate = SqlDb::kChannelsNameIndexCreate;
+    // What a tile draws (name, poster), and what opening it needs: the detail page's
+    // facts and favourite, the player's address; plot, cast and the like come from the
+    // provider's details.
+    section.browseColumns = "id, name, stream_type, stream_id, stream_icon, rating, rating_5based, added, "
+                            "category_id, container_extension, is_favourite, recent_viewed";
     section.toast = QStringLiteral("Error save movies");
     section.saveErrorLine = QStringLiteral("Error save movies: ");
     section.saved = [](const QString &account, qsizetype) {
@@ -48,26 +53,27 @@ QFuture<store::BulkResult> MoviesLocale::saveMoviesFromJson(QByteArray json, con
 
 QFuture<std::optional<QString>> MoviesLocale::activeAccountName() const { return m_section.activeAccountName(); }
 
-QFuture<QList<ChannelMovie>> MoviesLocale::getAllMovies()
+QFuture<QList<ChannelMovie>> MoviesLocale::getAllMovies(store::Columns columns)
 {
-    return m_section.query(QString(), {}, QString(), QString(), QStringLiteral("Error all movies: "));
+    return m_section.query(QString(), {}, QString(), QString(), QStringLiteral("Error all movies: "), columns);
 }
 
-QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByCaty(const QString &categoryId)
+QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByCaty(const QString &categoryId, store::Columns columns)
 {
     return m_section.query(QStringLiteral(" AND category_id = ?"), {categoryId}, QString(), QString(),
-                           QStringLiteral("Error movies by ") + categoryId + QStringLiteral(": "));
+                           QStringLiteral("Error movies by ") + categoryId + QStringLiteral(": "), columns);
 }
 
-QFuture<QList<ChannelMovie>> MoviesLocale::getRecentAddedMovies()
+QFuture<QList<ChannelMovie>> MoviesLocale::getRecentAddedMovies(store::Columns columns)
 {
     return m_section.query(QString(), {}, QStringLiteral(" ORDER BY added DESC LIMIT 50"), QString(),
-                           QStringLiteral("Error recent added movies: "));
+                           QStringLiteral("Error recent added movies: "), columns);
 }
 
-QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByName(const QString &text)
+QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByName(const QString &text, store::Columns columns)
 {
-    return m_section.searchName(text, QStringLiteral("MOVIES: "), QStringLiteral("Error Locale Get Movies: "));
+    return m_section.searchName(text, QStringLiteral("MOVIES: "), QStringLiteral("Error Locale Get Movies: "),
+                                columns);
 }
 
 QFuture<int> MoviesLocale::getMovieCount() { return m_section.count(QStringLiteral("ACC:%account || MOVIES COUNT: ")); }

@@ -26,10 +26,10 @@ public:
     /// The active account's name, as the saves and queries see it.
     QFuture<std::optional<QString>> activeAccountName() const;
 
-    QFuture<QList<ChannelMovie>> getAllMovies();
-    QFuture<QList<ChannelMovie>> getMoviesByCaty(const QString &categoryId);
-    QFuture<QList<ChannelMovie>> getRecentAddedMovies();
-    QFuture<QList<ChannelMovie>> getMoviesByName(const QString &text);
+    QFuture<QList<ChannelMovie>> getAllMovies(store::Columns columns = store::Columns::Full);
+    QFuture<QList<ChannelMovie>> getMoviesByCaty(const QString &categoryId, store::Columns columns = store::Columns::Full);
+    QFuture<QList<ChannelMovie>> getRecentAddedMovies(store::Columns columns = store::Columns::Full);
+    QFuture<QList<ChannelMovie>> getMoviesByName(const QString &text, store::Columns columns = store::Columns::Full);
     QFuture<int> getMovieCount();
 
 Q_SIGNALS:

@@ -11,6 +11,11 @@
 
 namespace store {
 
+/// Which columns a list reads: every one, or only what a poster grid draws and
+/// needs to open a tile (the record's other fields stay absent). A grid over a
+/// whole catalogue would otherwise hold every plot and cast list in memory.
+enum class Columns { Full, Browse };
+
 /// @brief What sets a section apart from the other rows of its table.
 template <class R> struct SectionRows {
     const char *table = nullptr; ///< "lives" or "channels"
@@ -27,6 +32,8 @@ template <class R> struct SectionRows {
     /// section stored under a kind that no query reads any more). Empty: where/kinds.
     QString replaceWhere;
     SqlArgs replaceKinds;
+    /// The columns a Columns::Browse list reads ("id, name, ...").
+    QByteArray browseColumns;
     QString toast; ///< shown when a save fails
     QString saveErrorLine; ///< "Error save ...: " followed by the error
     std::function<void(const QString &account, qsizetype count)> saved; ///< the store's lines after a save
@@ -116,20 +123,22 @@ public:
     /// unless orderLimit says otherwise. okLine (with "%account" replaced) is followed by
     /// the number of rows; errorLine by the error.
     QFuture<QList<R>> query(const QString &where, const SqlArgs &args, const QString &orderLimit = QString(),
-                            const QString &okLine = QString(), const QString &errorLine = QString()) const
+                            const QString &okLine = QString(), const QString &errorLine = QString(),
+                            Columns columns = Columns::Full) const
     {
-        return select(QString::fromLatin1(m_section->table), where, args, orderLimit, okLine, errorLine);
+        return select(QString::fromLatin1(m_section->table), where, args, orderLimit, okLine, errorLine, columns);
     }
 
     /// The section's rows whose name contains text. "%" and "_" in the text act as
     /// wildcards (it is a bound value, so it never changes the statement).
-    QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine) const
+    QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine,
+                                 Columns columns = Columns::Full) const
     {
         QString from = QString::fromLatin1(m_section->table);
         if (!m_section->nameIndex.isEmpty())
             from += QStringLiteral(" INDEXED BY ") + m_section->nameIndex;
         return select(from, QStringLiteral(" AND name LIKE ?"), {QLatin1Char('%') + text + QLatin1Char('%')}, QString(),
-                      okLine, errorLine);
+                      okLine, errorLine, columns);
     }
 
     /// The number of rows of the section; countLine (with "%account") is followed by it.
@@ -177,14 +186,17 @@ private:
     }
 
     QFuture<QList<R>> select(const QString &from, const QString &where, const SqlArgs &args, const QString &orderLimit,
-                             const QString &okLine, const QString &errorLine) const
+                             const QString &okLine, const QString &errorLine, Columns columns) const
     {
-        return run(m_db, [section = m_section, from, where, args, orderLimit, okLine, errorLine](SqlConnection &c) {
+        return run(m_db, [section = m_section, from, where, args, orderLimit, okLine, errorLine,
+                          columns](SqlConnection &c) {
             try {
                 const QString account = requireAccount(c);
                 SqlArgs all = sectionArgs(*section, account);
                 all.append(args);
-                const QByteArray sql = "SELECT * FROM " + from.toUtf8() + " WHERE " + section->where.toUtf8()
+                const QByteArray read
+                    = columns == Columns::Browse && !section->browseColumns.isEmpty() ? section->browseColumns : "*";
+                const QByteArray sql = "SELECT " + read + " FROM " + from.toUtf8() + " WHERE " + section->where.toUtf8()
                                        + where.toUtf8()
                                        + (orderLimit.isEmpty() ? QByteArray(" ORDER BY id") : orderLimit.toUtf8());
                 QList<R> out = readRecords<R>(c, sql.toStdString(), all);

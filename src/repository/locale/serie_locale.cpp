@@ -16,6 +16,10 @@ store::SectionRows<ChannelSerie> seriesSection()
     section.setKind = [](ChannelSerie &r) { r.streamType = QStringLiteral("series"); };
     section.nameIndex = QString::fromLatin1(SqlDb::kChannelsNameIndex);
     section.nameIndexCreate = SqlDb::kChannelsNameIndexCreate;
+    // What a tile draws (name, cover), and what the detail and seasons pages read from
+    // the record; the rest comes from the provider's details.
+    section.browseColumns
+        = "id, name, stream_type, series_id, cover, rating, rating_5based, category_id, is_favourite, recent_viewed";
     section.toast = QStringLiteral("Error: could not save Series");
     section.saveErrorLine = QStringLiteral("Error save Series: ");
     section.saved = [](const QString &account, qsizetype n) {
@@ -40,21 +44,22 @@ QFuture<store::BulkResult> SerieLocale::saveSeriesFromJson(QByteArray json, cons
 
 QFuture<std::optional<QString>> SerieLocale::activeAccountName() const { return m_section.activeAccountName(); }
 
-QFuture<QList<ChannelSerie>> SerieLocale::getAllSeries()
+QFuture<QList<ChannelSerie>> SerieLocale::getAllSeries(store::Columns columns)
 {
     return m_section.query(QString(), {}, QString(), QStringLiteral("LIST SERIE: "),
-                           QStringLiteral("Error All Series: "));
+                           QStringLiteral("Error All Series: "), columns);
 }
 
-QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByCaty(const QString &categoryId)
+QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByCaty(const QString &categoryId, store::Columns columns)
 {
     return m_section.query(QStringLiteral(" AND category_id = ?"), {categoryId}, QString(), QString(),
-                           QStringLiteral("Error tv show by ") + categoryId + QStringLiteral(": "));
+                           QStringLiteral("Error tv show by ") + categoryId + QStringLiteral(": "), columns);
 }
 
-QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByName(const QString &text)
+QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByName(const QString &text, store::Columns columns)
 {
-    return m_section.searchName(text, QStringLiteral("SERIES: "), QStringLiteral("Error Locale Get Series: "));
+    return m_section.searchName(text, QStringLiteral("SERIES: "), QStringLiteral("Error Locale Get Series: "),
+                                columns);
 }
 
 QFuture<int> SerieLocale::getSeriesCount() { return m_section.count(QStringLiteral("ACC:%account || SERIES COUNT: ")); }

@@ -26,9 +26,9 @@ public:
     /// The active account's name, as the saves and queries see it.
     QFuture<std::optional<QString>> activeAccountName() const;
 
-    QFuture<QList<ChannelSerie>> getAllSeries();
-    QFuture<QList<ChannelSerie>> getSeriesByCaty(const QString &categoryId);
-    QFuture<QList<ChannelSerie>> getSeriesByName(const QString &text);
+    QFuture<QList<ChannelSerie>> getAllSeries(store::Columns columns = store::Columns::Full);
+    QFuture<QList<ChannelSerie>> getSeriesByCaty(const QString &categoryId, store::Columns columns = store::Columns::Full);
+    QFuture<QList<ChannelSerie>> getSeriesByName(const QString &text, store::Columns columns = store::Columns::Full);
     QFuture<int> getSeriesCount();
 
 Q_SIGNALS:

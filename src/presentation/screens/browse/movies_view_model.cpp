@@ -43,7 +43,7 @@ void MoviesViewModel::requestItem(int item)
         return;
     case RecentlyAdded:
         if (m_store)
-            show(m_store->getRecentAddedMovies(), m_movies);
+            show(m_store->getRecentAddedMovies(store::Columns::Browse), m_movies);
         return;
     case Favourite:
         if (favoriteLocale())
@@ -51,18 +51,18 @@ void MoviesViewModel::requestItem(int item)
         return;
     default:
         if (m_store)
-            show(m_store->getAllMovies(), m_movies);
+            show(m_store->getAllMovies(store::Columns::Browse), m_movies);
     }
 }
 
 void MoviesViewModel::requestCategory(const QString &categoryId)
 {
     if (m_store)
-        show(m_store->getMoviesByCaty(categoryId), m_movies);
+        show(m_store->getMoviesByCaty(categoryId, store::Columns::Browse), m_movies);
 }
 
 void MoviesViewModel::requestName(const QString &text)
 {
     if (m_store)
-        show(m_store->getMoviesByName(text), m_movies);
+        show(m_store->getMoviesByName(text, store::Columns::Browse), m_movies);
 }

@@ -46,18 +46,18 @@ void SeriesViewModel::requestItem(int item)
         return;
     default:
         if (m_store)
-            show(m_store->getAllSeries(), m_series);
+            show(m_store->getAllSeries(store::Columns::Browse), m_series);
     }
 }
 
 void SeriesViewModel::requestCategory(const QString &categoryId)
 {
     if (m_store)
-        show(m_store->getSeriesByCaty(categoryId), m_series);
+        show(m_store->getSeriesByCaty(categoryId, store::Columns::Browse), m_series);
 }
 
 void SeriesViewModel::requestName(const QString &text)
 {
     if (m_store)
-        show(m_store->getSeriesByName(text), m_series);
+        show(m_store->getSeriesByName(text, store::Columns::Browse), m_series);
 }

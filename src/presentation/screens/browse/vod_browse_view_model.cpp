@@ -11,6 +11,9 @@ VodBrowseViewModel::VodBrowseViewModel(RecordListModel *grid, QObject *parent)
     , m_grid(grid)
 {
     m_grid->setParent(this);
+    m_searchPause.setSingleShot(true);
+    m_searchPause.setInterval(kSearchPauseMs);
+    connect(&m_searchPause, &QTimer::timeout, this, &VodBrowseViewModel::startNameSearch);
 }
 
 CatyBloc *VodBrowseViewModel::caty() const { return m_caty; }
@@ -51,6 +54,7 @@ void VodBrowseViewModel::readCategories()
 
 void VodBrowseViewModel::start()
 {
+    dropWaitingSearch();
     if (m_column->allCategories().isEmpty())
         return;
     m_column->selectItem(1);
@@ -61,6 +65,7 @@ void VodBrowseViewModel::chooseItem(int item)
 {
     if (item < 1 || item > fixedEntries().size())
         return;
+    dropWaitingSearch();
     m_column->selectItem(item);
     requestItem(item);
 }
@@ -70,6 +75,7 @@ void VodBrowseViewModel::openCategory(int row)
     const auto category = m_column->categoryAt(row);
     if (!category || category->hidden())
         return;
+    dropWaitingSearch();
     m_column->selectCategory(category->categoryId);
     m_column->setCatyFocus(true);
     requestCategory(category->categoryId);
@@ -78,12 +84,43 @@ void VodBrowseViewModel::openCategory(int row)
 void VodBrowseViewModel::search(const QString &text)
 {
     if (text.isEmpty()) {
+        dropWaitingSearch();
         requestItem(1);
         return;
     }
     m_column->selectItem(0);
     m_column->setCatyFocus(false);
+    m_waitingName = text;
+    // Whatever was asked before is not what the viewer wants now: its answer is not shown.
+    ++m_ticket;
+    m_searchPause.start();
+}
+
+void VodBrowseViewModel::dropWaitingSearch()
+{
+    m_searchPause.stop();
+    m_waitingName.reset();
+}
+
+void VodBrowseViewModel::startNameSearch()
+{
+    // One search at a time; the one under way starts the waiting text when it ends.
+    if (!m_waitingName || m_nameTicket != 0)
+        return;
+    const QString text = *m_waitingName;
+    m_waitingName.reset();
+    // Marked before it is asked: an answer that is ready at once ends it inside requestName().
+    m_nameTicket = m_ticket + 1;
     requestName(text);
+    if (m_ticket + 1 == m_nameTicket)
+        m_nameTicket = 0; // nothing was asked (no store)
+}
+
+void VodBrowseViewModel::nameSearchEnded()
+{
+    m_nameTicket = 0;
+    if (m_waitingName && !m_searchPause.isActive())
+        startNameSearch();
 }
 
 QString VodBrowseViewModel::titleAt(int row) const

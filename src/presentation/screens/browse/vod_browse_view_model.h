@@ -9,7 +9,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class CatyBloc;
 class FavoriteLocale;
@@ -24,6 +26,11 @@ Q_MOC_INCLUDE("repository/locale/recent_locale.h")
 /// Every choice and every search replaces the request; answers are numbered and
 /// only the latest one becomes the grid, so a slow "all" can never land over the
 /// quick search the viewer typed after it. The previous grid stays until then.
+///
+/// A title search waits until the typing pauses (kSearchPauseMs), and at most one
+/// runs at a time: a text typed while one runs waits for it instead of queueing
+/// behind it on the store's one thread, so a long scan for the first letter never
+/// delays the answer to the whole word by more than its own end.
 class VodBrowseViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +47,9 @@ class VodBrowseViewModel : public QObject {
     /// The fixed entries under the search entry, as text keys, from position 1 on.
     Q_PROPERTY(QStringList fixedEntries READ fixedEntries CONSTANT FINAL)
 public:
+    /// How long a title search waits for the next key before it asks the store.
+    static constexpr int kSearchPauseMs = 150;
+
     CatyBloc *caty() const;
     void setCaty(CatyBloc *caty);
     FavoriteLocale *favoriteLocale() const;
@@ -92,6 +102,8 @@ protected:
     {
         const quint64 ticket = ++m_ticket;
         future.then(this, [this, ticket, grid](const QList<R> &list) {
+            if (ticket == m_nameTicket)
+                nameSearchEnded();
             if (ticket != m_ticket)
                 return;
             grid->setRecords(list);
@@ -102,6 +114,10 @@ protected:
 private:
     void readCategories();
     void setLoaded();
+    /// Any other choice: a search waiting to be asked is dropped.
+    void dropWaitingSearch();
+    void startNameSearch();
+    void nameSearchEnded();
 
     QPointer<CatyBloc> m_caty;
     QPointer<FavoriteLocale> m_favorites;
@@ -110,4 +126,7 @@ private:
     RecordListModel *m_grid;
     bool m_loaded = false;
     quint64 m_ticket = 0;
+    QTimer m_searchPause;
+    std::optional<QString> m_waitingName; ///< typed, not asked yet
+    quint64 m_nameTicket = 0; ///< the title search under way, 0 for none
 };
