@@ -180,7 +180,7 @@ QByteArray seriesAnswer(const QStringList &keys, int firstEpisodeId)
             if (e > 1)
                 out += ',';
             const QByteArray info = e == 4 ? QByteArray("[]")
-                                           : R"({"name":"Part )" + QByteArray::number(e) + R"(","duration_secs":1500})";
+                                           : R"({"name":"Chapter )" + QByteArray::number(e) + R"(","duration_secs":1500})";
             out += R"({"id":")" + QByteArray::number(id++) + R"(","episode_num":)" + QByteArray::number(e)
                    + R"(,"container_extension":"mp4","season":)" + QByteArray::number(s + 1) + R"(,"info":)" + info
                    + '}';
@@ -377,7 +377,7 @@ private Q_SLOTS:
                      labels.at(i) + QStringLiteral(" SEASONS"));
         }
         QTRY_VERIFY(visible(screen, "episode_0"));
-        QTRY_COMPARE(screen.item("episode_0")->property("title").toString(), QStringLiteral("Part 1"));
+        QTRY_COMPARE(screen.item("episode_0")->property("title").toString(), QStringLiteral("Chapter 1"));
 
         screen.press(Qt::Key_Down);
         QTRY_COMPARE(screen.focused(), QStringLiteral("season_1"));
