@@ -267,18 +267,25 @@ std::optional<QList<Qt::Key>> QmlScreen::arrowsTo(QQuickItem *target) const
 
 bool QmlScreen::walkTo(QQuickItem *target)
 {
-    const auto keys = arrowsTo(target);
-    if (!keys)
+    auto arrived = [this, target] {
+        for (QQuickItem *i = focusedItem(); i; i = i->parentItem()) {
+            if (i == target)
+                return true;
+        }
         return false;
-    for (Qt::Key key : *keys) {
-        press(key);
-        QTest::qWait(1);
+    };
+    // One arrow at a time, the way planned again after each: a screen still settling (a
+    // dialog coming in, controls appearing over a video) may move things between presses.
+    for (int step = 0; step < 40 && !arrived(); ++step) {
+        std::optional<QList<Qt::Key>> keys;
+        (void)QTest::qWaitFor([&] { return (keys = arrowsTo(target)) && !keys->isEmpty(); }, 1000);
+        if (!keys || keys->isEmpty())
+            return arrived();
+        QQuickItem *before = focusedItem();
+        press(keys->first());
+        (void)QTest::qWaitFor([&] { return focusedItem() != before; }, 1000);
     }
-    for (QQuickItem *i = focusedItem(); i; i = i->parentItem()) {
-        if (i == target)
-            return true;
-    }
-    return false;
+    return arrived();
 }
 
 bool QmlScreen::choose(QQuickItem *target)
