@@ -1,5 +1,6 @@
 // The movie and series detail pages and the seasons page, driven by keys through the
 // real QML against the test provider, over a real database in a temporary folder.
+#include "presentation/models/record_table.h"
 #include "app/my_app.h"
 #include "catalogue_fixture.h"
 #include "helpers/app_router.h"
@@ -71,17 +72,17 @@ struct DetailFixture {
     // The stored record (with its row id), as the grid hands it to the page.
     ChannelMovie movie(int index)
     {
-        for (const ChannelMovie &m : awaitFuture(movies.getAllMovies(store::Columns::Browse)))
-            if (m.streamId == catalogue.movieStreamId(index))
-                return m;
-        return {};
+        RecordTable<ChannelMovie> grid;
+        grid.setRows(awaitFuture(movies.getAllMovieRows()));
+        const int row = grid.indexOf(QStringLiteral("stream_id"), catalogue.movieStreamId(index));
+        return row < 0 ? ChannelMovie() : grid.at(row);
     }
     ChannelSerie serie(int index)
     {
-        for (const ChannelSerie &s : awaitFuture(series.getAllSeries(store::Columns::Browse)))
-            if (s.seriesId == catalogue.seriesId(index))
-                return s;
-        return {};
+        RecordTable<ChannelSerie> grid;
+        grid.setRows(awaitFuture(series.getAllSerieRows()));
+        const int row = grid.indexOf(QStringLiteral("series_id"), catalogue.seriesId(index));
+        return row < 0 ? ChannelSerie() : grid.at(row);
     }
     QVariantMap properties(const QVariant &record)
     {

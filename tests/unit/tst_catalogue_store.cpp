@@ -1,3 +1,4 @@
+#include "presentation/models/record_table.h"
 #include "catalogue_fixture.h"
 #include "test_helpers.h"
 #include "repository/locale/channels_locale.h"
@@ -10,6 +11,7 @@
 #include "repository/locale/watching_locale.h"
 
 #include <QSignalSpy>
+#include <atomic>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -227,17 +229,26 @@ private Q_SLOTS:
         QVERIFY(awaitFuture(m_favourites->updateMovieFav(awaitFuture(m_movies->getAllMovies())[0], true)));
         QVERIFY(awaitFuture(m_recent->updateVodRecent(*awaitFuture(m_series->getAllSeries())[0].id)));
 
-        const auto browse = store::Columns::Browse;
+        // The grid reads rows of text and makes a tile's record from them when it is opened.
+        const auto records = [](const RowTable &rows, auto *table) {
+            table->setRows(rows);
+            QList<std::decay_t<decltype(table->at(0))>> out;
+            for (int row = 0; row < table->count(); ++row)
+                out << table->at(row);
+            return out;
+        };
+        RecordTable<ChannelMovie> movieGrid;
+        RecordTable<ChannelSerie> serieGrid;
         if (list < 4) {
             const QList<ChannelMovie> full = awaitFuture(m_movies->getAllMovies());
             QCOMPARE(full.size(), 1);
             QCOMPARE(full[0].plot, std::optional<QString>("A long plot")); // the full read still has it
             QList<ChannelMovie> grid;
             switch (list) {
-            case 0: grid = awaitFuture(m_movies->getAllMovies(browse)); break;
-            case 1: grid = awaitFuture(m_movies->getMoviesByCaty("1001", browse)); break;
-            case 2: grid = awaitFuture(m_movies->getRecentAddedMovies(browse)); break;
-            default: grid = awaitFuture(m_movies->getMoviesByName("full", browse)); break;
+            case 0: grid = records(awaitFuture(m_movies->getAllMovieRows()), &movieGrid); break;
+            case 1: grid = records(awaitFuture(m_movies->getMovieRowsByCaty("1001")), &movieGrid); break;
+            case 2: grid = records(awaitFuture(m_movies->getRecentAddedMovieRows()), &movieGrid); break;
+            default: grid = records(awaitFuture(m_movies->getMovieRowsByName("full")), &movieGrid); break;
             }
             QCOMPARE(grid.size(), 1);
             const ChannelMovie &f = full[0];
@@ -260,9 +271,9 @@ private Q_SLOTS:
         } else {
             QList<ChannelSerie> grid;
             switch (list) {
-            case 4: grid = awaitFuture(m_series->getAllSeries(browse)); break;
-            case 5: grid = awaitFuture(m_series->getSeriesByCaty("2002", browse)); break;
-            default: grid = awaitFuture(m_series->getSeriesByName("show", browse)); break;
+            case 4: grid = records(awaitFuture(m_series->getAllSerieRows()), &serieGrid); break;
+            case 5: grid = records(awaitFuture(m_series->getSerieRowsByCaty("2002")), &serieGrid); break;
+            default: grid = records(awaitFuture(m_series->getSerieRowsByName("show")), &serieGrid); break;
             }
             QCOMPARE(grid.size(), 1);
             const ChannelSerie &g = grid[0];
@@ -482,6 +493,35 @@ private Q_SLOTS:
         activate("alpha");
         QCOMPARE(awaitFuture(m_watching->getWatchingModel("42"))->slideValue, 200.0);
         QCOMPARE(awaitFuture(m_db->getCount("watching")), 3);
+    }
+
+    // A grid's title search that is no longer wanted ends without rows: before it runs, or
+    // part-way through the scan, and without an error line (nothing went wrong).
+    void gridSearchStopsWhenNoLongerWanted_data()
+    {
+        QTest::addColumn<int>("wantedChecks");
+        QTest::newRow("never wanted") << 0;
+        QTest::newRow("overtaken while it scans") << 1;
+    }
+    void gridSearchStopsWhenNoLongerWanted()
+    {
+        QFETCH(int, wantedChecks);
+        QList<ChannelMovie> list;
+        for (int i = 0; i < 20000; ++i)
+            list << movie(QStringLiteral("Film %1").arg(i), QString::number(i));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies(list)));
+        QCOMPARE(awaitFuture(m_movies->getMovieRowsByName("Film")).rowCount(), 20000);
+
+        LogCapture log;
+        std::atomic<int> checks = 0;
+        const RowTable rows = awaitFuture(
+            m_movies->getMovieRowsByName("Film", [&] { return checks.fetch_add(1) >= wantedChecks; }));
+        QCOMPARE(rows.rowCount(), 0);
+        // The scan was really entered and stopped from inside, not only skipped.
+        QCOMPARE(checks.load() > 1, wantedChecks > 0);
+        QCOMPARE(log.countStartingWith(QStringLiteral("Error Locale Get Movies")), 0);
+        // The store still answers the next search in full.
+        QCOMPARE(awaitFuture(m_movies->getMovieRowsByName("Film 19999")).rowCount(), 1);
     }
 
     void withoutDatabaseNothingSucceeds()

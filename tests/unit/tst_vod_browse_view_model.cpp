@@ -12,6 +12,7 @@
 #include "repository/db/sql_db.h"
 
 #include <QSignalSpy>
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -211,9 +212,10 @@ private Q_SLOTS:
                                           "Film 1995", "Film 1996", "Film 1997", "Film 1998", "Film 1999"}));
     }
 
-    // Typed key by key, a title search asks the store once the typing pauses, and only
-    // that answer becomes the grid.
-    void typingAsksTheStoreOnce()
+    // Typed key by key, each text is asked at once; a search overtaken by the next key
+    // stops, and only an answer still wanted reaches the grid, so the last key's answer
+    // is the grid and no earlier answer lands over it.
+    void typingShowsOnlyTheLastText()
     {
         QList<ChannelMovie> list;
         for (int i = 1; i <= 200; ++i)
@@ -223,24 +225,29 @@ private Q_SLOTS:
         MoviesViewModel vm;
         wire(vm);
         vm.setMoviesLocale(m_movies.get());
-        int shown = 0;
-        connect(&vm, &VodBrowseViewModel::gridShown, this, [&] { ++shown; });
-        LogCapture log;
-        // Keys faster than the pause (no event is handled in between, so none can start a search).
+        QList<int> shown;
+        connect(&vm, &VodBrowseViewModel::gridShown, this, [&] { shown << vm.grid()->count(); });
+        // Keys faster than any answer (no event is handled in between).
         for (const char *text : {"F", "Fi", "Fil", "Film", "Film ", "Film 1"})
             vm.search(QString::fromLatin1(text));
         vm.search(QStringLiteral("Film 19"));
-        QVERIFY(spinUntil([&] { return shown > 0; }, 5000));
-        spin(VodBrowseViewModel::kSearchPauseMs * 2);
-        QCOMPARE(log.countStartingWith(QStringLiteral("MOVIES: ")), 1);
-        QCOMPARE(shown, 1);
+        QVERIFY(spinUntil([&] { return !shown.isEmpty() && shown.last() == 11; }, 5000));
+        spin(300); // the earlier searches have all ended by now
+        // An answer that came before the next key may have been shown (each text narrows the
+        // one before), but none lands after a later one.
+        QCOMPARE(shown.last(), 11);
+        QVERIFY2(std::is_sorted(shown.rbegin(), shown.rend()), qPrintable(QDebug::toString(shown)));
         QCOMPARE(vm.grid()->count(), 11);
         QCOMPARE(vm.column()->selectedItem(), 0);
 
-        // Another choice while a search waits for the pause: the search is dropped.
+        // Another choice right after a search: the choice's list is the grid, whenever the
+        // search's answer comes.
+        shown.clear();
         vm.search(QStringLiteral("Film 2"));
-        QVERIFY(shows(vm, [&] { vm.chooseItem(MoviesViewModel::All); }));
-        spin(VodBrowseViewModel::kSearchPauseMs * 2);
+        vm.chooseItem(MoviesViewModel::All);
+        QVERIFY(spinUntil([&] { return !shown.isEmpty() && shown.last() == 200; }, 5000));
+        spin(300);
+        QCOMPARE(shown.last(), 200);
         QCOMPARE(vm.grid()->count(), 200);
         QCOMPARE(vm.column()->selectedItem(), 1);
     }

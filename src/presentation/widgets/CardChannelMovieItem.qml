@@ -1,9 +1,8 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Tavolin
 
-// A poster tile: the picture filling the tile above the title, a spinner while it loads
+// A poster tile: the picture filling the tile above the title, a pulsing dot while it loads
 // and nothing when it fails; tinted violet while focused.
 CardBase {
     id: tile
@@ -37,12 +36,23 @@ CardBase {
         clip: true
         visible: poster.status === Image.Ready
     }
-    BusyIndicator {
+    // While the picture loads, a dot pulses where it will be. A grid makes a row of tiles
+    // for every step of a held key, so the tile keeps to plain items (a styled spinner
+    // per tile took most of the time of making one).
+    Rectangle {
+        objectName: "loadingPulse"
         anchors.centerIn: poster
-        width: 28
-        height: 28
-        running: poster.status === Image.Loading
-        visible: running
+        width: 16
+        height: 16
+        radius: 8
+        color: Theme.textColor
+        visible: poster.status === Image.Loading
+        SequentialAnimation on opacity {
+            running: poster.status === Image.Loading
+            loops: Animation.Infinite
+            NumberAnimation { from: 0.2; to: 0.7; duration: 500 }
+            NumberAnimation { from: 0.7; to: 0.2; duration: 500 }
+        }
     }
     Text {
         id: caption

@@ -125,6 +125,14 @@ QVariant SqlStatement::column(int column) const
     }
 }
 
+QByteArrayView SqlStatement::columnUtf8(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
+bool SqlStatement::columnIsNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+
 SqlRow SqlStatement::row() const
 {
     SqlRow row;
@@ -133,6 +141,19 @@ SqlRow SqlStatement::row() const
         row.insert(columnName(c), column(c));
     return row;
 }
+
+SqlConnection::Interrupt::Interrupt(const SqlConnection &connection, std::function<bool()> stop)
+    : m_db(connection.handle())
+    , m_stop(std::move(stop))
+{
+    // About a millisecond of work between checks.
+    constexpr int kStepsBetweenChecks = 10000;
+    sqlite3_progress_handler(
+        m_db, kStepsBetweenChecks, [](void *stop) { return (*static_cast<std::function<bool()> *>(stop))() ? 1 : 0; },
+        &m_stop);
+}
+
+SqlConnection::Interrupt::~Interrupt() { sqlite3_progress_handler(m_db, 0, nullptr, nullptr); }
 
 SqlConnection::SqlConnection(const QString &path)
 {

@@ -3,6 +3,7 @@
 // thread (see SqlDb). Every value reaches SQLite as a bound argument.
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <QVariantMap>
 #include <memory>
 #include <stdexcept>
@@ -48,6 +49,9 @@ public:
     int columnCount() const;
     QString columnName(int column) const;
     QVariant column(int column) const;
+    /// The column's value as SQLite's own UTF-8 text, valid until the next step (empty for a NULL).
+    QByteArrayView columnUtf8(int column) const;
+    bool columnIsNull(int column) const;
     SqlRow row() const;
 
 private:
@@ -92,6 +96,21 @@ public:
             throw;
         }
     }
+
+    /// @brief While alive, a statement stepped on this connection stops with an error as soon
+    /// as stop() says true (checked every few thousand steps of SQLite's engine), so a long
+    /// read whose answer nobody wants any more gives the thread back at once.
+    class Interrupt {
+    public:
+        Interrupt(const SqlConnection &connection, std::function<bool()> stop);
+        ~Interrupt();
+        Interrupt(const Interrupt &) = delete;
+        Interrupt &operator=(const Interrupt &) = delete;
+
+    private:
+        sqlite3 *m_db;
+        std::function<bool()> m_stop;
+    };
 
     /// Reads every row of a statement as column-name → value maps.
     QList<SqlRow> query(std::string_view sql, const SqlArgs &args = {}) const;

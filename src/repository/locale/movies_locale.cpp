@@ -53,27 +53,48 @@ QFuture<store::BulkResult> MoviesLocale::saveMoviesFromJson(QByteArray json, con
 
 QFuture<std::optional<QString>> MoviesLocale::activeAccountName() const { return m_section.activeAccountName(); }
 
-QFuture<QList<ChannelMovie>> MoviesLocale::getAllMovies(store::Columns columns)
+namespace {
+const QString kAllError = QStringLiteral("Error all movies: ");
+const QString kByCaty = QStringLiteral(" AND category_id = ?");
+QString byCatyError(const QString &categoryId) { return QStringLiteral("Error movies by ") + categoryId + QStringLiteral(": "); }
+const QString kNewestFirst = QStringLiteral(" ORDER BY added DESC LIMIT 50");
+const QString kRecentAddedError = QStringLiteral("Error recent added movies: ");
+const QString kNameLine = QStringLiteral("MOVIES: ");
+const QString kNameError = QStringLiteral("Error Locale Get Movies: ");
+} // namespace
+
+QFuture<QList<ChannelMovie>> MoviesLocale::getAllMovies() { return m_section.query({}, {}, {}, {}, kAllError); }
+
+QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByCaty(const QString &categoryId)
 {
-    return m_section.query(QString(), {}, QString(), QString(), QStringLiteral("Error all movies: "), columns);
+    return m_section.query(kByCaty, {categoryId}, {}, {}, byCatyError(categoryId));
 }
 
-QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByCaty(const QString &categoryId, store::Columns columns)
+QFuture<QList<ChannelMovie>> MoviesLocale::getRecentAddedMovies()
 {
-    return m_section.query(QStringLiteral(" AND category_id = ?"), {categoryId}, QString(), QString(),
-                           QStringLiteral("Error movies by ") + categoryId + QStringLiteral(": "), columns);
+    return m_section.query({}, {}, kNewestFirst, {}, kRecentAddedError);
 }
 
-QFuture<QList<ChannelMovie>> MoviesLocale::getRecentAddedMovies(store::Columns columns)
+QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByName(const QString &text)
 {
-    return m_section.query(QString(), {}, QStringLiteral(" ORDER BY added DESC LIMIT 50"), QString(),
-                           QStringLiteral("Error recent added movies: "), columns);
+    return m_section.searchName(text, kNameLine, kNameError);
 }
 
-QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByName(const QString &text, store::Columns columns)
+QFuture<RowTable> MoviesLocale::getAllMovieRows() { return m_section.queryRows({}, {}, {}, {}, kAllError); }
+
+QFuture<RowTable> MoviesLocale::getMovieRowsByCaty(const QString &categoryId)
 {
-    return m_section.searchName(text, QStringLiteral("MOVIES: "), QStringLiteral("Error Locale Get Movies: "),
-                                columns);
+    return m_section.queryRows(kByCaty, {categoryId}, {}, {}, byCatyError(categoryId));
+}
+
+QFuture<RowTable> MoviesLocale::getRecentAddedMovieRows()
+{
+    return m_section.queryRows({}, {}, kNewestFirst, {}, kRecentAddedError);
+}
+
+QFuture<RowTable> MoviesLocale::getMovieRowsByName(const QString &text, std::function<bool()> stop)
+{
+    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop));
 }
 
 QFuture<int> MoviesLocale::getMovieCount() { return m_section.count(QStringLiteral("ACC:%account || MOVIES COUNT: ")); }

@@ -26,10 +26,17 @@ public:
     /// The active account's name, as the saves and queries see it.
     QFuture<std::optional<QString>> activeAccountName() const;
 
-    QFuture<QList<ChannelMovie>> getAllMovies(store::Columns columns = store::Columns::Full);
-    QFuture<QList<ChannelMovie>> getMoviesByCaty(const QString &categoryId, store::Columns columns = store::Columns::Full);
-    QFuture<QList<ChannelMovie>> getRecentAddedMovies(store::Columns columns = store::Columns::Full);
-    QFuture<QList<ChannelMovie>> getMoviesByName(const QString &text, store::Columns columns = store::Columns::Full);
+    QFuture<QList<ChannelMovie>> getAllMovies();
+    QFuture<QList<ChannelMovie>> getMoviesByCaty(const QString &categoryId);
+    QFuture<QList<ChannelMovie>> getRecentAddedMovies();
+    QFuture<QList<ChannelMovie>> getMoviesByName(const QString &text);
+
+    /// The same lists as the poster grid reads them: the columns it draws and opens a tile
+    /// with, as text. A name search ends early with no rows once stop() says true.
+    QFuture<RowTable> getAllMovieRows();
+    QFuture<RowTable> getMovieRowsByCaty(const QString &categoryId);
+    QFuture<RowTable> getRecentAddedMovieRows();
+    QFuture<RowTable> getMovieRowsByName(const QString &text, std::function<bool()> stop = {});
     QFuture<int> getMovieCount();
 
 Q_SIGNALS:

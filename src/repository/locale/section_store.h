@@ -11,11 +11,6 @@
 
 namespace store {
 
-/// Which columns a list reads: every one, or only what a poster grid draws and
-/// needs to open a tile (the record's other fields stay absent). A grid over a
-/// whole catalogue would otherwise hold every plot and cast list in memory.
-enum class Columns { Full, Browse };
-
 /// @brief What sets a section apart from the other rows of its table.
 template <class R> struct SectionRows {
     const char *table = nullptr; ///< "lives" or "channels"
@@ -32,7 +27,9 @@ template <class R> struct SectionRows {
     /// section stored under a kind that no query reads any more). Empty: where/kinds.
     QString replaceWhere;
     SqlArgs replaceKinds;
-    /// The columns a Columns::Browse list reads ("id, name, ...").
+    /// The columns a poster grid reads ("id, name, ..."): what it draws and what opening a
+    /// tile needs, without the long texts (a grid over a whole catalogue would otherwise
+    /// hold every plot and cast list in memory).
     QByteArray browseColumns;
     QString toast; ///< shown when a save fails
     QString saveErrorLine; ///< "Error save ...: " followed by the error
@@ -123,22 +120,35 @@ public:
     /// unless orderLimit says otherwise. okLine (with "%account" replaced) is followed by
     /// the number of rows; errorLine by the error.
     QFuture<QList<R>> query(const QString &where, const SqlArgs &args, const QString &orderLimit = QString(),
-                            const QString &okLine = QString(), const QString &errorLine = QString(),
-                            Columns columns = Columns::Full) const
+                            const QString &okLine = QString(), const QString &errorLine = QString()) const
     {
-        return select(QString::fromLatin1(m_section->table), where, args, orderLimit, okLine, errorLine, columns);
+        return select<QList<R>>(QString::fromLatin1(m_section->table), where, args, orderLimit, okLine, errorLine,
+                                "*", {}, readRecords<R>);
+    }
+
+    /// The same rows as a poster grid reads them: the grid's columns as text.
+    QFuture<RowTable> queryRows(const QString &where, const SqlArgs &args, const QString &orderLimit = QString(),
+                                const QString &okLine = QString(), const QString &errorLine = QString()) const
+    {
+        return select<RowTable>(QString::fromLatin1(m_section->table), where, args, orderLimit, okLine, errorLine,
+                                gridColumns(), {}, readRowTable);
     }
 
     /// The section's rows whose name contains text. "%" and "_" in the text act as
     /// wildcards (it is a bound value, so it never changes the statement).
-    QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine,
-                                 Columns columns = Columns::Full) const
+    QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine) const
     {
-        QString from = QString::fromLatin1(m_section->table);
-        if (!m_section->nameIndex.isEmpty())
-            from += QStringLiteral(" INDEXED BY ") + m_section->nameIndex;
-        return select(from, QStringLiteral(" AND name LIKE ?"), {QLatin1Char('%') + text + QLatin1Char('%')}, QString(),
-                      okLine, errorLine, columns);
+        return select<QList<R>>(searchFrom(), kNameLike, {likeArgument(text)}, QString(), okLine, errorLine, "*", {},
+                                readRecords<R>);
+    }
+
+    /// The same search as a poster grid reads it. Once `stop` says true the search ends
+    /// at once with no rows, before or while it runs (a viewer typed on meanwhile).
+    QFuture<RowTable> searchNameRows(const QString &text, const QString &okLine, const QString &errorLine,
+                                     std::function<bool()> stop = {}) const
+    {
+        return select<RowTable>(searchFrom(), kNameLike, {likeArgument(text)}, QString(), okLine, errorLine,
+                                gridColumns(), std::move(stop), readRowTable);
     }
 
     /// The number of rows of the section; countLine (with "%account") is followed by it.
@@ -185,28 +195,48 @@ private:
             feed, keepWhenEmpty, index);
     }
 
-    QFuture<QList<R>> select(const QString &from, const QString &where, const SqlArgs &args, const QString &orderLimit,
-                             const QString &okLine, const QString &errorLine, Columns columns) const
+    static inline const QString kNameLike = QStringLiteral(" AND name LIKE ?");
+    static QString likeArgument(const QString &text) { return QLatin1Char('%') + text + QLatin1Char('%'); }
+    QString searchFrom() const
     {
-        return run(m_db, [section = m_section, from, where, args, orderLimit, okLine, errorLine,
-                          columns](SqlConnection &c) {
+        QString from = QString::fromLatin1(m_section->table);
+        if (!m_section->nameIndex.isEmpty())
+            from += QStringLiteral(" INDEXED BY ") + m_section->nameIndex;
+        return from;
+    }
+    QByteArray gridColumns() const { return m_section->browseColumns.isEmpty() ? "*" : m_section->browseColumns; }
+    static qsizetype rowsIn(const QList<R> &list) { return list.size(); }
+    static qsizetype rowsIn(const RowTable &rows) { return rows.rowCount(); }
+
+    template <class Out, class Read>
+    QFuture<Out> select(const QString &from, const QString &where, const SqlArgs &args, const QString &orderLimit,
+                        const QString &okLine, const QString &errorLine, const QByteArray &columns,
+                        std::function<bool()> stop, Read read) const
+    {
+        return run(m_db, [section = m_section, from, where, args, orderLimit, okLine, errorLine, columns,
+                          stop = std::move(stop), read](SqlConnection &c) {
+            if (stop && stop())
+                return Out();
             try {
                 const QString account = requireAccount(c);
                 SqlArgs all = sectionArgs(*section, account);
                 all.append(args);
-                const QByteArray read
-                    = columns == Columns::Browse && !section->browseColumns.isEmpty() ? section->browseColumns : "*";
-                const QByteArray sql = "SELECT " + read + " FROM " + from.toUtf8() + " WHERE " + section->where.toUtf8()
-                                       + where.toUtf8()
+                const QByteArray sql = "SELECT " + columns + " FROM " + from.toUtf8() + " WHERE "
+                                       + section->where.toUtf8() + where.toUtf8()
                                        + (orderLimit.isEmpty() ? QByteArray(" ORDER BY id") : orderLimit.toUtf8());
-                QList<R> out = readRecords<R>(c, sql.toStdString(), all);
+                std::optional<SqlConnection::Interrupt> interrupt;
+                if (stop)
+                    interrupt.emplace(c, stop);
+                Out out = read(c, sql.toStdString(), all);
                 if (!okLine.isEmpty())
                     qCDebug(lcStore).noquote()
-                        << QString(okLine).replace(QLatin1String("%account"), account) + QString::number(out.size());
+                        << QString(okLine).replace(QLatin1String("%account"), account) + QString::number(rowsIn(out));
                 return out;
             } catch (const std::exception &e) {
-                qCDebug(lcStore).noquote() << errorLine + QString::fromUtf8(e.what());
-                return QList<R>();
+                // A read stopped on purpose is no error.
+                if (!stop || !stop())
+                    qCDebug(lcStore).noquote() << errorLine + QString::fromUtf8(e.what());
+                return Out();
             }
         });
     }

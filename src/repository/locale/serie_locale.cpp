@@ -44,22 +44,37 @@ QFuture<store::BulkResult> SerieLocale::saveSeriesFromJson(QByteArray json, cons
 
 QFuture<std::optional<QString>> SerieLocale::activeAccountName() const { return m_section.activeAccountName(); }
 
-QFuture<QList<ChannelSerie>> SerieLocale::getAllSeries(store::Columns columns)
+namespace {
+const QString kAllLine = QStringLiteral("LIST SERIE: ");
+const QString kAllError = QStringLiteral("Error All Series: ");
+const QString kByCaty = QStringLiteral(" AND category_id = ?");
+QString byCatyError(const QString &categoryId) { return QStringLiteral("Error tv show by ") + categoryId + QStringLiteral(": "); }
+const QString kNameLine = QStringLiteral("SERIES: ");
+const QString kNameError = QStringLiteral("Error Locale Get Series: ");
+} // namespace
+
+QFuture<QList<ChannelSerie>> SerieLocale::getAllSeries() { return m_section.query({}, {}, {}, kAllLine, kAllError); }
+
+QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByCaty(const QString &categoryId)
 {
-    return m_section.query(QString(), {}, QString(), QStringLiteral("LIST SERIE: "),
-                           QStringLiteral("Error All Series: "), columns);
+    return m_section.query(kByCaty, {categoryId}, {}, {}, byCatyError(categoryId));
 }
 
-QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByCaty(const QString &categoryId, store::Columns columns)
+QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByName(const QString &text)
 {
-    return m_section.query(QStringLiteral(" AND category_id = ?"), {categoryId}, QString(), QString(),
-                           QStringLiteral("Error tv show by ") + categoryId + QStringLiteral(": "), columns);
+    return m_section.searchName(text, kNameLine, kNameError);
 }
 
-QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByName(const QString &text, store::Columns columns)
+QFuture<RowTable> SerieLocale::getAllSerieRows() { return m_section.queryRows({}, {}, {}, kAllLine, kAllError); }
+
+QFuture<RowTable> SerieLocale::getSerieRowsByCaty(const QString &categoryId)
 {
-    return m_section.searchName(text, QStringLiteral("SERIES: "), QStringLiteral("Error Locale Get Series: "),
-                                columns);
+    return m_section.queryRows(kByCaty, {categoryId}, {}, {}, byCatyError(categoryId));
+}
+
+QFuture<RowTable> SerieLocale::getSerieRowsByName(const QString &text, std::function<bool()> stop)
+{
+    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop));
 }
 
 QFuture<int> SerieLocale::getSeriesCount() { return m_section.count(QStringLiteral("ACC:%account || SERIES COUNT: ")); }

@@ -26,9 +26,15 @@ public:
     /// The active account's name, as the saves and queries see it.
     QFuture<std::optional<QString>> activeAccountName() const;
 
-    QFuture<QList<ChannelSerie>> getAllSeries(store::Columns columns = store::Columns::Full);
-    QFuture<QList<ChannelSerie>> getSeriesByCaty(const QString &categoryId, store::Columns columns = store::Columns::Full);
-    QFuture<QList<ChannelSerie>> getSeriesByName(const QString &text, store::Columns columns = store::Columns::Full);
+    QFuture<QList<ChannelSerie>> getAllSeries();
+    QFuture<QList<ChannelSerie>> getSeriesByCaty(const QString &categoryId);
+    QFuture<QList<ChannelSerie>> getSeriesByName(const QString &text);
+
+    /// The same lists as the poster grid reads them: the columns it draws and opens a tile
+    /// with, as text. A name search ends early with no rows once stop() says true.
+    QFuture<RowTable> getAllSerieRows();
+    QFuture<RowTable> getSerieRowsByCaty(const QString &categoryId);
+    QFuture<RowTable> getSerieRowsByName(const QString &text, std::function<bool()> stop = {});
     QFuture<int> getSeriesCount();
 
 Q_SIGNALS:

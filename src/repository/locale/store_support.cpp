@@ -42,6 +42,27 @@ bool dropIndexForBulk(const SqlConnection &connection, const char *table, const 
     return true;
 }
 
+RowTable readRowTable(const SqlConnection &connection, std::string_view sql, const SqlArgs &args)
+{
+    SqlStatement statement = connection.prepare(sql);
+    statement.bindAll(args);
+    const int columns = statement.columnCount();
+    QList<QByteArray> names;
+    for (int c = 0; c < columns; ++c)
+        names.append(statement.columnName(c).toUtf8());
+    RowTable rows(std::move(names));
+    while (statement.step()) {
+        for (int c = 0; c < columns; ++c) {
+            if (statement.columnIsNull(c))
+                rows.appendNull();
+            else
+                rows.appendCell(statement.columnUtf8(c));
+        }
+    }
+    rows.squeeze();
+    return rows;
+}
+
 int count(const SqlConnection &connection, std::string_view sql, const SqlArgs &args)
 {
     SqlStatement statement = connection.prepare(sql);

@@ -3,6 +3,7 @@
 // thread, inside SqlDb::run.
 #include "helpers/future_fallback.h"
 #include "repository/models/json_list.h"
+#include "repository/db/row_table.h"
 #include "repository/db/sql_connection.h"
 
 #include <QHash>
@@ -40,6 +41,9 @@ template <class R> QList<R> readRecords(const SqlConnection &connection, std::st
         out.append(R::fromJson(statement.row()));
     return out;
 }
+
+/// Reads every row of a query as text cells, as SQLite hands them over.
+RowTable readRowTable(const SqlConnection &connection, std::string_view sql, const SqlArgs &args);
 
 int count(const SqlConnection &connection, std::string_view sql, const SqlArgs &args);
 

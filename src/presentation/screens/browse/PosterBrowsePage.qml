@@ -30,7 +30,6 @@ FocusScope {
         if (page.firstFrameSeen)
             return;
         page.firstFrameSeen = true;
-        page.vm.start();
         categories.focusFirst();
     }
     function openTile(row: int) {
@@ -127,7 +126,8 @@ FocusScope {
         }
     }
 
-    // The first list is asked for once the first frame is on screen.
+    // The first list is asked for at once: the store reads it while the first frame is drawn.
+    Component.onCompleted: Qt.callLater(page.vm.start)
     Connections {
         target: page.Window.window
         enabled: !page.firstFrameSeen

@@ -6,11 +6,11 @@
 #include "repository/locale/recent_locale.h"
 
 MoviesViewModel::MoviesViewModel(QObject *parent)
-    : MoviesViewModel(new RecordList<ChannelMovie>(), parent)
+    : MoviesViewModel(new RecordTable<ChannelMovie>(), parent)
 {
 }
 
-MoviesViewModel::MoviesViewModel(RecordList<ChannelMovie> *grid, QObject *parent)
+MoviesViewModel::MoviesViewModel(RecordTable<ChannelMovie> *grid, QObject *parent)
     : VodBrowseViewModel(grid, parent)
     , m_movies(grid)
 {
@@ -43,7 +43,7 @@ void MoviesViewModel::requestItem(int item)
         return;
     case RecentlyAdded:
         if (m_store)
-            show(m_store->getRecentAddedMovies(store::Columns::Browse), m_movies);
+            show(m_store->getRecentAddedMovieRows(), m_movies);
         return;
     case Favourite:
         if (favoriteLocale())
@@ -51,18 +51,18 @@ void MoviesViewModel::requestItem(int item)
         return;
     default:
         if (m_store)
-            show(m_store->getAllMovies(store::Columns::Browse), m_movies);
+            show(m_store->getAllMovieRows(), m_movies);
     }
 }
 
 void MoviesViewModel::requestCategory(const QString &categoryId)
 {
     if (m_store)
-        show(m_store->getMoviesByCaty(categoryId, store::Columns::Browse), m_movies);
+        show(m_store->getMovieRowsByCaty(categoryId), m_movies);
 }
 
-void MoviesViewModel::requestName(const QString &text)
+void MoviesViewModel::requestName(const QString &text, std::function<bool()> stop)
 {
     if (m_store)
-        show(m_store->getMoviesByName(text, store::Columns::Browse), m_movies);
+        show(m_store->getMovieRowsByName(text, std::move(stop)), m_movies);
 }

@@ -20,18 +20,17 @@ public:
     MoviesLocale *moviesLocale() const;
     void setMoviesLocale(MoviesLocale *store);
     QStringList fixedEntries() const override;
-    const QList<ChannelMovie> &movies() const { return m_movies->records(); }
 
 protected:
     QList<CategoryModel> sectionCategories(const CatyState &state) const override;
     void requestItem(int item) override;
     void requestCategory(const QString &categoryId) override;
-    void requestName(const QString &text) override;
+    void requestName(const QString &text, std::function<bool()> stop) override;
     QString namelessTitle() const override { return QStringLiteral("Movie "); }
 
 private:
-    MoviesViewModel(RecordList<ChannelMovie> *grid, QObject *parent);
+    MoviesViewModel(RecordTable<ChannelMovie> *grid, QObject *parent);
 
-    RecordList<ChannelMovie> *m_movies;
+    RecordTable<ChannelMovie> *m_movies;
     QPointer<MoviesLocale> m_store;
 };

@@ -6,11 +6,11 @@
 #include "repository/locale/serie_locale.h"
 
 SeriesViewModel::SeriesViewModel(QObject *parent)
-    : SeriesViewModel(new RecordList<ChannelSerie>(), parent)
+    : SeriesViewModel(new RecordTable<ChannelSerie>(), parent)
 {
 }
 
-SeriesViewModel::SeriesViewModel(RecordList<ChannelSerie> *grid, QObject *parent)
+SeriesViewModel::SeriesViewModel(RecordTable<ChannelSerie> *grid, QObject *parent)
     : VodBrowseViewModel(grid, parent)
     , m_series(grid)
 {
@@ -46,18 +46,18 @@ void SeriesViewModel::requestItem(int item)
         return;
     default:
         if (m_store)
-            show(m_store->getAllSeries(store::Columns::Browse), m_series);
+            show(m_store->getAllSerieRows(), m_series);
     }
 }
 
 void SeriesViewModel::requestCategory(const QString &categoryId)
 {
     if (m_store)
-        show(m_store->getSeriesByCaty(categoryId, store::Columns::Browse), m_series);
+        show(m_store->getSerieRowsByCaty(categoryId), m_series);
 }
 
-void SeriesViewModel::requestName(const QString &text)
+void SeriesViewModel::requestName(const QString &text, std::function<bool()> stop)
 {
     if (m_store)
-        show(m_store->getSeriesByName(text, store::Columns::Browse), m_series);
+        show(m_store->getSerieRowsByName(text, std::move(stop)), m_series);
 }

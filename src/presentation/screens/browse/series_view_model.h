@@ -20,18 +20,17 @@ public:
     SerieLocale *serieLocale() const;
     void setSerieLocale(SerieLocale *store);
     QStringList fixedEntries() const override;
-    const QList<ChannelSerie> &series() const { return m_series->records(); }
 
 protected:
     QList<CategoryModel> sectionCategories(const CatyState &state) const override;
     void requestItem(int item) override;
     void requestCategory(const QString &categoryId) override;
-    void requestName(const QString &text) override;
+    void requestName(const QString &text, std::function<bool()> stop) override;
     QString namelessTitle() const override { return QStringLiteral("Serie "); }
 
 private:
-    SeriesViewModel(RecordList<ChannelSerie> *grid, QObject *parent);
+    SeriesViewModel(RecordTable<ChannelSerie> *grid, QObject *parent);
 
-    RecordList<ChannelSerie> *m_series;
+    RecordTable<ChannelSerie> *m_series;
     QPointer<SerieLocale> m_store;
 };

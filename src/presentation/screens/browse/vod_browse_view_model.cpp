@@ -11,9 +11,6 @@ VodBrowseViewModel::VodBrowseViewModel(RecordListModel *grid, QObject *parent)
     , m_grid(grid)
 {
     m_grid->setParent(this);
-    m_searchPause.setSingleShot(true);
-    m_searchPause.setInterval(kSearchPauseMs);
-    connect(&m_searchPause, &QTimer::timeout, this, &VodBrowseViewModel::startNameSearch);
 }
 
 CatyBloc *VodBrowseViewModel::caty() const { return m_caty; }
@@ -91,16 +88,19 @@ void VodBrowseViewModel::search(const QString &text)
     m_column->selectItem(0);
     m_column->setCatyFocus(false);
     m_waitingName = text;
-    // Whatever was asked before is not what the viewer wants now: its answer is not shown.
-    ++m_ticket;
-    m_searchPause.start();
+    // Whatever was asked before is not what the viewer wants now: its answer is not shown,
+    // and a search still running stops.
+    nextTicket();
+    startNameSearch();
 }
 
-void VodBrowseViewModel::dropWaitingSearch()
+quint64 VodBrowseViewModel::nextTicket()
 {
-    m_searchPause.stop();
-    m_waitingName.reset();
+    m_latest->store(++m_ticket);
+    return m_ticket;
 }
+
+void VodBrowseViewModel::dropWaitingSearch() { m_waitingName.reset(); }
 
 void VodBrowseViewModel::startNameSearch()
 {
@@ -109,9 +109,12 @@ void VodBrowseViewModel::startNameSearch()
         return;
     const QString text = *m_waitingName;
     m_waitingName.reset();
-    // Marked before it is asked: an answer that is ready at once ends it inside requestName().
+    // Marked before it is asked: an answer that is ready at once ends it inside requestName(),
+    // and the store's thread, which may start it before show() numbers it, must already see
+    // it as the latest.
     m_nameTicket = m_ticket + 1;
-    requestName(text);
+    m_latest->store(m_nameTicket);
+    requestName(text, [latest = m_latest, ticket = m_nameTicket] { return latest->load() != ticket; });
     if (m_ticket + 1 == m_nameTicket)
         m_nameTicket = 0; // nothing was asked (no store)
 }
@@ -119,7 +122,7 @@ void VodBrowseViewModel::startNameSearch()
 void VodBrowseViewModel::nameSearchEnded()
 {
     m_nameTicket = 0;
-    if (m_waitingName && !m_searchPause.isActive())
+    if (m_waitingName)
         startNameSearch();
 }
 

@@ -2,14 +2,16 @@
 // What the movies and series screens share: the category column with its fixed
 // entries, the title search, and the poster grid that shows the list of the
 // latest request.
-#include "presentation/models/record_list_model.h"
+#include "presentation/models/record_table.h"
 #include "presentation/screens/browse/category_column.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QTimer>
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
@@ -27,10 +29,10 @@ Q_MOC_INCLUDE("repository/locale/recent_locale.h")
 /// only the latest one becomes the grid, so a slow "all" can never land over the
 /// quick search the viewer typed after it. The previous grid stays until then.
 ///
-/// A title search waits until the typing pauses (kSearchPauseMs), and at most one
-/// runs at a time: a text typed while one runs waits for it instead of queueing
-/// behind it on the store's one thread, so a long scan for the first letter never
-/// delays the answer to the whole word by more than its own end.
+/// A title search is asked at once, and at most one runs at a time: a key typed
+/// while one runs stops it in the store and the new text is asked as soon as it
+/// has stopped, so the answer to the whole word comes one query after its last key
+/// and the answer to an earlier text never lands over it.
 class VodBrowseViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -47,9 +49,6 @@ class VodBrowseViewModel : public QObject {
     /// The fixed entries under the search entry, as text keys, from position 1 on.
     Q_PROPERTY(QStringList fixedEntries READ fixedEntries CONSTANT FINAL)
 public:
-    /// How long a title search waits for the next key before it asks the store.
-    static constexpr int kSearchPauseMs = 150;
-
     CatyBloc *caty() const;
     void setCaty(CatyBloc *caty);
     FavoriteLocale *favoriteLocale() const;
@@ -93,20 +92,25 @@ protected:
     /// Requests the list of a fixed entry, of a category, of a name search.
     virtual void requestItem(int item) = 0;
     virtual void requestCategory(const QString &categoryId) = 0;
-    virtual void requestName(const QString &text) = 0;
+    /// stop() says true once the search is no longer wanted (hand it to the store).
+    virtual void requestName(const QString &text, std::function<bool()> stop) = 0;
     /// The word before a nameless record's place ("Movie ", "Serie ").
     virtual QString namelessTitle() const = 0;
 
-    /// Shows the answer of this request, if no later request has been made meanwhile.
-    template <class R> void show(QFuture<QList<R>> future, RecordList<R> *grid)
+    /// Shows the answer of this request (rows from the store, or records), if no later
+    /// request has been made meanwhile.
+    template <class T, class R> void show(QFuture<T> future, RecordTable<R> *grid)
     {
-        const quint64 ticket = ++m_ticket;
-        future.then(this, [this, ticket, grid](const QList<R> &list) {
+        const quint64 ticket = nextTicket();
+        future.then(this, [this, ticket, grid](const T &answer) {
             if (ticket == m_nameTicket)
                 nameSearchEnded();
             if (ticket != m_ticket)
                 return;
-            grid->setRecords(list);
+            if constexpr (std::is_same_v<T, RowTable>)
+                grid->setRows(answer);
+            else
+                grid->setRecords(answer);
             setLoaded();
         });
     }
@@ -118,6 +122,7 @@ private:
     void dropWaitingSearch();
     void startNameSearch();
     void nameSearchEnded();
+    quint64 nextTicket();
 
     QPointer<CatyBloc> m_caty;
     QPointer<FavoriteLocale> m_favorites;
@@ -126,7 +131,9 @@ private:
     RecordListModel *m_grid;
     bool m_loaded = false;
     quint64 m_ticket = 0;
-    QTimer m_searchPause;
+    /// The latest ticket, read by searches running on the store's thread.
+    std::shared_ptr<std::atomic<quint64>> m_latest = std::make_shared<std::atomic<quint64>>(0);
+
     std::optional<QString> m_waitingName; ///< typed, not asked yet
     quint64 m_nameTicket = 0; ///< the title search under way, 0 for none
 };

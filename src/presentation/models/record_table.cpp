@@ -1,0 +1,28 @@
+#include "presentation/models/record_table.h"
+
+void RecordTableModel::setRows(RowTable rows)
+{
+    const qsizetype before = m_rows.rowCount();
+    beginResetModel();
+    std::swap(m_rows, rows);
+    m_columnOfKey.clear();
+    for (const QByteArray &key : keys())
+        m_columnOfKey.append(m_rows.columnOf(key));
+    endResetModel();
+    if (before != m_rows.rowCount())
+        Q_EMIT countChanged();
+}
+
+QString RecordTableModel::text(int row, int key) const
+{
+    const int column = m_columnOfKey.value(key, -1);
+    if (column < 0 || row < 0 || row >= size())
+        return {};
+    return m_rows.text(row, column);
+}
+
+QStringView RecordTableModel::textView(int row, int key, QString &scratch) const
+{
+    scratch = text(row, key);
+    return scratch;
+}
