@@ -10,6 +10,7 @@
 #include "repository/locale/serie_locale.h"
 #include "repository/locale/watching_locale.h"
 
+#include <QMutex>
 #include <QSignalSpy>
 #include <atomic>
 #include <QTemporaryDir>
@@ -522,6 +523,37 @@ private Q_SLOTS:
         QCOMPARE(log.countStartingWith(QStringLiteral("Error Locale Get Movies")), 0);
         // The store still answers the next search in full.
         QCOMPARE(awaitFuture(m_movies->getMovieRowsByName("Film 19999")).rowCount(), 1);
+    }
+
+    // A long grid list hands over its first rows while the rest is read; a short one does not.
+    void longGridListsHandOverTheirFirstRows()
+    {
+        QList<ChannelMovie> list;
+        for (int i = 0; i < int(store::kFirstRows) + 50; ++i)
+            list << movie(QStringLiteral("Film %1").arg(i), QString::number(i));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies(list)));
+        QList<RowTable> firsts;
+        QMutex lock;
+        const auto collect = [&](const RowTable &rows) {
+            QMutexLocker locked(&lock);
+            firsts << rows;
+        };
+        const RowTable all = awaitFuture(m_movies->getAllMovieRows(collect));
+        QCOMPARE(all.rowCount(), store::kFirstRows + 50);
+        QCOMPARE(firsts.size(), 1);
+        QCOMPARE(firsts[0].rowCount(), store::kFirstRows);
+        // The same rows as the start of the whole list, in its order.
+        const int name = all.columnOf("name");
+        for (qsizetype row : {qsizetype(0), store::kFirstRows - 1})
+            QCOMPARE(firsts[0].text(row, name), all.text(row, name));
+
+        firsts.clear();
+        QCOMPARE(awaitFuture(m_movies->getMovieRowsByCaty("1001", collect)).rowCount(), store::kFirstRows + 50);
+        QCOMPARE(firsts.size(), 1);
+        firsts.clear();
+        QVERIFY(awaitFuture(m_movies->saveAllMovies(list.mid(0, int(store::kFirstRows)))));
+        QCOMPARE(awaitFuture(m_movies->getAllMovieRows(collect)).rowCount(), store::kFirstRows);
+        QVERIFY(firsts.isEmpty());
     }
 
     void withoutDatabaseNothingSucceeds()

@@ -252,6 +252,47 @@ private Q_SLOTS:
         QCOMPARE(vm.column()->selectedItem(), 1);
     }
 
+    // A long list shows its first rows at once and the rest joins them below: the grid
+    // never resets under the viewer for the rest, and never shrinks back to the first rows.
+    void longListGrowsBelowItsFirstRows()
+    {
+        const int total = int(store::kFirstRows) + 300;
+        QList<ChannelMovie> list;
+        for (int i = 1; i <= total; ++i)
+            list << movie(QStringLiteral("Film %1").arg(i), QString::number(i), QStringLiteral("10"),
+                          QString::number(i));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies(list)));
+        QVERIFY(awaitFuture(m_categories->saveChannels({category("10", "Drama")}, QStringLiteral("movies"))));
+        awaitFuture(m_caty->add(InitialCatyEvent{}));
+        MoviesViewModel vm;
+        wire(vm);
+        vm.setMoviesLocale(m_movies.get());
+        RecordListModel *grid = vm.grid();
+        QList<int> counts;
+        int inserted = 0;
+        connect(grid, &QAbstractItemModel::modelReset, this, [&] { counts << grid->count(); });
+        connect(grid, &QAbstractItemModel::rowsInserted, this, [&](const QModelIndex &, int first, int last) {
+            ++inserted;
+            QCOMPARE(first, int(store::kFirstRows));
+            QCOMPARE(last, total - 1);
+            counts << grid->count();
+        });
+        for (int round = 0; round < 5; ++round) {
+            counts.clear();
+            inserted = 0;
+            vm.chooseItem(MoviesViewModel::All);
+            QVERIFY(spinUntil([&] { return !counts.isEmpty() && counts.last() == total; }, 5000));
+            spin(100);
+            QCOMPARE(counts.last(), total);
+            if (inserted)
+                QCOMPARE(counts, (QList<int>{int(store::kFirstRows), total}));
+            else
+                QCOMPARE(counts, QList<int>{total}); // the whole list was ready before its first rows were shown
+            QCOMPARE(vm.titleAt(0), QStringLiteral("Film 1"));
+            QCOMPARE(vm.titleAt(total - 1), QStringLiteral("Film %1").arg(total));
+        }
+    }
+
     void seriesFavouritesAndNameless()
     {
         QVERIFY(awaitFuture(m_series->saveAllSeries(

@@ -13,6 +13,23 @@ void RecordTableModel::setRows(RowTable rows)
         Q_EMIT countChanged();
 }
 
+void RecordTableModel::extendRows(RowTable whole)
+{
+    const qsizetype shown = m_rows.rowCount();
+    if (whole.columns() != m_rows.columns() || whole.rowCount() < shown) {
+        setRows(std::move(whole));
+        return;
+    }
+    if (whole.rowCount() == shown) {
+        std::swap(m_rows, whole);
+        return;
+    }
+    beginInsertRows(QModelIndex(), int(shown), int(whole.rowCount() - 1));
+    std::swap(m_rows, whole);
+    endInsertRows();
+    Q_EMIT countChanged();
+}
+
 QString RecordTableModel::text(int row, int key) const
 {
     const int column = m_columnOfKey.value(key, -1);

@@ -12,6 +12,9 @@ class RecordTableModel : public RecordListModel {
 public:
     /// Shows these rows in place of the previous ones; a key the rows lack reads as none.
     void setRows(RowTable rows);
+    /// The rest of the list whose first rows are shown (`whole` begins with them): the new
+    /// rows are added after them, so a view keeps its place and its focus.
+    void extendRows(RowTable whole);
     const RowTable &rows() const { return m_rows; }
 
     QString text(int row, int key) const override;

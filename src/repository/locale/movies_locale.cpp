@@ -80,11 +80,14 @@ QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByName(const QString &text)
     return m_section.searchName(text, kNameLine, kNameError);
 }
 
-QFuture<RowTable> MoviesLocale::getAllMovieRows() { return m_section.queryRows({}, {}, {}, {}, kAllError); }
-
-QFuture<RowTable> MoviesLocale::getMovieRowsByCaty(const QString &categoryId)
+QFuture<RowTable> MoviesLocale::getAllMovieRows(store::FirstRows first)
 {
-    return m_section.queryRows(kByCaty, {categoryId}, {}, {}, byCatyError(categoryId));
+    return m_section.queryRows({}, {}, {}, {}, kAllError, std::move(first));
+}
+
+QFuture<RowTable> MoviesLocale::getMovieRowsByCaty(const QString &categoryId, store::FirstRows first)
+{
+    return m_section.queryRows(kByCaty, {categoryId}, {}, {}, byCatyError(categoryId), std::move(first));
 }
 
 QFuture<RowTable> MoviesLocale::getRecentAddedMovieRows()

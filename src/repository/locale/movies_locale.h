@@ -32,9 +32,10 @@ public:
     QFuture<QList<ChannelMovie>> getMoviesByName(const QString &text);
 
     /// The same lists as the poster grid reads them: the columns it draws and opens a tile
-    /// with, as text. A name search ends early with no rows once stop() says true.
-    QFuture<RowTable> getAllMovieRows();
-    QFuture<RowTable> getMovieRowsByCaty(const QString &categoryId);
+    /// with, as text. A long list hands its first rows to `first` while the rest is read;
+    /// a name search ends early with no rows once stop() says true.
+    QFuture<RowTable> getAllMovieRows(store::FirstRows first = {});
+    QFuture<RowTable> getMovieRowsByCaty(const QString &categoryId, store::FirstRows first = {});
     QFuture<RowTable> getRecentAddedMovieRows();
     QFuture<RowTable> getMovieRowsByName(const QString &text, std::function<bool()> stop = {});
     QFuture<int> getMovieCount();

@@ -126,12 +126,16 @@ public:
                                 "*", {}, readRecords<R>);
     }
 
-    /// The same rows as a poster grid reads them: the grid's columns as text.
+    /// The same rows as a poster grid reads them: the grid's columns as text. A long list
+    /// hands its first rows to `first` while the rest is read.
     QFuture<RowTable> queryRows(const QString &where, const SqlArgs &args, const QString &orderLimit = QString(),
-                                const QString &okLine = QString(), const QString &errorLine = QString()) const
+                                const QString &okLine = QString(), const QString &errorLine = QString(),
+                                FirstRows first = {}) const
     {
         return select<RowTable>(QString::fromLatin1(m_section->table), where, args, orderLimit, okLine, errorLine,
-                                gridColumns(), {}, readRowTable);
+                                gridColumns(), {},
+                                [first = std::move(first)](const SqlConnection &c, std::string_view sql,
+                                                           const SqlArgs &all) { return readRowTable(c, sql, all, first); });
     }
 
     /// The section's rows whose name contains text. "%" and "_" in the text act as
@@ -147,8 +151,9 @@ public:
     QFuture<RowTable> searchNameRows(const QString &text, const QString &okLine, const QString &errorLine,
                                      std::function<bool()> stop = {}) const
     {
-        return select<RowTable>(searchFrom(), kNameLike, {likeArgument(text)}, QString(), okLine, errorLine,
-                                gridColumns(), std::move(stop), readRowTable);
+        return select<RowTable>(
+            searchFrom(), kNameLike, {likeArgument(text)}, QString(), okLine, errorLine, gridColumns(), std::move(stop),
+            [](const SqlConnection &c, std::string_view sql, const SqlArgs &all) { return readRowTable(c, sql, all); });
     }
 
     /// The number of rows of the section; countLine (with "%account") is followed by it.

@@ -65,11 +65,14 @@ QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByName(const QString &text)
     return m_section.searchName(text, kNameLine, kNameError);
 }
 
-QFuture<RowTable> SerieLocale::getAllSerieRows() { return m_section.queryRows({}, {}, {}, kAllLine, kAllError); }
-
-QFuture<RowTable> SerieLocale::getSerieRowsByCaty(const QString &categoryId)
+QFuture<RowTable> SerieLocale::getAllSerieRows(store::FirstRows first)
 {
-    return m_section.queryRows(kByCaty, {categoryId}, {}, {}, byCatyError(categoryId));
+    return m_section.queryRows({}, {}, {}, kAllLine, kAllError, std::move(first));
+}
+
+QFuture<RowTable> SerieLocale::getSerieRowsByCaty(const QString &categoryId, store::FirstRows first)
+{
+    return m_section.queryRows(kByCaty, {categoryId}, {}, {}, byCatyError(categoryId), std::move(first));
 }
 
 QFuture<RowTable> SerieLocale::getSerieRowsByName(const QString &text, std::function<bool()> stop)

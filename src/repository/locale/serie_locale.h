@@ -31,9 +31,10 @@ public:
     QFuture<QList<ChannelSerie>> getSeriesByName(const QString &text);
 
     /// The same lists as the poster grid reads them: the columns it draws and opens a tile
-    /// with, as text. A name search ends early with no rows once stop() says true.
-    QFuture<RowTable> getAllSerieRows();
-    QFuture<RowTable> getSerieRowsByCaty(const QString &categoryId);
+    /// with, as text. A long list hands its first rows to `first` while the rest is read;
+    /// a name search ends early with no rows once stop() says true.
+    QFuture<RowTable> getAllSerieRows(store::FirstRows first = {});
+    QFuture<RowTable> getSerieRowsByCaty(const QString &categoryId, store::FirstRows first = {});
     QFuture<RowTable> getSerieRowsByName(const QString &text, std::function<bool()> stop = {});
     QFuture<int> getSeriesCount();
 

@@ -42,7 +42,8 @@ bool dropIndexForBulk(const SqlConnection &connection, const char *table, const 
     return true;
 }
 
-RowTable readRowTable(const SqlConnection &connection, std::string_view sql, const SqlArgs &args)
+RowTable readRowTable(const SqlConnection &connection, std::string_view sql, const SqlArgs &args,
+                      const FirstRows &first)
 {
     SqlStatement statement = connection.prepare(sql);
     statement.bindAll(args);
@@ -52,6 +53,8 @@ RowTable readRowTable(const SqlConnection &connection, std::string_view sql, con
         names.append(statement.columnName(c).toUtf8());
     RowTable rows(std::move(names));
     while (statement.step()) {
+        if (first && rows.rowCount() == kFirstRows)
+            first(rows); // a copy: shares the cells read so far, the next ones go to this list only
         for (int c = 0; c < columns; ++c) {
             if (statement.columnIsNull(c))
                 rows.appendNull();

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -42,8 +43,15 @@ template <class R> QList<R> readRecords(const SqlConnection &connection, std::st
     return out;
 }
 
+/// The first rows of a long list, handed over while the rest is still being read (called
+/// on the database thread, once, only when the list is longer).
+using FirstRows = std::function<void(const RowTable &)>;
+/// How many rows FirstRows gets: a few screens of tiles.
+constexpr qsizetype kFirstRows = 200;
+
 /// Reads every row of a query as text cells, as SQLite hands them over.
-RowTable readRowTable(const SqlConnection &connection, std::string_view sql, const SqlArgs &args);
+RowTable readRowTable(const SqlConnection &connection, std::string_view sql, const SqlArgs &args,
+                      const FirstRows &first = {});
 
 int count(const SqlConnection &connection, std::string_view sql, const SqlArgs &args);
 

@@ -51,14 +51,14 @@ void MoviesViewModel::requestItem(int item)
         return;
     default:
         if (m_store)
-            show(m_store->getAllMovieRows(), m_movies);
+            show(m_store->getAllMovieRows(firstRows()), m_movies);
     }
 }
 
 void MoviesViewModel::requestCategory(const QString &categoryId)
 {
     if (m_store)
-        show(m_store->getMovieRowsByCaty(categoryId), m_movies);
+        show(m_store->getMovieRowsByCaty(categoryId, firstRows()), m_movies);
 }
 
 void MoviesViewModel::requestName(const QString &text, std::function<bool()> stop)

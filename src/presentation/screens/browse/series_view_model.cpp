@@ -46,14 +46,14 @@ void SeriesViewModel::requestItem(int item)
         return;
     default:
         if (m_store)
-            show(m_store->getAllSerieRows(), m_series);
+            show(m_store->getAllSerieRows(firstRows()), m_series);
     }
 }
 
 void SeriesViewModel::requestCategory(const QString &categoryId)
 {
     if (m_store)
-        show(m_store->getSerieRowsByCaty(categoryId), m_series);
+        show(m_store->getSerieRowsByCaty(categoryId, firstRows()), m_series);
 }
 
 void SeriesViewModel::requestName(const QString &text, std::function<bool()> stop)

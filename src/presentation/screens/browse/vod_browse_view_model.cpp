@@ -5,7 +5,9 @@
 #include "repository/locale/favorite_locale.h"
 #include "repository/locale/recent_locale.h"
 
-VodBrowseViewModel::VodBrowseViewModel(RecordListModel *grid, QObject *parent)
+#include <QCoreApplication>
+
+VodBrowseViewModel::VodBrowseViewModel(RecordTableModel *grid, QObject *parent)
     : QObject(parent)
     , m_column(new CategoryColumn(this))
     , m_grid(grid)
@@ -98,6 +100,33 @@ quint64 VodBrowseViewModel::nextTicket()
 {
     m_latest->store(++m_ticket);
     return m_ticket;
+}
+
+store::FirstRows VodBrowseViewModel::firstRows()
+{
+    // The request about to be made takes the next ticket (see show()).
+    return [self = QPointer<VodBrowseViewModel>(this), ticket = m_ticket + 1](const RowTable &rows) {
+        // Called on the store's thread: the application object lives as long as any screen
+        // and hands the rows over on the UI thread, where the screen may have gone.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, ticket, rows] {
+                if (self)
+                    self->showFirstRows(ticket, rows);
+            },
+            Qt::QueuedConnection);
+    };
+}
+
+void VodBrowseViewModel::showFirstRows(quint64 ticket, const RowTable &rows)
+{
+    // Also too late once the whole list is shown (its answer can come first when it was
+    // ready before show() waited for it).
+    if (ticket != m_ticket || ticket == m_shownTicket)
+        return;
+    m_grid->setRows(rows);
+    m_firstRowsTicket = ticket;
+    setLoaded();
 }
 
 void VodBrowseViewModel::dropWaitingSearch() { m_waitingName.reset(); }

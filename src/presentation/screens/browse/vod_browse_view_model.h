@@ -4,6 +4,7 @@
 // latest request.
 #include "presentation/models/record_table.h"
 #include "presentation/screens/browse/category_column.h"
+#include "repository/locale/store_support.h"
 
 #include <QFuture>
 #include <QObject>
@@ -27,7 +28,8 @@ Q_MOC_INCLUDE("repository/locale/recent_locale.h")
 ///
 /// Every choice and every search replaces the request; answers are numbered and
 /// only the latest one becomes the grid, so a slow "all" can never land over the
-/// quick search the viewer typed after it. The previous grid stays until then.
+/// quick search the viewer typed after it. The previous grid stays until then. A
+/// long list shows its first rows as soon as they are read; the rest joins them.
 ///
 /// A title search is asked at once, and at most one runs at a time: a key typed
 /// while one runs stops it in the store and the new text is asked as soon as it
@@ -85,13 +87,16 @@ Q_SIGNALS:
     void gridShown();
 
 protected:
-    VodBrowseViewModel(RecordListModel *grid, QObject *parent);
+    VodBrowseViewModel(RecordTableModel *grid, QObject *parent);
 
     /// The section's categories in the holder's state.
     virtual QList<CategoryModel> sectionCategories(const CatyState &state) const = 0;
     /// Requests the list of a fixed entry, of a category, of a name search.
     virtual void requestItem(int item) = 0;
     virtual void requestCategory(const QString &categoryId) = 0;
+    /// For the next request's store read: shows the first rows of a long list at once, the
+    /// rest joining them when the whole list has come.
+    store::FirstRows firstRows();
     /// stop() says true once the search is no longer wanted (hand it to the store).
     virtual void requestName(const QString &text, std::function<bool()> stop) = 0;
     /// The word before a nameless record's place ("Movie ", "Serie ").
@@ -107,10 +112,16 @@ protected:
                 nameSearchEnded();
             if (ticket != m_ticket)
                 return;
-            if constexpr (std::is_same_v<T, RowTable>)
-                grid->setRows(answer);
-            else
+            if constexpr (std::is_same_v<T, RowTable>) {
+                if (ticket == m_firstRowsTicket)
+                    grid->extendRows(answer);
+                else
+                    grid->setRows(answer);
+            } else {
                 grid->setRecords(answer);
+            }
+            m_firstRowsTicket = 0;
+            m_shownTicket = ticket;
             setLoaded();
         });
     }
@@ -122,13 +133,16 @@ private:
     void dropWaitingSearch();
     void startNameSearch();
     void nameSearchEnded();
+    void showFirstRows(quint64 ticket, const RowTable &rows);
     quint64 nextTicket();
 
     QPointer<CatyBloc> m_caty;
     QPointer<FavoriteLocale> m_favorites;
     QPointer<RecentLocale> m_recent;
     CategoryColumn *m_column;
-    RecordListModel *m_grid;
+    RecordTableModel *m_grid;
+    quint64 m_firstRowsTicket = 0; ///< the request whose first rows the grid shows, 0 for none
+    quint64 m_shownTicket = 0; ///< the request whose whole answer the grid shows
     bool m_loaded = false;
     quint64 m_ticket = 0;
     /// The latest ticket, read by searches running on the store's thread.
