@@ -132,8 +132,12 @@ public:
                                 const QString &okLine = QString(), const QString &errorLine = QString(),
                                 FirstRows first = {}) const
     {
-        return select<RowTable>(QString::fromLatin1(m_section->table), where, args, orderLimit, okLine, errorLine,
-                                gridColumns(), {},
+        // The whole section in its stored order is read straight down the table: through an
+        // index its rows would have to be sorted first, and none would come before the last.
+        QString from = QString::fromLatin1(m_section->table);
+        if (where.isEmpty() && orderLimit.isEmpty())
+            from += QStringLiteral(" NOT INDEXED");
+        return select<RowTable>(from, where, args, orderLimit, okLine, errorLine, gridColumns(), {},
                                 [first = std::move(first)](const SqlConnection &c, std::string_view sql,
                                                            const SqlArgs &all) { return readRowTable(c, sql, all, first); });
     }
