@@ -25,7 +25,7 @@
 #include "live_player_fixture.h"
 #include "player/player_controller.h"
 #include "presentation/screens/player/full_video_live_view_model.h"
-#include "provider_streams.h"
+#include "demo/provider_streams.h"
 #include "player/stream_addresses.h"
 #include "player/video_item.h"
 

@@ -14,7 +14,7 @@
 #include "catalogue_fixture.h"
 #include "presentation/models/record_filter_model.h"
 #include "presentation/models/record_list_model.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/movies_locale.h"
 

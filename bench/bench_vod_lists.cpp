@@ -7,7 +7,7 @@
 // from the call on the UI thread to its result back there. Every figure is the
 // median of five reads and is printed with its target.
 #include "catalogue_fixture.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/favorite_locale.h"
 #include "repository/locale/movies_locale.h"

@@ -21,7 +21,7 @@
 #include "repository/locale/auth_locale.h"
 #include "repository/locale/watching_locale.h"
 #include "repository/models/user_model.h"
-#include "test_provider.h"
+#include "demo/test_provider.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>

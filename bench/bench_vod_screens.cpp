@@ -17,7 +17,7 @@
 #include "logic/blocs/categories/caty_bloc.h"
 #include "presentation/screens/browse/vod_browse_view_model.h"
 #include "presentation/screens/details/serie_seasons_view_model.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "repository/api/iptv_api.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/channels_locale.h"

@@ -14,6 +14,7 @@ PACKAGES=(
   libgl-dev libegl-dev
   xvfb xauth xdotool x11-utils imagemagick ffmpeg yt-dlp mpv
   dbus gnome-keyring
+  desktop-file-utils
   fonts-dejavu-core
 )
 

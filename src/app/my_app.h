@@ -50,6 +50,9 @@ public:
     /// The rest of start-up, in order: language, version line, QML engine, root window, first
     /// route. Needs the QGuiApplication. False when the root could not be loaded.
     bool start(const QLocale &system = QLocale::system());
+    /// The interface size of this run ("auto", "100", ...), over the saved preference
+    /// (which stays as it is). Call before start().
+    void setInterfaceSizeForThisRun(const QString &code) { m_interfaceSizeForRun = code; }
 
     QQmlApplicationEngine &engine();
     QQuickWindow *window() const;
@@ -125,6 +128,7 @@ private:
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<ImageNetworkFactory> m_imageNetwork; // the engine does not own its factory
     QString m_fontFamily;
+    QString m_interfaceSizeForRun;
     QPointer<QQuickWindow> m_window;
     // Last member: the engine and its screens go first, while everything they use still exists.
     std::unique_ptr<QQmlApplicationEngine> m_engine;

@@ -2,6 +2,8 @@
 
 #include "helpers/qml_provided.h"
 
+#include <QStringList>
+
 QueryApp *QueryApp::s_instance = nullptr;
 
 QueryApp::QueryApp(QObject *parent)
@@ -17,12 +19,44 @@ QueryApp::~QueryApp()
         s_instance = nullptr;
 }
 
+bool QueryApp::isInterfaceSize(const QString &code)
+{
+    static const QStringList codes{QStringLiteral("auto"), QStringLiteral("100"), QStringLiteral("125"),
+                                   QStringLiteral("150"), QStringLiteral("200")};
+    return codes.contains(code);
+}
+
+qreal QueryApp::scaleFor(const QString &code, int windowHeight)
+{
+    if (code != QLatin1String("auto") && isInterfaceSize(code))
+        return code.toInt() / 100.0;
+    return windowHeight > kBaseHeight ? qreal(windowHeight) / kBaseHeight : 1.0;
+}
+
 void QueryApp::setSize(int width, int height)
 {
-    if (width == m_width && height == m_height)
+    m_windowWidth = width;
+    m_windowHeight = height;
+    update();
+}
+
+void QueryApp::setInterfaceSize(const QString &code)
+{
+    m_interfaceSize = isInterfaceSize(code) ? code : QStringLiteral("auto");
+    update();
+}
+
+void QueryApp::update()
+{
+    const qreal scale = scaleFor(m_interfaceSize, m_windowHeight);
+    // Whole layout units: a layout break must not flicker on a fraction.
+    const int width = qRound(m_windowWidth / scale);
+    const int height = qRound(m_windowHeight / scale);
+    if (width == m_width && height == m_height && qFuzzyCompare(scale, m_scale))
         return;
     m_width = width;
     m_height = height;
+    m_scale = scale;
     Q_EMIT sizeChanged();
 }
 

@@ -25,9 +25,9 @@ void Toasts::showSoftToast()
                            kBannerMs);
 }
 
-void Toasts::showWarningToast(const QString &title, const QString &message)
+void Toasts::showWarningToast(const QString &title, const QString &message, int durationMs)
 {
-    Q_EMIT bannerRequested(title, message, constants::kFailureBanner, kBannerMs);
+    Q_EMIT bannerRequested(title, message, constants::kFailureBanner, durationMs);
 }
 
 void Toasts::showShortMessage(const QString &text) { Q_EMIT shortMessageRequested(text, kShortMessageMs); }

@@ -25,7 +25,7 @@ public:
     /// The success banner shown after the cache was cleared.
     Q_INVOKABLE void showSoftToast();
     /// A failure banner with the given title and message.
-    Q_INVOKABLE void showWarningToast(const QString &title, const QString &message);
+    Q_INVOKABLE void showWarningToast(const QString &title, const QString &message, int durationMs = kBannerMs);
     /// A short text at the bottom of the screen (failure texts of the stores and of the parental check).
     Q_INVOKABLE void showShortMessage(const QString &text);
 

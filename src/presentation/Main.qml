@@ -30,11 +30,16 @@ ApplicationWindow {
         onBackRequested: AppRouter.back()
     }
 
+    // Screens are laid out in layout units and drawn QueryApp.scale times larger, so a
+    // large window shows the same layout bigger rather than more of it.
     Item {
         id: shell
 
         objectName: "shell"
-        anchors.fill: parent
+        width: root.width / QueryApp.scale
+        height: root.height / QueryApp.scale
+        scale: QueryApp.scale
+        transformOrigin: Item.TopLeft
 
         StackView {
             id: stack

@@ -5,12 +5,12 @@
 #include "repository/api/auth_api.h"
 #include "logic/blocs/auth/auth_bloc.h"
 #include "repository/locale/auth_locale.h"
-#include "provider_accounts.h"
+#include "demo/provider_accounts.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/db/sql_db.h"
 #include "test_helpers.h"
-#include "test_provider.h"
+#include "demo/test_provider.h"
 
 #include <QTemporaryDir>
 

@@ -5,9 +5,9 @@
 #include "app/my_app.h"
 #include "logic/blocs/auth/auth_bloc.h"
 #include "helpers/app_router.h"
-#include "provider_accounts.h"
+#include "demo/provider_accounts.h"
 #include "test_helpers.h"
-#include "test_provider.h"
+#include "demo/test_provider.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -4,7 +4,7 @@
 #include "app/my_app.h"
 #include "catalogue_fixture.h"
 #include "helpers/app_router.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "qml_screen.h"
 #include "repository/api/iptv_api.h"
 

@@ -8,7 +8,7 @@
 #include "logic/cubits/watch/watching_cubit.h"
 #include "player/player_controller.h"
 #include "presentation/screens/player/vod_player_view_model.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "qml_screen.h"
 #include "repository/api/iptv_api.h"
 #include "repository/db/sql_db.h"

@@ -1,7 +1,7 @@
 #include "app/my_app.h"
 #include "player/player_controller.h"
 #include "presentation/screens/player/vod_player_view_model.h"
-#include "provider_streams.h"
+#include "demo/provider_streams.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/auth_locale.h"
 #include "repository/locale/watching_locale.h"

@@ -10,7 +10,7 @@
 #include "logic/cubits/catchup/catchup_cubit.h"
 #include "logic/blocs/categories/caty_bloc.h"
 #include "repository/locale/channels_locale.h"
-#include "demo_provider.h"
+#include "demo/demo_provider.h"
 #include "logic/cubits/download/download_cubit.h"
 #include "repository/locale/favorite_locale.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
@@ -29,6 +29,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -192,6 +193,51 @@ private Q_SLOTS:
     // A test that stops half-way leaves the next one in English all the same.
     void cleanup() { m_app->localisation().setLanguage(QStringLiteral("en")); }
     void cleanupTestCase() { m_app.reset(); }
+
+    // A slow provider: the loading tile shows the megabytes received while its list
+    // arrives, growing, then the entries saved, then its count.
+    void slowListShowsHowFarItHasComeOnItsTile()
+    {
+        m_app->localisation().setLanguage(QStringLiteral("en"));
+        HomeFixture f;
+        ProviderCatalogue big(CatalogueSize{1, 2000, 1, 3, 5});
+        ProviderResponse slow = ProviderResponse::json(big.body("get_vod_streams"));
+        slow.chunkBytes = 48 * 1024;
+        slow.chunkDelayMs = 50;
+        f.demo.catalogue->setActionResponse("get_vod_streams", slow);
+        QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        // Every text the movies tile's label takes, in order.
+        QObject *text = part(screen, "moviesSection", "refreshButton")->findChild<QObject *>("label");
+        QVERIFY(text);
+        QSignalSpy labels(text, SIGNAL(textChanged(QString)));
+        QTRY_VERIFY_WITH_TIMEOUT(f.prefs.firstTimeDownload(), 30000);
+        QStringList seen;
+        for (const QList<QVariant> &args : std::as_const(labels))
+            seen << args.at(0).toString();
+        const QString updating = QRegularExpression::escape(qtTrId("Updating") + " · ");
+        const auto pattern = [&](const char *id, const char *number) {
+            return QRegularExpression("^" + updating
+                                      + QRegularExpression::escape(qtTrId(id)).replace("\\%1", QLatin1String(number))
+                                      + " $");
+        };
+        const QRegularExpression megabytes = pattern("download_received", "(\\d+\\.\\d)");
+        const QRegularExpression saved = pattern("download_saved", "(\\d+)");
+        QList<double> received;
+        QList<int> entries;
+        for (const QString &text : std::as_const(seen)) {
+            if (const auto m = megabytes.match(text); m.hasMatch()) {
+                QVERIFY2(entries.isEmpty(), qPrintable(seen.join(" | "))); // bytes come before entries
+                received << m.captured(1).toDouble();
+            } else if (const auto m = saved.match(text); m.hasMatch()) {
+                entries << m.captured(1).toInt();
+            }
+        }
+        QVERIFY2(received.size() >= 2, qPrintable(seen.join(" | ")));
+        QVERIFY(std::is_sorted(received.cbegin(), received.cend()));
+        QVERIFY2(!entries.isEmpty() && std::is_sorted(entries.cbegin(), entries.cend()), qPrintable(seen.join(" | ")));
+        QTRY_COMPARE(label(screen, "moviesSection"), "2000 " + qtTrId("movies") + " ");
+    }
 
     // First visit: the full download runs about a second after the screen shows, the
     // tiles tell which section loads, then show their counts. A later visit only reads.

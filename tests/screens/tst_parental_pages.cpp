@@ -3,7 +3,7 @@
 #include "app/my_app.h"
 #include "catalogue_fixture.h"
 #include "logic/blocs/categories/caty_bloc.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "qml_screen.h"
 #include "repository/api/iptv_api.h"
 #include "repository/db/shared_prefer_service.h"

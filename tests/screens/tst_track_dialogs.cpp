@@ -4,7 +4,7 @@
 #include "app/my_app.h"
 #include "player/player_controller.h"
 #include "player/stream_addresses.h"
-#include "provider_streams.h"
+#include "demo/provider_streams.h"
 #include "qml_screen.h"
 
 #include <QSignalSpy>

@@ -33,11 +33,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<bool>("loading");
         QTest::addColumn<QString>("label");
-        QTest::newRow("no count, loading") << "Movies" << -1 << true << qtTrId("Updating") + " ";
-        QTest::newRow("no count, idle") << "Movies" << -1 << false << qtTrId("Download") + " ";
-        QTest::newRow("movies") << "Movies" << 12 << false << "12 " + qtTrId("movies") + " ";
-        QTest::newRow("live") << "Live TV" << 3 << true << "3 " + qtTrId("Channels") + " ";
-        QTest::newRow("anything else") << "Series" << 0 << false << "0 " + qtTrId("series") + " ";
+        QTest::addColumn<QString>("progress");
+        QTest::newRow("no count, loading") << "Movies" << -1 << true << qtTrId("Updating") + " " << "";
+        QTest::newRow("no count, idle") << "Movies" << -1 << false << qtTrId("Download") + " " << "";
+        QTest::newRow("movies") << "Movies" << 12 << false << "12 " + qtTrId("movies") + " " << "";
+        QTest::newRow("live") << "Live TV" << 3 << true << "3 " + qtTrId("Channels") + " " << "";
+        QTest::newRow("anything else") << "Series" << 0 << false << "0 " + qtTrId("series") + " " << "";
+        QTest::newRow("loading, with progress")
+            << "Movies" << -1 << true << qtTrId("Updating") + " · 1.5 MB " << "1.5 MB";
+        // Progress says nothing once the count is known, or when nothing loads.
+        QTest::newRow("count, with progress") << "Movies" << 7 << true << "7 " + qtTrId("movies") + " " << "1.5 MB";
+        QTest::newRow("idle, with progress") << "Movies" << -1 << false << qtTrId("Download") + " " << "1.5 MB";
     }
     void downloadButtonLabel()
     {
@@ -45,12 +51,14 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(bool, loading);
         QFETCH(QString, label);
+        QFETCH(QString, progress);
         QmlScreen screen(inWindow(QStringLiteral(R"(
     property int taps: 0
-    CardDownloadButton { objectName: "button"; width: 300; title: "%1"; count: %2; isLoading: %3; focus: true; onTap: win.taps++ })")
+    CardDownloadButton { objectName: "button"; width: 300; title: "%1"; count: %2; isLoading: %3; progress: "%4"; focus: true; onTap: win.taps++ })")
                                       .arg(title)
                                       .arg(count)
                                       .arg(loading ? "true" : "false")
+                                      .arg(progress)
                                       .toUtf8()));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QCOMPARE(screen.item("label")->property("text").toString(), label);

@@ -4,7 +4,7 @@
 // are served), the channels of that account, the favourites and the settings.
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "logic/cubits/settings/settings_cubit.h"
-#include "provider_streams.h"
+#include "demo/provider_streams.h"
 #include "repository/api/auth_api.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/db/sql_db.h"
@@ -12,7 +12,7 @@
 #include "repository/locale/favorite_locale.h"
 #include "repository/locale/live_locale.h"
 #include "repository/models/video_live_model.h"
-#include "test_provider.h"
+#include "demo/test_provider.h"
 
 #include <QTemporaryDir>
 #include <memory>

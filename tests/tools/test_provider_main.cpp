@@ -2,7 +2,7 @@
 // areas add to setupDemoProvider) on 127.0.0.1 until killed.
 //   tavolin-test-provider [--port N] [--offers]
 // The server settings are at <base>/settings.json (TAVOLIN_SERVER_SETTINGS_URL).
-#include "demo_provider.h"
+#include "demo/demo_provider.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

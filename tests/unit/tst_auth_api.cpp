@@ -3,7 +3,7 @@
 #include "repository/api/iptv_api.h"
 #include "repository/api/user_agent.h"
 #include "repository/locale/auth_locale.h"
-#include "provider_accounts.h"
+#include "demo/provider_accounts.h"
 #include "repository/db/secret_vault.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/db/sql_db.h"

@@ -3,7 +3,7 @@
 #include "repository/api/auth_api.h"
 #include "logic/blocs/auth/auth_bloc.h"
 #include "repository/locale/auth_locale.h"
-#include "provider_accounts.h"
+#include "demo/provider_accounts.h"
 #include "repository/db/secret_vault.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "repository/db/shared_prefer_service.h"

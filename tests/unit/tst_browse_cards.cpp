@@ -6,7 +6,7 @@
 #include "helpers/formatting.h"
 #include "presentation/widgets/epg_guide.h"
 #include "presentation/widgets/image_cycle.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "repository/api/iptv_api.h"
 
 #include <QAbstractItemModelTester>

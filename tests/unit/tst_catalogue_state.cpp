@@ -9,7 +9,7 @@
 #include "repository/api/iptv_api.h"
 #include "repository/locale/live_locale.h"
 #include "repository/locale/movies_locale.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "repository/locale/serie_locale.h"
 #include "logic/cubits/watch/watching_cubit.h"
 #include "repository/locale/watching_locale.h"
@@ -432,6 +432,43 @@ private Q_SLOTS:
         // Once it is done, a refresh asks again.
         QVERIFY(awaitFuture(m_download->downloadMovies()));
         QCOMPARE(requestsFor("get_vod_streams"), 2);
+    }
+
+    // A list that comes slowly tells how far it has come: the bytes received while it
+    // arrives (growing, published while the section loads), then the entries saved.
+    void slowListReportsItsProgress()
+    {
+        ProviderCatalogue big(CatalogueSize{1, 1500, 1, 3, 5});
+        const QByteArray body = big.body("get_vod_streams");
+        ProviderResponse slow = ProviderResponse::json(body);
+        slow.chunkBytes = 32 * 1024;
+        slow.chunkDelayMs = 40;
+        m_catalogue.setActionResponse("get_vod_streams", slow);
+        QList<qint64> bytes;
+        QList<int> saved;
+        bool outsideLoading = false;
+        connect(m_download.get(), &DownloadCubit::progressChanged, this, [&] {
+            if (m_download->receivedBytes() < 0)
+                return; // the reset at the start
+            outsideLoading = outsideLoading || m_download->stateName() != "DoMoviesLoading";
+            if (bytes.isEmpty() || bytes.last() != m_download->receivedBytes())
+                bytes << m_download->receivedBytes();
+            if (m_download->savedEntries() >= 0 && (saved.isEmpty() || saved.last() != m_download->savedEntries()))
+                saved << m_download->savedEntries();
+        });
+        QVERIFY(awaitFuture(m_download->downloadMovies()));
+        QVERIFY(!outsideLoading);
+        QVERIFY2(bytes.size() >= 3, qPrintable(QString::number(bytes.size())));
+        QVERIFY(std::is_sorted(bytes.cbegin(), bytes.cend()));
+        QVERIFY(bytes.first() < body.size());
+        QCOMPARE(bytes.last(), qint64(body.size()));
+        QCOMPARE(saved, (QList<int>{500, 1000, 1500}));
+        QCOMPARE(counts().movieCount, 1500);
+
+        // The next section starts from nothing.
+        QVERIFY(awaitFuture(m_download->downloadSeries()));
+        QVERIFY(m_download->receivedBytes() < body.size());
+        QCOMPARE(m_download->savedEntries(), -1); // fewer series than one report
     }
 
     void countsFollowTheActiveAccount()

@@ -5,7 +5,7 @@
 #include "repository/locale/favorite_locale.h"
 #include "repository/locale/live_locale.h"
 #include "repository/locale/movies_locale.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "repository/locale/recent_locale.h"
 #include "repository/locale/serie_locale.h"
 #include "repository/locale/watching_locale.h"

@@ -11,7 +11,7 @@
 #include "player/player_controller.h"
 #include "presentation/screens/live/catch_up_view_model.h"
 #include "presentation/screens/live/lives_view_model.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "qml_screen.h"
 #include "repository/api/iptv_api.h"
 #include "repository/locale/channels_locale.h"

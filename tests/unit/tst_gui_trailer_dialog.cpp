@@ -4,8 +4,8 @@
 // trailer to a clip of the local test provider.
 #include "app/my_app.h"
 #include "presentation/widgets/trailer_session.h"
-#include "provider_catalogue.h"
-#include "provider_streams.h"
+#include "demo/provider_catalogue.h"
+#include "demo/provider_streams.h"
 #include "qml_screen.h"
 #include "stand_in_ytdlp.h"
 

@@ -1,5 +1,5 @@
 #include "player/player_controller.h"
-#include "provider_streams.h"
+#include "demo/provider_streams.h"
 #include "player/screen_wake_lock.h"
 #include "player/video_item.h"
 

@@ -1,6 +1,6 @@
 #include "app/image_network_factory.h"
 #include "repository/api/user_agent.h"
-#include "test_provider.h"
+#include "demo/test_provider.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>

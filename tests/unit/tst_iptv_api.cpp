@@ -1,7 +1,7 @@
 #include "catalogue_fixture.h"
 #include "test_helpers.h"
 #include "repository/api/iptv_api.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "repository/api/receive_buffer.h"
 #include "repository/api/user_agent.h"
 

@@ -116,11 +116,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("height");
         QTest::addColumn<bool>("isArabic");
         QTest::addColumn<bool>("isWebMobile");
-        QTest::newRow("arabic, tall") << "ar" << 600 << true << false;
-        QTest::newRow("arabic with country") << "ar_AE" << 800 << false << false;
-        QTest::newRow("arabic tag with hyphen") << "ar-AE" << 800 << false << false;
-        QTest::newRow("english, short") << "en" << 599 << false << true;
-        QTest::newRow("english, exactly 600") << "en" << 600 << false << false;
+        QTest::addColumn<QSize>("layout"); // the window 1000 wide, in layout units (automatic interface size)
+        QTest::newRow("arabic, tall") << "ar" << 600 << true << false << QSize(1000, 600);
+        QTest::newRow("arabic with country") << "ar_AE" << 800 << false << false << QSize(750, 600);
+        QTest::newRow("arabic tag with hyphen") << "ar-AE" << 800 << false << false << QSize(750, 600);
+        QTest::newRow("english, short") << "en" << 599 << false << true << QSize(1000, 599);
+        QTest::newRow("english, exactly 600") << "en" << 600 << false << false << QSize(1000, 600);
     }
     void queries()
     {
@@ -128,17 +129,56 @@ private Q_SLOTS:
         QFETCH(int, height);
         QFETCH(bool, isArabic);
         QFETCH(bool, isWebMobile);
+        QFETCH(QSize, layout);
         QueryApp query(nullptr);
         QSignalSpy sized(&query, &QueryApp::sizeChanged);
         query.setLanguage(language);
         query.setSize(1000, height);
         QCOMPARE(query.isArabic(), isArabic);
         QCOMPARE(query.isWebMobile(), isWebMobile);
-        QCOMPARE(query.width(), 1000);
-        QCOMPARE(query.height(), height);
+        QCOMPARE(QSize(query.width(), query.height()), layout);
         QCOMPARE(sized.size(), 1);
         query.setSize(1000, height); // the same size again is no change
         QCOMPARE(sized.size(), 1);
+    }
+
+    // Pixels per layout unit: "auto" follows the window's height above 600 and never
+    // shrinks the layout; a percentage is fixed; anything else counts as "auto".
+    void interfaceScale_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("auto at 600") << "auto" << 600 << 1.0;
+        QTest::newRow("auto below 600") << "auto" << 480 << 1.0;
+        QTest::newRow("auto at 720") << "auto" << 720 << 1.2;
+        QTest::newRow("auto at 1080") << "auto" << 1080 << 1.8;
+        QTest::newRow("auto at 2160") << "auto" << 2160 << 3.6;
+        QTest::newRow("100 at 1080") << "100" << 1080 << 1.0;
+        QTest::newRow("125 at 600") << "125" << 600 << 1.25;
+        QTest::newRow("150 at 1080") << "150" << 1080 << 1.5;
+        QTest::newRow("200 at 600") << "200" << 600 << 2.0;
+        QTest::newRow("unknown: auto") << "175" << 900 << 1.5;
+        QTest::newRow("empty: auto") << "" << 900 << 1.5;
+    }
+    void interfaceScale()
+    {
+        QFETCH(QString, size);
+        QFETCH(int, height);
+        QFETCH(qreal, scale);
+        QVERIFY(qFuzzyCompare(QueryApp::scaleFor(size, height), scale));
+        QueryApp query(nullptr);
+        query.setInterfaceSize(size);
+        QSignalSpy sized(&query, &QueryApp::sizeChanged);
+        query.setSize(1200, height);
+        QVERIFY(qFuzzyCompare(query.scale(), scale));
+        QCOMPARE(query.height(), qRound(height / scale));
+        QCOMPARE(query.width(), qRound(1200 / scale));
+        QCOMPARE(sized.size(), 1);
+        // Choosing another size redraws the same window at once.
+        query.setInterfaceSize(QStringLiteral("100"));
+        QCOMPARE(query.height(), height);
+        QCOMPARE(sized.size(), qFuzzyCompare(scale, 1.0) ? 1 : 2);
     }
 };
 

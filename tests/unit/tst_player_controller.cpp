@@ -1,6 +1,6 @@
 #include "player/player_controller.h"
 #include "repository/api/user_agent.h"
-#include "provider_streams.h"
+#include "demo/provider_streams.h"
 #include "player/stream_addresses.h"
 
 #include <QSignalSpy>

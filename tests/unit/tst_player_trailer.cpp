@@ -1,5 +1,5 @@
 #include "player/player_controller.h"
-#include "provider_streams.h"
+#include "demo/provider_streams.h"
 #include "stand_in_ytdlp.h"
 
 #include <QFile>

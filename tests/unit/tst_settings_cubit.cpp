@@ -1,6 +1,6 @@
 // The settings state holder: defaults, the device check and every publication.
 #include "repository/api/auth_api.h"
-#include "provider_accounts.h"
+#include "demo/provider_accounts.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "repository/db/shared_prefer_service.h"
 #include "test_helpers.h"

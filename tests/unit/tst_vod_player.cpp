@@ -3,7 +3,7 @@
 #include "presentation/screens/player/controllers/position_indicator_model.h"
 #include "presentation/screens/player/controllers/seek_bar_model.h"
 #include "presentation/screens/player/vod_player_view_model.h"
-#include "provider_streams.h"
+#include "demo/provider_streams.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/auth_locale.h"

@@ -10,7 +10,7 @@
 #include "repository/api/iptv_api.h"
 #include "repository/locale/live_locale.h"
 #include "repository/locale/movies_locale.h"
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 #include "repository/locale/serie_locale.h"
 #include "repository/db/shared_prefer_service.h"
 #include "logic/cubits/watch/watching_cubit.h"

@@ -11,9 +11,12 @@ CardBase {
     property int count: -1          // -1: not known
     property bool isDisabled: false
     property bool isLoading: false
+    property string progress: ""    // while loading: what has arrived or been saved so far
     readonly property bool isHover: button.hovered
 
     readonly property string label: {
+        if (button.count < 0 && button.isLoading && button.progress !== "")
+            return qsTrId("Updating") + " · " + button.progress + " ";
         if (button.count < 0)
             return (button.isLoading ? qsTrId("Updating") : qsTrId("Download")) + " ";
         let noun = button.title === "Live TV" ? qsTrId("Channels")

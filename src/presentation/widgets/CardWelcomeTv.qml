@@ -14,6 +14,7 @@ FocusScope {
     property bool showRefresh: false    // the refresh button under the tile
     property bool isDisabled: false
     property bool isLoading: false
+    property string progress: ""        // how far the loading has come, shown beside "Updating"
     property url background: ""
     readonly property alias tile: tile
 
@@ -88,6 +89,7 @@ FocusScope {
             count: card.count
             isDisabled: card.isDisabled || !card.showRefresh
             isLoading: card.isLoading
+            progress: card.progress
             onTap: card.refresh()
         }
     }

@@ -23,6 +23,8 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
+    // Popups are drawn above the scaled screens: scaled the same way, about their centre.
+    scale: QueryApp.scale
     width: 360
     modal: true
     title: qsTrId("parental")

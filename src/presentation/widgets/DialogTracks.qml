@@ -22,6 +22,8 @@ Dialog {
     modal: true
     parent: Overlay.overlay
     anchors.centerIn: parent
+    // Popups are drawn above the scaled screens: scaled the same way, about their centre.
+    scale: QueryApp.scale
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: {
         trackList.currentIndex = 0;

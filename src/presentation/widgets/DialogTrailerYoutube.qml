@@ -15,8 +15,10 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: parent ? parent.width * 0.85 : 800
-    height: parent ? parent.height * 0.85 : 500
+    // Sized in layout units and scaled like the screens below it, about its centre.
+    width: parent ? parent.width * 0.85 / QueryApp.scale : 800
+    height: parent ? parent.height * 0.85 / QueryApp.scale : 500
+    scale: QueryApp.scale
     modal: true
     padding: 0
     topPadding: 0

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Tavolin
 
 // The resume prompt of a movie or episode: RESUME (the initial focus) answers
 // true, NO answers false; closing it any other way (Back) gives no answer.
@@ -17,6 +18,8 @@ Dialog {
     title: "Continue Watching"
     modal: true
     anchors.centerIn: parent
+    // Popups are drawn above the scaled screens: scaled the same way, about their centre.
+    scale: QueryApp.scale
     closePolicy: Popup.CloseOnEscape
     onOpened: resumeButton.forceActiveFocus()
 

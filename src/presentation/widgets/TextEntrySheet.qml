@@ -29,8 +29,11 @@ Popup {
     parent: Overlay.overlay
     x: 0
     y: 0
-    width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
+    // The whole window, in layout units, scaled like the screens below it.
+    width: parent ? parent.width / QueryApp.scale : 0
+    height: parent ? parent.height / QueryApp.scale : 0
+    scale: QueryApp.scale
+    transformOrigin: Popup.TopLeft
     modal: true
     focus: true
     padding: 0

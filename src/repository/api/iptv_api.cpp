@@ -5,6 +5,7 @@
 #include "repository/models/json_list.h"
 #include "helpers/logging.h"
 
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPromise>
@@ -152,7 +153,8 @@ void IpTvApi::logListError(const QString &action, const QString &error)
 }
 
 QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extraKey, const QString &extraValue,
-                                     const std::function<void(const ListAnswer &)> &onAnswer)
+                                     const std::function<void(const ListAnswer &)> &onAnswer,
+                                     ReceiveProgress onReceived)
 {
     auto promise = std::make_shared<QPromise<ListAnswer>>();
     QFuture<ListAnswer> future = promise->future();
@@ -201,7 +203,20 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
                 const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
                 buffer->announce(known ? length : -1);
             });
-            connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer] { buffer->append(reply->readAll()); });
+            if (onReceived) {
+                // Reported by time, not per piece: a fast provider sends thousands of pieces.
+                auto clock = std::make_shared<QElapsedTimer>();
+                clock->start();
+                connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer, clock, onReceived] {
+                    buffer->append(reply->readAll());
+                    if (clock->elapsed() >= kProgressIntervalMs) {
+                        clock->restart();
+                        onReceived(buffer->size());
+                    }
+                });
+            } else {
+                connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer] { buffer->append(reply->readAll()); });
+            }
             connect(reply, &QNetworkReply::finished, reply, [=]() mutable {
                 reply->deleteLater();
                 buffer->append(reply->readAll());
@@ -265,13 +280,15 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
     return future;
 }
 
-QFuture<ListAnswer> IpTvApi::fetchList(const QString &action)
+QFuture<ListAnswer> IpTvApi::fetchList(const QString &action, ReceiveProgress onReceived)
 {
-    return request(action, QString(), QString(),
-                   [action](const ListAnswer &answer) {
-                       if (action == QLatin1String(kLiveStreams) && answer.status != 0)
-                           qCDebug(lcApi).noquote() << "LIVE URL: " + answer.maskedUrl;
-                   })
+    return request(
+               action, QString(), QString(),
+               [action](const ListAnswer &answer) {
+                   if (action == QLatin1String(kLiveStreams) && answer.status != 0)
+                       qCDebug(lcApi).noquote() << "LIVE URL: " + answer.maskedUrl;
+               },
+               std::move(onReceived))
         .then(QtFuture::Launch::Sync, [action](ListAnswer answer) {
             // Every failed list request leaves its line, a plain non-200 status too:
             // a refresh that keeps the old counts must say why.

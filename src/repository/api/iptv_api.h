@@ -45,6 +45,9 @@ struct ListAnswer {
     QString reason() const;
 };
 
+/// Told, on the client's network thread, how many bytes of an answer have arrived.
+using ReceiveProgress = std::function<void(qint64 bytes)>;
+
 /// @brief The provider's catalogue client.
 class IpTvApi : public QObject {
     Q_OBJECT
@@ -57,6 +60,8 @@ public:
     static constexpr const char *kLiveStreams = "get_live_streams";
     static constexpr const char *kVodStreams = "get_vod_streams";
     static constexpr const char *kSeries = "get_series";
+    /// The least time between two reports of the bytes received.
+    static constexpr int kProgressIntervalMs = 100;
 
     explicit IpTvApi(ActiveAccountSource account, QObject *parent = nullptr);
     ~IpTvApi() override;
@@ -82,8 +87,10 @@ public:
 
     /// One list request without reading it, for the catalogue download, which
     /// reads and saves the records in one pass on the database thread. Writes
-    /// the same debug lines as the list operations up to the reading.
-    QFuture<ListAnswer> fetchList(const QString &action);
+    /// the same debug lines as the list operations up to the reading. onReceived
+    /// (when set) hears the bytes received so far, on the network thread, at most
+    /// every kProgressIntervalMs while the answer arrives.
+    QFuture<ListAnswer> fetchList(const QString &action, ReceiveProgress onReceived = {});
 
     /// The error line of a list operation ("Error ALlMovies: ..."), for readers of fetchList bodies.
     /// fetchList writes it itself for every request that fails.
@@ -102,7 +109,8 @@ public:
 
 private:
     QFuture<ListAnswer> request(const QString &action, const QString &extraKey, const QString &extraValue,
-                                const std::function<void(const ListAnswer &)> &onAnswer);
+                                const std::function<void(const ListAnswer &)> &onAnswer,
+                                ReceiveProgress onReceived = {});
     template <class R> QFuture<std::optional<QList<R>>> list(const QString &action);
     /// The `epg_listings` of a guide answer ("What" names it in the debug lines).
     QFuture<QList<EpgModel>> guide(const QString &action, const QString &streamId, const char *what);

@@ -235,3 +235,10 @@ void SharedPreferService::removeFirstTimeDownload() { store().remove(QLatin1Stri
 QString SharedPreferService::locale() { return store().value(QLatin1String(kLocale)).toString(); }
 
 void SharedPreferService::setLocale(const QString &code) { store().setValue(QLatin1String(kLocale), code); }
+
+QString SharedPreferService::interfaceSize() { return store().value(QLatin1String(kInterfaceSize)).toString(); }
+
+void SharedPreferService::setInterfaceSize(const QString &code)
+{
+    store().setValue(QLatin1String(kInterfaceSize), code);
+}

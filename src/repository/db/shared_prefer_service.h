@@ -22,6 +22,7 @@ public:
     static constexpr const char *kFirstTimeDownload = "first_time_download";
     static constexpr const char *kParentalPrefix = "parental_control-";
     static constexpr const char *kLocale = "locale";
+    static constexpr const char *kInterfaceSize = "interface_size";
     static constexpr const char *kWrongCode = "Wrong Code!!";
 
     /// Argon2id cost of the parental code: the interactive limits in the program,
@@ -64,6 +65,10 @@ public:
     /// The saved language code, empty when none was saved.
     QString locale();
     void setLocale(const QString &code);
+
+    /// The saved interface size ("auto", "100", "125", "150" or "200"), empty when none was saved.
+    QString interfaceSize();
+    void setInterfaceSize(const QString &code);
 
 Q_SIGNALS:
     /// A short message for the viewer (shown at the bottom of the screen).

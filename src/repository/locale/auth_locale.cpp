@@ -188,6 +188,17 @@ QFuture<bool> AuthLocale::updateStatusUser(const QString &accountName)
     return orFallback(update, QStringLiteral("Error update status User: "), false);
 }
 
+QFuture<bool> AuthLocale::updateServerInfo(qint64 id, const ServerInfo &server)
+{
+    UserModel holder;
+    holder.serverInfo = server;
+    const QVariant stored = holder.toMap().value(QStringLiteral("server_info"));
+    auto update = m_db->run([id, stored](SqlConnection &c) {
+        return c.execute("UPDATE users SET server_info = ? WHERE id = ?", {stored, id}) == 1;
+    });
+    return orFallback(update, QStringLiteral("Error update server of User: "), false);
+}
+
 QFuture<bool> AuthLocale::logOut()
 {
     auto update = m_db->run([](SqlConnection &c) {

@@ -35,6 +35,9 @@ public:
     QFuture<bool> updateStatusUser(const QString &accountName);
     /// Deactivates every account and removes "first_time_download".
     QFuture<bool> logOut();
+    /// Replaces the stored `server_info` of the account with that row id (a provider
+    /// that moved to another port); false on failure.
+    QFuture<bool> updateServerInfo(qint64 id, const ServerInfo &server);
     /// Deletes the account's row (by id); its catalogue and preferences stay.
     QFuture<bool> deleteAccount(const UserModel &user);
     /// Deletes the account's lives, movies and series, and categories together:

@@ -28,9 +28,10 @@ LiveLocale::LiveLocale(SqlDb *db, QObject *parent)
 
 QFuture<bool> LiveLocale::saveLiveByCaty(const QList<ChannelLive> &lives) { return m_section.saveList(lives); }
 
-QFuture<store::BulkResult> LiveLocale::saveLivesFromJson(QByteArray json, const std::optional<QString> &account)
+QFuture<store::BulkResult> LiveLocale::saveLivesFromJson(QByteArray json, const std::optional<QString> &account,
+                                                     store::RowProgress onRows)
 {
-    return m_section.saveJson(std::move(json), account);
+    return m_section.saveJson(std::move(json), account, std::move(onRows));
 }
 
 QFuture<std::optional<QString>> LiveLocale::activeAccountName() const { return m_section.activeAccountName(); }

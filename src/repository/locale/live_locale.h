@@ -21,7 +21,8 @@ public:
     /// Replaces the section of account (none: the active account) with a provider's
     /// answer, read straight into the rows on the database thread. An unreadable
     /// answer, an empty list over stored rows and a removed account change nothing.
-    QFuture<store::BulkResult> saveLivesFromJson(QByteArray json, const std::optional<QString> &account = std::nullopt);
+    QFuture<store::BulkResult> saveLivesFromJson(QByteArray json, const std::optional<QString> &account = std::nullopt,
+                                                 store::RowProgress onRows = {});
     /// The active account's name, as the saves and queries see it.
     QFuture<std::optional<QString>> activeAccountName() const;
 

@@ -46,9 +46,10 @@ MoviesLocale::MoviesLocale(SqlDb *db, QObject *parent)
 
 QFuture<bool> MoviesLocale::saveAllMovies(const QList<ChannelMovie> &list) { return m_section.saveList(list); }
 
-QFuture<store::BulkResult> MoviesLocale::saveMoviesFromJson(QByteArray json, const std::optional<QString> &account)
+QFuture<store::BulkResult> MoviesLocale::saveMoviesFromJson(QByteArray json, const std::optional<QString> &account,
+                                                     store::RowProgress onRows)
 {
-    return m_section.saveJson(std::move(json), account);
+    return m_section.saveJson(std::move(json), account, std::move(onRows));
 }
 
 QFuture<std::optional<QString>> MoviesLocale::activeAccountName() const { return m_section.activeAccountName(); }

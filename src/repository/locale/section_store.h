@@ -69,9 +69,10 @@ public:
     /// nothing; so does an empty list while the section holds rows (a provider that
     /// answers [] for a moment must not wipe the viewer's marks), and an account
     /// that was removed meanwhile gets nothing.
-    QFuture<BulkResult> saveJson(QByteArray json, const std::optional<QString> &forAccount = std::nullopt) const
+    QFuture<BulkResult> saveJson(QByteArray json, const std::optional<QString> &forAccount = std::nullopt,
+                                 RowProgress onRows = {}) const
     {
-        return run(m_db, [section = m_section, owner = m_owner, forAccount,
+        return run(m_db, [section = m_section, owner = m_owner, forAccount, onRows = std::move(onRows),
                           json = std::move(json)](SqlConnection &c) mutable {
             BulkResult result;
             try {
@@ -84,7 +85,7 @@ public:
                 // About the size of a catalogue row in a provider's answer: a guess is enough
                 // to tell a refresh of a few rows from a whole catalogue.
                 constexpr qsizetype kBytesPerRow = 400;
-                result.count = replace(c, *section, account, jsonFeed<R>(json), true, json.size() / kBytesPerRow);
+                result.count = replace(c, *section, account, jsonFeed<R>(json, onRows), true, json.size() / kBytesPerRow);
                 json = QByteArray(); // free the answer before anything else runs
                 result.saved = true;
                 if (section->saved)

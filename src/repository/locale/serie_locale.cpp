@@ -37,9 +37,10 @@ SerieLocale::SerieLocale(SqlDb *db, QObject *parent)
 
 QFuture<bool> SerieLocale::saveAllSeries(const QList<ChannelSerie> &list) { return m_section.saveList(list); }
 
-QFuture<store::BulkResult> SerieLocale::saveSeriesFromJson(QByteArray json, const std::optional<QString> &account)
+QFuture<store::BulkResult> SerieLocale::saveSeriesFromJson(QByteArray json, const std::optional<QString> &account,
+                                                     store::RowProgress onRows)
 {
-    return m_section.saveJson(std::move(json), account);
+    return m_section.saveJson(std::move(json), account, std::move(onRows));
 }
 
 QFuture<std::optional<QString>> SerieLocale::activeAccountName() const { return m_section.activeAccountName(); }

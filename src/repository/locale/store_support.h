@@ -118,6 +118,11 @@ inline void postMessage(const QPointer<QObject> &store, const QString &text)
         QMetaObject::invokeMethod(store.data(), "shortMessage", Qt::QueuedConnection, Q_ARG(QString, text));
 }
 
+/// Told, on the database thread, how many records of an answer were written so far.
+using RowProgress = std::function<void(qsizetype rows)>;
+/// How often a save reports its rows: often enough to see it move, rarely enough to cost nothing.
+constexpr qsizetype kRowsPerReport = 500;
+
 /// @brief The outcome of saving a section straight from a provider's answer.
 struct BulkResult {
     bool saved = false; ///< the section was replaced
@@ -199,10 +204,20 @@ template <class R> auto listFeed(const QList<R> &list)
     };
 }
 
-/// Feeds the records of a provider's answer as they are read.
-template <class R> auto jsonFeed(QByteArray &json)
+/// Feeds the records of a provider's answer as they are read; onRows (when set) hears
+/// the number fed so far every kRowsPerReport records.
+template <class R> auto jsonFeed(QByteArray &json, const RowProgress &onRows = {})
 {
-    return [&json](auto &&add) { return reading::forEachRecord<R>(json, add); };
+    return [&json, &onRows](auto &&add) {
+        if (!onRows)
+            return reading::forEachRecord<R>(json, add);
+        qsizetype fed = 0;
+        return reading::forEachRecord<R>(json, [&](R &&record) {
+            add(std::move(record));
+            if (++fed % kRowsPerReport == 0)
+                onRows(fed);
+        });
+    };
 }
 
 } // namespace store

@@ -81,6 +81,26 @@ void DownloadCubit::setRunning(Section section, std::optional<QFuture<bool>> run
         Q_EMIT busyChanged();
 }
 
+void DownloadCubit::reportProgress(quint64 run, qint64 bytes, qint64 rows)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, run, bytes, rows] {
+            if (run == m_progressRun)
+                setProgress(bytes, rows);
+        },
+        Qt::QueuedConnection);
+}
+
+void DownloadCubit::setProgress(qint64 bytes, qint64 rows)
+{
+    if (bytes >= 0)
+        m_receivedBytes = bytes;
+    if (rows >= 0)
+        m_savedEntries = int(rows);
+    Q_EMIT progressChanged();
+}
+
 void DownloadCubit::reportFailure(const QString &action, listfailure::Reason reason, int status)
 {
     Q_EMIT shortMessage(listfailure::message(action, reason, status));
@@ -93,6 +113,10 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
         qCDebug(lcLogic).noquote() << "Already downloading " + action + ": joining the running download";
         return *m_running[int(section)];
     }
+    const quint64 progressRun = ++m_progressRun;
+    m_receivedBytes = -1;
+    m_savedEntries = -1;
+    Q_EMIT progressChanged();
     emitState(Loading{});
     if (!m_api)
         return initialSizeData().then([] { return false; });
@@ -104,7 +128,8 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
     // already finished runs at once, so the end of the chain may come before the
     // line that would mark it.
     setRunning(section, QFuture<bool>());
-    QFuture<ListAnswer> fetched = m_api->fetchList(action);
+    QFuture<ListAnswer> fetched
+        = m_api->fetchList(action, [this, progressRun](qint64 bytes) { reportProgress(progressRun, bytes, -1); });
     QFuture<std::optional<QString>> requestedFor = readAccount();
     auto account = std::make_shared<std::optional<QString>>();
     auto saved = std::make_shared<bool>(false);
@@ -116,7 +141,7 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
                                   })
                             .unwrap()
                             .then(this,
-                                  [this, action, save, account](ListAnswer answer) {
+                                  [this, action, save, account, progressRun](ListAnswer answer) {
                                       if (!answer.ok) {
                                           reportFailure(action, listfailure::reasonOf(answer), answer.status);
                                           return QtFuture::makeReadyFuture(store::BulkResult{});
@@ -125,7 +150,12 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
                                           reportFailure(action, listfailure::Reason::NoAccount);
                                           return QtFuture::makeReadyFuture(store::BulkResult{});
                                       }
-                                      return save(std::move(answer.body), **account);
+                                      if (progressRun == m_progressRun)
+                                          setProgress(answer.body.size(), -1);
+                                      return save(std::move(answer.body), **account,
+                                                  [this, progressRun](qsizetype rows) {
+                                                      reportProgress(progressRun, -1, rows);
+                                                  });
                                   })
                             .unwrap()
                             .then(this,
@@ -156,8 +186,8 @@ QFuture<bool> DownloadCubit::downloadLives()
     return downloadSection<DoLivesLoading>(
         Section::Lives, QLatin1String(IpTvApi::kLiveStreams),
         [lives] { return lives ? lives->activeAccountName() : QtFuture::makeReadyFuture(std::optional<QString>()); },
-        [lives](QByteArray body, const QString &account) {
-            return lives ? lives->saveLivesFromJson(std::move(body), account)
+        [lives](QByteArray body, const QString &account, store::RowProgress onRows) {
+            return lives ? lives->saveLivesFromJson(std::move(body), account, std::move(onRows))
                          : QtFuture::makeReadyFuture(store::BulkResult{});
         });
 }
@@ -168,8 +198,8 @@ QFuture<bool> DownloadCubit::downloadMovies()
     return downloadSection<DoMoviesLoading>(
         Section::Movies, QLatin1String(IpTvApi::kVodStreams),
         [movies] { return movies ? movies->activeAccountName() : QtFuture::makeReadyFuture(std::optional<QString>()); },
-        [movies](QByteArray body, const QString &account) {
-            return movies ? movies->saveMoviesFromJson(std::move(body), account)
+        [movies](QByteArray body, const QString &account, store::RowProgress onRows) {
+            return movies ? movies->saveMoviesFromJson(std::move(body), account, std::move(onRows))
                           : QtFuture::makeReadyFuture(store::BulkResult{});
         });
 }
@@ -180,11 +210,11 @@ QFuture<bool> DownloadCubit::downloadSeries()
     return downloadSection<DoSeriesLoading>(
         Section::Series, QLatin1String(IpTvApi::kSeries),
         [series] { return series ? series->activeAccountName() : QtFuture::makeReadyFuture(std::optional<QString>()); },
-        [series](QByteArray body, const QString &account) {
+        [series](QByteArray body, const QString &account, store::RowProgress onRows) {
             if (!series)
                 return QtFuture::makeReadyFuture(store::BulkResult{});
             qCDebug(lcLogic).noquote() << "Start Saving " + QString::number(body.count("\"series_id\""));
-            return series->saveSeriesFromJson(std::move(body), account);
+            return series->saveSeriesFromJson(std::move(body), account, std::move(onRows));
         });
 }
 

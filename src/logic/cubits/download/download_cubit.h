@@ -44,6 +44,10 @@ class DownloadCubit : public QObject {
     Q_PROPERTY(bool catalogueRunning READ catalogueRunning NOTIFY catalogueRunningChanged FINAL)
     /// A section or the full download is running: no refresh may start now.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
+    /// How far the section that loads has come, for a viewer on a slow provider: the
+    /// bytes of its list received so far, then the entries saved so far (-1: none yet).
+    Q_PROPERTY(qint64 receivedBytes READ receivedBytes NOTIFY progressChanged FINAL)
+    Q_PROPERTY(int savedEntries READ savedEntries NOTIFY progressChanged FINAL)
 public:
     enum class Section { Lives, Movies, Series };
 
@@ -63,6 +67,8 @@ public:
     /// The section's list is being downloaded and saved.
     bool sectionRunning(Section section) const { return m_running[int(section)].has_value(); }
     bool busy() const;
+    qint64 receivedBytes() const { return m_receivedBytes; }
+    int savedEntries() const { return m_savedEntries; }
 
     // Each gives true when the provider answered and the section was replaced;
     // a failed request, an unreadable answer or an empty list over stored rows
@@ -93,6 +99,7 @@ Q_SIGNALS:
     void stateChanged();
     void catalogueRunningChanged();
     void busyChanged();
+    void progressChanged();
     /// A short message for the viewer (a list that could not be updated, and why).
     void shortMessage(const QString &text);
 
@@ -103,6 +110,9 @@ private:
     void reportFailure(const QString &action, listfailure::Reason reason, int status = 0);
     void setRunning(Section section, std::optional<QFuture<bool>> running);
     void setCatalogueRunning(bool running);
+    /// Posts a progress report from another thread (negative values leave that figure as it is).
+    void reportProgress(quint64 run, qint64 bytes, qint64 rows);
+    void setProgress(qint64 bytes, qint64 rows);
 
     QPointer<IpTvApi> m_api;
     QPointer<LiveLocale> m_lives;
@@ -111,4 +121,8 @@ private:
     DownloadState m_state;
     bool m_catalogueRunning = false;
     std::array<std::optional<QFuture<bool>>, 3> m_running;
+    qint64 m_receivedBytes = -1;
+    int m_savedEntries = -1;
+    // Which section download the progress belongs to: reports of an earlier one are dropped.
+    quint64 m_progressRun = 0;
 };

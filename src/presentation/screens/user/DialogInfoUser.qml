@@ -14,6 +14,8 @@ Dialog {
     modal: true
     focus: true
     anchors.centerIn: Overlay.overlay
+    // Popups are drawn above the scaled screens: scaled the same way, about their centre.
+    scale: QueryApp.scale
     width: 360
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onRejected: dialog.chosen("")

@@ -24,6 +24,14 @@ FocusScope {
     readonly property bool narrow: screen.width < 600
     readonly property real sideSpace: screen.narrow ? 20 : (screen.tvLayout ? 100 : 30)
     property bool firstFrameSeen: false
+    // How far the loading section has come: megabytes while its list arrives, then entries saved.
+    readonly property string progressText: {
+        if (screen.download.savedEntries >= 0)
+            return qsTrId("download_saved").arg(screen.download.savedEntries);
+        if (screen.download.receivedBytes >= 0)
+            return qsTrId("download_received").arg((screen.download.receivedBytes / (1024 * 1024)).toFixed(1));
+        return "";
+    }
 
     function showFirstFrame() {
         if (screen.firstFrameSeen)
@@ -73,6 +81,7 @@ FocusScope {
             showRefresh: true
             isDisabled: vm.isDisabled
             isLoading: section.loading
+            progress: section.loading ? screen.progressText : ""
             onTap: section.open()
             onRefresh: section.refresh()
         }

@@ -4,7 +4,7 @@
 // are passed, after the same credential check, to the handler registered for
 // that action (the catalogue endpoints add theirs). Also serves the program's
 // server settings on their own path.
-#include "test_provider.h"
+#include "demo/test_provider.h"
 
 #include <QJsonObject>
 #include <QJsonValue>

@@ -1,4 +1,4 @@
-#include "provider_accounts.h"
+#include "demo/provider_accounts.h"
 
 #include <QDateTime>
 #include <QJsonArray>

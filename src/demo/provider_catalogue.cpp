@@ -1,4 +1,4 @@
-#include "provider_catalogue.h"
+#include "demo/provider_catalogue.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -37,6 +37,8 @@ struct ProviderResponse {
     int dropAfterBodyBytes = -1; // send the head and this many bytes of the body, then close
     qint64 declaredLength = -1; // the Content-Length to announce instead of the body's real size
     bool hang = false; // never answer (the connection stays open)
+    int chunkBytes = 0; // with chunkDelayMs: send the body in pieces of this size...
+    int chunkDelayMs = 0; // ...this long apart (a slow provider)
     QString filePath; // serve this file instead of body, honouring Range
 
     static ProviderResponse json(const QByteArray &body, int status = 200);

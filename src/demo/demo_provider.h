@@ -1,9 +1,10 @@
 #pragma once
-// What the standalone test provider serves, so the program can be run against
-// it by hand. Each area adds its endpoints in setupDemoProvider().
-#include "provider_accounts.h"
-#include "provider_catalogue.h"
-#include "provider_streams.h"
+// What the demo provider serves: the program's --demo, the standalone
+// tavolin-test-provider and the tests that want a whole provider. Each area
+// adds its endpoints in setupDemoProvider().
+#include "demo/provider_accounts.h"
+#include "demo/provider_catalogue.h"
+#include "demo/provider_streams.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "provider_streams.h"
+#include "demo/provider_streams.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +37,10 @@ QString lavfiVideo(int seconds) { return QStringLiteral("testsrc2=size=320x180:r
 
 QString lavfiTone(int hz, int seconds) { return QStringLiteral("sine=frequency=%1:duration=%2").arg(hz).arg(seconds); }
 
-bool makeMedia(const QString &dir, QString *error)
+// A folder whose media were all made carries this file, written last.
+constexpr const char *kCompleteMark = "complete";
+
+bool makeMediaIn(const QString &dir, QString *error)
 {
     const QStringList h264
         = {"-c:v", "libx264", "-preset", "ultrafast", "-tune", "zerolatency", "-g", "25", "-pix_fmt", "yuv420p"};
@@ -111,7 +114,7 @@ bool ProviderStreams::prepare(QString *error)
         m.dir = std::make_unique<QTemporaryDir>();
         if (!m.dir->isValid()) {
             m.error = QStringLiteral("no temporary folder");
-        } else if (makeMedia(m.dir->path(), &m.error)) {
+        } else if (makeMediaIn(m.dir->path(), &m.error)) {
             m.ready = true;
         }
         if (!m.ready) {
@@ -120,6 +123,43 @@ bool ProviderStreams::prepare(QString *error)
             return false;
         }
     }
+    serveFrom(m.dir->path());
+    return true;
+}
+
+bool ProviderStreams::makeMedia(const QString &folder, QString *error)
+{
+    QString reason;
+    if (QFile::exists(QDir(folder).filePath(QLatin1String(kCompleteMark))))
+        return true;
+    // Made beside the folder and moved in whole: a run cut short leaves no half-made media behind.
+    const QString part = folder + QStringLiteral(".part");
+    QDir(part).removeRecursively();
+    if (!QDir().mkpath(part)) {
+        reason = QStringLiteral("cannot make the folder ") + part;
+    } else if (makeMediaIn(part, &reason)) {
+        QFile mark(QDir(part).filePath(QLatin1String(kCompleteMark)));
+        QDir(folder).removeRecursively();
+        if (!mark.open(QIODevice::WriteOnly) || !QDir().rename(part, folder))
+            reason = QStringLiteral("cannot move the media to ") + folder;
+        else
+            return true;
+    }
+    QDir(part).removeRecursively();
+    if (error)
+        *error = reason;
+    return false;
+}
+
+void ProviderStreams::serveFrom(const QString &folder)
+{
+    {
+        QMutexLocker lock(&m_state->mutex);
+        m_state->mediaDir = folder;
+    }
+    if (m_routed)
+        return;
+    m_routed = true;
     const auto handler = [state = m_state](QString kind) {
         return [state, kind](const ProviderRequest &r) { return serve(*state, r, kind); };
     };
@@ -129,7 +169,6 @@ bool ProviderStreams::prepare(QString *error)
     m_provider.routePrefix(QStringLiteral("/hls/"), handler("hls"));
     m_provider.routePrefix(QStringLiteral("/trailer/"), handler("trailer"));
     m_provider.route(QStringLiteral("/streaming/timeshift.php"), handler("timeshift"));
-    return true;
 }
 
 StreamAccount ProviderStreams::account() const
@@ -169,7 +208,11 @@ void ProviderStreams::setMissing(const QString &streamId, bool missing)
         m_state->missing.remove(streamId);
 }
 
-QString ProviderStreams::mediaDir() const { return media().dir ? media().dir->path() : QString(); }
+QString ProviderStreams::mediaDir() const
+{
+    QMutexLocker lock(&m_state->mutex);
+    return m_state->mediaDir;
+}
 QString ProviderStreams::tsPath() const { return mediaDir() + "/live.ts"; }
 QString ProviderStreams::multiTrackPath() const { return mediaDir() + "/movie.mkv"; }
 QString ProviderStreams::episodePath() const { return mediaDir() + "/episode.mp4"; }
@@ -178,7 +221,13 @@ QString ProviderStreams::trailerAddress() const { return m_provider.baseUrl() + 
 namespace {
 ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &request, const QString &kind)
 {
-    const QString dir = media().dir ? media().dir->path() : QString();
+    QString dir;
+    {
+        QMutexLocker lock(&state.mutex);
+        dir = state.mediaDir;
+    }
+    if (dir.isEmpty())
+        return ProviderResponse::text("the media are still being made", "text/plain", 503);
     const auto credentialsOk = [&state](const QString &user, const QString &password) {
         return user == state.username && password == state.password;
     };

@@ -1,11 +1,11 @@
 #pragma once
 // Stream endpoints of the test provider: live, time-shift, movie and episode
-// addresses of one account, served from small media made with ffmpeg when the
-// streams are prepared (an MPEG-TS, an HLS playlist with its segments, a movie
-// with two audio tracks and one subtitle track, a short episode). Files are
-// served with range support so the player can seek; wrong credentials get 401.
+// addresses of one account, served from small media made with ffmpeg (an MPEG-TS,
+// an HLS playlist with its segments, a movie with two audio tracks and one
+// subtitle track, a short episode). Files are served with range support so the
+// player can seek; wrong credentials get 401.
+#include "demo/test_provider.h"
 #include "player/stream_addresses.h"
-#include "test_provider.h"
 
 #include <QDateTime>
 #include <QMutex>
@@ -29,9 +29,15 @@ public:
     ProviderStreams(TestProvider &provider, QString username = QStringLiteral("viewer"),
                     QString password = QStringLiteral("s3cret!pw"));
 
-    /// Makes the media (once per process; later calls reuse it) and registers the routes.
-    /// False with a reason when ffmpeg is missing or fails.
+    /// Makes the media in a temporary folder (once per process; later calls reuse it) and
+    /// serves them. False with a reason when ffmpeg is missing or fails.
     bool prepare(QString *error = nullptr);
+    /// Makes the media in folder unless it already holds all of them; blocks for a few
+    /// seconds (run it off the UI thread). False with a reason when ffmpeg is missing or fails.
+    static bool makeMedia(const QString &folder, QString *error = nullptr);
+    /// Registers the routes, serving the media of folder; empty: every stream answers
+    /// 503 until a folder is given (the routes stay, a later call only moves them).
+    void serveFrom(const QString &folder);
 
     /// The account whose addresses these endpoints accept (domain "http://127.0.0.1").
     StreamAccount account() const;
@@ -73,9 +79,11 @@ public:
         QSet<QString> shortLives;
         QString timeZone;
         QList<TimeShift> timeShifts;
+        QString mediaDir;
     };
 
 private:
     TestProvider &m_provider;
     std::shared_ptr<State> m_state;
+    bool m_routed = false;
 };

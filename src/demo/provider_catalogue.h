@@ -5,7 +5,7 @@
 // always gives the same bytes. The odd shapes real providers send are mixed in:
 // ids as numbers and as texts, empty texts, `info` as an empty array, series
 // without `episodes`, non-ASCII and right-to-left names.
-#include "test_provider.h"
+#include "demo/test_provider.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "test_provider.h"
+#include "demo/test_provider.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -46,6 +46,7 @@ QByteArray reason(int status)
     case 404: return "Not Found";
     case 416: return "Range Not Satisfiable";
     case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
     default: return "Status";
     }
 }
@@ -172,8 +173,33 @@ private:
             socket->abort();
             return;
         }
+        if (response.chunkBytes > 0 && response.chunkDelayMs > 0 && request.method != "HEAD") {
+            sendSlowly(socket, out, headSize, response.chunkBytes, response.chunkDelayMs);
+            return;
+        }
         socket->write(out);
         socket->disconnectFromHost();
+    }
+
+    // The head at once, then the body a piece at a time.
+    void sendSlowly(QTcpSocket *socket, const QByteArray &out, qsizetype from, int chunk, int delayMs)
+    {
+        socket->write(out.left(from));
+        QPointer<QTcpSocket> guard(socket);
+        auto *timer = new QTimer(socket);
+        timer->setInterval(delayMs);
+        auto sent = std::make_shared<qsizetype>(from);
+        connect(timer, &QTimer::timeout, socket, [guard, timer, out, sent, chunk] {
+            if (!guard)
+                return;
+            guard->write(out.mid(*sent, chunk));
+            *sent += chunk;
+            if (*sent >= out.size()) {
+                timer->stop();
+                guard->disconnectFromHost();
+            }
+        });
+        timer->start();
     }
 
     TestProvider *m_owner;

@@ -1,4 +1,4 @@
-#include "demo_provider.h"
+#include "demo/demo_provider.h"
 
 #include <QDebug>
 

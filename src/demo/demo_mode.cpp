@@ -1,0 +1,123 @@
+#include "demo/demo_mode.h"
+
+#include "helpers/logging.h"
+#include "repository/api/auth_api.h"
+#include "repository/locale/auth_locale.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+
+namespace {
+// The saved account of this provider: the demo user at the demo domain.
+bool isDemoAccount(const UserModel &user)
+{
+    return user.domain.value_or(QString()) == QLatin1String(DemoMode::kDomain) && user.userInfo
+           && user.userInfo->username.value_or(QString()) == QLatin1String(DemoMode::kUsername);
+}
+
+// "demo", or "demo 2", "demo 3", ... when a real account already carries the name:
+// the rows of an account are keyed by its name, and the demo must never share them.
+QString freeName(const QList<UserModel> &users)
+{
+    const QString base = QString::fromLatin1(DemoMode::kUsername);
+    for (int n = 1;; ++n) {
+        const QString name = n == 1 ? base : base + QLatin1Char(' ') + QString::number(n);
+        if (std::none_of(users.cbegin(), users.cend(), [&](const UserModel &u) { return u.accountName == name; }))
+            return name;
+    }
+}
+} // namespace
+
+CatalogueSize DemoMode::catalogueSize()
+{
+    CatalogueSize size;
+    size.lives = 300;
+    size.movies = 400;
+    size.series = 120;
+    size.categories = 36;
+    size.seed = 7;
+    return size;
+}
+
+DemoMode::DemoMode(QObject *parent)
+    : QObject(parent)
+    , m_provider(std::make_unique<TestProvider>())
+{
+}
+
+DemoMode::~DemoMode() = default;
+
+bool DemoMode::start(quint16 preferredPort)
+{
+    m_demo = setupDemoProvider(*m_provider, catalogueSize(), false);
+    if (!m_provider->start(preferredPort)) {
+        // Taken by something else (another demo running on other data, most likely).
+        m_provider = std::make_unique<TestProvider>();
+        m_demo = setupDemoProvider(*m_provider, catalogueSize(), false);
+        if (!m_provider->start(0))
+            return false;
+    }
+    // Pictures come from the demo provider itself: nothing is fetched from outside.
+    m_demo.catalogue->setPictureBase(m_provider->baseUrl());
+    ProviderCatalogue::installPictures(*m_provider);
+    qCInfo(lcApp).noquote() << QStringLiteral("Demo provider at ") + m_provider->baseUrl();
+    return true;
+}
+
+quint16 DemoMode::port() const { return m_provider->port(); }
+
+QString DemoMode::baseUrl() const { return m_provider->baseUrl(); }
+
+QFuture<bool> DemoMode::signIn(AuthLocale *accounts, AuthApi *api)
+{
+    const QString url = baseUrl();
+    const QString port = QString::number(this->port());
+    return accounts->getAllPlaylists()
+        .then(this,
+              [accounts, api, url, port](const QList<UserModel> &users) -> QFuture<bool> {
+                  const auto saved = std::find_if(users.cbegin(), users.cend(), isDemoAccount);
+                  if (saved == users.cend()) {
+                      return api
+                          ->signIn(QString::fromLatin1(kUsername), QString::fromLatin1(kPassword), url, freeName(users))
+                          .then([](const SignInResult &result) { return result.user.has_value(); });
+                  }
+                  UserModel user = *saved;
+                  const bool samePort = user.serverInfo && user.serverInfo->port == port;
+                  if (user.active == 1 && samePort)
+                      return QtFuture::makeReadyFuture(true);
+                  ServerInfo server = user.serverInfo.value_or(ServerInfo());
+                  server.port = port;
+                  // Switching to it (or a new port, whose stored picture addresses are stale)
+                  // goes the way of any switch of account: the catalogue is downloaded again.
+                  return accounts->updateServerInfo(*user.id, server)
+                      .then(accounts, [accounts](bool) { return accounts->logOut(); })
+                      .unwrap()
+                      .then(accounts,
+                            [accounts, name = user.accountName](bool) { return accounts->updateStatusUser(name); })
+                      .unwrap();
+              })
+        .unwrap();
+}
+
+void DemoMode::prepareMedia(const QString &cacheFolder)
+{
+    auto streams = std::make_shared<ProviderStreams>(*m_provider, QString::fromLatin1(kUsername),
+                                                     QString::fromLatin1(kPassword));
+    m_demo.streams = streams;
+    // The routes answer "not ready" until the media exist; a channel chosen that early fails like a dead one.
+    streams->serveFrom(QString());
+    QtConcurrent::run([cacheFolder] {
+        QString error;
+        const bool ok = ProviderStreams::makeMedia(cacheFolder, &error);
+        return std::make_pair(ok, error);
+    }).then(this, [this, streams, cacheFolder](const std::pair<bool, QString> &made) {
+        if (!made.first) {
+            qCWarning(lcApp).noquote() << QStringLiteral("Demo: no media for playback: ") + made.second;
+            Q_EMIT mediaFailed(made.second);
+            return;
+        }
+        streams->serveFrom(cacheFolder);
+        m_mediaReady = true;
+        Q_EMIT mediaPrepared();
+    });
+}

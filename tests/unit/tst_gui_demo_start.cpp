@@ -1,0 +1,205 @@
+// The demo, by the real program on a real display: it starts its provider, signs
+// in to its own saved account beside a real one, reaches the home screen and
+// downloads the demo catalogue, serves playable media made on first use, and on
+// the next start, on another port, updates that same account.
+#include "demo/demo_mode.h"
+#include "repository/db/sql_db.h"
+#include "repository/locale/auth_locale.h"
+#include "catalogue_fixture.h"
+
+#include <QDirIterator>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+/// The program started with --demo on a data folder, its output collected as it comes.
+class DemoProgram {
+public:
+    /// path: the PATH the program gets (empty: this one's).
+    DemoProgram(const QString &home, const QString &data, const QString &path = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!path.isEmpty())
+            env.insert(QStringLiteral("PATH"), path);
+        env.insert(QStringLiteral("HOME"), home);
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/share"));
+        env.remove(QStringLiteral("TAVOLIN_DATA_DIR"));
+        env.remove(QStringLiteral("TAVOLIN_CONFIG_FILE"));
+        m_process.setProcessEnvironment(env);
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&m_process, &QProcess::readyRead, [this] { m_log += m_process.readAll(); });
+        m_process.start(QStringLiteral(TAVOLIN_PROGRAM),
+                        {QStringLiteral("--demo"), QStringLiteral("--data-dir"), data});
+    }
+    ~DemoProgram()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(10000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    /// What it wrote, and how it ended if it did.
+    QString log() const
+    {
+        QString text = QString::fromUtf8(m_log);
+        if (m_process.state() == QProcess::NotRunning)
+            text += QStringLiteral("\n[ended: exit code %1, %2]").arg(m_process.exitCode()).arg(m_process.errorString());
+        return text;
+    }
+    bool logHas(const QString &line) const { return log().contains(line); }
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+    /// The port the program's demo provider listens on (0 until it said).
+    int port() const
+    {
+        static const QRegularExpression at(QStringLiteral("Demo provider at http://127\\.0\\.0\\.1:(\\d+)"));
+        const auto m = at.match(log());
+        return m.hasMatch() ? m.captured(1).toInt() : 0;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_log;
+};
+
+QList<UserModel> savedAccounts(const QString &data)
+{
+    SqlDb db(data);
+    AuthLocale accounts(&db, nullptr, nullptr);
+    return awaitFuture(accounts.getAllPlaylists());
+}
+
+const UserModel *named(const QList<UserModel> &users, const QString &name)
+{
+    for (const UserModel &u : users)
+        if (u.accountName == name)
+            return &u;
+    return nullptr;
+}
+} // namespace
+
+class TstGuiDemoStart : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void demoReachesHomeAndKeepsOneAccount()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString data = home.filePath(QStringLiteral("data"));
+        // A real account that happens to be called "demo", active: the demo must leave it
+        // as it is (but for no longer being active) and take another name.
+        {
+            SqlDb db(data);
+            AuthLocale accounts(&db, nullptr, nullptr);
+            UserModel real;
+            real.accountName = QStringLiteral("demo");
+            real.domain = QStringLiteral("http://provider.example");
+            real.userInfo = UserInfo();
+            real.userInfo->username = QStringLiteral("viewer");
+            real.userInfo->password = QStringLiteral("secret");
+            real.serverInfo = ServerInfo();
+            real.serverInfo->port = QStringLiteral("8080");
+            real.active = 1;
+            QVERIFY(awaitFuture(accounts.saveUser(real)));
+        }
+        const QString demoName = QStringLiteral("demo 2");
+        const auto countsLine = [&](const char *what, int n) {
+            return QStringLiteral("ACC:%1 || %2 COUNT: %3").arg(demoName, QLatin1String(what)).arg(n);
+        };
+        const CatalogueSize size = DemoMode::catalogueSize();
+
+        int firstPort = 0;
+        {
+            DemoProgram program(home.path(), data);
+            QTRY_VERIFY_WITH_TIMEOUT(program.port() != 0 || !program.running(), 30000);
+            firstPort = program.port();
+            QVERIFY2(firstPort != 0, qPrintable(program.log()));
+            // Signed in straight to the home screen, which downloads the whole demo catalogue.
+            QTRY_VERIFY2_WITH_TIMEOUT(program.logHas(countsLine("SERIES", size.series)), qPrintable(program.log()),
+                                      90000);
+            QVERIFY(program.logHas(QStringLiteral("Starting download for first time login...")));
+            QVERIFY(program.logHas(countsLine("LIVE", size.lives)));
+            QVERIFY(program.logHas(countsLine("MOVIES", size.movies)));
+            QVERIFY(program.logHas(QStringLiteral("HEIGHT: 600")));
+
+            // The media are made once, in the cache folder, then served for playback.
+            const QString cache = home.filePath(QStringLiteral("cache"));
+            const auto mediaMade = [&] {
+                QDirIterator it(cache, {QStringLiteral("complete")}, QDir::Files, QDirIterator::Subdirectories);
+                return it.hasNext() && it.next().contains(QLatin1String("demo-media"));
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(mediaMade(), qPrintable(program.log()), 120000);
+            QNetworkAccessManager network;
+            const QUrl movie(QStringLiteral("http://127.0.0.1:%1/movie/demo/demo/500001.mkv").arg(firstPort));
+            int status = 0;
+            QByteArray head;
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(movie)));
+                    if (!spinUntil([&] { return reply->isFinished(); }, 10000))
+                        return false;
+                    status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                    head = reply->readAll().left(4);
+                    return status == 200;
+                }(),
+                20000);
+            QCOMPARE(head, QByteArray("\x1a\x45\xdf\xa3")); // a Matroska file
+        }
+        QList<UserModel> users = savedAccounts(data);
+        QCOMPARE(users.size(), qsizetype(2));
+        const UserModel *real = named(users, QStringLiteral("demo"));
+        const UserModel *demo = named(users, demoName);
+        QVERIFY(real && demo);
+        QCOMPARE(real->domain.value_or(QString()), QStringLiteral("http://provider.example"));
+        QCOMPARE(real->serverInfo->port.value_or(QString()), QStringLiteral("8080"));
+        QCOMPARE(real->active, 0);
+        QCOMPARE(demo->domain.value_or(QString()), QString::fromLatin1(DemoMode::kDomain));
+        QCOMPARE(demo->active, 1);
+        QCOMPARE(demo->serverInfo->port.value_or(QString()), QString::number(firstPort));
+
+        // Next start: the port it had is taken, so it serves on another; the same
+        // account follows it there instead of a second one being added.
+        QTcpServer taken;
+        taken.listen(QHostAddress::LocalHost, quint16(firstPort)); // failing: someone else holds it, as good
+        {
+            DemoProgram program(home.path(), data);
+            QTRY_VERIFY_WITH_TIMEOUT(program.port() != 0 || !program.running(), 30000);
+            QVERIFY2(program.port() != 0 && program.port() != firstPort, qPrintable(program.log()));
+            // Its stored pictures pointed at the old port: the catalogue is downloaded again.
+            QTRY_VERIFY2_WITH_TIMEOUT(program.logHas(QStringLiteral("Starting download for first time login...")),
+                                      qPrintable(program.log()), 60000);
+            QTRY_VERIFY2_WITH_TIMEOUT(program.logHas(countsLine("SERIES", size.series)), qPrintable(program.log()),
+                                      90000);
+            users = savedAccounts(data);
+            QCOMPARE(users.size(), qsizetype(2));
+            QCOMPARE(named(users, demoName)->serverInfo->port.value_or(QString()), QString::number(program.port()));
+            QCOMPARE(named(users, demoName)->active, 1);
+            QCOMPARE(named(users, QStringLiteral("demo"))->active, 0);
+        }
+    }
+
+    // Without ffmpeg there is nothing to play, yet everything else of the demo works.
+    void demoWithoutFfmpegRunsAndSaysSo()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        DemoProgram program(home.path(), home.filePath(QStringLiteral("data")), home.filePath(QStringLiteral("bin")));
+        QTRY_VERIFY2_WITH_TIMEOUT(program.logHas(QStringLiteral("Demo: no media for playback:")),
+                                  qPrintable(program.log()), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            program.logHas(QStringLiteral("ACC:demo || SERIES COUNT: %1").arg(DemoMode::catalogueSize().series)),
+            qPrintable(program.log()), 90000);
+        QVERIFY(program.running());
+    }
+};
+
+QTEST_MAIN(TstGuiDemoStart)
+#include "tst_gui_demo_start.moc"
