@@ -115,6 +115,14 @@ void KeyDispatcher::watchPopups()
     }
 }
 
+void KeyDispatcher::setHoldOk(bool hold)
+{
+    if (m_holdOk == hold)
+        return;
+    m_holdOk = hold;
+    Q_EMIT holdOkChanged();
+}
+
 void KeyDispatcher::setEnabled(bool enabled)
 {
     if (m_enabled == enabled)
@@ -305,6 +313,10 @@ bool KeyDispatcher::beforeDelivery(QKeyEvent *key)
         return false;
     QQuickItem *focused = m_window->activeFocusItem();
     bool taken = false;
+    if (KeyHelper::isOk(key->key()) && m_holdOk) {
+        m_heldKey = key->key(); // its release goes nowhere either
+        return true;
+    }
     if (KeyHelper::isOk(key->key()))
         taken = ok();
     else if (KeyHelper::isBack(key->key(), focused))

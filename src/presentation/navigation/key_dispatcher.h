@@ -31,6 +31,9 @@ class KeyDispatcher : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged FINAL)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged FINAL)
+    /// OK goes nowhere while this holds (a screen still coming in: the press was meant for
+    /// the screen the viewer saw, and a second one must not act on the new screen unseen).
+    Q_PROPERTY(bool holdOk READ holdOk WRITE setHoldOk NOTIFY holdOkChanged FINAL)
 public:
     explicit KeyDispatcher(QObject *parent = nullptr);
     ~KeyDispatcher() override;
@@ -39,6 +42,8 @@ public:
     void setWindow(QQuickWindow *window);
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+    bool holdOk() const { return m_holdOk; }
+    void setHoldOk(bool hold);
 
     /// OK on the window's focused item; false when nothing took it (the item gets the key).
     Q_INVOKABLE bool ok();
@@ -59,6 +64,7 @@ public:
 Q_SIGNALS:
     void windowChanged();
     void enabledChanged();
+    void holdOkChanged();
     /// Back reached the window with no popup open and no page handling it.
     void backRequested();
     /// A media key that no item handles.
@@ -78,6 +84,7 @@ private:
     QPointer<QQuickItem> m_content;
     QPointer<QQuickItem> m_overlay;
     bool m_enabled = true;
+    bool m_holdOk = false;
     // The OK or Back press that was taken: its repeats and its release are taken as well,
     // so that a button under it never sees half a press.
     int m_heldKey = 0;
