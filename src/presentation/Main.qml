@@ -27,7 +27,7 @@ ApplicationWindow {
     // the top screen.
     KeyDispatcher {
         window: root
-        holdOk: AppRouter.opening
+        opening: AppRouter.opening
         onBackRequested: AppRouter.back()
     }
 

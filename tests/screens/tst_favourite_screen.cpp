@@ -81,6 +81,13 @@ struct FavouriteFixture {
     }
 };
 
+// Saves what the window shows when TAVOLIN_SHOT_DIR is set, to look at by eye.
+void shoot(const QmlScreen &screen, const QString &name)
+{
+    if (qEnvironmentVariableIsSet("TAVOLIN_SHOT_DIR"))
+        screen.window()->grabWindow().save(qEnvironmentVariable("TAVOLIN_SHOT_DIR") + "/" + name + ".png");
+}
+
 // The screen in a stack like the program's: what the router opens on top is a plain
 // stand-in, and closing it brings the screen back.
 const QByteArray kHost = R"(
@@ -224,6 +231,7 @@ private Q_SLOTS:
         QVERIFY(shown(*screen, "favouriteLives"));
         QVERIFY(!shown(*screen, "favouriteMovies"));
         QTRY_COMPARE(liveTitles(*screen), (QStringList{"Channel 1", "Channel 3", "Channel 4"}));
+        shoot(*screen, QStringLiteral("favourites-lives-") + language);
 
         QVERIFY(screen->choose(screen->item("section_movies")));
         QVERIFY(shown(*screen, "favouriteMovies"));
@@ -238,6 +246,7 @@ private Q_SLOTS:
         // The page sits on the reading side after the column: the arrow that way reaches it.
         screen->press(language == QLatin1String("ar") ? Qt::Key_Left : Qt::Key_Right);
         QTRY_COMPARE(screen->focused(), QStringLiteral("tile_0"));
+        shoot(*screen, QStringLiteral("favourites-series-") + language);
 
         auto again = open(f);
         QVERIFY(shown(*again, "favouriteLives"));

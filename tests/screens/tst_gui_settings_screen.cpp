@@ -30,6 +30,13 @@ constexpr CatalogueSize kSize{12, 15, 6, 6, 3};
 constexpr const char *kActive = "first";
 constexpr const char *kOther = "second";
 
+// Saves what the window shows when TAVOLIN_SHOT_DIR is set, to look at by eye.
+void shoot(const QmlScreen &screen, const QString &name)
+{
+    if (qEnvironmentVariableIsSet("TAVOLIN_SHOT_DIR"))
+        screen.window()->grabWindow().save(qEnvironmentVariable("TAVOLIN_SHOT_DIR") + "/" + name + ".png");
+}
+
 } // namespace
 
 class TstGuiSettingsScreen : public QObject {
@@ -179,9 +186,13 @@ private Q_SLOTS:
         QVERIFY(screen().choose(entry("stream_format")));
         QTRY_VERIFY(dialogOpen("streamDialog"));
         QTRY_COMPARE(screen().focused(), QStringLiteral("format_4")); // "default", the current one
+        shoot(screen(), QStringLiteral("settings-stream-format"));
         QCOMPARE(screen().item("format_4")->property("label").toString(), qtTrId("default"));
+        screen().click(screen().item("format_1")); // the pointer chooses as OK does
+        QCOMPARE(settings().streamFormat(), QStringLiteral(".hls"));
         QVERIFY(screen().choose(screen().item("format_2")));
         QCOMPARE(settings().streamFormat(), QStringLiteral(".m3u8"));
+        QVERIFY(!screen().item("format_1")->property("ticked").toBool());
         screen().press(Qt::Key_Return); // the ticked row again
         QCOMPARE(settings().streamFormat(), QStringLiteral(".m3u8"));
         QVERIFY(screen().item("format_2")->property("ticked").toBool());
@@ -191,7 +202,7 @@ private Q_SLOTS:
         QTRY_COMPARE(screen().focused(), QStringLiteral("entry_stream_format"));
         settings().updateStreamFormat(QString());
 
-        QVERIFY(screen().choose(entry("time_shift")));
+        screen().click(entry("time_shift"));
         QTRY_VERIFY(dialogOpen("clockDialog"));
         QTRY_COMPARE(screen().focused(), QStringLiteral("clock12"));
         QVERIFY(screen().choose(screen().item("clock24")));
@@ -206,6 +217,7 @@ private Q_SLOTS:
         QVERIFY(screen().choose(entry("subtitles")));
         QTRY_VERIFY(dialogOpen("subtitleDialog"));
         QTRY_COMPARE(screen().focused(), QStringLiteral("colour_0"));
+        shoot(screen(), QStringLiteral("settings-subtitles"));
         QVERIFY(screen().choose(screen().item("colour_2")));
         QCOMPARE(settings().subtitleColor(), QColor(0xFF, 0xEB, 0x3B));
         QVERIFY(screen().item("colour_2")->findChild<QQuickItem *>("checkMark")->isVisible());
@@ -265,6 +277,7 @@ private Q_SLOTS:
             QTRY_VERIFY(dialogOpen("recentDialog"));
             QTRY_COMPARE(screen().focused(), QStringLiteral("cancelButton"));
             QCOMPARE(screen().object("recentDialog")->property("title").toString(), qtTrId("clear_all_recent"));
+            shoot(screen(), QStringLiteral("settings-recent"));
             if (qstrcmp(way, "cancel") == 0)
                 screen().press(Qt::Key_Return);
             else
@@ -315,7 +328,8 @@ private Q_SLOTS:
         QTRY_COMPARE(screen().focused(), QStringLiteral("codeField"));
         screen().type(QStringLiteral("9999"));
         QVERIFY(screen().choose(screen().item("submitButton")));
-        QTest::qWait(300);
+        QObject *check = screen().object("codeDialog")->property("viewModel").value<QObject *>();
+        QTRY_VERIFY(check->property("checking").toBool() == false);
         QVERIFY(dialogOpen("codeDialog"));
         QCOMPARE(router().currentPath(), QStringLiteral("/settings"));
 
@@ -380,6 +394,8 @@ private Q_SLOTS:
         // Mirrored: the first entry sits on the right.
         QVERIFY(entry("users")->mapToScene(QPointF()).x() > entry("parental")->mapToScene(QPointF()).x());
         QCOMPARE(QSettings(preferences(), QSettings::IniFormat).value("locale").toString(), QStringLiteral("ar"));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("entry_language"));
+        shoot(screen(), QStringLiteral("settings-arabic"));
     }
 
     // "clear_cache" deletes the active account's catalogue and only then has the holders
@@ -394,6 +410,7 @@ private Q_SLOTS:
         QVERIFY(screen().choose(entry("clear_cache")));
         QTRY_COMPARE(banners.size(), 1);
         QCOMPARE(banners.at(0).at(0).toString(), QStringLiteral("Cache Clear Successful"));
+        shoot(screen(), QStringLiteral("settings-cleared"));
         QCOMPARE(catalogueRows(kActive), 0);
         QCOMPARE(catalogueRows(kOther), other);
         QVERIFY(m_app->prefs().firstTimeDownload());

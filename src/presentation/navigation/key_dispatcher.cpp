@@ -115,12 +115,14 @@ void KeyDispatcher::watchPopups()
     }
 }
 
-void KeyDispatcher::setHoldOk(bool hold)
+void KeyDispatcher::setOpening(bool opening)
 {
-    if (m_holdOk == hold)
+    if (m_opening == opening)
         return;
-    m_holdOk = hold;
-    Q_EMIT holdOkChanged();
+    m_opening = opening;
+    if (!opening)
+        m_openedByOk = false;
+    Q_EMIT openingChanged();
 }
 
 void KeyDispatcher::setEnabled(bool enabled)
@@ -313,13 +315,15 @@ bool KeyDispatcher::beforeDelivery(QKeyEvent *key)
         return false;
     QQuickItem *focused = m_window->activeFocusItem();
     bool taken = false;
-    if (KeyHelper::isOk(key->key()) && m_holdOk) {
-        m_heldKey = key->key(); // its release goes nowhere either
-        return true;
-    }
-    if (KeyHelper::isOk(key->key()))
+    if (KeyHelper::isOk(key->key())) {
+        if (m_opening && m_openedByOk) {
+            m_heldKey = key->key(); // its release goes nowhere either
+            return true;
+        }
+        const bool wasOpening = m_opening;
         taken = ok();
-    else if (KeyHelper::isBack(key->key(), focused))
+        m_openedByOk = m_opening && !wasOpening;
+    } else if (KeyHelper::isBack(key->key(), focused))
         taken = back();
     else if (const auto listStep = KeyHelper::listStep(key->key(), focused); listStep != KeyHelper::NoStep)
         return step(listStep);
