@@ -155,17 +155,16 @@ std::optional<AppRouter::Target> AppRouter::resolve(const QString &route, const 
         converted = *value;
         target.argument = converted;
     }
-    if (m_screenLookup && m_screenLookup(definition->screen)) {
-        target.component = screenUrl(definition->screen);
-        if (definition->argument != RouteArgument::None)
-            target.properties.insert(QStringLiteral("argument"), converted);
-    } else {
-        // The screen is not part of the program yet: show the route's name instead.
-        target.component = screenUrl(QLatin1String(kPlaceholderScreen));
-        target.properties.insert(QStringLiteral("routeName"),
-                                 definition->name.isEmpty() ? definition->path : definition->name);
-        target.properties.insert(QStringLiteral("argument"), converted);
+    if (m_screenLookup && !m_screenLookup(definition->screen)) {
+        // Every route's screen is part of the program: one missing is a fault of the build.
+        // The viewer stays where they are rather than on a screen that cannot be made.
+        qCWarning(lcUi).noquote()
+            << QStringLiteral("Error: the screen of route %1 is missing, nothing opened").arg(route);
+        return std::nullopt;
     }
+    target.component = screenUrl(definition->screen);
+    if (definition->argument != RouteArgument::None)
+        target.properties.insert(QStringLiteral("argument"), converted);
     return target;
 }
 

@@ -92,7 +92,6 @@ public:
     using ResultCallback = std::function<void(const QVariant &result)>;
 
     static constexpr const char *kNotFoundScreen = "NotFoundPage";
-    static constexpr const char *kPlaceholderScreen = "PlaceholderPage";
     static constexpr const char *kBlankScreen = "BlankPage";
     /// A host that never reports its screen shown does not block the router for longer than this.
     static constexpr int kOpeningLimitMs = 1500;

@@ -35,6 +35,10 @@ inline const QColor kCurrentProgramme = QColor(0x80, 0x00, 0x00);
 inline const QColor kSuccessBanner = QColor(0x2D, 0x6A, 0x4F);
 inline const QColor kFailureBanner = QColor(0xC7, 0x2C, 0x41);
 
+/// The maker's support page, opened from the settings in the desktop's browser
+/// (TAVOLIN_SUPPORT_URL replaces it).
+inline const QString kSupportUrl = QStringLiteral("https://tavolin.app/support");
+
 /// The window's first and smallest size, in logical pixels.
 inline constexpr int kWindowWidth = 1000;
 inline constexpr int kWindowHeight = 600;

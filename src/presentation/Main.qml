@@ -27,6 +27,7 @@ ApplicationWindow {
     // the top screen.
     KeyDispatcher {
         window: root
+        opening: AppRouter.opening
         onBackRequested: AppRouter.back()
     }
 

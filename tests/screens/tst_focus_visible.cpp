@@ -74,7 +74,8 @@ private Q_SLOTS:
             {"television sign-in", "RegisterUserTv", kInject, false},
             {"phone sign-in", "RegisterScreen", kInjectAll, true},
             {"users page", "UsersPage", kInjectAll, false},
-            {"stand-in page", "PlaceholderPage", "routeName: \"movies-details\"", false},
+            {"favourites", "FavouriteScreen", "", false},
+            {"settings", "SettingsScreen", "auth: win.authHolder; settings: win.settingsHolder", false},
             {"unknown page", "NotFoundPage", "location: \"/nowhere\"", false},
         };
         for (const char *language : {"en", "ar"}) {
@@ -122,6 +123,19 @@ private Q_SLOTS:
             QQuickItem *content = dialog->property("contentItem").value<QQuickItem *>();
             QCOMPARE(window.controls(content).size(), 2);
             unmarked += window.controlsWithoutFocusMark(content);
+        }
+        if (screen == "SettingsScreen") {
+            // Each dialog's rows, swatches and buttons.
+            for (const char *name : {"recentDialog", "streamDialog", "languageDialog", "subtitleDialog", "clockDialog"}) {
+                QObject *dialog = window.object(QString::fromLatin1(name));
+                QMetaObject::invokeMethod(dialog, "open");
+                QTRY_VERIFY(dialog->property("opened").toBool());
+                QQuickItem *popup = dialog->property("contentItem").value<QQuickItem *>()->parentItem();
+                QVERIFY(window.controls(popup).size() >= 2);
+                unmarked += window.controlsWithoutFocusMark(popup);
+                QMetaObject::invokeMethod(dialog, "close");
+                QTRY_VERIFY(!dialog->property("visible").toBool());
+            }
         }
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
     }

@@ -590,36 +590,6 @@ private Q_SLOTS:
         m_app->localisation().setLanguage("en");
     }
 
-    // A screen still to come stands in with its title in words and a back button the mouse
-    // can use (and OK, from the remote).
-    void standInPageGoesBack_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("mouse");
-        QTest::newRow("English, mouse") << "en" << true;
-        QTest::newRow("English, OK") << "en" << false;
-        QTest::newRow("Arabic, mouse") << "ar" << true;
-    }
-    void standInPageGoesBack()
-    {
-        QFETCH(QString, language);
-        QFETCH(bool, mouse);
-        m_app->localisation().setLanguage(language);
-        m_app->router().go("/welcome");
-        m_app->router().push("series-details");
-        QmlScreen screen(host("PlaceholderPage", "routeName: \"series-details\""));
-        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
-        QCOMPARE(screen.item("title")->property("text").toString(), qtTrId("route_series_details"));
-        QVERIFY(qtTrId("route_series_details") != QLatin1String("route_series_details"));
-        QTRY_COMPARE(screen.focused(), QStringLiteral("backButton"));
-        if (mouse)
-            screen.click(screen.item("backButton"));
-        else
-            screen.press(Qt::Key_Return);
-        QCOMPARE(m_app->router().stackPaths(), QStringList{"/welcome"});
-        m_app->localisation().setLanguage("en");
-    }
-
     void phoneSignInForms()
     {
         AccountFixture f;

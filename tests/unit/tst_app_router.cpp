@@ -3,6 +3,7 @@
 #include "repository/models/record_fields.h"
 
 #include <QJSEngine>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -268,11 +269,19 @@ private Q_SLOTS:
         QFETCH(QString, streamId);
         QFETCH(bool, shared);
         for (const bool built : {true, false}) {
-            // The same argument reaches a built screen and the placeholder of one still to come.
+            // The argument reaches the screen; a screen missing from the build opens nothing.
             AppRouter router(nullptr);
-            router.setScreenLookup([built](const QString &) { return built; });
+            router.setScreenLookup(
+                [built](const QString &screen) { return built || screen == QLatin1String("SplashScreen"); });
             router.start();
             QSignalSpy pushed(&router, &AppRouter::pushRequested);
+            if (opened && !built) {
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: the screen of route ")));
+                QCOMPARE(router.push(route, argument), -1);
+                QCOMPARE(pushed.size(), 0);
+                QCOMPARE(router.currentPath(), QStringLiteral("/"));
+                continue;
+            }
             if (!opened) {
                 QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^Error: route ")));
                 QCOMPARE(router.push(route, argument), -1);
@@ -280,8 +289,7 @@ private Q_SLOTS:
                 continue;
             }
             QVERIFY(router.push(route, argument) > 0);
-            QCOMPARE(lastComponent(pushed),
-                     built ? AppRouter::find(route)->screen + ".qml" : QStringLiteral("PlaceholderPage.qml"));
+            QCOMPARE(lastComponent(pushed), AppRouter::find(route)->screen + ".qml");
             const QVariant got = lastProperties(pushed).value(QStringLiteral("argument"));
             QCOMPARE(got.metaType(), kind);
             QCOMPARE(router.currentArgument().metaType(), kind);
@@ -429,17 +437,25 @@ private Q_SLOTS:
         QCOMPARE(lastProperties(pushed).value(QStringLiteral("argument")).toString(), QStringLiteral("record of Film"));
     }
 
-    void unbuiltScreenShowsPlaceholder()
+    // Every route opens a screen of the program's own: none is missing from the build.
+    void everyRouteHasItsScreen()
+    {
+        for (const RouteDefinition &route : AppRouter::appRouter())
+            QVERIFY2(QFile::exists(QStringLiteral(":/Tavolin/%1.qml").arg(route.screen)), qPrintable(route.path));
+    }
+
+    // A screen missing from the build: the viewer stays where they are.
+    void missingScreenOpensNothing()
     {
         AppRouter router(nullptr);
         router.setScreenLookup([](const QString &screen) { return screen == QLatin1String("SplashScreen"); });
         router.start();
         QSignalSpy pushed(&router, &AppRouter::pushRequested);
-        router.push(QStringLiteral("movies-details"), QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}});
-        QCOMPARE(lastComponent(pushed), QStringLiteral("PlaceholderPage.qml"));
-        QCOMPARE(lastProperties(pushed).value(QStringLiteral("routeName")).toString(),
-                 QStringLiteral("movies-details"));
-        QCOMPARE(router.currentPath(), QStringLiteral("/movies-details"));
+        QTest::ignoreMessage(QtWarningMsg, "Error: the screen of route movies-details is missing, nothing opened");
+        QCOMPARE(router.push(QStringLiteral("movies-details"), QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}}),
+                 -1);
+        QCOMPARE(pushed.size(), 0);
+        QCOMPARE(router.stackPaths(), QStringList{QStringLiteral("/")});
     }
 
     void unknownLocationShowsNotFound()

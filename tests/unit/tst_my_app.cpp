@@ -152,8 +152,7 @@ private Q_SLOTS:
         app.router().push(QStringLiteral("settings"));
         QCOMPARE(stackDepth(app), 2);
         QQuickItem *screen = currentScreen(app);
-        QCOMPARE(screen->objectName(), QStringLiteral("placeholder"));
-        QCOMPARE(screen->property("routeName").toString(), QStringLiteral("settings"));
+        QCOMPARE(screen->objectName(), QStringLiteral("settingsScreen"));
         QTRY_VERIFY(screen->hasActiveFocus());
 
         app.router().replace(QStringLiteral("live"));
@@ -170,7 +169,7 @@ private Q_SLOTS:
 
         app.router().go(QStringLiteral("/favourite"));
         QCOMPARE(stackDepth(app), 1);
-        QCOMPARE(currentScreen(app)->property("routeName").toString(), QStringLiteral("favourite"));
+        QCOMPARE(currentScreen(app)->objectName(), QStringLiteral("favouriteScreen"));
     }
 
     void escapeClosesTheTopScreen()

@@ -115,6 +115,16 @@ void KeyDispatcher::watchPopups()
     }
 }
 
+void KeyDispatcher::setOpening(bool opening)
+{
+    if (m_opening == opening)
+        return;
+    m_opening = opening;
+    if (!opening)
+        m_openedByOk = false;
+    Q_EMIT openingChanged();
+}
+
 void KeyDispatcher::setEnabled(bool enabled)
 {
     if (m_enabled == enabled)
@@ -305,9 +315,15 @@ bool KeyDispatcher::beforeDelivery(QKeyEvent *key)
         return false;
     QQuickItem *focused = m_window->activeFocusItem();
     bool taken = false;
-    if (KeyHelper::isOk(key->key()))
+    if (KeyHelper::isOk(key->key())) {
+        if (m_opening && m_openedByOk) {
+            m_heldKey = key->key(); // its release goes nowhere either
+            return true;
+        }
+        const bool wasOpening = m_opening;
         taken = ok();
-    else if (KeyHelper::isBack(key->key(), focused))
+        m_openedByOk = m_opening && !wasOpening;
+    } else if (KeyHelper::isBack(key->key(), focused))
         taken = back();
     else if (const auto listStep = KeyHelper::listStep(key->key(), focused); listStep != KeyHelper::NoStep)
         return step(listStep);

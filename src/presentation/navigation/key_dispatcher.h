@@ -31,6 +31,9 @@ class KeyDispatcher : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged FINAL)
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged FINAL)
+    /// A screen is still coming in. When an OK opened it, a further OK goes nowhere until it
+    /// is in place: a double press opens one screen, and never acts on the new one unseen.
+    Q_PROPERTY(bool opening READ opening WRITE setOpening NOTIFY openingChanged FINAL)
 public:
     explicit KeyDispatcher(QObject *parent = nullptr);
     ~KeyDispatcher() override;
@@ -39,6 +42,8 @@ public:
     void setWindow(QQuickWindow *window);
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+    bool opening() const { return m_opening; }
+    void setOpening(bool opening);
 
     /// OK on the window's focused item; false when nothing took it (the item gets the key).
     Q_INVOKABLE bool ok();
@@ -59,6 +64,7 @@ public:
 Q_SIGNALS:
     void windowChanged();
     void enabledChanged();
+    void openingChanged();
     /// Back reached the window with no popup open and no page handling it.
     void backRequested();
     /// A media key that no item handles.
@@ -78,6 +84,8 @@ private:
     QPointer<QQuickItem> m_content;
     QPointer<QQuickItem> m_overlay;
     bool m_enabled = true;
+    bool m_opening = false;
+    bool m_openedByOk = false; // the screen coming in was opened by an OK
     // The OK or Back press that was taken: its repeats and its release are taken as well,
     // so that a button under it never sees half a press.
     int m_heldKey = 0;

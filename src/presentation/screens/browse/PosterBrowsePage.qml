@@ -38,12 +38,7 @@ FocusScope {
     }
     // Back from a detail page: the tile that was opened takes the focus, in view.
     function restoreFocus() {
-        if (page.openedRow < 0 || page.openedRow >= grid.count)
-            return;
-        grid.currentIndex = page.openedRow;
-        grid.positionViewAtIndex(page.openedRow, GridView.Contain);
-        if (grid.currentItem)
-            grid.currentItem.forceActiveFocus();
+        grid.focusTile(page.openedRow);
     }
 
     TextHolder {
@@ -78,52 +73,22 @@ FocusScope {
         onCategoryChosen: row => page.vm.openCategory(row)
     }
 
-    GridView {
+    PosterGrid {
         id: grid
 
         objectName: "posterGrid"
-        // Five tiles a row, 10 apart: each cell is a fifth of the row, its tile 10 narrower.
-        readonly property real tileWidth: grid.width / 5 - 10
-
         anchors.top: barSlot.bottom
         anchors.bottom: parent.bottom
         anchors.left: categories.right
         anchors.right: parent.right
         anchors.leftMargin: 10
         anchors.topMargin: 10
-        clip: true
         visible: page.vm.loaded
         model: page.vm.grid
-        cellWidth: grid.tileWidth + 10
-        cellHeight: grid.tileWidth / 0.7 + 10
-        cacheBuffer: grid.cellHeight
-        keyNavigationEnabled: false
-        boundsBehavior: Flickable.StopAtBounds
-        reuseItems: true
-        footer: Item {
-            width: grid.width
-            height: 80
-        }
-        delegate: CardChannelMovieItem {
-            id: tile
-
-            required property int index
-            required property var model
-
-            objectName: "tile_" + index
-            width: grid.tileWidth
-            height: grid.tileWidth / 0.7
-            title: page.vm.titleAt(tile.index)
-            imageUrl: tile.model[page.pictureKey] ?? ""
-            onTap: page.openTile(tile.index)
-            onActiveFocusChanged: {
-                if (tile.activeFocus) {
-                    grid.currentIndex = tile.index;
-                    grid.positionViewAtIndex(tile.index, GridView.Contain);
-                    page.column.catyFocus = false;
-                }
-            }
-        }
+        pictureKey: page.pictureKey
+        titleAt: row => page.vm.titleAt(row)
+        onTileChosen: row => page.openTile(row)
+        onTileFocused: page.column.catyFocus = false
     }
 
     // The first list is asked for at once: the store reads it while the first frame is drawn.

@@ -6,6 +6,7 @@
 #include "logic/cubits/download/download_cubit.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "presentation/screens/holder_slot.h"
+#include "presentation/screens/welcome/initial_blocs.h"
 #include "helpers/logging.h"
 #include "repository/db/shared_prefer_service.h"
 #include "logic/cubits/watch/watching_cubit.h"
@@ -152,16 +153,7 @@ bool WelcomeViewModel::seriesLoading() const
 
 void WelcomeViewModel::initialBlocs()
 {
-    if (m_caty)
-        m_caty->add(InitialCatyEvent{});
-    if (m_favourites)
-        m_favourites->initialFavourites();
-    if (m_download)
-        m_download->initialSizeData();
-    if (m_watching)
-        m_watching->initialWatching();
-    if (m_catchup)
-        m_catchup->initialCatchUp();
+    ::initialBlocs({m_caty, m_favourites, m_download, m_watching, m_catchup});
 }
 
 void WelcomeViewModel::opened() { initialBlocs(); }
