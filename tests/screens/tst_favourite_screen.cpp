@@ -1,6 +1,7 @@
 // The favourites screen through the real QML, over a real database in a temporary
 // folder: its three sections by keys, the pages a chosen entry opens, and its lists
 // following the favourites holder while the screen is open.
+#include "presentation/models/record_table.h"
 #include "app/my_app.h"
 #include "catalogue_fixture.h"
 #include "helpers/app_router.h"
@@ -68,8 +69,19 @@ struct FavouriteFixture {
         QVERIFY(awaitFuture(series.saveAllSeries(ss)));
     }
     ChannelLive liveAt(int i) { return awaitFuture(lives.getAllLives()).at(i); }
-    ChannelMovie movieAt(int i) { return awaitFuture(movies.getAllMovies(store::Columns::Browse)).at(i); }
-    ChannelSerie serieAt(int i) { return awaitFuture(series.getAllSeries(store::Columns::Browse)).at(i); }
+    // As a poster grid hands a tile's record over.
+    ChannelMovie movieAt(int i)
+    {
+        RecordTable<ChannelMovie> grid;
+        grid.setRows(awaitFuture(movies.getAllMovieRows()));
+        return grid.at(i);
+    }
+    ChannelSerie serieAt(int i)
+    {
+        RecordTable<ChannelSerie> grid;
+        grid.setRows(awaitFuture(series.getAllSerieRows()));
+        return grid.at(i);
+    }
     void markSome()
     {
         for (int i : {1, 3, 4})

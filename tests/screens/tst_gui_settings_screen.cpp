@@ -4,7 +4,7 @@
 // opener. Everything is reached by arrow keys and OK, as with a remote.
 #include "app/my_app.h"
 #include "catalogue_fixture.h"
-#include "demo_provider.h"
+#include "demo/demo_provider.h"
 #include "helpers/app_router.h"
 #include "helpers/constants.h"
 #include "logic/blocs/auth/auth_bloc.h"
