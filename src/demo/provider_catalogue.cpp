@@ -206,7 +206,7 @@ QByteArray ProviderCatalogue::lives() const
         text(out, "stream_type", "live");
         id(out, "stream_id", liveStreamId(i), i % 2 == 0);
         text(out, "stream_icon",
-             i % 9 == 0 ? QByteArray() : "http://logos.example/" + QByteArray::number(h % 5000) + ".png");
+             i % 9 == 0 ? QByteArray() : listPicture("http://logos.example/", "logo/", h % 5000, ".png"));
         text(out, "epg_channel_id", i % 4 == 0 ? QByteArray() : "ch" + QByteArray::number(i) + ".example");
         text(out, "added", QByteArray::number(1600000000 + h % 100000000));
         number(out, "is_adult", "0");
@@ -240,7 +240,7 @@ QByteArray ProviderCatalogue::movies() const
         text(out, "year", QByteArray::number(1950 + h % 75));
         text(out, "stream_type", i % 10 == 7 ? "movies" : "movie");
         id(out, "stream_id", movieStreamId(i), i % 2 == 1);
-        text(out, "stream_icon", "https://images.example/poster/" + QByteArray::number(h) + ".jpg");
+        text(out, "stream_icon", listPicture("https://images.example/poster/", "poster/", h, ".jpg"));
         number(out, "rating", kRatings[h % 6]);
         number(out, "rating_5based", (h % 3) ? QByteArray::number(double(h % 50) / 10.0, 'f', 1) : QByteArray("3"));
         text(out, "added", QByteArray::number(1500000000 + h % 200000000));
@@ -281,7 +281,7 @@ QByteArray ProviderCatalogue::series() const
         if (i % 3 != 0) // many providers leave the kind out of the series list
             text(out, "stream_type", "series");
         id(out, "series_id", seriesId(i), i % 2 == 0);
-        text(out, "cover", "https://images.example/cover/" + QByteArray::number(h) + ".jpg");
+        text(out, "cover", listPicture("https://images.example/cover/", "cover/", h, ".jpg"));
         text(out, "plot", "Seasons of " + seriesName(i).toUtf8() + ".");
         text(out, "cast", "Actor Four, Actor Five");
         text(out, "director", "");
@@ -461,6 +461,7 @@ void ProviderCatalogue::setPictureBase(const QString &baseUrl)
 {
     QMutexLocker lock(&m_mutex);
     m_pictureBase = baseUrl;
+    m_bodies.clear(); // answers made before name pictures elsewhere
 }
 
 void ProviderCatalogue::installPictures(TestProvider &provider)
@@ -479,6 +480,15 @@ void ProviderCatalogue::installPictures(TestProvider &provider)
         image.save(&buffer, "PNG");
         return ProviderResponse::text(png, "image/png");
     });
+}
+
+QByteArray ProviderCatalogue::listPicture(const char *elsewhere, const char *name, quint32 number,
+                                          const char *suffix) const
+{
+    // The lists point at pictures elsewhere unless this provider serves its own (the demo).
+    if (m_pictureBase.isEmpty())
+        return elsewhere + QByteArray::number(number) + suffix;
+    return picture(name + QByteArray::number(number));
 }
 
 QByteArray ProviderCatalogue::picture(const QByteArray &name) const

@@ -125,5 +125,7 @@ private:
     std::optional<QList<GuideEntry>> m_guide;
     int m_guideDelayMs = 0;
     DetailShape m_detailShape = DetailShape::Full;
+    /// A list entry's picture: at `elsewhere` + number + suffix, or served here when a picture base is set.
+    QByteArray listPicture(const char *elsewhere, const char *name, quint32 number, const char *suffix) const;
     QString m_pictureBase;
 };
