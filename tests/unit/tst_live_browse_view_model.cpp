@@ -16,6 +16,7 @@
 #include "repository/locale/recent_locale.h"
 #include "test_helpers.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -430,8 +431,15 @@ private Q_SLOTS:
         QSignalSpy started(&vm, &LiveBrowseViewModel::previewStarted);
         vm.openCategory(0);
         QTRY_COMPARE(shown.count(), 1);
+        // Hold the database so that both starts wait for the account: on a quick
+        // machine the first read could otherwise finish before the second choice.
+        QSemaphore gate;
+        const QFuture<void> held = s.f.db->run([&gate](SqlConnection &) { gate.acquire(); });
         vm.chooseChannel(1);
         vm.chooseChannel(4);
+        QCOMPARE(started.count(), 0);
+        gate.release();
+        awaitFuture(held);
         QTRY_COMPARE(started.count(), 1);
         QTRY_VERIFY(!s.f.streams->timeShifts().isEmpty());
         QTest::qWait(200);
