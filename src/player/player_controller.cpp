@@ -382,6 +382,7 @@ void PlayerController::seek(qint64 positionUs)
 void PlayerController::setVolume(int volume)
 {
     const int v = std::clamp(volume, 0, 100);
+    m_volumeWanted = v;
     whenReady([this, v] { setProperty(MpvName::Volume, QByteArray::number(v)); });
 }
 
@@ -609,7 +610,10 @@ void PlayerController::handleProperty(quint64 id, const void *data, int format)
     }
     case ObsVolume: {
         const int v = std::clamp(int(std::lround(number())), 0, 100);
-        if (format == MPV_FORMAT_DOUBLE && v != m_volume) {
+        if (format != MPV_FORMAT_DOUBLE || (m_volumeWanted && v != *m_volumeWanted))
+            break;
+        m_volumeWanted.reset();
+        if (v != m_volume) {
             m_volume = v;
             Q_EMIT volumeChanged(v);
         }

@@ -204,6 +204,9 @@ private:
     qint64 m_duration = 0;
     qint64 m_buffered = 0;
     int m_volume = 100;
+    // The last volume asked of the player until it reports it: the reports of
+    // the steps before it are late and would pull the volume back.
+    std::optional<int> m_volumeWanted;
     QList<MediaTrack> m_audioTracks;
     QList<MediaTrack> m_subtitleTracks;
     int m_playlistIndex = -1;

@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 namespace {
 constexpr int kWait = 15000;
@@ -205,6 +206,27 @@ private Q_SLOTS:
         c->setVolume(-3);
         QTRY_COMPARE_WITH_TIMEOUT(c->volume(), 0, kWait);
         QCOMPARE(volumes.last().first().toInt(), 0);
+
+        // A held key sends steps faster than the player reports them: a late
+        // report of an earlier step must never be passed on as the volume.
+        int latest = 0;
+        QList<int> stale;
+        connect(c.get(), &PlayerController::volumeChanged, this, [&](int v) {
+            if (v != latest)
+                stale.append(v);
+        });
+        for (latest = 1; latest <= 10; ++latest) {
+            // The report of this step comes in while the interface is busy and
+            // is handled only after the next step has been sent.
+            c->setVolume(latest);
+            QThread::msleep(20);
+            c->setVolume(++latest);
+            QCoreApplication::processEvents();
+        }
+        latest = 10;
+        QTRY_COMPARE_WITH_TIMEOUT(c->volume(), 10, kWait);
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("reported late: %1").arg(stale.size())));
+        disconnect(c.get(), &PlayerController::volumeChanged, this, nullptr);
     }
 
     void tracksReportedAndSwitchable()
