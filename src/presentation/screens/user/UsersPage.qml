@@ -142,6 +142,9 @@ FocusScope {
     }
     // Back to the card that was chosen: an account card (or its neighbour once it is gone) or the add card.
     function refocus() {
+        // An open dialog keeps the keys (the list may come in after OK already opened it).
+        if (dialog.visible)
+            return;
         const count = accountCards.count;
         const cell = count > 0 && !page.addChosen ? accountCards.itemAt(Math.min(Math.max(page.chosenRow, 0), count - 1)) : null;
         const card = cell ? cell.children[0] : addCard;
