@@ -449,6 +449,14 @@ int main(int argc, char **argv)
     const double searchFloor = floorMs(file, " AND name LIKE ?", "%" + word.toUtf8() + "%", &searchRows);
     std::printf("search \"%s\": %d grids shown while typing, the last with %d tiles (floor %d rows, %.1f ms)\n",
                 qPrintable(word), shown, grid->property("count").toInt(), searchRows, searchFloor);
+    {
+        // Where the time after the last key goes: the store's own search, alone.
+        QElapsedTimer alone;
+        alone.start();
+        const RowTable found = awaitFuture(movies.getMovieRowsByName(word, {}), 60000);
+        std::printf("search: the store alone %.1f ms for %lld rows\n", alone.nsecsElapsed() / 1e6,
+                    static_cast<long long>(found.rowCount()));
+    }
     bench::line("search: last result shown after the last key", lastShown, "ms", "<= 1.5 x its floor",
                 lastShown <= 1.5 * searchFloor);
     bench::line("search: the grid is the last key's result", grid->property("count").toInt() == searchRows ? 1 : 0, "",

@@ -138,6 +138,23 @@ private Q_SLOTS:
         activate("alpha");
         QCOMPARE(awaitFuture(m_lives->getLiveCount()), 60);
         QCOMPARE(awaitFuture(m_movies->getMovieCount()), 40);
+        // A title search keeps the provider's order, in both its forms, and finds nothing
+        // of the other account ("Beta film" has an e too).
+        QStringList withE;
+        for (const QString &name : names(awaitFuture(m_movies->getAllMovies()))) {
+            if (name.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+                withE << name;
+        }
+        QStringList byName = withE;
+        byName.sort();
+        QVERIFY(withE.size() > 2 && withE != byName); // else the order would prove nothing
+        QCOMPARE(names(awaitFuture(m_movies->getMoviesByName("e"))), withE);
+        RecordTable<ChannelMovie> found;
+        found.setRows(awaitFuture(m_movies->getMovieRowsByName("e")));
+        QStringList foundNames;
+        for (int row = 0; row < found.count(); ++row)
+            foundNames << found.at(row).name.value_or("<none>");
+        QCOMPARE(foundNames, withE);
 
         // An empty list empties only that kind of that account.
         QVERIFY(awaitFuture(m_movies->saveAllMovies({})));

@@ -147,7 +147,7 @@ public:
     /// wildcards (it is a bound value, so it never changes the statement).
     QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine) const
     {
-        return select<QList<R>>(searchFrom(), kNameLike, {likeArgument(text)}, QString(), okLine, errorLine, "*", {},
+        return select<QList<R>>(searchFrom(), nameWhere(), {likeArgument(text)}, QString(), okLine, errorLine, "*", {},
                                 readRecords<R>);
     }
 
@@ -157,7 +157,7 @@ public:
                                      std::function<bool()> stop = {}) const
     {
         return select<RowTable>(
-            searchFrom(), kNameLike, {likeArgument(text)}, QString(), okLine, errorLine, gridColumns(), std::move(stop),
+            searchFrom(), nameWhere(), {likeArgument(text)}, QString(), okLine, errorLine, gridColumns(), std::move(stop),
             [](const SqlConnection &c, std::string_view sql, const SqlArgs &all) { return readRowTable(c, sql, all); });
     }
 
@@ -206,13 +206,30 @@ private:
     }
 
     static inline const QString kNameLike = QStringLiteral(" AND name LIKE ?");
+    // Stands for the section's own condition inside a where text; its arguments are bound
+    // there a second time.
+    static inline const QString kSectionWhere = QStringLiteral("%section");
     static QString likeArgument(const QString &text) { return QLatin1Char('%') + text + QLatin1Char('%'); }
+    // The rows found through the name index are read by their keys only: through an index
+    // of their own the whole section would be walked and then sorted.
     QString searchFrom() const
     {
         QString from = QString::fromLatin1(m_section->table);
         if (!m_section->nameIndex.isEmpty())
-            from += QStringLiteral(" INDEXED BY ") + m_section->nameIndex;
+            from += QStringLiteral(" NOT INDEXED");
         return from;
+    }
+    // The names are matched in the name index, which holds them without the rest of the
+    // row; the rows found are then read by their keys in stored order. Matching in the
+    // table reads every row, and reading the rows in index order then sorting them costs
+    // more than both once many names match.
+    QString nameWhere() const
+    {
+        if (m_section->nameIndex.isEmpty())
+            return kNameLike;
+        return QStringLiteral(" AND id IN (SELECT id FROM ") + QString::fromLatin1(m_section->table)
+               + QStringLiteral(" INDEXED BY ") + m_section->nameIndex + QStringLiteral(" WHERE ") + kSectionWhere
+               + kNameLike + QLatin1Char(')');
     }
     QByteArray gridColumns() const { return m_section->browseColumns.isEmpty() ? "*" : m_section->browseColumns; }
     static qsizetype rowsIn(const QList<R> &list) { return list.size(); }
@@ -230,9 +247,14 @@ private:
             try {
                 const QString account = requireAccount(c);
                 SqlArgs all = sectionArgs(*section, account);
+                QString condition = where;
+                if (condition.contains(kSectionWhere)) {
+                    condition.replace(kSectionWhere, section->where);
+                    all.append(sectionArgs(*section, account));
+                }
                 all.append(args);
                 const QByteArray sql = "SELECT " + columns + " FROM " + from.toUtf8() + " WHERE "
-                                       + section->where.toUtf8() + where.toUtf8()
+                                       + section->where.toUtf8() + condition.toUtf8()
                                        + (orderLimit.isEmpty() ? QByteArray(" ORDER BY id") : orderLimit.toUtf8());
                 std::optional<SqlConnection::Interrupt> interrupt;
                 if (stop)
