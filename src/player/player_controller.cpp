@@ -461,6 +461,7 @@ void PlayerController::dispose()
 {
     m_pending.clear();
     m_pendingSeek.reset();
+    m_volumeWanted.reset(); // a volume still waiting to be set is dropped with the rest
     if (m_mpv) {
         mpv_set_wakeup_callback(m_mpv.get(), nullptr, nullptr);
         command({MpvName::Stop});
