@@ -62,15 +62,13 @@ bool EpgLine::isNow(const QDateTime &now) const { return start && end && now > *
 QString EpgLine::headline() const { return startText + QStringLiteral(" - ") + endText + QStringLiteral(" - ") + title; }
 
 EpgGuide::EpgGuide(QObject *parent)
-    : QAbstractListModel(parent)
+    : ChannelGuideModel(parent)
 {
     m_clockTimer.setSingleShot(true);
     m_refetchTimer.setSingleShot(true);
     connect(&m_clockTimer, &QTimer::timeout, this, &EpgGuide::markNow);
     connect(&m_refetchTimer, &QTimer::timeout, this, &EpgGuide::request);
 }
-
-int EpgGuide::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(m_lines.size()); }
 
 QVariant EpgGuide::data(const QModelIndex &index, int role) const
 {
@@ -91,32 +89,8 @@ QHash<int, QByteArray> EpgGuide::roleNames() const
     return {{TitleRole, "title"}, {DescriptionRole, "description"}, {IsNowRole, "isNow"}};
 }
 
-void EpgGuide::setApi(IpTvApi *api)
+void EpgGuide::redrawTimes()
 {
-    if (api == m_api)
-        return;
-    m_api = api;
-    Q_EMIT apiChanged();
-    if (m_lines.isEmpty() && !m_loading)
-        request();
-}
-
-void EpgGuide::setStreamId(const QString &streamId)
-{
-    if (streamId == m_streamId)
-        return;
-    m_streamId = streamId;
-    Q_EMIT streamIdChanged();
-    clear();
-    request();
-}
-
-void EpgGuide::setIs12H(bool is12H)
-{
-    if (is12H == m_is12H)
-        return;
-    m_is12H = is12H;
-    Q_EMIT is12HChanged();
     if (!m_entries.isEmpty())
         show(m_entries); // redrawn from what arrived, not asked for again
 }
@@ -127,22 +101,10 @@ void EpgGuide::setClock(Clock clock)
     markNow();
 }
 
-void EpgGuide::request()
+QFuture<QList<EpgModel>> EpgGuide::fetch(IpTvApi &api, const QString &streamId)
 {
-    const quint64 generation = ++m_generation;
     m_refetchTimer.stop();
-    if (m_streamId.isEmpty() || !m_api) {
-        setLoading(false);
-        return;
-    }
-    setLoading(true);
-    // With `this` as the context, an answer that arrives after the card has gone runs nothing.
-    m_api->getEPGbyStreamId(m_streamId).then(this, [this, generation, id = m_streamId](const QList<EpgModel> &list) {
-        if (generation != m_generation || id != m_streamId)
-            return; // for a channel no longer shown
-        setLoading(false);
-        show(list);
-    });
+    return api.getEPGbyStreamId(streamId);
 }
 
 void EpgGuide::show(const QList<EpgModel> &entries)
@@ -151,7 +113,7 @@ void EpgGuide::show(const QList<EpgModel> &entries)
     m_entries = entries;
     m_lines.clear();
     for (const EpgModel &entry : entries)
-        m_lines << EpgLine::from(entry, m_is12H);
+        m_lines << EpgLine::from(entry, is12H());
     const QDateTime at = now();
     m_now.clear();
     for (const EpgLine &line : std::as_const(m_lines))
@@ -174,14 +136,6 @@ void EpgGuide::clear()
     m_now.clear();
     endResetModel();
     Q_EMIT countChanged();
-}
-
-void EpgGuide::setLoading(bool loading)
-{
-    if (loading == m_loading)
-        return;
-    m_loading = loading;
-    Q_EMIT loadingChanged();
 }
 
 void EpgGuide::markNow()

@@ -12,11 +12,9 @@ qint64 ArchiveProgramme::minutes() const
 }
 
 ArchiveGuide::ArchiveGuide(QObject *parent)
-    : QAbstractListModel(parent)
+    : ChannelGuideModel(parent)
 {
 }
-
-int ArchiveGuide::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : count(); }
 
 QVariant ArchiveGuide::data(const QModelIndex &index, int role) const
 {
@@ -26,42 +24,12 @@ QVariant ArchiveGuide::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case TitleRole: return programme.title;
-    case WhenRole: return whenText(programme, m_is12H);
+    case WhenRole: return whenText(programme, is12H());
     default: return {};
     }
 }
 
 QHash<int, QByteArray> ArchiveGuide::roleNames() const { return {{TitleRole, "heading"}, {WhenRole, "when"}}; }
-
-void ArchiveGuide::setApi(IpTvApi *api)
-{
-    if (api == m_api)
-        return;
-    m_api = api;
-    Q_EMIT apiChanged();
-    if (m_programmes.isEmpty() && !m_loading)
-        request();
-}
-
-void ArchiveGuide::setStreamId(const QString &streamId)
-{
-    if (streamId == m_streamId)
-        return;
-    m_streamId = streamId;
-    Q_EMIT streamIdChanged();
-    show({});
-    request();
-}
-
-void ArchiveGuide::setIs12H(bool is12H)
-{
-    if (is12H == m_is12H)
-        return;
-    m_is12H = is12H;
-    Q_EMIT is12HChanged();
-    if (!m_programmes.isEmpty())
-        Q_EMIT dataChanged(index(0), index(count() - 1), {WhenRole});
-}
 
 std::optional<ArchiveProgramme> ArchiveGuide::programmeAt(int row) const
 {
@@ -95,21 +63,19 @@ QString ArchiveGuide::whenText(const ArchiveProgramme &programme, bool is12H)
            + language.toString(programme.end.toLocalTime(), clock);
 }
 
-void ArchiveGuide::request()
+QFuture<QList<EpgModel>> ArchiveGuide::fetch(IpTvApi &api, const QString &streamId)
 {
-    const quint64 generation = ++m_generation;
-    if (m_streamId.isEmpty() || !m_api) {
-        setLoading(false);
-        return;
-    }
-    setLoading(true);
-    m_api->getArchiveByStreamId(m_streamId)
-        .then(this, [this, generation, id = m_streamId](const QList<EpgModel> &list) {
-            if (generation != m_generation || id != m_streamId)
-                return; // for a channel no longer shown
-            setLoading(false);
-            show(archived(list));
-        });
+    return api.getArchiveByStreamId(streamId);
+}
+
+void ArchiveGuide::received(const QList<EpgModel> &entries) { show(archived(entries)); }
+
+void ArchiveGuide::clear() { show({}); }
+
+void ArchiveGuide::redrawTimes()
+{
+    if (!m_programmes.isEmpty())
+        Q_EMIT dataChanged(index(0), index(count() - 1), {WhenRole});
 }
 
 void ArchiveGuide::show(QList<ArchiveProgramme> programmes)
@@ -120,12 +86,4 @@ void ArchiveGuide::show(QList<ArchiveProgramme> programmes)
     m_programmes = std::move(programmes);
     endResetModel();
     Q_EMIT countChanged();
-}
-
-void ArchiveGuide::setLoading(bool loading)
-{
-    if (loading == m_loading)
-        return;
-    m_loading = loading;
-    Q_EMIT loadingChanged();
 }
