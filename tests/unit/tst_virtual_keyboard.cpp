@@ -181,8 +181,10 @@ private Q_SLOTS:
         keyboard.beginHold(back.y(), back.x());
         QVERIFY(keyboard.longPress());
         QTRY_COMPARE_WITH_TIMEOUT(keys.size(), 3, 3000);
-        // Three repeats take three intervals (not fewer: no burst at the start).
-        QVERIFY2(clock.elapsed() >= 3 * VirtualKeyboardState::kRepeatMs - 20, qPrintable(QString::number(clock.elapsed())));
+        // Three repeats take three intervals (not fewer: no burst at the start). A coarse
+        // timer may fire up to 5 % of its interval early.
+        QVERIFY2(clock.elapsed() >= 3 * VirtualKeyboardState::kRepeatMs * 95 / 100 - 5,
+                 qPrintable(QString::number(clock.elapsed())));
         for (const QList<QVariant> &args : keys)
             QVERIFY(args.at(0).value<VirtualKeyboardKey>().is(A::Backspace));
         keyboard.endHold();
