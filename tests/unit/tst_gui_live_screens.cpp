@@ -351,6 +351,10 @@ private Q_SLOTS:
         QQuickItem *programme = nullptr;
         QTRY_VERIFY((programme = screen->item("programme_1")));
         QVERIFY(titleOf(programme).endsWith(QStringLiteral("· 3")));
+        // The list's heading stands at the side the language reads from.
+        QQuickItem *heading = screen->item("archiveTitle");
+        const QRectF headingBox = heading->mapRectToItem(heading->parentItem(), heading->boundingRect());
+        QCOMPARE(headingBox.center().x() > heading->parentItem()->width() / 2, arabic);
         auto *vm = screen->item("screen")->property("viewModel").value<CatchUpViewModel *>();
         const QDateTime start = vm->archive()->programmeAt(1)->start;
         QVERIFY(screen->choose(programme));

@@ -246,8 +246,12 @@ FocusScope {
             Text {
                 id: archiveTitle
 
-                x: 12
-                y: 8
+                objectName: "archiveTitle"
+                // Anchored, not placed by x: it moves to the right edge in right-to-left languages.
+                anchors.top: parent.top
+                anchors.topMargin: 8
+                anchors.left: parent.left
+                anchors.leftMargin: 12
                 text: qsTrId("past_programmes")
                 color: Theme.textColor
                 font: Theme.headlineSmall
