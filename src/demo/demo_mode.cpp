@@ -132,6 +132,9 @@ void DemoMode::prepareMedia(const QString &cacheFolder)
     auto streams = std::make_shared<ProviderStreams>(*m_provider, QString::fromLatin1(kUsername),
                                                      QString::fromLatin1(kPassword));
     m_demo.streams = streams;
+    // Time-shift starts are read on the clock the demo's login answer names, as the
+    // program writes them, whatever this machine's own zone.
+    streams->setTimeZone(QString::fromLatin1(ProviderAccounts::kTimeZone));
     // The routes answer "not ready" until the media exist; a channel chosen that early fails like a dead one.
     streams->serveFrom(QString());
     QtConcurrent::run([cacheFolder] {

@@ -69,7 +69,7 @@ QByteArray ProviderAccounts::loginAnswer(const ProviderAccount &account, quint16
         {QStringLiteral("https_port"), QStringLiteral("443")},
         {QStringLiteral("server_protocol"), QStringLiteral("http")},
         {QStringLiteral("rtmp_port"), QStringLiteral("1935")},
-        {QStringLiteral("timezone"), QStringLiteral("Europe/Paris")},
+        {QStringLiteral("timezone"), QString::fromLatin1(kTimeZone)},
         {QStringLiteral("timestamp_now"), QDateTime::currentSecsSinceEpoch()},
         {QStringLiteral("time_now"), QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
         {QStringLiteral("process"), true},

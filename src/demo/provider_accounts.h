@@ -30,6 +30,8 @@ class ProviderAccounts {
 public:
     static constexpr const char *kLoginPath = "/player_api.php";
     static constexpr const char *kSettingsPath = "/settings.json";
+    /// The provider's clock as its login answer names it (`server_info.timezone`).
+    static constexpr const char *kTimeZone = "Europe/Paris";
 
     void add(const ProviderAccount &account);
     void clear();

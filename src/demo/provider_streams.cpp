@@ -254,7 +254,10 @@ ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &req
             QMutexLocker lock(&state.mutex);
             zoneName = state.timeZone;
         }
-        const QTimeZone zone = zoneName.isEmpty() ? QTimeZone::systemTimeZone() : QTimeZone(zoneName.toUtf8());
+        // A zone this system does not know is read as local time, as the program writes it then.
+        QTimeZone zone(zoneName.toUtf8());
+        if (zoneName.isEmpty() || !zone.isValid())
+            zone = QTimeZone::systemTimeZone();
         QDateTime start = QDateTime::fromString(request.arg("start"), QStringLiteral("yyyy-MM-dd:HH-mm"));
         if (!start.isValid() || request.arg("stream").isEmpty())
             return ProviderResponse::text("bad request", "text/plain", 400);

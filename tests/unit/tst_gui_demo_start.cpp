@@ -4,6 +4,7 @@
 // the next start, on another port, updates that same account; a start without
 // --demo still serves the demo account when it is saved.
 #include "demo/demo_mode.h"
+#include "player/stream_addresses.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/auth_locale.h"
 #include "catalogue_fixture.h"
@@ -29,6 +30,8 @@ public:
         if (!path.isEmpty())
             env.insert(QStringLiteral("PATH"), path);
         env.insert(QStringLiteral("HOME"), home);
+        // A clock other than the one the demo's login answer names.
+        env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/share"));
@@ -208,6 +211,17 @@ private Q_SLOTS:
             QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
             QVERIFY(reply->readAll().contains("\"user_info\""));
             users = savedAccounts(data);
+
+            // A channel's archive from now, as the catch-up screen asks for it: the start is
+            // written on the clock the provider's login answer named, and read on that same clock.
+            StreamAccount account = StreamAccount::fromUser(*named(users, demoName));
+            // Read here without the program's key, the stored password stays sealed.
+            account.password = QString::fromLatin1(DemoMode::kPassword);
+            QCOMPARE(account.timeZone, QString::fromLatin1(ProviderAccounts::kTimeZone));
+            const QString shift = StreamAddresses::timeShift(account, QStringLiteral("1003"), QStringLiteral("3"));
+            std::unique_ptr<QNetworkReply> archive(network.get(QNetworkRequest(QUrl(shift))));
+            QVERIFY(spinUntil([&] { return archive->isFinished(); }, 10000));
+            QCOMPARE(archive->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
             QCOMPARE(named(users, demoName)->active, 1);
             QCOMPARE(named(users, QStringLiteral("demo"))->active, 0);
         }
