@@ -70,58 +70,30 @@ int main(int argc, char *argv[])
     if (!options.interfaceSize.isEmpty())
         root.setInterfaceSizeForThisRun(options.interfaceSize);
 
-    // The demo provider is served when asked for, and on any run where its account is
-    // saved, so that account works like any other: chosen later, or still the active
-    // one when the program is next started without --demo.
     std::unique_ptr<DemoMode> demo;
-    bool demoShown = options.demo;
-    std::optional<UserModel> demoAccount;
-    {
+    if (options.demo) {
+        demo = std::make_unique<DemoMode>();
+        if (!demo->start()) {
+            std::fprintf(stderr, "The demo provider cannot listen on 127.0.0.1\n");
+            return 1;
+        }
+        // The splash screen must find the demo account active: sign in before it opens.
+        bool signedIn = false;
         QEventLoop wait;
-        DemoMode::savedAccount(&root.authLocale()).then(&wait, [&](const std::optional<UserModel> &saved) {
-            demoAccount = saved;
+        demo->signIn(&root.authLocale(), &root.authApi()).then(&wait, [&](bool ok) {
+            signedIn = ok;
             wait.quit();
         });
         wait.exec();
-    }
-    if (demoAccount)
-        demoShown = demoShown || demoAccount->active == 1;
-    if (options.demo || demoAccount) {
-        demo = std::make_unique<DemoMode>();
-        // The port of the saved account first: the addresses stored with its catalogue stay valid.
-        const quint16 savedPort = demoAccount && demoAccount->serverInfo
-                                      ? demoAccount->serverInfo->port.value_or(QString()).toUShort()
-                                      : 0;
-        if (!demo->start(savedPort != 0 ? savedPort : DemoMode::kPreferredPort)) {
-            std::fprintf(stderr, "The demo provider cannot listen on 127.0.0.1\n");
-            if (options.demo)
-                return 1;
-            demo.reset();
-        }
-    }
-    if (demo) {
-        // The splash screen must find the demo account active (with --demo) and on this
-        // run's port: sign in before it opens.
-        bool ready = false;
-        QEventLoop wait;
-        (options.demo ? demo->signIn(&root.authLocale(), &root.authApi()) : demo->follow(&root.authLocale()))
-            .then(&wait, [&](bool ok) {
-                ready = ok;
-                wait.quit();
-            });
-        wait.exec();
-        if (!ready) {
+        if (!signedIn) {
             std::fprintf(stderr, "The demo account could not be signed in\n");
-            if (options.demo)
-                return 1;
+            return 1;
         }
-        if (demoShown) {
-            QObject::connect(demo.get(), &DemoMode::mediaFailed, &root, [&root] {
-                //: Shown when the demo starts on a machine without ffmpeg.
-                root.toasts().showWarningToast(qtTrId("demo_no_media_title"), qtTrId("demo_no_media"),
-                                               DemoMode::kNoMediaMessageMs);
-            });
-        }
+        QObject::connect(demo.get(), &DemoMode::mediaFailed, &root, [&root] {
+            //: Shown when the demo starts on a machine without ffmpeg.
+            root.toasts().showWarningToast(qtTrId("demo_no_media_title"), qtTrId("demo_no_media"),
+                                           DemoMode::kNoMediaMessageMs);
+        });
     }
 
     QObject::connect(&instance, &SingleInstance::raiseRequested, &root,
