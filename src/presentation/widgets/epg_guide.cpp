@@ -101,11 +101,7 @@ void EpgGuide::setClock(Clock clock)
     markNow();
 }
 
-QFuture<QList<EpgModel>> EpgGuide::fetch(IpTvApi &api, const QString &streamId)
-{
-    m_refetchTimer.stop();
-    return api.getEPGbyStreamId(streamId);
-}
+QFuture<QList<EpgModel>> EpgGuide::fetch(IpTvApi &api, const QString &streamId) { return api.getEPGbyStreamId(streamId); }
 
 void EpgGuide::show(const QList<EpgModel> &entries)
 {
