@@ -26,6 +26,7 @@
 #include "repository/db/shared_prefer_service.h"
 #include "repository/db/sql_db.h"
 #include "helpers/window_helper.h"
+#include "presentation/navigation/walk_report.h"
 
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -193,6 +194,7 @@ bool MyApp::start(const QLocale &system)
     if (!m_window)
         return false;
     setUpWindow();
+    m_walkReport = WalkReport::fromEnvironment(m_window, &m_router);
     m_router.start();
     return true;
 }
