@@ -33,7 +33,7 @@ public:
     static constexpr const char *kEnvironment = "TAVOLIN_WALK_REPORT";
     /// How long the focus rests on a new control before its focused look is grabbed
     /// (focus looks that fade in are done by then).
-    static constexpr int kSettleMs = 260;
+    static constexpr int kSettleMs = 150;
 
     /// The report asked for by the environment, or nullptr when none is.
     static std::unique_ptr<WalkReport> fromEnvironment(QQuickWindow *window, AppRouter *router);
