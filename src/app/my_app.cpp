@@ -26,6 +26,9 @@
 #include "repository/db/shared_prefer_service.h"
 #include "repository/db/sql_db.h"
 #include "helpers/window_helper.h"
+#include "app/single_instance.h"
+#include "player/mpris/media_sessions.h"
+#include "player/mpris/mpris_service.h"
 
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -48,6 +51,7 @@ MyApp::MyApp(QObject *parent)
     , m_query(nullptr)
     , m_format(nullptr)
     , m_context(std::make_unique<AppContext>(*this))
+    , m_mediaSessions(std::make_unique<MediaSessions>())
 {
     makeSharedInstances();
     // The language choice lives in the preferences file, beside the other preferences.
@@ -172,14 +176,17 @@ bool MyApp::start(const QLocale &system)
     m_localisation->initialise(system);
     applyLanguage();
     // Read before the first frame: the layout is drawn at its size from the start.
-    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize()
-                                                             : m_interfaceSizeForRun);
+    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize() : m_interfaceSizeForRun);
 
     // libmpv is linked in; each player makes its own handle, so nothing is started here.
     qCDebug(lcApp).noquote() << QLatin1String(kVersionLine);
     changeDeviceOrientTV(true);
 
     loadFonts();
+
+    // Media keys and the desktop's player controls, from the first page that plays.
+    m_mediaControls = std::make_unique<MprisService>(*m_mediaSessions);
+    connect(m_mediaControls.get(), &MprisService::raiseRequested, this, [this] { SingleInstance::raise(m_window); });
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_imageNetwork = std::make_unique<ImageNetworkFactory>();
