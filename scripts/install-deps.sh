@@ -14,8 +14,8 @@ PACKAGES=(
   libgl-dev libegl-dev
   xvfb xauth xdotool x11-utils imagemagick ffmpeg yt-dlp mpv
   dbus gnome-keyring
-  desktop-file-utils
-  fonts-dejavu-core
+  desktop-file-utils appstream file
+  fonts-dejavu-core fonts-noto-cjk
 )
 
 missing=()
