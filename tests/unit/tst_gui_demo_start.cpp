@@ -1,8 +1,8 @@
 // The demo, by the real program on a real display: it starts its provider, signs
 // in to its own saved account beside a real one, reaches the home screen and
 // downloads the demo catalogue, serves playable media made on first use, and on
-// the next start, on another port, updates that same account and plays its
-// catch-up.
+// the next start, on another port, updates that same account; a start without
+// --demo still serves the demo account when it is saved.
 #include "demo/demo_mode.h"
 #include "player/stream_addresses.h"
 #include "repository/db/sql_db.h"
@@ -19,11 +19,12 @@
 #include <QTest>
 
 namespace {
-/// The program started with --demo on a data folder, its output collected as it comes.
+/// The program started on a data folder (with --demo unless told), its output collected as it comes.
 class DemoProgram {
 public:
+    enum Start { WithDemo, WithoutDemo };
     /// path: the PATH the program gets (empty: this one's).
-    DemoProgram(const QString &home, const QString &data, const QString &path = QString())
+    DemoProgram(const QString &home, const QString &data, const QString &path = QString(), Start start = WithDemo)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (!path.isEmpty())
@@ -39,8 +40,10 @@ public:
         m_process.setProcessEnvironment(env);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         QObject::connect(&m_process, &QProcess::readyRead, [this] { m_log += m_process.readAll(); });
-        m_process.start(QStringLiteral(TAVOLIN_PROGRAM),
-                        {QStringLiteral("--demo"), QStringLiteral("--data-dir"), data});
+        QStringList arguments{QStringLiteral("--data-dir"), data};
+        if (start == WithDemo)
+            arguments.prepend(QStringLiteral("--demo"));
+        m_process.start(QStringLiteral(TAVOLIN_PROGRAM), arguments);
     }
     ~DemoProgram()
     {
@@ -187,6 +190,27 @@ private Q_SLOTS:
             QCOMPARE(named(users, demoName)->serverInfo->port.value_or(QString()), QString::number(program.port()));
             QCOMPARE(named(users, demoName)->active, 1);
             QCOMPARE(named(users, QStringLiteral("demo"))->active, 0);
+            firstPort = program.port();
+        }
+
+        // Started without --demo while the demo account is the active one: its provider is
+        // served all the same, on the port the account has, so the stored catalogue is
+        // shown as it is and the provider answers.
+        {
+            DemoProgram program(home.path(), data, QString(), DemoProgram::WithoutDemo);
+            QTRY_VERIFY_WITH_TIMEOUT(program.port() != 0 || !program.running(), 30000);
+            QCOMPARE(program.port(), firstPort);
+            QTRY_VERIFY2_WITH_TIMEOUT(program.logHas(countsLine("SERIES", size.series)), qPrintable(program.log()),
+                                      90000);
+            QVERIFY2(!program.logHas(QStringLiteral("Starting download for first time login...")),
+                     qPrintable(program.log()));
+            QNetworkAccessManager network;
+            std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(
+                QUrl(QStringLiteral("http://127.0.0.1:%1/player_api.php?username=demo&password=demo").arg(firstPort)))));
+            QVERIFY(spinUntil([&] { return reply->isFinished(); }, 10000));
+            QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            QVERIFY(reply->readAll().contains("\"user_info\""));
+            users = savedAccounts(data);
 
             // A channel's archive from now, as the catch-up screen asks for it: the start is
             // written on the clock the provider's login answer named, and read on that same clock.
@@ -195,10 +219,22 @@ private Q_SLOTS:
             account.password = QString::fromLatin1(DemoMode::kPassword);
             QCOMPARE(account.timeZone, QString::fromLatin1(ProviderAccounts::kTimeZone));
             const QString shift = StreamAddresses::timeShift(account, QStringLiteral("1003"), QStringLiteral("3"));
-            QNetworkAccessManager network;
             std::unique_ptr<QNetworkReply> archive(network.get(QNetworkRequest(QUrl(shift))));
             QVERIFY(spinUntil([&] { return archive->isFinished(); }, 10000));
             QCOMPARE(archive->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+            QCOMPARE(named(users, demoName)->active, 1);
+            QCOMPARE(named(users, QStringLiteral("demo"))->active, 0);
+        }
+
+        // And again, each start right after the last: every one opens its window and reaches
+        // the home screen. (A start whose accounts were read before start-up waited for them
+        // once waited forever, its window never shown.)
+        for (int start = 0; start < 3; ++start) {
+            DemoProgram program(home.path(), data, QString(), DemoProgram::WithoutDemo);
+            QTRY_VERIFY2_WITH_TIMEOUT(program.logHas(countsLine("SERIES", size.series)),
+                                      qPrintable(QStringLiteral("start %1:\n").arg(start) + program.log()), 60000);
+            QVERIFY(program.logHas(QStringLiteral("HEIGHT: 600")));
+            QCOMPARE(program.port(), firstPort);
         }
     }
 
