@@ -6,10 +6,13 @@
 #include "demo/demo_mode.h"
 #include "player/stream_addresses.h"
 #include "repository/db/sql_db.h"
+#include "repository/db/secret_vault.h"
 #include "repository/locale/auth_locale.h"
 #include "catalogue_fixture.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -23,10 +26,12 @@ namespace {
 class DemoProgram {
 public:
     enum Start { WithDemo, WithoutDemo };
-    /// path: the PATH the program gets (empty: this one's).
-    DemoProgram(const QString &home, const QString &data, const QString &path = QString(), Start start = WithDemo)
+    /// path: the PATH the program gets (empty: this one's); extra: more variables for it.
+    DemoProgram(const QString &home, const QString &data, const QString &path = QString(), Start start = WithDemo,
+                const QProcessEnvironment &extra = QProcessEnvironment())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(extra);
         if (!path.isEmpty())
             env.insert(QStringLiteral("PATH"), path);
         env.insert(QStringLiteral("HOME"), home);
@@ -58,7 +63,8 @@ public:
     {
         QString text = QString::fromUtf8(m_log);
         if (m_process.state() == QProcess::NotRunning)
-            text += QStringLiteral("\n[ended: exit code %1, %2]").arg(m_process.exitCode()).arg(m_process.errorString());
+            text
+                += QStringLiteral("\n[ended: exit code %1, %2]").arg(m_process.exitCode()).arg(m_process.errorString());
         return text;
     }
     bool logHas(const QString &line) const { return log().contains(line); }
@@ -205,8 +211,8 @@ private Q_SLOTS:
             QVERIFY2(!program.logHas(QStringLiteral("Starting download for first time login...")),
                      qPrintable(program.log()));
             QNetworkAccessManager network;
-            std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(
-                QUrl(QStringLiteral("http://127.0.0.1:%1/player_api.php?username=demo&password=demo").arg(firstPort)))));
+            std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl(
+                QStringLiteral("http://127.0.0.1:%1/player_api.php?username=demo&password=demo").arg(firstPort)))));
             QVERIFY(spinUntil([&] { return reply->isFinished(); }, 10000));
             QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
             QVERIFY(reply->readAll().contains("\"user_info\""));
@@ -236,6 +242,98 @@ private Q_SLOTS:
             QVERIFY(program.logHas(QStringLiteral("HEIGHT: 600")));
             QCOMPARE(program.port(), firstPort);
         }
+    }
+
+    // A session bus whose keyring has to ask the viewer first (here: to make its keyring),
+    // its prompt on screen: the window opens at once all the same. Dismissed, the key
+    // file is used, and the demo reaches its home screen.
+    void windowShowsWhileTheKeyringAsks()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString data = home.filePath(QStringLiteral("data"));
+        // A demo account saved on an earlier run, whose key is no longer in a key file:
+        // this start asks the desktop's keyring for it.
+        {
+            SqlDb db(data);
+            SecretVault vault(data, SecretVault::Backend::KeyFileOnly);
+            AuthLocale accounts(&db, &vault, nullptr);
+            UserModel demo;
+            demo.accountName = QStringLiteral("demo");
+            demo.domain = QString::fromLatin1(DemoMode::kDomain);
+            demo.userInfo = UserInfo();
+            demo.userInfo->username = QString::fromLatin1(DemoMode::kUsername);
+            demo.userInfo->password = QString::fromLatin1(DemoMode::kPassword);
+            demo.serverInfo = ServerInfo();
+            demo.serverInfo->port = QString::number(DemoMode::kPreferredPort);
+            demo.active = 1;
+            QVERIFY(awaitFuture(accounts.saveUser(demo)));
+        }
+        QVERIFY(QFile::remove(QDir(data).filePath(QString::fromLatin1(SecretVault::kKeyFileName))));
+
+        // A private session bus; the keyring starts on it when the program asks for a secret,
+        // and its prompter opens on this display.
+        QProcess bus;
+        bus.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        QVERIFY2(bus.waitForReadyRead(10000), "dbus-daemon did not start");
+        const QString address = QString::fromLatin1(bus.readLine()).trimmed();
+        QVERIFY(!address.isEmpty());
+        QDir(home.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(home.filePath(QStringLiteral("run")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment session;
+        session.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+        session.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+        QProcessEnvironment tools = QProcessEnvironment::systemEnvironment();
+        tools.insert(session);
+        tools.insert(QStringLiteral("HOME"), home.path());
+        const auto tool = [&](const QString &program, const QStringList &arguments) {
+            QProcess p;
+            p.setProcessEnvironment(tools);
+            p.setProcessChannelMode(QProcess::MergedChannels);
+            p.start(program, arguments);
+            if (!p.waitForFinished(10000))
+                p.kill();
+            p.waitForFinished();
+            return QString::fromLocal8Bit(p.readAll());
+        };
+        tool(QStringLiteral("dbus-update-activation-environment"),
+             {QStringLiteral("DISPLAY"), QStringLiteral("XAUTHORITY"), QStringLiteral("HOME"),
+              QStringLiteral("XDG_RUNTIME_DIR")});
+        const auto promptShown = [&] {
+            return !tool(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("gcr-prompter")})
+                        .trimmed()
+                        .isEmpty();
+        };
+        const auto windowShown = [&] {
+            return tool(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")})
+                .contains(QLatin1String("\"TAVOLIN\""));
+        };
+
+        {
+            DemoProgram program(home.path(), data, QString(), DemoProgram::WithDemo, session);
+            QTRY_VERIFY2_WITH_TIMEOUT(promptShown(), qPrintable(program.log()), 30000);
+            // The prompt waits for the viewer; the window is there meanwhile.
+            QTRY_VERIFY2_WITH_TIMEOUT(windowShown(), qPrintable(program.log()), 10000);
+            QVERIFY(promptShown());
+            QVERIFY2(!program.logHas(QStringLiteral("using the key file")), qPrintable(program.log()));
+
+            // Dismissed: the key file is used, and the demo goes on to its home screen.
+            const QString prompts
+                = tool(QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("gcr-prompter")});
+            for (const QString &window : prompts.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window.trimmed(), QStringLiteral("key"),
+                                                 QStringLiteral("Escape")});
+            QTRY_VERIFY2_WITH_TIMEOUT(program.logHas(QStringLiteral("using the key file")), qPrintable(program.log()),
+                                      20000);
+            QTRY_VERIFY2_WITH_TIMEOUT(program.logHas(QStringLiteral("HEIGHT: 600")), qPrintable(program.log()), 60000);
+            QVERIFY(QFile::exists(QDir(data).filePath(QString::fromLatin1(SecretVault::kKeyFileName))));
+        }
+        bus.terminate();
+        bus.waitForFinished(5000);
     }
 
     // Without ffmpeg there is nothing to play, yet everything else of the demo works.
