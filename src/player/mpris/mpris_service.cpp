@@ -74,6 +74,12 @@ void MprisService::follow(MediaSession *session)
     m_connections << connect(session, &MediaSession::metadataChanged, this, notify({"Metadata"}));
     m_connections << connect(session, &MediaSession::capabilitiesChanged, this,
                              notify({"CanGoNext", "CanGoPrevious", "CanSeek", "Metadata"}));
+    // Another player for the same page: follow that one instead.
+    m_connections << connect(session, &MediaSession::playerChanged, this, [this] {
+        follow(m_session);
+        for (const char *p : {"PlaybackStatus", "Metadata", "Volume", "CanPlay", "CanPause", "CanSeek"})
+            changed(QLatin1String(p));
+    });
     PlayerController *player = session->player();
     if (!player)
         return;
