@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/my_app.h"
+#include "app/shutdown_signals.h"
 #include "app/single_instance.h"
 #include "demo/demo_mode.h"
 #include "helpers/toasts.h"
@@ -57,6 +58,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("tavolin"));
     // libmpv refuses to start with a numeric locale other than "C".
     std::setlocale(LC_NUMERIC, "C");
+    // From here a log-out, a shutdown, Ctrl+C or a closed terminal ends the program as
+    // closing its window does: everything below is taken down in order on the way out.
+    ShutdownSignals shutdown;
+    QObject::connect(&shutdown, &ShutdownSignals::shutdownRequested, &app, [] { QCoreApplication::quit(); });
 
     // Before anything touches the database: a second start on the same data
     // shows the running window and leaves.
@@ -85,6 +90,8 @@ int main(int argc, char *argv[])
             wait.quit();
         });
         wait.exec();
+        if (shutdown.received())
+            return ShutdownSignals::exitCodeFor(shutdown.received());
         if (!signedIn) {
             std::fprintf(stderr, "The demo account could not be signed in\n");
             return 1;
@@ -104,5 +111,9 @@ int main(int argc, char *argv[])
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         demo->prepareMedia(cache + QStringLiteral("/demo-media-1"));
     }
-    return app.exec();
+    // A signal that came during start-up found no event loop to end yet.
+    if (shutdown.received())
+        return ShutdownSignals::exitCodeFor(shutdown.received());
+    const int code = app.exec();
+    return shutdown.received() ? ShutdownSignals::exitCodeFor(shutdown.received()) : code;
 }
