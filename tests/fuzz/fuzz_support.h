@@ -49,9 +49,12 @@ inline void touch(const QVariantMap &map)
 /// one, so the re-encoding of odd charsets is fuzzed with the reader behind it.
 inline QByteArray contentType(const uint8_t *&data, size_t &size)
 {
-    static const char *const kTypes[] = {"application/json", "application/json; charset=utf-8",
-                                         "text/html; charset=ISO-8859-1", "application/json; charset=windows-1256",
-                                         "application/json; charset=UTF-16", "text/plain; charset=nonsense"};
+    static const char *const kTypes[] = {"application/json",
+                                         "application/json; charset=utf-8",
+                                         "text/html; charset=ISO-8859-1",
+                                         "application/json; charset=windows-1256",
+                                         "application/json; charset=UTF-16",
+                                         "text/plain; charset=nonsense"};
     if (size == 0)
         return kTypes[0];
     const QByteArray type = kTypes[data[0] % (sizeof kTypes / sizeof *kTypes)];
