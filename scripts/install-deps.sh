@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the program, its tests and its benchmarks need.
+# Installs every Debian 12 package the program, its tests, its benchmarks and its fuzz
+# programs (clang with its libFuzzer and sanitizer runtimes) need.
 # Skips apt entirely when everything is already present.
 set -euo pipefail
 
@@ -16,6 +17,7 @@ PACKAGES=(
   dbus gnome-keyring
   desktop-file-utils appstream file
   fonts-dejavu-core fonts-noto-cjk
+  clang libclang-rt-14-dev
 )
 
 missing=()

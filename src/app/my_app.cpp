@@ -37,8 +37,21 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <malloc.h>
 
 namespace {
+// Every player brings a handful of threads (demuxer, decoders, audio and video
+// output), and glibc gives each new thread a malloc arena of its own, up to eight per
+// core. Memory freed in an arena stays resident in it, so an evening of opening and
+// closing players grew the program by hundreds of MB. A few arenas serve the UI
+// thread, the database and the players without contention worth the name.
+void limitMallocArenas()
+{
+    constexpr int kArenas = 4;
+    if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, kArenas);
+}
+
 const QStringList kFontFiles = {QStringLiteral(":/Tavolin/assets/fonts/DejaVuSans.ttf"),
                                 QStringLiteral(":/Tavolin/assets/fonts/DejaVuSans-Bold.ttf")};
 } // namespace
@@ -53,6 +66,7 @@ MyApp::MyApp(QObject *parent)
     , m_context(std::make_unique<AppContext>(*this))
     , m_mediaSessions(std::make_unique<MediaSessions>())
 {
+    limitMallocArenas();
     makeSharedInstances();
     // The language choice lives in the preferences file, beside the other preferences.
     m_localisation = std::make_unique<Localisation>(m_shared.prefs->filePath());
@@ -176,8 +190,7 @@ bool MyApp::start(const QLocale &system)
     m_localisation->initialise(system);
     applyLanguage();
     // Read before the first frame: the layout is drawn at its size from the start.
-    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize()
-                                                             : m_interfaceSizeForRun);
+    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize() : m_interfaceSizeForRun);
 
     // libmpv is linked in; each player makes its own handle, so nothing is started here.
     qCDebug(lcApp).noquote() << QLatin1String(kVersionLine);
