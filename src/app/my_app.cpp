@@ -26,6 +26,9 @@
 #include "repository/db/shared_prefer_service.h"
 #include "repository/db/sql_db.h"
 #include "helpers/window_helper.h"
+#include "app/single_instance.h"
+#include "player/mpris/media_sessions.h"
+#include "player/mpris/mpris_service.h"
 #include "presentation/navigation/walk_report.h"
 
 #include <QEventLoop>
@@ -35,8 +38,21 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <malloc.h>
 
 namespace {
+// Every player brings a handful of threads (demuxer, decoders, audio and video
+// output), and glibc gives each new thread a malloc arena of its own, up to eight per
+// core. Memory freed in an arena stays resident in it, so an evening of opening and
+// closing players grew the program by hundreds of MB. A few arenas serve the UI
+// thread, the database and the players without contention worth the name.
+void limitMallocArenas()
+{
+    constexpr int kArenas = 4;
+    if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, kArenas);
+}
+
 const QStringList kFontFiles = {QStringLiteral(":/Tavolin/assets/fonts/DejaVuSans.ttf"),
                                 QStringLiteral(":/Tavolin/assets/fonts/DejaVuSans-Bold.ttf")};
 } // namespace
@@ -49,7 +65,9 @@ MyApp::MyApp(QObject *parent)
     , m_query(nullptr)
     , m_format(nullptr)
     , m_context(std::make_unique<AppContext>(*this))
+    , m_mediaSessions(std::make_unique<MediaSessions>())
 {
+    limitMallocArenas();
     makeSharedInstances();
     // The language choice lives in the preferences file, beside the other preferences.
     m_localisation = std::make_unique<Localisation>(m_shared.prefs->filePath());
@@ -173,14 +191,17 @@ bool MyApp::start(const QLocale &system)
     m_localisation->initialise(system);
     applyLanguage();
     // Read before the first frame: the layout is drawn at its size from the start.
-    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize()
-                                                             : m_interfaceSizeForRun);
+    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize() : m_interfaceSizeForRun);
 
     // libmpv is linked in; each player makes its own handle, so nothing is started here.
     qCDebug(lcApp).noquote() << QLatin1String(kVersionLine);
     changeDeviceOrientTV(true);
 
     loadFonts();
+
+    // Media keys and the desktop's player controls, from the first page that plays.
+    m_mediaControls = std::make_unique<MprisService>(*m_mediaSessions);
+    connect(m_mediaControls.get(), &MprisService::raiseRequested, this, [this] { SingleInstance::raise(m_window); });
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_imageNetwork = std::make_unique<ImageNetworkFactory>();

@@ -33,6 +33,8 @@ class LiveLocale;
 class MoviesLocale;
 class SerieLocale;
 class ChannelsLocale;
+class MediaSessions;
+class MprisService;
 
 /// @brief Root of the program: shared instances, lazy state holders, QML engine and window.
 class MyApp : public QObject {
@@ -77,6 +79,10 @@ public:
     Toasts &toasts() { return m_toasts; }
     QueryApp &query() { return m_query; }
     FormatHelper &format() { return m_format; }
+    /// The players' sessions, which the desktop's media controls act on.
+    MediaSessions &mediaSessions() { return *m_mediaSessions; }
+    /// Null until start(), and while no session bus is reachable it offers nothing.
+    MprisService *mediaControls() const { return m_mediaControls.get(); }
 
 private:
     // Made in this order, taken down in the reverse one. One line per store or
@@ -127,6 +133,8 @@ private:
     QueryApp m_query;
     FormatHelper m_format;
     std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<MediaSessions> m_mediaSessions;
+    std::unique_ptr<MprisService> m_mediaControls;
     std::unique_ptr<ImageNetworkFactory> m_imageNetwork; // the engine does not own its factory
     QString m_fontFamily;
     QString m_interfaceSizeForRun;

@@ -63,6 +63,12 @@ constexpr const char *kBrowseIndexes[] = {
 };
 
 QByteArray utf8(const QString &s) { return s.toUtf8(); }
+
+// Where a flag column is kept, for the one mending of version 1 files.
+constexpr std::pair<const char *, const char *> kFlagColumns[] = {
+    {"channels", "is_favourite"}, {"channels", "recent_viewed"},      {"lives", "is_favourite"},
+    {"lives", "recent_viewed"},   {"categories", "parental_control"}, {"categories", "is_hide"},
+};
 } // namespace
 
 SqlDb::SqlDb(const QString &folder, QObject *parent)
@@ -158,7 +164,27 @@ void SqlDb::onCreate(SqlConnection &connection, int)
         connection.exec(statement);
 }
 
-void SqlDb::onUpgrade(SqlConnection &, int, int) { }
+void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
+{
+    if (oldVersion < 2) {
+        // Downloads of version 1 left SQL NULL (is_favourite, recent_viewed) or the
+        // text "null" (parental_control, is_hide) where a flag was not set.
+        for (const auto &[table, column] : kFlagColumns)
+            connection.exec(std::string("UPDATE ") + table + " SET " + column + " = '0' WHERE coalesce(" + column
+                            + ", '') NOT IN ('0', '1')");
+    }
+}
+
+bool SqlDb::isFlagColumn(QStringView column)
+{
+    return column == u"is_favourite" || column == u"recent_viewed" || column == u"parental_control"
+           || column == u"is_hide";
+}
+
+QString SqlDb::storedFlag(const QVariant &value)
+{
+    return value.toString() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 QFuture<QList<SqlRow>> SqlDb::readDataQuery(const QString &table, const QString &where, const SqlArgs &whereArgs,
                                             const QString &orderBy, int limit)
@@ -203,7 +229,7 @@ QFuture<qint64> SqlDb::insertMapData(const QString &table, const SqlRow &values)
             columns << QLatin1Char('"') + QString(it.key()).replace(QLatin1Char('"'), QLatin1String("\"\""))
                            + QLatin1Char('"');
             marks << QStringLiteral("?");
-            args << it.value();
+            args << (isFlagColumn(it.key()) ? QVariant(storedFlag(it.value())) : it.value());
         }
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));

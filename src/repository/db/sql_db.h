@@ -18,7 +18,8 @@ class SqlDb : public QObject {
     Q_OBJECT
 public:
     static constexpr const char *kFileName = "kovel_db.db";
-    static constexpr int kVersion = 1;
+    /// 2: the flag columns of version 1 files hold "0" where a download left SQL NULL or "null".
+    static constexpr int kVersion = 2;
     /// (account, kind, name, category, added) of every movie and series row; made at every
     /// open. Name searches scan it instead of the rows; a category's list and the newest
     /// movies are picked out of it before a single row is read.
@@ -73,6 +74,13 @@ public:
 
     /// The five tables, in creation order.
     static const QStringList &tableNames();
+
+    /// The flag columns (`is_favourite`, `recent_viewed`, `parental_control`, `is_hide`):
+    /// text "0" or "1", set only at "1".
+    static bool isFlagColumn(QStringView column);
+    /// What a flag column stores: "1" stays "1"; anything else (none, "null", "") is "0",
+    /// so every query that tests a flag for "0" or "1" finds every row.
+    static QString storedFlag(const QVariant &value);
 
 private:
     template <class Job> void post(Job job)

@@ -167,7 +167,7 @@ QFuture<QList<CategoryModel>> ChannelsLocale::updateFlag(const char *column, con
     const QByteArray sql = QByteArray("UPDATE categories SET ") + column + " = ? WHERE id = ?";
     return store::run(m_db, [=](SqlConnection &c) {
         try {
-            c.execute(sql.toStdString(), {value, id});
+            c.execute(sql.toStdString(), {SqlDb::storedFlag(value), id});
             return readType(c, store::requireAccount(c), type);
         } catch (const std::exception &e) {
             qCDebug(lcStore).noquote() << errorLine + QString::fromUtf8(e.what());

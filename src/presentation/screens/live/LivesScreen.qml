@@ -59,6 +59,12 @@ FocusScope {
 
         hardwareDecoding: screen.hardwareDecoding
     }
+    // The preview, as the desktop's media controls show it.
+    MediaSession {
+        sessions: App.mediaSessions
+        player: previewPlayer
+        title: vm.selectedName
+    }
     LivesViewModel {
         id: vm
 
