@@ -10,7 +10,7 @@ Dialog {
 
     signal chosen(string answer)
 
-    title: "User"
+    title: qsTrId("account_dialog_title")
     modal: true
     focus: true
     anchors.centerIn: Overlay.overlay
@@ -44,7 +44,7 @@ Dialog {
             id: loginButton
 
             objectName: "dialogLogin"
-            text: "Login"
+            text: qsTrId("account_login")
             focus: true
             onClicked: {
                 dialog.close();
@@ -70,7 +70,7 @@ Dialog {
             id: deleteButton
 
             objectName: "dialogDelete"
-            text: "Delete"
+            text: qsTrId("delete")
             onClicked: {
                 dialog.close();
                 dialog.chosen("delete");
