@@ -46,8 +46,8 @@ struct DetailFixture {
     {
         provider.start();
         catalogue.install(provider);
-        api = std::make_unique<IpTvApi>(fixedAccount(
-            providerAccount(provider.baseUrl(), kAccount, catalogue.username(), catalogue.password())));
+        api = std::make_unique<IpTvApi>(
+            fixedAccount(providerAccount(provider.baseUrl(), kAccount, catalogue.username(), catalogue.password())));
         awaitFuture(db.insertMapData("users", {{"account_name", kAccount}, {"active", 1}}));
         QList<ChannelMovie> ms;
         for (int i = 0; i < 12; ++i) {
@@ -127,8 +127,8 @@ Window {
            + R"( {
             objectName: "screen"
             argument: win.record; iptv: win.api; recentLocale: win.recentStore
-            )" + extra
-           + R"(
+            )"
+           + extra + R"(
         }
     }
     Component {
@@ -180,8 +180,9 @@ QByteArray seriesAnswer(const QStringList &keys, int firstEpisodeId)
         for (int e = 1; e <= 4; ++e) {
             if (e > 1)
                 out += ',';
-            const QByteArray info = e == 4 ? QByteArray("[]")
-                                           : R"({"name":"Chapter )" + QByteArray::number(e) + R"(","duration_secs":1500})";
+            const QByteArray info = e == 4
+                                        ? QByteArray("[]")
+                                        : R"({"name":"Chapter )" + QByteArray::number(e) + R"(","duration_secs":1500})";
             out += R"({"id":")" + QByteArray::number(id++) + R"(","episode_num":)" + QByteArray::number(e)
                    + R"(,"container_extension":"mp4","season":)" + QByteArray::number(s + 1) + R"(,"info":)" + info
                    + '}';
@@ -286,7 +287,8 @@ private Q_SLOTS:
         QFETCH(bool, trailer);
         DetailFixture f;
         f.catalogue.setDetailShape(DetailShape(shape));
-        QmlScreen screen(host("MovieContent", "favorites: win.favs"), f.properties(QVariant::fromValue(f.movie(index))));
+        QmlScreen screen(host("MovieContent", "favorites: win.favs"),
+                         f.properties(QVariant::fromValue(f.movie(index))));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QTRY_VERIFY(visible(screen, "watchButton"));
         QTRY_COMPARE(screen.focused(), QStringLiteral("watchButton"));
@@ -429,6 +431,19 @@ private Q_SLOTS:
         QTRY_COMPARE(details.focused(), QStringLiteral("watchButton"));
         const auto left = [](QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).x(); };
         QVERIFY(left(details.item("posterRate")) > left(details.item("detailName")));
+        // The plot, the buttons and the facts keep to one side: the right, where the name starts.
+        const auto right = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width(), 0)).x(); };
+        const qreal edge = right(details.item("detailName"));
+        QQuickItem *plot = details.item("infoPlot");
+        for (QQuickItem *item : {details.item("actions"), details.item("infoDirector"),
+                                 plot->findChild<QQuickItem *>("infoTitle")->parentItem()}) {
+            QVERIFY2(qAbs(right(item) - edge) < 2, qPrintable(QStringLiteral("%1 ends at %2, the name at %3")
+                                                                  .arg(QmlScreen::pathOf(item))
+                                                                  .arg(right(item))
+                                                                  .arg(edge)));
+        }
+        QCOMPARE(plot->findChild<QQuickItem *>("infoValue")->property("effectiveHorizontalAlignment").toInt(),
+                 int(Qt::AlignRight));
 
         QVariantMap serie = f.properties(QVariant::fromValue(f.serie(1)));
         serie.insert("rtl", true);
