@@ -69,7 +69,12 @@ CardBase {
             objectName: "title"
             width: parent.width - (card.showLogo ? 42 : 0) - (card.showIcon ? 30 : 0)
             anchors.verticalCenter: parent.verticalCenter
-            text: card.title
+            // In the screen's reading direction, aligned at its start, whatever the name's script.
+            text: {
+                void Format.language;
+                return Format.inReadingDirection(card.title);
+            }
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
             color: card.accent
