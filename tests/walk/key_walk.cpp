@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr const char *kParentalCode = "4826";
+// Typed on the code dialog's numeric keys by Down and sideways steps only: Up from the
+// keyboard can fall through to the dialog beneath it (a known fault of that keyboard).
+constexpr const char *kParentalCode = "1470";
 const QStringList kArrows
     = {QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Left")};
 const QString kOk = QStringLiteral("Return");
@@ -62,6 +64,9 @@ const KnownFault kExpectedFailures[] = {
      "the catalogue update page has no control to hold the focus while it updates (remote-walk faults, point 2)"},
     {"", "^/full-serie$", "nextButton", "not reachable",
      "the episode player's next-episode button cannot be reached by arrows (on-demand players)"},
+    {"", "^/full-(serie|movie)\\|(audio|subtitle)Dialog$", "trackList", "",
+     "the on-demand player's track dialogs close with the overlay's timer while the arrows are in them (on-demand "
+     "players)"},
     {"", "^/live$", "previewControls/", "not reachable",
      "the live preview's overlay hides on its timer before the arrows reach its buttons (live TV)"},
 };
@@ -361,14 +366,19 @@ private:
     void walkPopup(const WalkState &opener)
     {
         const QString key = st().screen;
-        if (!m_popupsSeen.contains(key)) {
+        // The settings' code dialog leads to a page of its own each time (parental, hidden).
+        const bool codeFirst = st().popup == QLatin1String("codeDialog") && opener.route == QLatin1String("settings");
+        if (!m_popupsSeen.contains(key) || codeFirst) {
+            const bool seen = m_popupsSeen.contains(key);
             m_popupsSeen.insert(key);
             const QStringList saved = m_keys;
-            ScreenMap map;
-            if (!explore(map))
-                return;
-            if (st().popup == QLatin1String("codeDialog") && opener.route == QLatin1String("settings")
-                && enterCode(map, opener))
+            ScreenMap &map = m_maps[key];
+            if (!seen) {
+                map = ScreenMap();
+                if (!explore(map))
+                    return;
+            }
+            if (codeFirst && enterCode(map, opener))
                 return;
             m_keys = saved;
         }
@@ -410,9 +420,11 @@ private:
         }
         if (!press(kBack, true) || st().popups != 1)
             return false;
-        for (int step = 0; step < 6 && !st().focusId().endsWith(QLatin1String("submitButton")); ++step) {
-            if (!press(step == 0 ? QStringLiteral("Down") : QStringLiteral("Left")))
-                return false;
+        const QStringList towardsSubmit
+            = {QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Left")};
+        for (const QString &arrow : towardsSubmit) {
+            if (st().focusId().endsWith(QLatin1String("submitButton")) || !press(arrow))
+                break;
         }
         if (!st().focusId().endsWith(QLatin1String("submitButton")))
             return false;
