@@ -116,6 +116,8 @@ void MyApp::makeSharedInstances()
     m_shared.vault = std::make_unique<SecretVault>();
     // Loading the preferences is started, not awaited: the first reader waits for it.
     m_shared.prefs = std::make_unique<SharedPreferService>();
+    // The stores leave the locked categories out until the preferences say which accounts have a code.
+    m_shared.prefs->setParentalLock(&m_shared.sqlDb->parentalLock());
     m_shared.prefs->initial();
     m_shared.authLocale
         = std::make_unique<AuthLocale>(m_shared.sqlDb.get(), m_shared.vault.get(), m_shared.prefs.get());
@@ -183,6 +185,24 @@ std::unique_ptr<CatyBloc> MyApp::make(std::type_identity<CatyBloc>)
 std::unique_ptr<CatchupCubit> MyApp::make(std::type_identity<CatchupCubit>)
 {
     return std::make_unique<CatchupCubit>(m_shared.lives.get(), m_shared.channels.get());
+}
+
+std::unique_ptr<ParentalSession> MyApp::make(std::type_identity<ParentalSession>)
+{
+    auto session = std::make_unique<ParentalSession>(&m_shared.sqlDb->parentalLock(), m_shared.prefs.get());
+    AuthBloc *auth = holder<AuthBloc>();
+    connect(auth, &AuthBloc::stateChanged, session.get(),
+            [s = session.get(), auth] { s->activeAccountChanged(auth->accountName()); });
+    // The lists already read follow the lock: the holders made so far read theirs again.
+    connect(session.get(), &ParentalSession::changed, this, [this] {
+        if (m_holders.isCreated<FavoritesCubit>())
+            holder<FavoritesCubit>()->refresh();
+        if (m_holders.isCreated<WatchingCubit>())
+            holder<WatchingCubit>()->refresh();
+        if (m_holders.isCreated<CatchupCubit>())
+            holder<CatchupCubit>()->refresh();
+    });
+    return session;
 }
 
 bool MyApp::start(const QLocale &system)

@@ -111,6 +111,7 @@ private:
     std::unique_ptr<FavoritesCubit> make(std::type_identity<FavoritesCubit>);
     std::unique_ptr<CatyBloc> make(std::type_identity<CatyBloc>);
     std::unique_ptr<CatchupCubit> make(std::type_identity<CatchupCubit>);
+    std::unique_ptr<ParentalSession> make(std::type_identity<ParentalSession>);
     AuthLocale *store(std::type_identity<AuthLocale>) { return m_shared.authLocale.get(); }
     SharedPreferService *store(std::type_identity<SharedPreferService>) { return m_shared.prefs.get(); }
     LiveLocale *store(std::type_identity<LiveLocale>) { return m_shared.lives.get(); }

@@ -89,6 +89,8 @@ FocusScope {
                 bar.search(field.text);
             }
         }
+        CardParentalPadlock {
+        }
         CardIconButton {
             id: searchButton
 

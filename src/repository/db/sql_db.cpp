@@ -7,6 +7,17 @@
 #include <QStandardPaths>
 
 namespace {
+// The viewer's locks and hidden flags by the provider's category id, apart from the
+// catalogue rows: clearing the catalogue (or a provider that drops a category for a
+// while) must not quietly open what a parent locked.
+constexpr const char *kCreateCategoryFlags = R"(CREATE TABLE IF NOT EXISTS category_flags (
+        account_name TEXT NOT NULL,
+        type TEXT NOT NULL,
+        category_id TEXT NOT NULL,
+        parental_control TEXT DEFAULT 0,
+        is_hide TEXT DEFAULT 0,
+        PRIMARY KEY (account_name, type, category_id)))";
+
 // Column types and defaults are the stored file format: change them only
 // together with a new version number and an upgrade step.
 constexpr const char *kCreateTables[] = {
@@ -19,7 +30,8 @@ constexpr const char *kCreateTables[] = {
         category_id TEXT, stream_id TEXT, stream_icon TEXT, added TEXT, container_extension TEXT,
         custom_sid TEXT, direct_source TEXT,
         is_favourite TEXT DEFAULT 0,
-        recent_viewed TEXT DEFAULT 0))",
+        recent_viewed TEXT DEFAULT 0,
+        category_ids TEXT))",
     R"(CREATE TABLE categories (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         account_name TEXT NOT NULL,
@@ -41,14 +53,15 @@ constexpr const char *kCreateTables[] = {
         custom_sid TEXT, tv_archive TEXT, direct_source TEXT, tv_archive_duration TEXT, category_id TEXT,
         thumbnail TEXT,
         is_favourite TEXT DEFAULT 0,
-        recent_viewed TEXT DEFAULT 0))",
+        recent_viewed TEXT DEFAULT 0,
+        category_ids TEXT))",
     R"(CREATE TABLE watching (
         id TEXT NOT NULL,
         account_name TEXT NOT NULL,
         url TEXT, title TEXT, image TEXT,
         type_vod INTEGER,
         duration REAL,
-        slideValue REAL))",
+        slideValue REAL))",   kCreateCategoryFlags,
 };
 
 // Indexes the program keeps beside the stored format (see open()). The first
@@ -106,8 +119,9 @@ QString SqlDb::filePath() const { return QDir(m_folder).filePath(QString::fromLa
 
 const QStringList &SqlDb::tableNames()
 {
-    static const QStringList names{QStringLiteral("channels"), QStringLiteral("categories"), QStringLiteral("users"),
-                                   QStringLiteral("lives"), QStringLiteral("watching")};
+    static const QStringList names{QStringLiteral("channels"), QStringLiteral("categories"),
+                                   QStringLiteral("users"),    QStringLiteral("lives"),
+                                   QStringLiteral("watching"), QStringLiteral("category_flags")};
     return names;
 }
 
@@ -172,6 +186,23 @@ void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
         for (const auto &[table, column] : kFlagColumns)
             connection.exec(std::string("UPDATE ") + table + " SET " + column + " = '0' WHERE coalesce(" + column
                             + ", '') NOT IN ('0', '1')");
+    }
+    if (oldVersion < 3) {
+        // Version 3: every category a channel, movie or series is filed under, and the
+        // viewer's category flags kept apart from the catalogue (the flags set so far
+        // move there, so no lock is lost on the way).
+        for (const char *table : {"lives", "channels"}) {
+            bool present = false;
+            for (const SqlRow &column : connection.query("PRAGMA table_info(" + std::string(table) + ")"))
+                present = present || column.value(QStringLiteral("name")).toString() == QLatin1String("category_ids");
+            if (!present)
+                connection.exec("ALTER TABLE " + std::string(table) + " ADD COLUMN category_ids TEXT");
+        }
+        connection.exec(kCreateCategoryFlags);
+        connection.exec("INSERT OR REPLACE INTO category_flags (account_name, type, category_id, parental_control, "
+                        "is_hide) SELECT account_name, type, category_id, max(parental_control = '1'), "
+                        "max(is_hide = '1') FROM categories WHERE category_id IS NOT NULL AND "
+                        "(parental_control = '1' OR is_hide = '1') GROUP BY account_name, type, category_id");
     }
 }
 
