@@ -164,7 +164,10 @@ std::unique_ptr<CatyBloc> MyApp::make(std::type_identity<CatyBloc>)
 
 std::unique_ptr<CatchupCubit> MyApp::make(std::type_identity<CatchupCubit>)
 {
-    return std::make_unique<CatchupCubit>(m_shared.lives.get(), m_shared.channels.get());
+    auto cubit = std::make_unique<CatchupCubit>(m_shared.lives.get(), m_shared.channels.get());
+    // The archived channels come with the catalogue: the list follows every save of it.
+    cubit->followSaves(holder<DownloadCubit>(), holder<CatyBloc>());
+    return cubit;
 }
 
 bool MyApp::start(const QLocale &system)
@@ -172,8 +175,7 @@ bool MyApp::start(const QLocale &system)
     m_localisation->initialise(system);
     applyLanguage();
     // Read before the first frame: the layout is drawn at its size from the start.
-    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize()
-                                                             : m_interfaceSizeForRun);
+    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize() : m_interfaceSizeForRun);
 
     // libmpv is linked in; each player makes its own handle, so nothing is started here.
     qCDebug(lcApp).noquote() << QLatin1String(kVersionLine);
