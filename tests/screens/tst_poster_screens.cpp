@@ -176,6 +176,57 @@ private Q_SLOTS:
         QCOMPARE(movie.name, std::optional<QString>(QStringLiteral("Film 4")));
     }
 
+    // Back with a search open, in its field or on its close button, closes the search and
+    // keeps the screen; only the next Back leaves it. The bar's title search and the
+    // category filter alike.
+    void backClosesTheOpenSearchOnly_data()
+    {
+        QTest::addColumn<QByteArray>("screen");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("closer");
+        QTest::addColumn<bool>("onCloser"); // Back pressed on the close button, not in the field
+        for (const bool onCloser : {false, true}) {
+            const char *where = onCloser ? " on its close button" : " in its field";
+            QTest::addRow("movies bar%s", where)
+                << QByteArray("MoviesScreen") << "searchButton" << "searchField" << "searchButton" << onCloser;
+            QTest::addRow("series bar%s", where)
+                << QByteArray("SeriesScreen") << "searchButton" << "searchField" << "searchButton" << onCloser;
+            QTest::addRow("movies categories%s", where)
+                << QByteArray("MoviesScreen") << "searchEntry" << "categorySearch" << "clearButton" << onCloser;
+        }
+    }
+    void backClosesTheOpenSearchOnly()
+    {
+        QFETCH(QByteArray, screen);
+        QFETCH(QString, opener);
+        QFETCH(QString, field);
+        QFETCH(QString, closer);
+        QFETCH(bool, onCloser);
+        PosterFixture f;
+        QByteArray qml = host(screen, screen == "MoviesScreen" ? "moviesLocale: win.moviesStore"
+                                                               : "serieLocale: win.seriesStore");
+        qml.replace("KeyDispatcher { window: win }",
+                    "property int backs: 0\n    KeyDispatcher { window: win; onBackRequested: win.backs++ }");
+        QmlScreen page(qml, f.stores());
+        QVERIFY2(page.isReady(), qPrintable(page.errors()));
+        QTRY_COMPARE(page.focused(), QStringLiteral("fixed_all"));
+        QVERIFY(page.choose(page.item(opener)));
+        QTRY_COMPARE(page.focused(), field);
+        page.type("fi");
+        if (onCloser) {
+            QVERIFY(page.walkTo(page.item(closer)));
+        }
+        page.press(Qt::Key_Escape);
+        QTRY_VERIFY(!page.item(field) || !page.item(field)->isVisible());
+        QCOMPARE(page.root()->property("backs").toInt(), 0);
+        // The focus stays in sight, on what opens the search again.
+        QTRY_VERIFY(page.focusedItem() && page.focusedItem()->isVisible());
+        QCOMPARE(page.focused(), opener == "searchEntry" ? QStringLiteral("searchEntry") : opener);
+        page.press(Qt::Key_Escape);
+        QCOMPARE(page.root()->property("backs").toInt(), 1);
+    }
+
     void seriesStartsOnAllWithItsOwnEntries()
     {
         PosterFixture f;

@@ -35,6 +35,12 @@ Item {
                 first.forceActiveFocus();
         }
     }
+    function focusSearchEntry() {
+        if (searchSlot.item)
+            searchSlot.item.forceActiveFocus();
+        else
+            view.focusFirst();
+    }
     function choose(row: int) {
         if (view.column.lockedAt(row)) {
             view.pendingCategory = row;
@@ -153,7 +159,8 @@ Item {
             onClear: {
                 searchCatyTxt.clear();
                 view.column.clearSearch();
-                view.focusFirst();
+                // Back to the search entry that takes the filter's place, where the viewer was.
+                Qt.callLater(view.focusSearchEntry);
             }
             Component.onCompleted: field.forceActiveFocus()
         }
