@@ -95,6 +95,16 @@ Item {
         }
     }
 
+    // From beside the column the focus comes back to its selected entry (a fixed entry or
+    // the chosen category), not to the entry nearest to where it was.
+    Nav.entry: {
+        // Read again as the entries are made.
+        fixedRepeater.count;
+        categories.count;
+        return view.column.selectedItem >= 1 ? fixedRepeater.itemAt(view.column.selectedItem - 1)
+                                             : categories.itemAtIndex(view.column.selectedCaty);
+    }
+
     ListView {
         id: categories
 
