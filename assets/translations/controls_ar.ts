@@ -11,5 +11,9 @@
         <source>Refresh</source>
         <translation>تحديث</translation>
     </message>
+    <message id="delete_account_question">
+        <source>Delete the account “%1” and its downloaded lists?</source>
+        <translation>هل تريد حذف الحساب «%1» وقوائمه المنزّلة؟</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>Refresh</source>
         <translation>Refresh</translation>
     </message>
+    <message id="delete_account_question">
+        <source>Delete the account “%1” and its downloaded lists?</source>
+        <translation>Delete the account “%1” and its downloaded lists?</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>Refresh</source>
         <translation>Actualizar</translation>
     </message>
+    <message id="delete_account_question">
+        <source>Delete the account “%1” and its downloaded lists?</source>
+        <translation>¿Eliminar la cuenta «%1» y sus listas descargadas?</translation>
+    </message>
 </context>
 </TS>

@@ -11,5 +11,9 @@
         <source>Refresh</source>
         <translation>Actualiser</translation>
     </message>
+    <message id="delete_account_question">
+        <source>Delete the account “%1” and its downloaded lists?</source>
+        <translation>Supprimer le compte « %1 » et ses listes téléchargées ?</translation>
+    </message>
 </context>
 </TS>

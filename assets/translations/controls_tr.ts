@@ -11,5 +11,9 @@
         <source>Refresh</source>
         <translation>Yenile</translation>
     </message>
+    <message id="delete_account_question">
+        <source>Delete the account “%1” and its downloaded lists?</source>
+        <translation>“%1” hesabı ve indirilen listeleri silinsin mi?</translation>
+    </message>
 </context>
 </TS>
