@@ -184,7 +184,10 @@ std::unique_ptr<CatyBloc> MyApp::make(std::type_identity<CatyBloc>)
 
 std::unique_ptr<CatchupCubit> MyApp::make(std::type_identity<CatchupCubit>)
 {
-    return std::make_unique<CatchupCubit>(m_shared.lives.get(), m_shared.channels.get());
+    auto cubit = std::make_unique<CatchupCubit>(m_shared.lives.get(), m_shared.channels.get());
+    // The archived channels come with the catalogue: the list follows every save of it.
+    cubit->followSaves(holder<DownloadCubit>(), holder<CatyBloc>());
+    return cubit;
 }
 
 std::unique_ptr<ParentalSession> MyApp::make(std::type_identity<ParentalSession>)

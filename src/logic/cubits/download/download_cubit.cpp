@@ -171,6 +171,8 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
                                       // Not running any more before the counts are published, so they
                                       // end this section's loading state.
                                       setRunning(section, std::nullopt);
+                                      if (result.saved)
+                                          Q_EMIT sectionSaved(section);
                                       return initialSizeData();
                                   })
                             .unwrap()

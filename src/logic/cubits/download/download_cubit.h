@@ -102,6 +102,8 @@ Q_SIGNALS:
     void progressChanged();
     /// A short message for the viewer (a list that could not be updated, and why).
     void shortMessage(const QString &text);
+    /// A section's list was saved (the stored one replaced), before its counts are published.
+    void sectionSaved(DownloadCubit::Section section);
 
 private:
     void emitState(const DownloadState &state);
