@@ -412,6 +412,11 @@ void PlayerController::stop()
 
 void PlayerController::play()
 {
+    // Play on an item that failed means: try it again.
+    if (failed()) {
+        retry();
+        return;
+    }
     whenReady([this] { setProperty(MpvName::Pause, MpvName::No); });
 }
 
@@ -422,6 +427,10 @@ void PlayerController::pause()
 
 void PlayerController::playOrPause()
 {
+    if (failed()) {
+        retry();
+        return;
+    }
     // The player flips its own state, so two quick presses cannot both read a stale value.
     whenReady([this] { command({MpvName::Cycle, MpvName::Pause}); });
 }

@@ -138,6 +138,7 @@ public:
     /// Plays a YouTube video through the youtube-dl hook; refuses anything but a plain video id.
     Q_INVOKABLE bool openTrailer(const QString &videoId);
     Q_INVOKABLE void stop();
+    /// Play and playOrPause on an item that failed try it again (retry()).
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
     Q_INVOKABLE void playOrPause();

@@ -52,6 +52,7 @@ FocusScope {
         id: previewPlayer
 
         hardwareDecoding: screen.hardwareDecoding
+        mediaKind: PlayerController.ArchiveMedia
     }
     CatchUpViewModel {
         id: vm
@@ -182,6 +183,11 @@ FocusScope {
                 controller: previewPlayer
                 aspectRatio: 16 / 9
                 preview: true
+            }
+            CardPlaybackFailure {
+                anchors.fill: parent
+                player: previewPlayer
+                compact: true
             }
             // The overlay comes in over a few frames once there is something to preview,
             // so making the screen never holds the UI thread for it.

@@ -72,6 +72,7 @@ FocusScope {
         id: player
 
         hardwareDecoding: true
+        mediaKind: page.serie ? PlayerController.EpisodeMedia : PlayerController.MovieMedia
     }
 
     VodPlayerViewModel {
@@ -95,6 +96,10 @@ FocusScope {
         subtitleColor: page.settings ? page.settings.subtitleColor : "white"
         subtitleSize: page.settings ? page.settings.subtitleSize : 35
         activeFocusOnTab: false
+    }
+    CardPlaybackFailure {
+        anchors.fill: parent
+        player: page.player
     }
 
     // The player opens once the page has drawn its first frame.
