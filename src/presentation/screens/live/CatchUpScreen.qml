@@ -273,10 +273,19 @@ FocusScope {
             Text {
                 objectName: "archiveEmpty"
                 anchors.centerIn: parent
-                visible: !vm.archive.loading && vm.archive.count === 0
+                visible: !vm.archive.loading && vm.archive.count === 0 && !vm.archive.failed
                 text: qsTrId("archive_empty")
                 color: Theme.textMuted
                 font: Theme.bodyMedium
+            }
+            CardLoadFailure {
+                objectName: "archiveFailure"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !vm.archive.loading && vm.archive.failed
+                text: vm.archive.failureText
+                onReload: vm.archive.reload()
             }
             ListView {
                 id: programmes
