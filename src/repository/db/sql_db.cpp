@@ -124,6 +124,12 @@ const QStringList &SqlDb::tableNames()
     return names;
 }
 
+const QStringList &SqlDb::guideTableNames()
+{
+    static const QStringList names{QStringLiteral("epg_programmes"), QStringLiteral("epg_updates")};
+    return names;
+}
+
 void SqlDb::checkTable(const QString &table)
 {
     if (!tableNames().contains(table))

@@ -73,6 +73,8 @@ public:
 
     /// The five tables, in creation order.
     static const QStringList &tableNames();
+    /// The programme guide's tables, made after them at every open.
+    static const QStringList &guideTableNames();
 
 private:
     template <class Job> void post(Job job)
