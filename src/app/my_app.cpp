@@ -13,6 +13,7 @@
 #include "repository/locale/channels_locale.h"
 #include "logic/cubits/download/download_cubit.h"
 #include "repository/locale/favorite_locale.h"
+#include "repository/locale/guide_locale.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "repository/api/iptv_api.h"
 #include "repository/locale/live_locale.h"
@@ -59,6 +60,7 @@ MyApp::MyApp(QObject *parent)
 MyApp::SharedInstances::~SharedInstances()
 {
     // Users before what they use.
+    guide.reset();
     channels.reset();
     series.reset();
     movies.reset();
@@ -114,6 +116,7 @@ void MyApp::makeSharedInstances()
     m_shared.movies = std::make_unique<MoviesLocale>(db);
     m_shared.series = std::make_unique<SerieLocale>(db);
     m_shared.channels = std::make_unique<ChannelsLocale>(db);
+    m_shared.guide = std::make_unique<GuideLocale>(db);
     // A failed bulk save is told to the viewer with a short message.
     connect(m_shared.lives.get(), &LiveLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
     connect(m_shared.movies.get(), &MoviesLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
@@ -130,6 +133,7 @@ std::unique_ptr<DownloadCubit> MyApp::make(std::type_identity<DownloadCubit>)
 {
     auto cubit = std::make_unique<DownloadCubit>(m_shared.iptvApi.get(), m_shared.lives.get(), m_shared.movies.get(),
                                                  m_shared.series.get());
+    cubit->setGuide(m_shared.guide.get());
     // A list that could not be updated is told to the viewer, with the reason.
     connect(cubit.get(), &DownloadCubit::shortMessage, &m_toasts, &Toasts::showShortMessage);
     return cubit;
@@ -172,8 +176,7 @@ bool MyApp::start(const QLocale &system)
     m_localisation->initialise(system);
     applyLanguage();
     // Read before the first frame: the layout is drawn at its size from the start.
-    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize()
-                                                             : m_interfaceSizeForRun);
+    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize() : m_interfaceSizeForRun);
 
     // libmpv is linked in; each player makes its own handle, so nothing is started here.
     qCDebug(lcApp).noquote() << QLatin1String(kVersionLine);

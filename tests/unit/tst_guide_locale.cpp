@@ -46,10 +46,10 @@ QByteArray guide(const QList<P> &programmes)
     return out + "</tv>\n";
 }
 
-QStringList titles(const QList<GuideEntry> &entries)
+QStringList titles(const QList<StoredProgramme> &entries)
 {
     QStringList out;
-    for (const GuideEntry &e : entries)
+    for (const StoredProgramme &e : entries)
         out << e.title;
     return out;
 }
@@ -87,7 +87,7 @@ class TstGuideLocale : public QObject {
             return store::count(c, "SELECT COUNT(*) FROM epg_programmes WHERE account_name = ?", {account});
         }));
     }
-    QList<GuideEntry> day(const QString &key, qint64 from)
+    QList<StoredProgramme> day(const QString &key, qint64 from)
     {
         return awaitFuture(m_guide->programmes({key}, from, from + kDay)).value(key);
     }
@@ -155,7 +155,7 @@ private Q_SLOTS:
                          {"b.tv", t + 6 * kHour, std::nullopt, "Last without stop"},
                      }))
                     .saved);
-        const QList<GuideEntry> row = day("b.tv", m_today);
+        const QList<StoredProgramme> row = day("b.tv", m_today);
         QCOMPARE(titles(row), QStringList({"Open end", "Second", "Overlapping", "Twice"}));
         QCOMPARE(row.at(0).stop, t + kHour); // ends where the next starts
         QCOMPARE(row.at(2).start, t + 2 * kHour); // shown from where "Second" ends

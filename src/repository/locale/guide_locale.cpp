@@ -35,9 +35,9 @@ void bindTextOrNull(SqlStatement &statement, int index, const QString &text)
 constexpr const char *kColumns
     = "channel_key, start, stop, title, sub_title, description, category, episode_num, icon, rating";
 
-GuideEntry entryFrom(const SqlStatement &statement)
+StoredProgramme entryFrom(const SqlStatement &statement)
 {
-    GuideEntry e;
+    StoredProgramme e;
     e.channelKey = statement.column(0).toString();
     e.start = statement.column(1).toLongLong();
     e.stop = statement.column(2).toLongLong();
@@ -278,7 +278,7 @@ QFuture<QHash<QString, GuideNowNext>> GuideLocale::nowNext(const QStringList &ke
             current.bindText16(2, key);
             current.bindInt(3, at);
             if (current.step()) {
-                GuideEntry e = entryFrom(current);
+                StoredProgramme e = entryFrom(current);
                 if (e.isOn(at))
                     slot.now = std::move(e);
             }
@@ -297,10 +297,10 @@ QFuture<QHash<QString, GuideNowNext>> GuideLocale::nowNext(const QStringList &ke
     });
 }
 
-QFuture<QHash<QString, QList<GuideEntry>>> GuideLocale::programmes(const QStringList &keys, qint64 from, qint64 to)
+QFuture<QHash<QString, QList<StoredProgramme>>> GuideLocale::programmes(const QStringList &keys, qint64 from, qint64 to)
 {
     return store::run(m_db, [keys, from, to](SqlConnection &c) {
-        QHash<QString, QList<GuideEntry>> out;
+        QHash<QString, QList<StoredProgramme>> out;
         const std::optional<QString> account = store::activeAccount(c);
         if (!account)
             return out;
@@ -315,9 +315,9 @@ QFuture<QHash<QString, QList<GuideEntry>>> GuideLocale::programmes(const QString
             statement.bindText16(2, key);
             statement.bindInt(3, from - kLongestProgramme);
             statement.bindInt(4, to);
-            QList<GuideEntry> row;
+            QList<StoredProgramme> row;
             while (statement.step()) {
-                GuideEntry e = entryFrom(statement);
+                StoredProgramme e = entryFrom(statement);
                 if (!row.isEmpty() && e.start < row.last().stop) {
                     // Overlaps the one before: only what comes after it is shown.
                     if (e.stop <= row.last().stop)
@@ -362,10 +362,11 @@ QFuture<std::pair<qint64, qint64>> GuideLocale::span(const QStringList &keys)
     });
 }
 
-QFuture<QList<GuideEntry>> GuideLocale::search(const QString &text, const QStringList &keys, qint64 from, int limit)
+QFuture<QList<StoredProgramme>> GuideLocale::search(const QString &text, const QStringList &keys, qint64 from,
+                                                    int limit)
 {
     return store::run(m_db, [text, keys, from, limit](SqlConnection &c) {
-        QList<GuideEntry> out;
+        QList<StoredProgramme> out;
         const std::optional<QString> account = store::activeAccount(c);
         const QString needle = text.trimmed();
         if (!account || needle.isEmpty())
@@ -382,7 +383,7 @@ QFuture<QList<GuideEntry>> GuideLocale::search(const QString &text, const QStrin
         statement.bindInt(2, from - kLongestProgramme);
         statement.bindText16(3, QLatin1Char('%') + pattern + QLatin1Char('%'));
         while (out.size() < limit && statement.step()) {
-            GuideEntry e = entryFrom(statement);
+            StoredProgramme e = entryFrom(statement);
             if (e.stop > from && allowed.contains(e.channelKey))
                 out.append(std::move(e));
         }

@@ -20,7 +20,7 @@
 #include <optional>
 
 /// @brief One stored programme.
-struct GuideEntry {
+struct StoredProgramme {
     QString channelKey; ///< the guide's channel id, trimmed and in lower case
     qint64 start = 0; ///< UTC seconds
     qint64 stop = 0;
@@ -37,8 +37,8 @@ struct GuideEntry {
 
 /// @brief What is on a channel at a moment and what comes after it.
 struct GuideNowNext {
-    std::optional<GuideEntry> now;
-    std::optional<GuideEntry> next;
+    std::optional<StoredProgramme> now;
+    std::optional<StoredProgramme> next;
 };
 
 /// @brief The outcome of saving a guide.
@@ -86,11 +86,11 @@ public:
     /// The programmes of each key that overlap [from, to), by start, overlaps removed:
     /// a programme that starts before the one before it ends is cut to start there, or
     /// dropped when nothing is left of it.
-    QFuture<QHash<QString, QList<GuideEntry>>> programmes(const QStringList &keys, qint64 from, qint64 to);
+    QFuture<QHash<QString, QList<StoredProgramme>>> programmes(const QStringList &keys, qint64 from, qint64 to);
     /// The first and last time the active account's guide covers for these keys.
     QFuture<std::pair<qint64, qint64>> span(const QStringList &keys);
     /// Programmes whose title holds text, of the given keys, ending after `from`, by start.
-    QFuture<QList<GuideEntry>> search(const QString &text, const QStringList &keys, qint64 from, int limit = 200);
+    QFuture<QList<StoredProgramme>> search(const QString &text, const QStringList &keys, qint64 from, int limit = 200);
 
 private:
     SqlDb *m_db;
