@@ -151,7 +151,10 @@ bool WelcomeViewModel::seriesLoading() const
                || m_download->sectionRunning(DownloadCubit::Section::Series));
 }
 
-void WelcomeViewModel::initialBlocs() { ::initialBlocs({m_caty, m_favourites, m_download, m_watching, m_catchup}); }
+void WelcomeViewModel::initialBlocs()
+{
+    ::initialBlocs({m_caty, m_favourites, m_download, m_watching, m_catchup});
+}
 
 void WelcomeViewModel::opened() { initialBlocs(); }
 
