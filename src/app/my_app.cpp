@@ -13,6 +13,7 @@
 #include "repository/locale/channels_locale.h"
 #include "logic/cubits/download/download_cubit.h"
 #include "repository/locale/favorite_locale.h"
+#include "repository/locale/guide_locale.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "repository/api/iptv_api.h"
 #include "repository/locale/live_locale.h"
@@ -77,6 +78,7 @@ MyApp::MyApp(QObject *parent)
 MyApp::SharedInstances::~SharedInstances()
 {
     // Users before what they use.
+    guide.reset();
     channels.reset();
     series.reset();
     movies.reset();
@@ -134,6 +136,7 @@ void MyApp::makeSharedInstances()
     m_shared.movies = std::make_unique<MoviesLocale>(db);
     m_shared.series = std::make_unique<SerieLocale>(db);
     m_shared.channels = std::make_unique<ChannelsLocale>(db);
+    m_shared.guide = std::make_unique<GuideLocale>(db);
     // A failed bulk save is told to the viewer with a short message.
     connect(m_shared.lives.get(), &LiveLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
     connect(m_shared.movies.get(), &MoviesLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
@@ -150,6 +153,7 @@ std::unique_ptr<DownloadCubit> MyApp::make(std::type_identity<DownloadCubit>)
 {
     auto cubit = std::make_unique<DownloadCubit>(m_shared.iptvApi.get(), m_shared.lives.get(), m_shared.movies.get(),
                                                  m_shared.series.get());
+    cubit->setGuide(m_shared.guide.get());
     // A list that could not be updated is told to the viewer, with the reason.
     connect(cubit.get(), &DownloadCubit::shortMessage, &m_toasts, &Toasts::showShortMessage);
     return cubit;

@@ -34,6 +34,7 @@ class SerieLocale;
 class ChannelsLocale;
 class MediaSessions;
 class MprisService;
+class GuideLocale;
 
 /// @brief Root of the program: shared instances, lazy state holders, QML engine and window.
 class MyApp : public QObject {
@@ -100,6 +101,7 @@ private:
         std::unique_ptr<MoviesLocale> movies;
         std::unique_ptr<SerieLocale> series;
         std::unique_ptr<ChannelsLocale> channels;
+        std::unique_ptr<GuideLocale> guide;
         ~SharedInstances();
     };
     void makeSharedInstances();
@@ -121,6 +123,7 @@ private:
     RecentLocale *store(std::type_identity<RecentLocale>) { return m_shared.recent.get(); }
     IpTvApi *store(std::type_identity<IpTvApi>) { return m_shared.iptvApi.get(); }
     WatchingLocale *store(std::type_identity<WatchingLocale>) { return m_shared.watching.get(); }
+    GuideLocale *store(std::type_identity<GuideLocale>) { return m_shared.guide.get(); }
     void loadFonts();
     void setUpWindow();
     void applyLanguage();

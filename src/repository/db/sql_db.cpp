@@ -75,6 +75,25 @@ constexpr const char *kBrowseIndexes[] = {
     "CREATE INDEX IF NOT EXISTS lives_recent ON lives (account_name) WHERE recent_viewed = '1'",
 };
 
+// The stored programme guide. A file of an earlier version simply has no guide
+// yet, so the tables are made at every open rather than by a version step.
+// Programmes are clustered by (account, channel, start): now and next of a
+// channel is one seek; the second index serves reads by time.
+constexpr const char *kGuideTables[] = {
+    R"(CREATE TABLE IF NOT EXISTS epg_programmes (
+        account_name TEXT NOT NULL,
+        channel_key TEXT NOT NULL,
+        start INTEGER NOT NULL,
+        stop INTEGER,
+        title TEXT, sub_title TEXT, description TEXT, category TEXT, episode_num TEXT, icon TEXT, rating TEXT,
+        PRIMARY KEY (account_name, channel_key, start)) WITHOUT ROWID)",
+    "CREATE INDEX IF NOT EXISTS epg_programmes_time ON epg_programmes (account_name, start)",
+    R"(CREATE TABLE IF NOT EXISTS epg_updates (
+        account_name TEXT PRIMARY KEY,
+        updated_at INTEGER NOT NULL,
+        programmes INTEGER NOT NULL))",
+};
+
 QByteArray utf8(const QString &s) { return s.toUtf8(); }
 
 // Where a flag column is kept, for the one mending of version 1 files.
@@ -125,6 +144,12 @@ const QStringList &SqlDb::tableNames()
     return names;
 }
 
+const QStringList &SqlDb::guideTableNames()
+{
+    static const QStringList names{QStringLiteral("epg_programmes"), QStringLiteral("epg_updates")};
+    return names;
+}
+
 void SqlDb::checkTable(const QString &table)
 {
     if (!tableNames().contains(table))
@@ -168,6 +193,8 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
     // viewer's favourites and recently viewed rows have an index of their own (a
     // partial one: only marked rows are in it, so a bulk save hardly feels it).
     for (const char *statement : kBrowseIndexes)
+        connection->exec(statement);
+    for (const char *statement : kGuideTables)
         connection->exec(statement);
     return connection;
 }

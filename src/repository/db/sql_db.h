@@ -76,6 +76,8 @@ public:
 
     /// The tables, in creation order.
     static const QStringList &tableNames();
+    /// The programme guide's tables, made after them at every open.
+    static const QStringList &guideTableNames();
 
     /// The flag columns (`is_favourite`, `recent_viewed`, `parental_control`, `is_hide`):
     /// text "0" or "1", set only at "1".
