@@ -1,11 +1,13 @@
 #include "app/command_line.h"
 #include "app/my_app.h"
 #include "app/single_instance.h"
+#include "app/playlist_start.h"
 #include "demo/demo_mode.h"
 #include "helpers/toasts.h"
 #include "repository/db/sql_db.h"
 
 #include <QEventLoop>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
@@ -94,6 +96,20 @@ int main(int argc, char *argv[])
             root.toasts().showWarningToast(qtTrId("demo_no_media_title"), qtTrId("demo_no_media"),
                                            DemoMode::kNoMediaMessageMs);
         });
+    }
+
+    if (!options.playlist.isEmpty()) {
+        // The splash screen must find the playlist's account active, as with the demo.
+        bool activated = false;
+        QEventLoop wait;
+        QTimer::singleShot(10000, &wait, &QEventLoop::quit);
+        PlaylistStart::activate(&root.authLocale(), options.playlist).then(&wait, [&](bool ok) {
+            activated = ok;
+            wait.quit();
+        });
+        wait.exec();
+        if (!activated)
+            std::fprintf(stderr, "The playlist could not be opened as an account\n");
     }
 
     QObject::connect(&instance, &SingleInstance::raiseRequested, &root,

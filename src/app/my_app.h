@@ -32,6 +32,8 @@ class LiveLocale;
 class MoviesLocale;
 class SerieLocale;
 class ChannelsLocale;
+class PlaylistApi;
+class PlaylistDownload;
 
 /// @brief Root of the program: shared instances, lazy state holders, QML engine and window.
 class MyApp : public QObject {
@@ -94,6 +96,8 @@ private:
         std::unique_ptr<MoviesLocale> movies;
         std::unique_ptr<SerieLocale> series;
         std::unique_ptr<ChannelsLocale> channels;
+        std::unique_ptr<PlaylistApi> playlistApi;
+        std::unique_ptr<PlaylistDownload> playlists;
         ~SharedInstances();
     };
     void makeSharedInstances();

@@ -71,16 +71,24 @@ QStringList ProviderPlaylists::quirkNames()
             QStringLiteral("1003.ts"),          QStringLiteral("A Film"),       QStringLiteral("Local File")};
 }
 
+namespace {
+// The provider's address as the request reached it: routes are installed before it listens.
+QString baseOf(const ProviderRequest &request)
+{
+    return QStringLiteral("http://") + QString::fromLatin1(request.headers.value("host"));
+}
+} // namespace
+
 void ProviderPlaylists::install(TestProvider &provider, std::shared_ptr<const ProviderCatalogue> catalogue)
 {
-    const QString baseUrl = provider.baseUrl();
-    provider.route(QString::fromLatin1(kGetPath), [catalogue, baseUrl](const ProviderRequest &request) {
+    provider.route(QString::fromLatin1(kGetPath), [catalogue](const ProviderRequest &request) {
+        const QString baseUrl = baseOf(request);
         if (request.arg(QStringLiteral("username")) != catalogue->username()
             || request.arg(QStringLiteral("password")) != catalogue->password())
             return ProviderResponse::text("Unauthorized", "text/plain", 401);
         return ProviderResponse::text(providerPlaylist(*catalogue, baseUrl), "audio/x-mpegurl");
     });
-    provider.route(QString::fromLatin1(kQuirksPath), [baseUrl](const ProviderRequest &) {
-        return ProviderResponse::text(quirkyPlaylist(baseUrl), "audio/x-mpegurl");
+    provider.route(QString::fromLatin1(kQuirksPath), [](const ProviderRequest &request) {
+        return ProviderResponse::text(quirkyPlaylist(baseOf(request)), "audio/x-mpegurl");
     });
 }

@@ -1,4 +1,8 @@
 #include "player/stream_addresses.h"
+#include "repository/models/playlist_account.h"
+
+#include <QUrl>
+#include <QUrlQuery>
 
 #include "helpers/masking.h"
 #include "repository/models/user_model.h"
@@ -16,6 +20,14 @@ StreamAccount StreamAccount::fromUser(const UserModel &user)
     if (user.serverInfo) {
         account.port = user.serverInfo->port.value_or(QString());
         account.timeZone = user.serverInfo->timezone.value_or(QString());
+    }
+    if (const auto playlist = PlaylistAccount::sources(user)) {
+        // Entry addresses of a provider's playlist carry the password of its
+        // address in their paths: that is the secret the player's lines hide.
+        account.directAddresses = true;
+        account.password
+            = QUrlQuery(QUrl(playlist->playlist)).queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
+        return account;
     }
     if (user.userInfo) {
         account.username = user.userInfo->username.value_or(QString());

@@ -21,6 +21,9 @@ struct StreamAccount {
     /// The provider's own clock (`server_info.timezone`, an IANA name such as
     /// "Europe/Paris"); empty or unknown: the local clock.
     QString timeZone;
+    /// A playlist account: every entry carries its own address (the row's
+    /// `direct_source`), and the forms below are not used.
+    bool directAddresses = false;
 
     /// The pieces of an account record; a missing piece is empty.
     static StreamAccount fromUser(const UserModel &user);
