@@ -15,9 +15,9 @@ DemoProvider setupDemoProvider(TestProvider &provider, CatalogueSize size, bool 
     // The login path checks the credentials, then hands each catalogue action on.
     demo.catalogue = std::make_shared<ProviderCatalogue>(size, account.username, account.password);
     const std::weak_ptr<ProviderCatalogue> catalogue = demo.catalogue;
-    for (const char *action :
-         {"get_live_categories", "get_vod_categories", "get_series_categories", "get_live_streams", "get_vod_streams",
-          "get_series", "get_vod_info", "get_series_info", "get_short_epg", "get_simple_data_table"}) {
+    for (const char *action : {"get_live_categories", "get_vod_categories", "get_series_categories", "get_live_streams",
+                               "get_vod_streams", "get_series", "get_vod_info", "get_series_info", "get_short_epg",
+                               "get_simple_data_table"}) {
         demo.accounts->onAction(QString::fromLatin1(action), [catalogue](const ProviderRequest &request) {
             if (const auto source = catalogue.lock())
                 return source->answer(request);

@@ -136,47 +136,48 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
     QFuture<std::optional<QString>> requestedFor = readAccount();
     auto account = std::make_shared<std::optional<QString>>();
     auto saved = std::make_shared<bool>(false);
-    QFuture<bool> run
-        = requestedFor
-              .then(this,
-                    [account, fetched](const std::optional<QString> &name) {
-                        *account = name;
-                        return fetched;
-                    })
-              .unwrap()
-              .then(this,
-                    [this, action, save, account, progressRun](ListAnswer answer) {
-                        if (!answer.ok) {
-                            reportFailure(action, listfailure::reasonOf(answer), answer.status);
-                            return QtFuture::makeReadyFuture(store::BulkResult{});
-                        }
-                        if (!*account) {
-                            reportFailure(action, listfailure::Reason::NoAccount);
-                            return QtFuture::makeReadyFuture(store::BulkResult{});
-                        }
-                        if (progressRun == m_progressRun)
-                            setProgress(answer.body.size(), -1);
-                        return save(std::move(answer.body), **account,
-                                    [this, progressRun](qsizetype rows) { reportProgress(progressRun, -1, rows); });
-                    })
-              .unwrap()
-              .then(this,
-                    [this, action, section, saved](const store::BulkResult &result) {
-                        if (result.unreadable || result.keptEmpty) {
-                            IpTvApi::logListError(action, result.error);
-                            reportFailure(action, result.unreadable ? listfailure::Reason::Unreadable
-                                                                    : listfailure::Reason::Empty);
-                        } else if (result.dropped) {
-                            qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
-                        }
-                        *saved = result.saved;
-                        // Not running any more before the counts are published, so they
-                        // end this section's loading state.
-                        setRunning(section, std::nullopt);
-                        return initialSizeData();
-                    })
-              .unwrap()
-              .then(this, [saved] { return *saved; });
+    QFuture<bool> run = requestedFor
+                            .then(this,
+                                  [account, fetched](const std::optional<QString> &name) {
+                                      *account = name;
+                                      return fetched;
+                                  })
+                            .unwrap()
+                            .then(this,
+                                  [this, action, save, account, progressRun](ListAnswer answer) {
+                                      if (!answer.ok) {
+                                          reportFailure(action, listfailure::reasonOf(answer), answer.status);
+                                          return QtFuture::makeReadyFuture(store::BulkResult{});
+                                      }
+                                      if (!*account) {
+                                          reportFailure(action, listfailure::Reason::NoAccount);
+                                          return QtFuture::makeReadyFuture(store::BulkResult{});
+                                      }
+                                      if (progressRun == m_progressRun)
+                                          setProgress(answer.body.size(), -1);
+                                      return save(std::move(answer.body), **account,
+                                                  [this, progressRun](qsizetype rows) {
+                                                      reportProgress(progressRun, -1, rows);
+                                                  });
+                                  })
+                            .unwrap()
+                            .then(this,
+                                  [this, action, section, saved](const store::BulkResult &result) {
+                                      if (result.unreadable || result.keptEmpty) {
+                                          IpTvApi::logListError(action, result.error);
+                                          reportFailure(action, result.unreadable ? listfailure::Reason::Unreadable
+                                                                                  : listfailure::Reason::Empty);
+                                      } else if (result.dropped) {
+                                          qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
+                                      }
+                                      *saved = result.saved;
+                                      // Not running any more before the counts are published, so they
+                                      // end this section's loading state.
+                                      setRunning(section, std::nullopt);
+                                      return initialSizeData();
+                                  })
+                            .unwrap()
+                            .then(this, [saved] { return *saved; });
     if (m_running[int(section)])
         m_running[int(section)] = run; // still running: later callers join it
     return run;
