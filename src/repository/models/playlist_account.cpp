@@ -2,6 +2,7 @@
 
 #include "repository/api/playlist_api.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,6 +32,8 @@ UserModel make(const QString &accountName, const PlaylistSources &sources)
                                           .toJson(QJsonDocument::Compact));
     info.auth = QStringLiteral("1");
     info.status = QStringLiteral("Active");
+    // The home screen's "logged in" date: when the playlist was added.
+    info.createdAt = QString::number(QDateTime::currentSecsSinceEpoch());
     user.userInfo = info;
     ServerInfo server;
     server.serverProtocol = QString::fromLatin1(kProtocol);
