@@ -1,7 +1,6 @@
 #include "app/playlist_start.h"
 
 #include "helpers/logging.h"
-#include "repository/api/playlist_api.h"
 #include "repository/locale/auth_locale.h"
 #include "repository/models/playlist_account.h"
 
@@ -40,7 +39,7 @@ QFuture<bool> activate(AuthLocale *accounts, const QString &source)
                   for (int n = 2; names.contains(name); ++n)
                       name = base + QLatin1Char(' ') + QString::number(n);
                   qCDebug(lcApp).noquote()
-                      << "Playlist account " + name + " added for " + PlaylistApi::maskedSource(source);
+                      << "Playlist account " + name + " added for " + PlaylistAccount::maskedSource(source);
                   return locale->saveActiveUser(PlaylistAccount::make(name, {source, QString()}))
                       .then([](const std::optional<qint64> &id) { return id.has_value(); });
               })

@@ -2,6 +2,7 @@
 
 #include "helpers/logging.h"
 #include "repository/api/user_agent.h"
+#include "repository/models/playlist_account.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -80,33 +81,6 @@ PlaylistApi::~PlaylistApi()
     m_thread.wait();
 }
 
-QString PlaylistApi::maskedSource(const QString &source)
-{
-    const QUrl url = QUrl::fromUserInput(source);
-    if (!isWebAddress(url))
-        return QFileInfo(source).fileName();
-    QString out = url.scheme() + QLatin1String("://") + url.host();
-    if (url.port() >= 0)
-        out += QLatin1Char(':') + QString::number(url.port());
-    const QStringList segments = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    if (segments.size() > 1)
-        out += QStringLiteral("/…");
-    if (!segments.isEmpty())
-        out += QLatin1Char('/') + segments.last();
-    if (url.hasQuery())
-        out += QStringLiteral("?…");
-    return out;
-}
-
-bool PlaylistApi::carriesSecret(const QString &source)
-{
-    const QUrl url(source);
-    if (!isWebAddress(url))
-        return false;
-    return !url.userInfo().isEmpty() || url.hasQuery()
-           || url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts).size() > 1;
-}
-
 QFuture<PlaylistAnswer> PlaylistApi::fetch(const QString &source)
 {
     auto promise = std::make_shared<QPromise<PlaylistAnswer>>();
@@ -114,7 +88,7 @@ QFuture<PlaylistAnswer> PlaylistApi::fetch(const QString &source)
     promise->start();
     const int timeout = m_transferTimeoutMs;
     QMetaObject::invokeMethod(m_worker, [this, promise, source, timeout] {
-        const QString masked = maskedSource(source);
+        const QString masked = PlaylistAccount::maskedSource(source);
         const QUrl url(source);
         if (!isWebAddress(url)) {
             const QString path = url.isLocalFile() ? url.toLocalFile() : source;

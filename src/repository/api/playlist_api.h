@@ -45,13 +45,6 @@ public:
     /// source: an http or https address, or the path (or file: address) of a local file.
     QFuture<PlaylistAnswer> fetch(const QString &source);
 
-    /// The address as debug lines may show it: scheme, host and port, and the file's
-    /// name; the user part, the other path segments and the query are hidden, since
-    /// playlist addresses carry their credentials in any of them.
-    static QString maskedSource(const QString &source);
-    /// True when the address carries something that may be a credential (a user
-    /// part, a query, or a path of more than one segment), so it is stored encrypted.
-    static bool carriesSecret(const QString &source);
 
 private:
     QThread m_thread;

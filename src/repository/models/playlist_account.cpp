@@ -1,6 +1,5 @@
 #include "repository/models/playlist_account.h"
 
-#include "repository/api/playlist_api.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -20,11 +19,31 @@ bool isWebAddress(const QUrl &url)
 
 namespace PlaylistAccount {
 
+QString maskedSource(const QString &source)
+{
+    const QUrl url = QUrl::fromUserInput(source);
+    if (!isWebAddress(url))
+        return QFileInfo(source).fileName();
+    QString out = url.scheme() + QLatin1String("://") + url.host();
+    if (url.port() >= 0)
+        out += QLatin1Char(':') + QString::number(url.port());
+    const QStringList segments = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (segments.size() > 1)
+        out += QStringLiteral("/…");
+    if (!segments.isEmpty())
+        out += QLatin1Char('/') + segments.last();
+    if (url.hasQuery())
+        out += QStringLiteral("?…");
+    return out;
+}
+
+
+
 UserModel make(const QString &accountName, const PlaylistSources &sources)
 {
     UserModel user;
     user.accountName = accountName;
-    user.domain = PlaylistApi::maskedSource(sources.playlist);
+    user.domain = maskedSource(sources.playlist);
     UserInfo info;
     info.username = QString();
     info.password = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("playlist"), sources.playlist},

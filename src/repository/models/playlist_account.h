@@ -26,6 +26,10 @@ std::optional<PlaylistSources> sources(const UserModel &user);
 
 /// Why a playlist address cannot be used (empty when it can): neither http(s) nor an existing file.
 QString refusal(const QString &source);
+/// The address as debug lines and screens may show it: scheme, host and port, and the
+/// file's name; the user part, the other path segments and the query are hidden, since
+/// playlist addresses carry their credentials in any of them.
+QString maskedSource(const QString &source);
 /// The name a playlist named on the command line gets: its file name without the extension, else its host.
 QString nameFor(const QString &source);
 
