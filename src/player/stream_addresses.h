@@ -87,6 +87,21 @@ QString episode(const StreamAccount &account, const QString &episodeId, const QS
 /// (an error text may name an address of an account the caller does not hold).
 QString masked(const QString &address, const QString &password = QString());
 
+/// @brief An address and the request headers it must be opened with (a playlist entry's
+/// `|User-Agent=…&Referer=…` suffix, the playlists' own notation, which is also how it is stored).
+struct AddressWithHeaders {
+    QString url;
+    QString userAgent;
+    QString referrer;
+};
+/// Splits the suffix off; an address without one comes back whole.
+AddressWithHeaders splitHeaders(const QString &address);
+/// The stored form: the address, then the suffix when there are headers (values percent-encoded).
+QString withHeaders(const AddressWithHeaders &address);
+/// The player's per-file options for the headers ("user-agent=…,referrer=…"), each value
+/// quoted by its length so that no character of it can start another option; empty when none.
+QByteArray headerOptions(const AddressWithHeaders &address);
+
 /// Why an address may not be opened, or an empty text when it may.
 /// Only http and https are played; control characters (line breaks above all,
 /// which would add entries to a playlist or options to a command) are refused.

@@ -2,6 +2,7 @@
 #include "demo/provider_catalogue.h"
 #include "demo/provider_playlists.h"
 #include "logic/cubits/download/playlist_download.h"
+#include "player/stream_addresses.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/channels_locale.h"
 #include "repository/locale/favorite_locale.h"
@@ -195,7 +196,8 @@ private Q_SLOTS:
             const QList<ChannelLive> lives = awaitFuture(m_lives->getAllLives());
             // The relative address resolves against the playlist's own, over HTTP and on disk alike.
             const QString relative = *lives.at(1).directSource;
-            QVERIFY2(relative.endsWith("/relative/1001.ts"), qPrintable(relative));
+            QVERIFY2(StreamAddresses::splitHeaders(relative).url.endsWith("/relative/1001.ts"), qPrintable(relative));
+            QCOMPARE(StreamAddresses::splitHeaders(relative).userAgent, QStringLiteral("Rel Agent"));
             QVERIFY(relative.startsWith(source.startsWith("http") ? "http://" : "file://"));
             const QList<CategoryModel> groups = awaitFuture(m_categories->getCategoriesByType("lives"));
             QStringList groupNames;

@@ -1,5 +1,7 @@
 #include "repository/models/playlist_catalogue.h"
 
+#include "player/stream_addresses.h"
+
 #include <QUrl>
 
 namespace {
@@ -59,7 +61,7 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
         const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
         if (dot > 0)
             movie.containerExtension = file.sliced(dot + 1);
-        movie.directSource = entry.url;
+        movie.directSource = StreamAddresses::withHeaders({entry.url, entry.userAgent, entry.referrer});
         movie.isFavourite = flag(false);
         movie.recentViewed = flag(false);
         m_movies.append(std::move(movie));
@@ -75,7 +77,7 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     live.categoryId = categoryOf(entry.group, m_liveCategories, m_liveCategoryIds);
     live.tvArchive = flag(entry.catchupDays > 0);
     live.tvArchiveDuration = QString::number(entry.catchupDays);
-    live.directSource = entry.url;
+    live.directSource = StreamAddresses::withHeaders({entry.url, entry.userAgent, entry.referrer});
     live.isFavourite = flag(false);
     live.recentViewed = flag(false);
     m_lives.append(std::move(live));
