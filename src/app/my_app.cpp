@@ -12,6 +12,7 @@
 #include "logic/blocs/categories/caty_bloc.h"
 #include "repository/locale/channels_locale.h"
 #include "logic/cubits/download/download_cubit.h"
+#include "logic/cubits/download/playlist_download.h"
 #include "repository/locale/favorite_locale.h"
 #include "repository/locale/guide_locale.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
@@ -137,6 +138,9 @@ void MyApp::makeSharedInstances()
     m_shared.series = std::make_unique<SerieLocale>(db);
     m_shared.channels = std::make_unique<ChannelsLocale>(db);
     m_shared.guide = std::make_unique<GuideLocale>(db);
+    m_shared.playlistApi = std::make_unique<PlaylistApi>();
+    m_shared.playlists = std::make_unique<PlaylistDownload>(m_shared.playlistApi.get(), m_shared.channels.get(),
+                                                            m_shared.lives.get(), m_shared.movies.get());
     // A failed bulk save is told to the viewer with a short message.
     connect(m_shared.lives.get(), &LiveLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
     connect(m_shared.movies.get(), &MoviesLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
@@ -154,6 +158,10 @@ std::unique_ptr<DownloadCubit> MyApp::make(std::type_identity<DownloadCubit>)
     auto cubit = std::make_unique<DownloadCubit>(m_shared.iptvApi.get(), m_shared.lives.get(), m_shared.movies.get(),
                                                  m_shared.series.get());
     cubit->setGuide(m_shared.guide.get());
+    // Playlist accounts download their catalogue from their playlist.
+    cubit->setPlaylists(m_shared.playlists.get(), [locale = QPointer<AuthLocale>(m_shared.authLocale.get())] {
+        return locale ? locale->getUser() : QtFuture::makeReadyFuture(std::optional<UserModel>());
+    });
     // A list that could not be updated is told to the viewer, with the reason.
     connect(cubit.get(), &DownloadCubit::shortMessage, &m_toasts, &Toasts::showShortMessage);
     return cubit;

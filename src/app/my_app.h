@@ -35,6 +35,8 @@ class ChannelsLocale;
 class MediaSessions;
 class MprisService;
 class GuideLocale;
+class PlaylistApi;
+class PlaylistDownload;
 
 /// @brief Root of the program: shared instances, lazy state holders, QML engine and window.
 class MyApp : public QObject {
@@ -102,6 +104,8 @@ private:
         std::unique_ptr<SerieLocale> series;
         std::unique_ptr<ChannelsLocale> channels;
         std::unique_ptr<GuideLocale> guide;
+        std::unique_ptr<PlaylistApi> playlistApi;
+        std::unique_ptr<PlaylistDownload> playlists;
         ~SharedInstances();
     };
     void makeSharedInstances();

@@ -353,6 +353,11 @@ ProviderResponse serveRight(ProviderStreams::State &state, const ProviderRequest
         return refused();
     const QString file = parts.at(4);
     if (kind == QLatin1String("live")) {
+        // A playlist's own address of a channel: the stream itself, with no build time.
+        static const QRegularExpression plain(QStringLiteral("^(\\d+)\\.ts$"));
+        if (const auto p = plain.match(file); p.hasMatch())
+            return missing(p.captured(1)) ? ProviderResponse::notFound()
+                                          : ProviderResponse::file(dir + "/live.ts", "video/mp2t");
         static const QRegularExpression form(QStringLiteral("^(\\d+)(\\.mpegts|\\.hls|\\.m3u8|\\.ts)?\\.m3u8$"));
         const auto m = form.match(file);
         if (!m.hasMatch() || request.arg("t").isEmpty())

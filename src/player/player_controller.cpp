@@ -357,7 +357,8 @@ void PlayerController::loadEntry(int index)
     // fails does not make the player walk on through the rest of the list
     // (asking a failing provider for every channel in turn).
     m_requestedIndex = index;
-    const QString why = m_trailer ? QString() : StreamAddresses::refusal(m_addresses.at(index));
+    const StreamAddresses::AddressWithHeaders entry = StreamAddresses::splitHeaders(m_addresses.at(index));
+    const QString why = m_trailer ? QString() : StreamAddresses::refusal(entry.url);
     if (!why.isEmpty()) {
         // Nothing reaches the player: a line break would add entries, another
         // protocol would read what it names.
@@ -380,7 +381,9 @@ void PlayerController::loadEntry(int index)
     m_httpStatus = 0;
     m_connectionFault = false;
     m_cutOff = false;
-    whenReady([this, index, url = m_addresses.at(index).toUtf8(), trailer = m_trailer] {
+    const QByteArray headers = m_trailer ? QByteArray() : StreamAddresses::headerOptions(entry);
+    whenReady([this, index, url = (m_trailer ? m_addresses.at(index) : entry.url).toUtf8(), headers,
+               trailer = m_trailer] {
         if (!m_mpv)
             return;
         // The time to the first frame runs from the moment the player is asked.
@@ -392,6 +395,10 @@ void PlayerController::loadEntry(int index)
             // Only this prefix wakes the youtube-dl hook.
             const QByteArray ytdl = QByteArray(MpvName::YtdlPrefix) + url;
             const char *argv[] = {MpvName::LoadFile, ytdl.constData(), MpvName::Replace, nullptr};
+            mpv_command_async(m_mpv.get(), reply, argv);
+        } else if (!headers.isEmpty()) {
+            // A playlist entry's own user agent and referrer, for this file only.
+            const char *argv[] = {MpvName::LoadFile, url.constData(), MpvName::Replace, headers.constData(), nullptr};
             mpv_command_async(m_mpv.get(), reply, argv);
         } else {
             const char *argv[] = {MpvName::LoadFile, url.constData(), MpvName::Replace, nullptr};
