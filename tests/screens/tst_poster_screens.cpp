@@ -47,6 +47,8 @@ struct PosterFixture {
 
     PosterFixture()
     {
+        // As in the program: the preferences tell the stores which accounts have a code (none here).
+        prefs.setParentalLock(&db.parentalLock());
         awaitFuture(db.insertMapData("users", {{"account_name", "alpha"}, {"active", 1}}));
         QList<ChannelMovie> list;
         for (int i = 1; i <= 40; ++i) {

@@ -349,6 +349,35 @@ private Q_SLOTS:
         QCOMPARE(sectionMessages.count() + categoryMessages.count(), 0);
     }
 
+    // Every flag reads "0" or "1" after a first download, a refresh and a clear: a query
+    // that asks for "0" finds every row the viewer has not marked.
+    void flagsAreStoredAsZeroOrOne()
+    {
+        const QList<std::pair<QString, QString>> flags{
+            {"lives", "is_favourite"},     {"lives", "recent_viewed"},         {"channels", "is_favourite"},
+            {"channels", "recent_viewed"}, {"categories", "parental_control"}, {"categories", "is_hide"}};
+        const auto check = [&](const char *when, int marked) {
+            for (const auto &[table, column] : flags) {
+                const int all = rows(table, "1 = 1", "alpha");
+                QVERIFY2(all > 0, when);
+                QCOMPARE(rows(table, column + " = '0'", "alpha") + rows(table, column + " = '1'", "alpha"), all);
+                QCOMPARE(rows(table, column + " = '1'", "alpha"), marked);
+            }
+        };
+        QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
+        check("first download", 0);
+        for (const auto &[table, column] : flags)
+            awaitFuture(m_db->updateData(
+                QString("UPDATE %1 SET %2 = '1' WHERE id = (SELECT MIN(id) FROM %1)").arg(table, column)));
+        QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
+        check("refresh", 1);
+        // Cleared: the catalogue deleted and downloaded again.
+        for (const QString table : {"lives", "channels", "categories"})
+            QVERIFY(awaitFuture(m_db->deleteRowData(table, "alpha")) > 0);
+        QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
+        check("clear", 0);
+    }
+
     void failureMessagePerReason_data()
     {
         QTest::addColumn<QString>("action");

@@ -93,6 +93,8 @@ FocusScope {
                 bar.search(field.text);
             }
         }
+        CardParentalPadlock {
+        }
         CardIconButton {
             id: searchButton
 

@@ -26,6 +26,16 @@ CatyBloc::CatyBloc(IpTvApi *api, ChannelsLocale *store, QObject *parent)
 {
 }
 
+QFuture<bool> CatyBloc::clearLocks()
+{
+    if (!m_store)
+        return QtFuture::makeReadyFuture(false);
+    return m_store->clearLocks().then(this, [this](bool ok) {
+        initial();
+        return ok;
+    });
+}
+
 void CatyBloc::replace(const QString &type, const QList<CategoryModel> &list)
 {
     if (type == kLives)

@@ -72,6 +72,8 @@ public:
     Q_INVOKABLE void downloadLives() { add(DownloadLiveEvent{}); }
     Q_INVOKABLE void downloadMovies() { add(DownloadMovieEvent{}); }
     Q_INVOKABLE void downloadSeries() { add(DownloadSerieEvent{}); }
+    /// Unlocks every category of the active account, then reads the lists again.
+    QFuture<bool> clearLocks();
 
 Q_SIGNALS:
     /// Every publication, equal to the previous state or not.

@@ -88,10 +88,19 @@ FocusScope {
         Text {
             objectName: "noData"
             anchors.centerIn: parent
-            visible: !seasonsVm.loading && !seasonsVm.hasDetails
+            visible: !seasonsVm.loading && !seasonsVm.hasDetails && !seasonsVm.failed
             text: "NO DATA"
             color: Theme.textColor
             font: Theme.displaySmall
+        }
+        CardLoadFailure {
+            objectName: "seasonsFailure"
+            anchors.centerIn: parent
+            width: Math.min(parent.width, 480)
+            visible: seasonsVm.failed
+            focus: visible
+            text: seasonsVm.failureText
+            onReload: seasonsVm.reload()
         }
         ListView {
             id: seasons

@@ -59,6 +59,13 @@ FocusScope {
         id: previewPlayer
 
         hardwareDecoding: screen.hardwareDecoding
+        mediaKind: PlayerController.ArchiveMedia
+    }
+    // The preview, as the desktop's media controls show it.
+    MediaSession {
+        sessions: App.mediaSessions
+        player: previewPlayer
+        title: vm.selectedName
     }
     CatchUpViewModel {
         id: vm
@@ -190,6 +197,11 @@ FocusScope {
                 aspectRatio: 16 / 9
                 preview: true
             }
+            CardPlaybackFailure {
+                anchors.fill: parent
+                player: previewPlayer
+                compact: true
+            }
             // The overlay comes in over a few frames once there is something to preview,
             // so making the screen never holds the UI thread for it.
             Loader {
@@ -274,10 +286,19 @@ FocusScope {
             Text {
                 objectName: "archiveEmpty"
                 anchors.centerIn: parent
-                visible: !vm.archive.loading && vm.archive.count === 0
+                visible: !vm.archive.loading && vm.archive.count === 0 && !vm.archive.failed
                 text: qsTrId("archive_empty")
                 color: Theme.textMuted
                 font: Theme.bodyMedium
+            }
+            CardLoadFailure {
+                objectName: "archiveFailure"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !vm.archive.loading && vm.archive.failed
+                text: vm.archive.failureText
+                onReload: vm.archive.reload()
             }
             ListView {
                 id: programmes
