@@ -61,7 +61,10 @@ Item {
             objectName: "notificationsButton"
             glyph: "qrc:/Tavolin/assets/images/ic_bell.svg"
             tip: "Notifications"
-            // Nothing to show yet: the bell is there, and choosing it does nothing.
+            // Nothing to show yet: the bell is drawn, but the remote never stops on a control
+            // that does nothing.
+            activeFocusOnTab: false
+            focusPolicy: Qt.NoFocus
         }
         BarButton {
             objectName: "favouritesButton"
