@@ -136,7 +136,7 @@ FocusScope {
                         CardInfoMovie {
                             objectName: "infoDuration"
                             visible: page.showDuration
-                            title: "Duration"
+                            title: qsTrId("detail_duration")
                             icon: "qrc:/Tavolin/assets/images/ic_timer.svg"
                             value: page.vm.duration
                         }
