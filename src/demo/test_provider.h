@@ -79,6 +79,9 @@ public:
     QList<ProviderRequest> requests() const;
     int requestCount(const QString &path = QString()) const;
     void clearRequests();
+    /// Off: requests are answered and not kept (a provider that serves for hours, as the
+    /// demo's does, would otherwise keep every request it ever got).
+    void setRecordingRequests(bool on);
 
 private:
     friend class ProviderServer;
@@ -89,6 +92,7 @@ private:
     QList<QPair<QString, ProviderHandler>> m_prefixRoutes;
     ProviderHandler m_override;
     QList<ProviderRequest> m_requests;
+    bool m_recording = true;
     QThread m_thread;
     ProviderServer *m_server = nullptr;
     quint16 m_port = 0;

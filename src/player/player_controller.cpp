@@ -993,9 +993,12 @@ void PlayerController::setLoading(bool loading)
 void PlayerController::setHasFile(bool hasFile)
 {
     const bool was = playing();
+    const bool had = m_hasFile;
     m_hasFile = hasFile;
     if (was != playing())
         Q_EMIT playingChanged(playing());
+    if (had != hasFile)
+        Q_EMIT hasMediaChanged(hasFile);
 }
 
 void PlayerController::setPaused(bool paused)

@@ -29,6 +29,8 @@ class PlayerController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged FINAL)
+    /// An item is open (playing, paused or still loading); false once it ended or was stopped.
+    Q_PROPERTY(bool hasMedia READ hasMedia NOTIFY hasMediaChanged FINAL)
     Q_PROPERTY(bool completed READ completed NOTIFY completedChanged FINAL)
     Q_PROPERTY(bool buffering READ buffering NOTIFY bufferingChanged FINAL)
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged FINAL)
@@ -93,6 +95,7 @@ public:
     ~PlayerController() override;
 
     bool playing() const { return m_hasFile && !m_paused; }
+    bool hasMedia() const { return m_hasFile; }
     bool completed() const { return m_completed; }
     bool buffering() const { return m_loading || m_pausedForCache; }
     qint64 position() const { return m_position; }
@@ -177,6 +180,7 @@ public:
 
 Q_SIGNALS:
     void playingChanged(bool playing);
+    void hasMediaChanged(bool hasMedia);
     void completedChanged(bool completed);
     void bufferingChanged(bool buffering);
     void positionChanged(qint64 position);

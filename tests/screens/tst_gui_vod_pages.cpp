@@ -1,4 +1,6 @@
 #include "app/my_app.h"
+#include "player/mpris/media_session.h"
+#include "player/mpris/media_sessions.h"
 #include "player/player_controller.h"
 #include "presentation/screens/player/vod_player_view_model.h"
 #include "demo/provider_streams.h"
@@ -10,6 +12,7 @@
 #include "short_player_limits.h"
 #include "test_helpers.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -251,6 +254,14 @@ private Q_SLOTS:
         QCOMPARE(s.item("title")->property("text").toString(), QStringLiteral("Pilot"));
         QVERIFY(s.item("nextButton")->isVisible());
         QVERIFY(!s.item("previousButton")->isVisible());
+        // The desktop's media controls see the same episode and the same choices.
+        QPointer<MediaSession> session = app.mediaSessions().current();
+        QVERIFY(session);
+        QCOMPARE(session->player(), s.player);
+        QCOMPARE(session->title(), QStringLiteral("Pilot"));
+        QVERIFY(session->onDemand());
+        QVERIFY(session->canGoNext());
+        QVERIFY(!session->canGoPrevious());
 
         s.item("nextButton")->forceActiveFocus();
         press(app, Qt::Key_Return);
@@ -260,6 +271,13 @@ private Q_SLOTS:
         QVERIFY(s.item("previousButton")->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(row("9001") && row("9001")->slideValue == 1.0, kWait);
         QTRY_COMPARE(focused(app), QStringLiteral("playButton"));
+        QCOMPARE(session->title(), QStringLiteral("Episode: 2"));
+        QVERIFY(session->canGoPrevious());
+        // Previous from the desktop goes back as the button does.
+        session->requestPrevious();
+        QTRY_VERIFY_WITH_TIMEOUT(s.vm->episodeIndex() == 0 && !s.vm->switching(), kWait);
+        QCOMPARE(session->title(), QStringLiteral("Pilot"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.player->playing(), kWait);
 
         s.item("fullScreenButton")->forceActiveFocus();
         press(app, Qt::Key_Return);
@@ -269,6 +287,8 @@ private Q_SLOTS:
         QCOMPARE(app.router().depth(), depth + 1);
         press(app, Qt::Key_Escape);
         QTRY_COMPARE(app.router().depth(), depth);
+        // Closed: nothing left for the desktop to control.
+        QTRY_VERIFY(!app.mediaSessions().current());
     }
 
     // A movie or an episode the provider fails: the reason in words over the picture;

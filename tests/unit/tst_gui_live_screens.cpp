@@ -187,6 +187,24 @@ private Q_SLOTS:
         QVERIFY(!screen->item("previewColumn")->isVisible());
     }
 
+    // No category with an archive yet: the catch-up screen's focus is on the visible refresh
+    // of its "nothing here yet" card; once the catalogue is there, OK on it fills the list
+    // and the focus moves onto the first category.
+    void emptyCatchUpFocusesItsRefresh()
+    {
+        saveCatalogue(false);
+        auto screen = show("CatchUpScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("nothingRefresh"));
+        QVERIFY(screen->item("nothingRefresh")->isVisible());
+        QCOMPARE(textOf(screen->item("nothingYetText")), qtTrId("nothing_here_yet"));
+        awaitFuture(m_categories->saveChannels({category("10", "Archived")}, "lives"));
+        screen->press(Qt::Key_Return);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_0"));
+        QVERIFY(!screen->item("nothingYet")->isVisible());
+        QCOMPARE(titleOf(screen->item("category_0")), QStringLiteral("Archived"));
+    }
+
     // By keys, in English and mirrored in Arabic: the start on "all" with its first
     // channel playing and marked; the numbering without the hidden category; a
     // locked category cancelled; a category opened; another channel previewed,

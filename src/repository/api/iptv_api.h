@@ -61,6 +61,8 @@ public:
     static constexpr const char *kLiveStreams = "get_live_streams";
     static constexpr const char *kVodStreams = "get_vod_streams";
     static constexpr const char *kSeries = "get_series";
+    /// The whole programme guide ("xmltv.php"), named like an action in messages and debug lines.
+    static constexpr const char *kGuide = "xmltv.php";
     /// The least time between two reports of the bytes received.
     static constexpr int kProgressIntervalMs = 100;
 
@@ -101,6 +103,11 @@ public:
     /// every kProgressIntervalMs while the answer arrives.
     QFuture<ListAnswer> fetchList(const QString &action, ReceiveProgress onReceived = {});
 
+    /// The account's whole programme guide (XMLTV, plain or gzip), written as it arrives
+    /// into the file at path, never held in memory. ok when the provider sent it whole
+    /// with status 200; the body stays empty. onReceived hears the bytes written so far.
+    QFuture<ListAnswer> fetchGuideFile(const QString &path, ReceiveProgress onReceived = {});
+
     /// The error line of a list operation ("Error ALlMovies: ..."), for readers of fetchList bodies.
     /// fetchList writes it itself for every request that fails.
     static void logListError(const QString &action, const QString &error);
@@ -110,6 +117,9 @@ public:
     /// a port is asked on its scheme's own port; invalid when the port is not a number.
     static QUrl requestUrl(const CatalogueAccount &account, const QString &action, const QString &extraKey = QString(),
                            const QString &extraValue = QString());
+    /// The guide's address for an account ("xmltv.php?username=…&password=…"); invalid like requestUrl.
+    static QUrl guideUrl(const CatalogueAccount &account);
+    static QString maskedGuideUrl(const CatalogueAccount &account);
     /// The same address with the password replaced by one "•" per character.
     static QString maskedUrl(const CatalogueAccount &account, const QString &action,
                              const QString &extraKey = QString(), const QString &extraValue = QString());
@@ -119,7 +129,7 @@ public:
 private:
     QFuture<ListAnswer> request(const QString &action, const QString &extraKey, const QString &extraValue,
                                 const std::function<void(const ListAnswer &)> &onAnswer,
-                                ReceiveProgress onReceived = {});
+                                ReceiveProgress onReceived = {}, const QString &spoolPath = QString());
     template <class R> QFuture<std::optional<QList<R>>> list(const QString &action);
     /// The `epg_listings` of a guide answer ("What" names it in the debug lines).
     QFuture<Fetched<QList<EpgModel>>> guide(const QString &action, const QString &streamId, const char *what);

@@ -52,6 +52,8 @@ QString message(const QString &action, Reason reason, int status)
         list = text("fail_movies", "Movies");
     else if (action == QLatin1String(IpTvApi::kSeries))
         list = text("fail_series", "Series");
+    else if (action == QLatin1String(IpTvApi::kGuide))
+        list = text("fail_guide", "Programme guide");
     else if (action == QLatin1String(IpTvApi::kLiveCategories))
         list = text("fail_live_caty", "Live TV categories");
     else if (action == QLatin1String(IpTvApi::kVodCategories))

@@ -152,6 +152,8 @@ FocusScope {
             id: episodes
 
             objectName: "episodeList"
+            // From the seasons the focus comes in at the first episode in view.
+            Nav.entersAtStart: true
             anchors.left: seasons.right
             anchors.leftMargin: 10
             anchors.right: parent.right

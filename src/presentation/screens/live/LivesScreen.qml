@@ -60,6 +60,12 @@ FocusScope {
         hardwareDecoding: screen.hardwareDecoding
         mediaKind: PlayerController.LiveMedia
     }
+    // The preview, as the desktop's media controls show it.
+    MediaSession {
+        sessions: App.mediaSessions
+        player: previewPlayer
+        title: vm.selectedName
+    }
     LivesViewModel {
         id: vm
 

@@ -45,6 +45,17 @@ FocusScope {
         hardwareDecoding: page.hardwareDecoding
         mediaKind: vm.isCatchUp ? PlayerController.ArchiveMedia : PlayerController.LiveMedia
     }
+    // What the desktop's media controls show; their next and previous zap through the list.
+    MediaSession {
+        sessions: App.mediaSessions
+        player: livePlayer
+        title: vm.channelName
+        artUrl: vm.channelLogo
+        canGoNext: vm.indexVideo + 1 < vm.count
+        canGoPrevious: vm.indexVideo > 0
+        onNextRequested: vm.choose(vm.indexVideo + 1)
+        onPreviousRequested: vm.choose(vm.indexVideo - 1)
+    }
     FullVideoLiveViewModel {
         id: vm
 

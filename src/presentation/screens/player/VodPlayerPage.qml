@@ -75,6 +75,19 @@ FocusScope {
         mediaKind: page.serie ? PlayerController.EpisodeMedia : PlayerController.MovieMedia
     }
 
+    // What the desktop's media controls show; their next and previous move between episodes.
+    MediaSession {
+        sessions: App.mediaSessions
+        player: page.player
+        title: vm.title
+        subtitle: vm.seriesName
+        artUrl: vm.artwork
+        onDemand: true
+        canGoNext: vm.hasNext && !page.closing
+        canGoPrevious: vm.hasPrevious && !page.closing
+        onNextRequested: vm.next()
+        onPreviousRequested: vm.previous()
+    }
     VodPlayerViewModel {
         id: vm
 

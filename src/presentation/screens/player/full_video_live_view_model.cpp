@@ -78,6 +78,13 @@ QVariant FullVideoLiveViewModel::channel() const
     return QVariant::fromValue(m_argument.channels.at(m_indexVideo));
 }
 
+QString FullVideoLiveViewModel::channelLogo() const
+{
+    if (m_indexVideo < 0 || m_indexVideo >= count())
+        return QString();
+    return m_argument.channels.at(m_indexVideo).streamIcon.value_or(QString());
+}
+
 QString FullVideoLiveViewModel::channelName() const
 {
     if (m_indexVideo < 0 || m_indexVideo >= count())

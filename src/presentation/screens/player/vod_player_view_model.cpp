@@ -100,6 +100,9 @@ void VodPlayerViewModel::setArgument(const QVariant &argument)
     m_argument = argument;
     if (argument.metaType() == QMetaType::fromType<VideoSerieModel>()) {
         const auto model = routeArgument<VideoSerieModel>(argument);
+        const InfoSerie info = model.serieDetails.info.value_or(InfoSerie());
+        m_seriesName = info.name;
+        m_seriesCover = info.cover;
         setSeason(model.serieDetails.episodesOf(model.season), model.episodeIndex);
     } else {
         setMovie(routeArgument<ChannelMovie>(argument));
@@ -135,6 +138,18 @@ QString VodPlayerViewModel::title() const
     if (episode.title && !episode.title->isEmpty())
         return *episode.title;
     return QStringLiteral("Episode: ") + QString::number(m_index + 1);
+}
+
+QString VodPlayerViewModel::artwork() const
+{
+    if (!m_serie)
+        return m_movie.streamIcon.value_or(QString());
+    if (m_index >= 0 && m_index < m_episodes.size()) {
+        const QString image = m_episodes.at(m_index).info.value_or(InfoEpisode()).movieImage;
+        if (!image.isEmpty())
+            return image;
+    }
+    return m_seriesCover;
 }
 
 QString VodPlayerViewModel::itemKey() const
