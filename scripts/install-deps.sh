@@ -11,7 +11,7 @@ PACKAGES=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes
   libqt6svg6 qt6-image-formats-plugins
-  libsqlite3-dev sqlite3 qtkeychain-qt6-dev libmpv-dev libsodium-dev libsimdjson-dev
+  libsqlite3-dev sqlite3 zlib1g-dev qtkeychain-qt6-dev libmpv-dev libsodium-dev libsimdjson-dev
   libgl-dev libegl-dev
   xvfb xauth xdotool x11-utils imagemagick ffmpeg yt-dlp mpv
   dbus gnome-keyring

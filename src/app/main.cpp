@@ -3,6 +3,7 @@
 #include "app/my_app.h"
 #include "app/shutdown_signals.h"
 #include "app/single_instance.h"
+#include "app/playlist_start.h"
 #include "demo/demo_mode.h"
 #include "helpers/toasts.h"
 #include "repository/db/sql_db.h"
@@ -114,6 +115,15 @@ int main(int argc, char *argv[])
                                                DemoMode::kNoMediaMessageMs);
             });
         }
+    }
+
+    if (!options.playlist.isEmpty()) {
+        // The splash screen must find the playlist's account active, as with the demo.
+        const bool activated = waitInEventLoop(PlaylistStart::activate(&root.authLocale(), options.playlist));
+        if (shutdown.received())
+            return ShutdownSignals::exitCodeFor(shutdown.received());
+        if (!activated)
+            std::fprintf(stderr, "The playlist could not be opened as an account\n");
     }
 
     QObject::connect(&instance, &SingleInstance::raiseRequested, &root,

@@ -35,6 +35,9 @@ class SerieLocale;
 class ChannelsLocale;
 class MediaSessions;
 class MprisService;
+class GuideLocale;
+class PlaylistApi;
+class PlaylistDownload;
 
 /// @brief Root of the program: shared instances, lazy state holders, QML engine and window.
 class MyApp : public QObject {
@@ -101,6 +104,9 @@ private:
         std::unique_ptr<MoviesLocale> movies;
         std::unique_ptr<SerieLocale> series;
         std::unique_ptr<ChannelsLocale> channels;
+        std::unique_ptr<GuideLocale> guide;
+        std::unique_ptr<PlaylistApi> playlistApi;
+        std::unique_ptr<PlaylistDownload> playlists;
         ~SharedInstances();
     };
     void makeSharedInstances();
@@ -112,6 +118,7 @@ private:
     std::unique_ptr<FavoritesCubit> make(std::type_identity<FavoritesCubit>);
     std::unique_ptr<CatyBloc> make(std::type_identity<CatyBloc>);
     std::unique_ptr<CatchupCubit> make(std::type_identity<CatchupCubit>);
+    std::unique_ptr<ParentalSession> make(std::type_identity<ParentalSession>);
     AuthLocale *store(std::type_identity<AuthLocale>) { return m_shared.authLocale.get(); }
     SharedPreferService *store(std::type_identity<SharedPreferService>) { return m_shared.prefs.get(); }
     LiveLocale *store(std::type_identity<LiveLocale>) { return m_shared.lives.get(); }
@@ -121,6 +128,7 @@ private:
     RecentLocale *store(std::type_identity<RecentLocale>) { return m_shared.recent.get(); }
     IpTvApi *store(std::type_identity<IpTvApi>) { return m_shared.iptvApi.get(); }
     WatchingLocale *store(std::type_identity<WatchingLocale>) { return m_shared.watching.get(); }
+    GuideLocale *store(std::type_identity<GuideLocale>) { return m_shared.guide.get(); }
     void loadFonts();
     void setUpWindow();
     void applyLanguage();

@@ -161,6 +161,11 @@ private:
         const qsizetype headSize = out.size();
         if (request.method != "HEAD")
             out += body;
+        if (response.stallAfterBodyBytes >= 0) {
+            // The rest never comes; the connection stays open until the client leaves.
+            socket->write(out.left(headSize + response.stallAfterBodyBytes));
+            return;
+        }
         if (response.dropAfterBodyBytes >= 0) {
             socket->write(out.left(headSize + response.dropAfterBodyBytes));
             socket->flush();

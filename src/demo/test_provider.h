@@ -35,6 +35,7 @@ struct ProviderResponse {
     bool drop = false; // close the connection without any answer
     int dropAfterBytes = -1; // send this many bytes of the answer, then close
     int dropAfterBodyBytes = -1; // send the head and this many bytes of the body, then close
+    int stallAfterBodyBytes = -1; // send the head and this many bytes of the body, then nothing more
     qint64 declaredLength = -1; // the Content-Length to announce instead of the body's real size
     bool hang = false; // never answer (the connection stays open)
     int chunkBytes = 0; // with chunkDelayMs: send the body in pieces of this size...

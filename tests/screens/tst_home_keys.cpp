@@ -360,12 +360,12 @@ private Q_SLOTS:
         screen.press(Qt::Key_Left);
         QCOMPARE(screen.focused(), QStringLiteral("favouritesButton"));
         QVERIFY(okOpens("/favourite"));
+        // The bell does nothing yet: the remote passes it by.
         screen.press(Qt::Key_Left);
-        QCOMPARE(screen.focused(), QStringLiteral("notificationsButton"));
-        const int before = pushed.count();
-        screen.press(Qt::Key_Return); // the bell does nothing
-        QCOMPARE(pushed.count(), before);
+        QVERIFY2(screen.focused() != QStringLiteral("notificationsButton"), qPrintable(where(screen)));
+        QVERIFY(!screen.controls().contains(screen.item("notificationsButton")));
         QCOMPARE(f.download.stateName(), QStringLiteral("DownloadAllDone"));
+        QVERIFY(screen.walkTo(screen.item("favouritesButton")));
         // And back down into the sections.
         screen.press(Qt::Key_Down);
         QVERIFY2(!focusedSection(screen).isEmpty(), qPrintable(where(screen)));
@@ -467,8 +467,9 @@ private Q_SLOTS:
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
         QTRY_COMPARE(label(screen, "liveSection"), "0 " + qtTrId("Channels") + " ");
-        // Three tiles, their three refresh buttons, the catch-up entry and the three bar buttons.
-        QCOMPARE(screen.controls().size(), 10);
+        // Three tiles, their three refresh buttons, the catch-up entry and the two bar buttons
+        // that do something (the bell is passed by).
+        QCOMPARE(screen.controls().size(), 9);
         const QStringList unmarked = screen.controlsWithoutFocusMark();
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
         m_app->localisation().setLanguage("en");

@@ -564,6 +564,44 @@ private Q_SLOTS:
         QCOMPARE(ids, QStringList({"7", "3"})); // 404 has no category record
     }
 
+    // Loaded before there is any catalogue (the home screen right after a sign-in), the
+    // catch-up list fills in once the catalogue has been saved, in the same session, and
+    // follows each later save of the live channels or their categories.
+    void catchupFollowsCatalogueSaves()
+    {
+        CatchupCubit catchup(m_lives.get(), m_categories.get());
+        catchup.followSaves(m_download.get(), m_caty.get());
+        awaitFuture(catchup.initialCatchUp());
+        QCOMPARE(catchup.count(), 0);
+        QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
+        QVERIFY(spinUntil([&] { return catchup.count() > 0; }));
+        // Every category that holds an archived channel, as the stores read them.
+        const QList<ChannelLive> archived = awaitFuture(m_lives->getCatchAll());
+        QVERIFY(!archived.isEmpty());
+        QSet<QString> expected;
+        for (const ChannelLive &c : archived)
+            expected.insert(*c.categoryId);
+        QVERIFY(spinUntil([&] { return catchup.count() == expected.size(); }));
+
+        // The provider's live categories are renamed: the next save shows the new names.
+        QString answer = "[";
+        for (const QString &id : expected)
+            answer += QStringLiteral(R"({"category_id":"%1","category_name":"Renamed %1","parent_id":0},)").arg(id);
+        answer.chop(1);
+        m_catalogue.setActionResponse("get_live_categories", ProviderResponse::json(answer.toUtf8() + "]"));
+        QVERIFY(awaitFuture(m_caty->add(DownloadLiveEvent{})));
+        QVERIFY(spinUntil([&] {
+            return !catchup.state().categories.isEmpty()
+                   && catchup.state().categories.first().categoryName.startsWith(QLatin1String("Renamed"));
+        }));
+        // The channels now have no archive left: saved again, the list empties.
+        m_catalogue.setActionResponse("get_live_streams",
+                                      ProviderResponse::json(R"([{"name":"One","stream_id":1,"category_id":")"
+                                                             + expected.begin()->toUtf8() + R"(","tv_archive":0}])"));
+        QVERIFY(awaitFuture(m_download->downloadLives()));
+        QVERIFY(spinUntil([&] { return catchup.count() == 0; }));
+    }
+
     void favouritesAddAndRemove()
     {
         QVERIFY(awaitFuture(m_download->downloadLives()));

@@ -69,6 +69,7 @@ FocusScope {
             active: page.vm.failed
             sourceComponent: CardNoData {
                 objectName: "noData"
+                reason: page.vm.failureText
                 onReload: page.vm.load()
                 Component.onCompleted: forceActiveFocus()
             }

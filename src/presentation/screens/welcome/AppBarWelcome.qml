@@ -54,11 +54,17 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
 
+        CardParentalPadlock {
+            anchors.verticalCenter: parent.verticalCenter
+        }
         BarButton {
             objectName: "notificationsButton"
             glyph: "qrc:/Tavolin/assets/images/ic_bell.svg"
             tip: qsTrId("tip_notifications")
-            // Nothing to show yet: the bell is there, and choosing it does nothing.
+            // Nothing to show yet: the bell is drawn, but the remote never stops on a control
+            // that does nothing.
+            activeFocusOnTab: false
+            focusPolicy: Qt.NoFocus
         }
         BarButton {
             objectName: "favouritesButton"
