@@ -386,7 +386,7 @@ private:
     }
 
     // The parental code by the code dialog's own keyboard (its numeric keys: 1-9 in rows
-    // of three, then ". 0 ⌫"), Back to close the keyboard, then OK on submit.
+    // of three, then "0 ⌫"), Back to close the keyboard, then OK on submit.
     bool typeCode()
     {
         if (!st().focusId().endsWith(QLatin1String("codeField")) || !press(kOk, true) || st().popups < 2)
@@ -395,7 +395,7 @@ private:
         for (const char digit : QByteArray(kParentalCode)) {
             const int d = digit - '0';
             const int row = d == 0 ? 3 : (d - 1) / 3;
-            const int column = d == 0 ? 1 : (d - 1) % 3;
+            const int column = d == 0 ? 0 : (d - 1) % 3;
             for (int step = 0; step < 12; ++step) {
                 const auto at = keyId.match(st().focusId());
                 if (!at.hasMatch())
