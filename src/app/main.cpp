@@ -1,7 +1,9 @@
 #include "app/command_line.h"
 #include "app/event_loop_wait.h"
 #include "app/my_app.h"
+#include "app/shutdown_signals.h"
 #include "app/single_instance.h"
+#include "app/playlist_start.h"
 #include "demo/demo_mode.h"
 #include "helpers/toasts.h"
 #include "repository/db/sql_db.h"
@@ -57,6 +59,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("tavolin"));
     // libmpv refuses to start with a numeric locale other than "C".
     std::setlocale(LC_NUMERIC, "C");
+    // From here a log-out, a shutdown, Ctrl+C or a closed terminal ends the program as
+    // closing its window does: everything below is taken down in order on the way out.
+    ShutdownSignals shutdown;
+    QObject::connect(&shutdown, &ShutdownSignals::shutdownRequested, &app, [] { QCoreApplication::quit(); });
 
     // Before anything touches the database: a second start on the same data
     // shows the running window and leaves.
@@ -95,6 +101,8 @@ int main(int argc, char *argv[])
         // run's port: sign in before it opens.
         const bool ready = waitInEventLoop(options.demo ? demo->signIn(&root.authLocale(), &root.authApi())
                                                         : demo->follow(&root.authLocale()));
+        if (shutdown.received())
+            return ShutdownSignals::exitCodeFor(shutdown.received());
         if (!ready) {
             std::fprintf(stderr, "The demo account could not be signed in\n");
             if (options.demo)
@@ -109,6 +117,15 @@ int main(int argc, char *argv[])
         }
     }
 
+    if (!options.playlist.isEmpty()) {
+        // The splash screen must find the playlist's account active, as with the demo.
+        const bool activated = waitInEventLoop(PlaylistStart::activate(&root.authLocale(), options.playlist));
+        if (shutdown.received())
+            return ShutdownSignals::exitCodeFor(shutdown.received());
+        if (!activated)
+            std::fprintf(stderr, "The playlist could not be opened as an account\n");
+    }
+
     QObject::connect(&instance, &SingleInstance::raiseRequested, &root,
                      [&root] { SingleInstance::raise(root.window()); });
     if (!root.start())
@@ -117,5 +134,9 @@ int main(int argc, char *argv[])
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         demo->prepareMedia(cache + QStringLiteral("/demo-media-1"));
     }
-    return app.exec();
+    // A signal that came during start-up found no event loop to end yet.
+    if (shutdown.received())
+        return ShutdownSignals::exitCodeFor(shutdown.received());
+    const int code = app.exec();
+    return shutdown.received() ? ShutdownSignals::exitCodeFor(shutdown.received()) : code;
 }

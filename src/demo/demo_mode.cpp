@@ -43,6 +43,8 @@ DemoMode::DemoMode(QObject *parent)
     : QObject(parent)
     , m_provider(std::make_unique<TestProvider>())
 {
+    // Nothing reads the demo's requests back, and it serves for as long as the program runs.
+    m_provider->setRecordingRequests(false);
 }
 
 DemoMode::~DemoMode() = default;
@@ -53,6 +55,7 @@ bool DemoMode::start(quint16 preferredPort)
     if (!m_provider->start(preferredPort)) {
         // Taken by something else (another demo running on other data, most likely).
         m_provider = std::make_unique<TestProvider>();
+        m_provider->setRecordingRequests(false);
         m_demo = setupDemoProvider(*m_provider, catalogueSize(), false);
         if (!m_provider->start(0))
             return false;

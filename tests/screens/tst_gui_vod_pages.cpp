@@ -9,6 +9,7 @@
 #include "repository/locale/watching_locale.h"
 #include "repository/models/user_model.h"
 #include "repository/models/video_serie_model.h"
+#include "short_player_limits.h"
 #include "test_helpers.h"
 
 #include <QPointer>
@@ -62,6 +63,8 @@ VideoSerieModel season()
     return model;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(ProviderStreams::Fault)
 
 class TstGuiVodPages : public QObject {
     Q_OBJECT
@@ -286,6 +289,67 @@ private Q_SLOTS:
         QTRY_COMPARE(app.router().depth(), depth);
         // Closed: nothing left for the desktop to control.
         QTRY_VERIFY(!app.mediaSessions().current());
+    }
+
+    // A movie or an episode the provider fails: the reason in words over the picture;
+    // Back keeps the place it stopped at, OK tries again from there once the fault is lifted.
+    void failureShownAndRetriedByOk_data()
+    {
+        using Fault = ProviderStreams::Fault;
+        QTest::addColumn<bool>("serie");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message"); // in English, as the program shows it
+        QTest::newRow("movie refused") << false << "71" << Fault::withStatus(403)
+                                       << "The provider refused this movie (403)";
+        QTest::newRow("movie breaks off") << false << "72" << Fault::stall(300000) << "The stream broke off";
+        QTest::newRow("movie server error")
+            << false << "73" << Fault::withStatus(500) << "The provider's server failed (500)";
+        QTest::newRow("episode refused") << true << "9001" << Fault::withStatus(404)
+                                         << "The provider refused this episode (404)";
+        QTest::newRow("episode not answering")
+            << true << "9001" << Fault::delay(30000) << "The provider is not answering";
+    }
+    void failureShownAndRetriedByOk()
+    {
+        QFETCH(bool, serie);
+        QFETCH(QString, id);
+        QFETCH(ProviderStreams::Fault, fault);
+        QFETCH(QString, message);
+        const ShortPlayerLimits limits;
+        MyApp app;
+        QVERIFY(startApp(app));
+        const int depth = app.router().depth();
+        m_streams->setFault(ProviderStreams::FaultTarget::Media, fault);
+        ChannelMovie film = movie();
+        film.streamId = id;
+        if (serie)
+            app.router().push(QStringLiteral("full-serie"), QVariant::fromValue(season()));
+        else
+            app.router().push(QStringLiteral("full-movie"), QVariant::fromValue(film));
+        Shown s = shown(app, serie ? QStringLiteral("fullVideoSeriePage") : QStringLiteral("fullVideoMoviePage"));
+        QVERIFY(s.page && s.player);
+        QQuickItem *card = s.item("playbackFailure");
+        QVERIFY(card);
+        QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kWait);
+        QTRY_COMPARE(s.item("failureText")->property("text").toString(), message);
+        QTRY_COMPARE(focused(app), QStringLiteral("playButton"));
+        const qint64 stoppedAt = s.player->position();
+
+        // The fault lifted: OK plays again, from where it stopped, and the message goes.
+        m_streams->clearFaults();
+        press(app, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(s.player->playing() && !s.player->failed(), kWait);
+        QVERIFY(!card->isVisible());
+        QVERIFY2(s.player->position() >= stoppedAt - kSecond,
+                 qPrintable(QStringLiteral("%1 < %2").arg(s.player->position()).arg(stoppedAt)));
+        if (stoppedAt >= 2 * kSecond) {
+            // Back keeps the place to resume from.
+            s.player->pause();
+            press(app, Qt::Key_Escape);
+            QTRY_COMPARE(app.router().depth(), depth);
+            QTRY_VERIFY_WITH_TIMEOUT(row(id) && row(id)->slideValue >= double(stoppedAt / kSecond) - 1, kWait);
+        }
     }
 
     // Closing the window while a movie plays still keeps the position.

@@ -10,8 +10,7 @@ namespace {
 
 QString decoded(const QString &base64)
 {
-    const auto result
-        = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto result = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     // A text that is not Base64 after all is shown as it came rather than as nothing.
     if (result.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
         return base64;
@@ -59,7 +58,10 @@ EpgLine EpgLine::from(const EpgModel &entry, bool is12H)
 
 bool EpgLine::isNow(const QDateTime &now) const { return start && end && now > *start && now < *end; }
 
-QString EpgLine::headline() const { return startText + QStringLiteral(" - ") + endText + QStringLiteral(" - ") + title; }
+QString EpgLine::headline() const
+{
+    return startText + QStringLiteral(" - ") + endText + QStringLiteral(" - ") + title;
+}
 
 EpgGuide::EpgGuide(QObject *parent)
     : ChannelGuideModel(parent)
@@ -101,7 +103,10 @@ void EpgGuide::setClock(Clock clock)
     markNow();
 }
 
-QFuture<QList<EpgModel>> EpgGuide::fetch(IpTvApi &api, const QString &streamId) { return api.getEPGbyStreamId(streamId); }
+QFuture<Fetched<QList<EpgModel>>> EpgGuide::fetch(IpTvApi &api, const QString &streamId)
+{
+    return api.fetchGuide(streamId);
+}
 
 void EpgGuide::show(const QList<EpgModel> &entries)
 {
@@ -179,5 +184,6 @@ void EpgGuide::scheduleRefetch()
         return;
     }
     const qint64 wait = now().msecsTo(*lastEnd);
-    m_refetchTimer.start(int(std::clamp<qint64>(wait > 0 ? wait + 1 : kEndedRetryMs, 1, std::numeric_limits<int>::max())));
+    m_refetchTimer.start(
+        int(std::clamp<qint64>(wait > 0 ? wait + 1 : kEndedRetryMs, 1, std::numeric_limits<int>::max())));
 }

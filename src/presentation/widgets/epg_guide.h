@@ -50,7 +50,7 @@ public:
     void setClock(Clock clock);
 
 protected:
-    QFuture<QList<EpgModel>> fetch(IpTvApi &api, const QString &streamId) override;
+    QFuture<Fetched<QList<EpgModel>>> fetch(IpTvApi &api, const QString &streamId) override;
     void received(const QList<EpgModel> &entries) override { show(entries); }
     void clear() override;
     void redrawTimes() override;

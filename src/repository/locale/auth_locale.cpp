@@ -249,6 +249,8 @@ QFuture<bool> AuthLocale::deleteChannels(const UserModel &user)
             const int lives = c.execute("DELETE FROM lives WHERE account_name = ?", {name});
             const int channels = c.execute("DELETE FROM channels WHERE account_name = ?", {name});
             const int categories = c.execute("DELETE FROM categories WHERE account_name = ?", {name});
+            c.execute("DELETE FROM epg_programmes WHERE account_name = ?", {name});
+            c.execute("DELETE FROM epg_updates WHERE account_name = ?", {name});
             return std::array<int, 3>{lives, channels, categories};
         });
         line(QStringLiteral("DEL: Lives - RES: %1").arg(counts[0]));

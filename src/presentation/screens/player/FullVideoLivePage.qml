@@ -43,6 +43,7 @@ FocusScope {
         id: livePlayer
 
         hardwareDecoding: page.hardwareDecoding
+        mediaKind: vm.isCatchUp ? PlayerController.ArchiveMedia : PlayerController.LiveMedia
     }
     // What the desktop's media controls show; their next and previous zap through the list.
     MediaSession {
@@ -86,6 +87,10 @@ FocusScope {
         aspectRatio: vm.aspectRatio
         subtitleColor: page.settings ? page.settings.subtitleColor : "white"
         subtitleSize: page.settings ? page.settings.subtitleSize : 35
+    }
+    CardPlaybackFailure {
+        anchors.fill: parent
+        player: livePlayer
     }
     VlcPlayerLiveControls {
         id: overlay

@@ -72,6 +72,7 @@ FocusScope {
         id: player
 
         hardwareDecoding: true
+        mediaKind: page.serie ? PlayerController.EpisodeMedia : PlayerController.MovieMedia
     }
 
     // What the desktop's media controls show; their next and previous move between episodes.
@@ -108,6 +109,10 @@ FocusScope {
         subtitleColor: page.settings ? page.settings.subtitleColor : "white"
         subtitleSize: page.settings ? page.settings.subtitleSize : 35
         activeFocusOnTab: false
+    }
+    CardPlaybackFailure {
+        anchors.fill: parent
+        player: page.player
     }
 
     // The player opens once the page has drawn its first frame.

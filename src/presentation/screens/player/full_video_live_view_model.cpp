@@ -130,6 +130,15 @@ void FullVideoLiveViewModel::toggleAspectRatio()
 QStringList FullVideoLiveViewModel::playlist(const VideoLiveModel &argument, const StreamAccount &account,
                                              const QString &streamFormat, const QDateTime &now)
 {
+    if (account.directAddresses) {
+        // A playlist's entries carry their own addresses; the player refuses, when it
+        // comes to it, one that it may not open (another protocol, a file).
+        QStringList addresses;
+        addresses.reserve(argument.channels.size());
+        for (const ChannelLive &channel : argument.channels)
+            addresses.append(channel.directSource.value_or(QString()));
+        return addresses;
+    }
     QStringList ids;
     ids.reserve(argument.channels.size());
     for (const ChannelLive &channel : argument.channels)

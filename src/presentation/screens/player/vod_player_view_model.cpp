@@ -214,9 +214,16 @@ void VodPlayerViewModel::startWith(const StreamAccount &account)
         setSwitching(true);
         m_player->open(addresses, m_index);
     } else {
-        m_player->openAddress(StreamAddresses::movie(account, m_movie.streamId.value_or(QString()),
-                                                     m_movie.containerExtension.value_or(QString())));
+        m_player->openAddress(movieAddress(account, m_movie));
     }
+}
+
+QString VodPlayerViewModel::movieAddress(const StreamAccount &account, const ChannelMovie &movie)
+{
+    if (account.directAddresses)
+        return movie.directSource.value_or(QString());
+    return StreamAddresses::movie(account, movie.streamId.value_or(QString()),
+                                  movie.containerExtension.value_or(QString()));
 }
 
 qint64 VodPlayerViewModel::stepTarget(qint64 positionSeconds, qint64 durationSeconds, qint64 seconds)
@@ -339,9 +346,7 @@ WatchingModel VodPlayerViewModel::record(int index, qint64 positionSeconds, qint
     } else {
         m.id = m_movie.streamId.value_or(QString());
         m.title = m_movie.name.value_or(kNull);
-        m.url = StreamAddresses::masked(StreamAddresses::movie(account, m_movie.streamId.value_or(QString()),
-                                                               m_movie.containerExtension.value_or(QString())),
-                                        account.password);
+        m.url = StreamAddresses::masked(movieAddress(account, m_movie), account.password);
         m.image = m_movie.streamIcon.value_or(kNull);
         m.typeVod = TypeVOD::movie;
     }

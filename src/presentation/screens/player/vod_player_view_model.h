@@ -106,6 +106,8 @@ public:
     /// The account's pieces, as start() reads them (tests hand them over directly).
     void startWith(const StreamAccount &account);
 
+    /// The address a movie plays from: its own for a playlist account, else the provider's movie form.
+    static QString movieAddress(const StreamAccount &account, const ChannelMovie &movie);
     /// Target of a step of `seconds` from `positionSeconds`: never below 0, and not past
     /// the duration when one is known.
     static qint64 stepTarget(qint64 positionSeconds, qint64 durationSeconds, qint64 seconds);
