@@ -11,6 +11,7 @@
 #include "logic/blocs/categories/caty_bloc.h"
 #include "logic/cubits/catchup/catchup_cubit.h"
 #include "logic/cubits/download/download_cubit.h"
+#include "logic/cubits/parental/parental_session.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "presentation/screens/settings/settings_view_model.h"
 #include "qml_screen.h"
@@ -381,6 +382,35 @@ private Q_SLOTS:
         screen().press(Qt::Key_Escape);
         QTRY_COMPARE(router().currentPath(), QStringLiteral("/settings"));
         QTRY_COMPARE(screen().focused(), QStringLiteral("entry_") + key);
+    }
+
+    // The right code opens the locked categories for the session: an open padlock shows in
+    // the home screen's bar, and OK on it locks them again (the padlock goes, the focus
+    // stays in the bar).
+    void padlockLocksAgain()
+    {
+        ParentalSession *session = m_app->holder<ParentalSession>();
+        session->lock();
+        QVERIFY(awaitFuture(m_app->prefs().removeParentalControl()));
+        QVERIFY(awaitFuture(m_app->prefs().saveParentalControl(QStringLiteral("1234"))));
+        QVERIFY(screen().choose(entry("parental")));
+        submitCode(QStringLiteral("1234"));
+        QTRY_COMPARE(router().currentPath(), QStringLiteral("/parental"));
+        QVERIFY(session->unlocked());
+        QVERIFY(!m_app->sqlDb().parentalLock().hidesLocked(QString::fromLatin1(kActive)));
+        screen().press(Qt::Key_Escape);
+        QTRY_COMPARE(router().currentPath(), QStringLiteral("/settings"));
+        screen().press(Qt::Key_Escape);
+        QTRY_COMPARE(router().currentPath(), QStringLiteral("/welcome"));
+        QQuickItem *padlock = screen().item("parentalPadlock");
+        QTRY_VERIFY(padlock && padlock->isVisible());
+        shoot(screen(), QStringLiteral("home-padlock"));
+        QVERIFY(screen().choose(padlock));
+        QTRY_VERIFY(!session->unlocked());
+        QVERIFY(m_app->sqlDb().parentalLock().hidesLocked(QString::fromLatin1(kActive)));
+        QTRY_VERIFY(!padlock->isVisible());
+        QVERIFY(screen().focusedItem() && screen().focusedItem()->isVisible());
+        QVERIFY(awaitFuture(m_app->prefs().removeParentalControl()));
     }
 
     // The code's own settings, by keys: changing it asks for the current one first (a
