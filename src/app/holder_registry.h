@@ -17,6 +17,7 @@
 #include "repository/db/shared_prefer_service.h"
 #include "repository/locale/auth_locale.h"
 #include "repository/locale/favorite_locale.h"
+#include "repository/locale/guide_locale.h"
 #include "repository/locale/live_locale.h"
 #include "repository/locale/movies_locale.h"
 #include "repository/locale/recent_locale.h"
@@ -51,7 +52,8 @@
     X(FavoriteLocale, favoriteLocale)                                                                                  \
     X(RecentLocale, recentLocale)                                                                                      \
     X(IpTvApi, iptv)                                                                                                   \
-    X(WatchingLocale, watchingStore)
+    X(WatchingLocale, watchingStore)                                                                                   \
+    X(GuideLocale, guideLocale)
 
 /// @brief One object made on first use and kept until the slot goes away.
 template <class T> class LazySlot {

@@ -30,7 +30,9 @@ Dialog {
     }
 
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    // Centred; up in the top half while the digits keyboard takes the bottom half.
+    x: parent ? (parent.width - dialog.width) / 2 : 0
+    y: parent ? (sheet.visible ? parent.height / 4 : parent.height / 2) - dialog.height / 2 : 0
     // Popups are drawn above the scaled screens: scaled the same way, about their centre.
     scale: QueryApp.scale
     width: 360

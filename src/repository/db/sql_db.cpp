@@ -76,7 +76,32 @@ constexpr const char *kBrowseIndexes[] = {
     "CREATE INDEX IF NOT EXISTS lives_recent ON lives (account_name) WHERE recent_viewed = '1'",
 };
 
+// The stored programme guide. A file of an earlier version simply has no guide
+// yet, so the tables are made at every open rather than by a version step.
+// Programmes are clustered by (account, channel, start): now and next of a
+// channel is one seek; the second index serves reads by time.
+constexpr const char *kGuideTables[] = {
+    R"(CREATE TABLE IF NOT EXISTS epg_programmes (
+        account_name TEXT NOT NULL,
+        channel_key TEXT NOT NULL,
+        start INTEGER NOT NULL,
+        stop INTEGER,
+        title TEXT, sub_title TEXT, description TEXT, category TEXT, episode_num TEXT, icon TEXT, rating TEXT,
+        PRIMARY KEY (account_name, channel_key, start)) WITHOUT ROWID)",
+    "CREATE INDEX IF NOT EXISTS epg_programmes_time ON epg_programmes (account_name, start)",
+    R"(CREATE TABLE IF NOT EXISTS epg_updates (
+        account_name TEXT PRIMARY KEY,
+        updated_at INTEGER NOT NULL,
+        programmes INTEGER NOT NULL))",
+};
+
 QByteArray utf8(const QString &s) { return s.toUtf8(); }
+
+// Where a flag column is kept, for the one mending of version 1 files.
+constexpr std::pair<const char *, const char *> kFlagColumns[] = {
+    {"channels", "is_favourite"}, {"channels", "recent_viewed"},      {"lives", "is_favourite"},
+    {"lives", "recent_viewed"},   {"categories", "parental_control"}, {"categories", "is_hide"},
+};
 } // namespace
 
 SqlDb::SqlDb(const QString &folder, QObject *parent)
@@ -117,6 +142,12 @@ const QStringList &SqlDb::tableNames()
     static const QStringList names{QStringLiteral("channels"), QStringLiteral("categories"),
                                    QStringLiteral("users"),    QStringLiteral("lives"),
                                    QStringLiteral("watching"), QStringLiteral("category_flags")};
+    return names;
+}
+
+const QStringList &SqlDb::guideTableNames()
+{
+    static const QStringList names{QStringLiteral("epg_programmes"), QStringLiteral("epg_updates")};
     return names;
 }
 
@@ -164,6 +195,8 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
     // partial one: only marked rows are in it, so a bulk save hardly feels it).
     for (const char *statement : kBrowseIndexes)
         connection->exec(statement);
+    for (const char *statement : kGuideTables)
+        connection->exec(statement);
     return connection;
 }
 
@@ -176,7 +209,14 @@ void SqlDb::onCreate(SqlConnection &connection, int)
 void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
 {
     if (oldVersion < 2) {
-        // Version 2: every category a channel, movie or series is filed under, and the
+        // Downloads of version 1 left SQL NULL (is_favourite, recent_viewed) or the
+        // text "null" (parental_control, is_hide) where a flag was not set.
+        for (const auto &[table, column] : kFlagColumns)
+            connection.exec(std::string("UPDATE ") + table + " SET " + column + " = '0' WHERE coalesce(" + column
+                            + ", '') NOT IN ('0', '1')");
+    }
+    if (oldVersion < 3) {
+        // Version 3: every category a channel, movie or series is filed under, and the
         // viewer's category flags kept apart from the catalogue (the flags set so far
         // move there, so no lock is lost on the way).
         for (const char *table : {"lives", "channels"}) {
@@ -192,6 +232,17 @@ void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
                         "max(is_hide = '1') FROM categories WHERE category_id IS NOT NULL AND "
                         "(parental_control = '1' OR is_hide = '1') GROUP BY account_name, type, category_id");
     }
+}
+
+bool SqlDb::isFlagColumn(QStringView column)
+{
+    return column == u"is_favourite" || column == u"recent_viewed" || column == u"parental_control"
+           || column == u"is_hide";
+}
+
+QString SqlDb::storedFlag(const QVariant &value)
+{
+    return value.toString() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 QFuture<QList<SqlRow>> SqlDb::readDataQuery(const QString &table, const QString &where, const SqlArgs &whereArgs,
@@ -237,7 +288,7 @@ QFuture<qint64> SqlDb::insertMapData(const QString &table, const SqlRow &values)
             columns << QLatin1Char('"') + QString(it.key()).replace(QLatin1Char('"'), QLatin1String("\"\""))
                            + QLatin1Char('"');
             marks << QStringLiteral("?");
-            args << it.value();
+            args << (isFlagColumn(it.key()) ? QVariant(storedFlag(it.value())) : it.value());
         }
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));

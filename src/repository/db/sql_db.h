@@ -19,7 +19,9 @@ class SqlDb : public QObject {
     Q_OBJECT
 public:
     static constexpr const char *kFileName = "kovel_db.db";
-    static constexpr int kVersion = 2;
+    /// 2: the flag columns of version 1 files hold "0" where a download left SQL NULL or "null".
+    /// 3: category_ids on lives and channels, and the viewer's category flags kept apart (category_flags).
+    static constexpr int kVersion = 3;
     /// (account, kind, name, category, added, further categories) of every movie and series
     /// row; made at every open. Name searches scan it instead of the rows; a category's
     /// list and the newest movies are picked out of it before a single row is read, the
@@ -75,6 +77,15 @@ public:
 
     /// The tables, in creation order.
     static const QStringList &tableNames();
+    /// The programme guide's tables, made after them at every open.
+    static const QStringList &guideTableNames();
+
+    /// The flag columns (`is_favourite`, `recent_viewed`, `parental_control`, `is_hide`):
+    /// text "0" or "1", set only at "1".
+    static bool isFlagColumn(QStringView column);
+    /// What a flag column stores: "1" stays "1"; anything else (none, "null", "") is "0",
+    /// so every query that tests a flag for "0" or "1" finds every row.
+    static QString storedFlag(const QVariant &value);
 
     /// Whether the locked categories' rows are behind the code: every store that hands
     /// out catalogue rows asks it, on the database thread, for each list it reads.

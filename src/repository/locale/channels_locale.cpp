@@ -177,8 +177,8 @@ QFuture<QList<CategoryModel>> ChannelsLocale::updateFlag(const char *column, con
     return store::run(m_db, [=](SqlConnection &c) {
         try {
             c.transaction([&] {
-                c.execute(sql.toStdString(), {value, id});
-                c.execute(keep.toStdString(), {value, id});
+                c.execute(sql.toStdString(), {SqlDb::storedFlag(value), id});
+                c.execute(keep.toStdString(), {SqlDb::storedFlag(value), id});
             });
             return readType(c, store::requireAccount(c), type);
         } catch (const std::exception &e) {

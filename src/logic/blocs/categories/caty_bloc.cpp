@@ -165,6 +165,8 @@ QFuture<bool> CatyBloc::download(const QString &action, const QString &type)
               .unwrap()
               .then(this, [this, type, saved](const QList<CategoryModel> &list) {
                   replace(type, list);
+                  if (*saved)
+                      Q_EMIT categoriesSaved(type);
                   return *saved;
               });
     if (m_running.contains(type))

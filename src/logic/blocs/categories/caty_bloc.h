@@ -80,6 +80,8 @@ Q_SIGNALS:
     void stateChanged();
     /// A short message for the viewer (a category list that could not be updated, and why).
     void shortMessage(const QString &text);
+    /// A category list from the provider was saved and published ("lives", "movies", "series").
+    void categoriesSaved(const QString &type);
 
 private:
     QFuture<bool> download(const QString &action, const QString &type);
