@@ -145,6 +145,7 @@ FocusScope {
         recentLocale: screen.recentLocale
         prefs: screen.prefs
         router: AppRouter
+        language: Format.language
         caty: screen.caty
         download: screen.download
         favorites: screen.favorites
