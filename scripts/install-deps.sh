@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the program, its tests and its benchmarks need.
+# Installs every Debian 12 package the program, its tests, its benchmarks and its fuzz
+# programs (clang with its libFuzzer and sanitizer runtimes) need.
 # Skips apt entirely when everything is already present.
 set -euo pipefail
 
@@ -14,8 +15,9 @@ PACKAGES=(
   libgl-dev libegl-dev
   xvfb xauth xdotool x11-utils imagemagick ffmpeg yt-dlp mpv
   dbus gnome-keyring
-  desktop-file-utils
-  fonts-dejavu-core
+  desktop-file-utils appstream file
+  fonts-dejavu-core fonts-noto-cjk
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include "logic/cubits/catchup/catchup_cubit.h"
 #include "logic/cubits/download/download_cubit.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
+#include "logic/cubits/parental/parental_session.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "logic/cubits/watch/watching_cubit.h"
 #include "repository/api/iptv_api.h"
@@ -36,7 +37,8 @@
     X(WatchingCubit, watching)                                                                                         \
     X(FavoritesCubit, favorites)                                                                                       \
     X(CatyBloc, caty)                                                                                                  \
-    X(CatchupCubit, catchup)
+    X(CatchupCubit, catchup)                                                                                           \
+    X(ParentalSession, parental)
 
 // X(Type, name): stores the screens read themselves (the saved accounts, the
 // preferences, the catalogue stores, the provider client for the short guide

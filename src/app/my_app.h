@@ -32,7 +32,11 @@ class LiveLocale;
 class MoviesLocale;
 class SerieLocale;
 class ChannelsLocale;
+class MediaSessions;
+class MprisService;
 class GuideLocale;
+class PlaylistApi;
+class PlaylistDownload;
 
 /// @brief Root of the program: shared instances, lazy state holders, QML engine and window.
 class MyApp : public QObject {
@@ -77,6 +81,10 @@ public:
     Toasts &toasts() { return m_toasts; }
     QueryApp &query() { return m_query; }
     FormatHelper &format() { return m_format; }
+    /// The players' sessions, which the desktop's media controls act on.
+    MediaSessions &mediaSessions() { return *m_mediaSessions; }
+    /// Null until start(), and while no session bus is reachable it offers nothing.
+    MprisService *mediaControls() const { return m_mediaControls.get(); }
 
 private:
     // Made in this order, taken down in the reverse one. One line per store or
@@ -96,6 +104,8 @@ private:
         std::unique_ptr<SerieLocale> series;
         std::unique_ptr<ChannelsLocale> channels;
         std::unique_ptr<GuideLocale> guide;
+        std::unique_ptr<PlaylistApi> playlistApi;
+        std::unique_ptr<PlaylistDownload> playlists;
         ~SharedInstances();
     };
     void makeSharedInstances();
@@ -107,6 +117,7 @@ private:
     std::unique_ptr<FavoritesCubit> make(std::type_identity<FavoritesCubit>);
     std::unique_ptr<CatyBloc> make(std::type_identity<CatyBloc>);
     std::unique_ptr<CatchupCubit> make(std::type_identity<CatchupCubit>);
+    std::unique_ptr<ParentalSession> make(std::type_identity<ParentalSession>);
     AuthLocale *store(std::type_identity<AuthLocale>) { return m_shared.authLocale.get(); }
     SharedPreferService *store(std::type_identity<SharedPreferService>) { return m_shared.prefs.get(); }
     LiveLocale *store(std::type_identity<LiveLocale>) { return m_shared.lives.get(); }
@@ -129,6 +140,8 @@ private:
     QueryApp m_query;
     FormatHelper m_format;
     std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<MediaSessions> m_mediaSessions;
+    std::unique_ptr<MprisService> m_mediaControls;
     std::unique_ptr<ImageNetworkFactory> m_imageNetwork; // the engine does not own its factory
     QString m_fontFamily;
     QString m_interfaceSizeForRun;

@@ -1,4 +1,5 @@
 #include "demo/demo_provider.h"
+#include "demo/provider_playlists.h"
 
 #include <QDebug>
 
@@ -30,6 +31,8 @@ DemoProvider setupDemoProvider(TestProvider &provider, CatalogueSize size, bool 
             return source->answer(request);
         return ProviderResponse::text("unavailable", "text/plain", 503);
     });
+    // The same catalogue as a playlist, for playlist accounts.
+    ProviderPlaylists::install(provider, demo.catalogue);
     if (!withStreams)
         return demo;
     // Streams, so that channels, movies and episodes can be played by hand.

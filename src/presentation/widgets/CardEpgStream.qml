@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Tavolin
 
 // The short programme guide of one live channel: a small spinner while it is asked for,
-// nothing when no list came, else one CardEpg per programme on the panel background.
+// the reason and Reload when the request failed, nothing when the channel has no guide, else one CardEpg per programme on the panel background.
 // The guide is asked for once per channel (see EpgGuide), not at every redraw.
 Item {
     id: card
@@ -33,6 +33,15 @@ Item {
         height: 32
         running: epg.loading
         visible: epg.loading
+    }
+    CardLoadFailure {
+        objectName: "epgFailure"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !epg.loading && epg.failed
+        text: epg.failureText
+        onReload: epg.reload()
     }
     Rectangle {
         anchors.fill: parent

@@ -123,28 +123,28 @@ void EpgGuide::setEpgChannelId(const QString &id)
         request();
 }
 
-QFuture<QList<EpgModel>> EpgGuide::fetch(IpTvApi &api, const QString &streamId)
+QFuture<Fetched<QList<EpgModel>>> EpgGuide::fetch(IpTvApi &api, const QString &streamId)
 {
     if (!m_store)
-        return api.getEPGbyStreamId(streamId);
+        return api.fetchGuide(streamId);
     // A screen sets the channel and its guide id one after the other: waiting one turn
     // reads the stored guide under the id that goes with the channel, instead of asking
     // the provider for a channel whose id has not come yet.
     QPointer<IpTvApi> provider(&api);
     const quint64 serial = ++m_fetchSerial;
-    auto promise = std::make_shared<QPromise<QList<EpgModel>>>();
-    QFuture<QList<EpgModel>> future = promise->future();
+    auto promise = std::make_shared<QPromise<Fetched<QList<EpgModel>>>>();
+    QFuture<Fetched<QList<EpgModel>>> future = promise->future();
     promise->start();
     QMetaObject::invokeMethod(
         this,
         [this, provider, streamId, serial, promise] {
             // A later request replaced this one meanwhile: its answer would be dropped.
             if (serial != m_fetchSerial || !provider) {
-                promise->addResult(QList<EpgModel>());
+                promise->addResult(Fetched<QList<EpgModel>>{QList<EpgModel>()});
                 promise->finish();
                 return;
             }
-            fetchStoredFirst(*provider, streamId).then(this, [promise](const QList<EpgModel> &entries) {
+            fetchStoredFirst(*provider, streamId).then(this, [promise](const Fetched<QList<EpgModel>> &entries) {
                 promise->addResult(entries);
                 promise->finish();
             });
@@ -153,11 +153,11 @@ QFuture<QList<EpgModel>> EpgGuide::fetch(IpTvApi &api, const QString &streamId)
     return future;
 }
 
-QFuture<QList<EpgModel>> EpgGuide::fetchStoredFirst(IpTvApi &api, const QString &streamId)
+QFuture<Fetched<QList<EpgModel>>> EpgGuide::fetchStoredFirst(IpTvApi &api, const QString &streamId)
 {
     const QString key = GuideLocale::channelKey(m_epgChannelId);
     if (!m_store || key.isEmpty())
-        return api.getEPGbyStreamId(streamId);
+        return api.fetchGuide(streamId);
     const qint64 at = now().toSecsSinceEpoch();
     QPointer<IpTvApi> provider(&api);
     return m_store->programmes({key}, at, at + 24 * 3600)
@@ -165,8 +165,9 @@ QFuture<QList<EpgModel>> EpgGuide::fetchStoredFirst(IpTvApi &api, const QString 
               [provider, key, streamId](const QHash<QString, QList<StoredProgramme>> &found) {
                   const QList<StoredProgramme> stored = found.value(key);
                   if (stored.isEmpty()) {
-                      return provider ? provider->getEPGbyStreamId(streamId)
-                                      : QtFuture::makeReadyFuture(QList<EpgModel>());
+                      return provider ? provider->fetchGuide(streamId)
+                                      : QtFuture::makeReadyFuture(Fetched<QList<EpgModel>>::failed(
+                                          FetchFailure::NoAnswer));
                   }
                   // Written like the provider's short guide (Base64 texts, timestamps), so the
                   // card reads both the same way.
@@ -182,7 +183,7 @@ QFuture<QList<EpgModel>> EpgGuide::fetchStoredFirst(IpTvApi &api, const QString 
                       entry.channelId = streamId;
                       out.append(entry);
                   }
-                  return QtFuture::makeReadyFuture(out);
+                  return QtFuture::makeReadyFuture(Fetched<QList<EpgModel>>{out});
               })
         .unwrap();
 }

@@ -65,7 +65,7 @@ Q_SIGNALS:
     void epgChannelIdChanged();
 
 protected:
-    QFuture<QList<EpgModel>> fetch(IpTvApi &api, const QString &streamId) override;
+    QFuture<Fetched<QList<EpgModel>>> fetch(IpTvApi &api, const QString &streamId) override;
     void received(const QList<EpgModel> &entries) override { show(entries); }
     void clear() override;
     void redrawTimes() override;
@@ -73,7 +73,7 @@ protected:
 private:
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
     void show(const QList<EpgModel> &entries);
-    QFuture<QList<EpgModel>> fetchStoredFirst(IpTvApi &api, const QString &streamId);
+    QFuture<Fetched<QList<EpgModel>>> fetchStoredFirst(IpTvApi &api, const QString &streamId);
     void scheduleClock();
     void scheduleRefetch();
     void markNow();

@@ -223,6 +223,9 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
             auto spooled = std::make_shared<qint64>(0);
             auto spoolError = std::make_shared<QString>();
             if (!spoolPath.isEmpty()) {
+                // Without a limit Qt reads a fast provider ahead of the file into memory;
+                // with one it stops reading the socket until this much has been taken.
+                reply->setReadBufferSize(kSpoolBufferBytes);
                 spool = std::make_shared<QFile>(spoolPath);
                 if (!spool->open(QIODevice::WriteOnly | QIODevice::Truncate))
                     *spoolError = QStringLiteral("the guide cannot be written to ") + spoolPath + QStringLiteral(": ")
@@ -428,25 +431,53 @@ QFuture<QList<ChannelSerie>> IpTvApi::getSeriesChannelsAll()
     return list<ChannelSerie>(QLatin1String(kSeries)).then(QtFuture::Launch::Sync, orEmpty<ChannelSerie>);
 }
 
+FetchFailure IpTvApi::failureOf(const ListAnswer &answer)
+{
+    if (answer.ok)
+        return FetchFailure::None;
+    if (answer.failure == ListAnswer::Failure::Unreadable)
+        return FetchFailure::Unreadable;
+    if (answer.status >= 400 && answer.status < 500)
+        return FetchFailure::Refused;
+    if (answer.status != 0)
+        return FetchFailure::ServerError;
+    return FetchFailure::NoAnswer;
+}
+
+namespace {
+template <class T> std::optional<T> valueOf(const Fetched<T> &fetched) { return fetched.value; }
+template <class T> QList<T> listOf(const Fetched<QList<T>> &fetched) { return fetched.value.value_or(QList<T>()); }
+} // namespace
+
 QFuture<std::optional<MovieDetail>> IpTvApi::getMovieDetails(const QString &streamId)
 {
+    return fetchMovieDetails(streamId).then(QtFuture::Launch::Sync, valueOf<MovieDetail>);
+}
+
+QFuture<Fetched<MovieDetail>> IpTvApi::fetchMovieDetails(const QString &streamId)
+{
     return request(QStringLiteral("get_vod_info"), QStringLiteral("vod_id"), streamId, {})
-        .then(this, [streamId](const ListAnswer &answer) -> std::optional<MovieDetail> {
+        .then(this, [streamId](const ListAnswer &answer) -> Fetched<MovieDetail> {
             if (!answer.ok) {
                 if (!answer.error.isEmpty())
                     qCDebug(lcApi).noquote() << "Error Movie " + streamId + ": " + answer.error;
-                return std::nullopt;
+                return Fetched<MovieDetail>::failed(failureOf(answer), answer.status);
             }
             try {
-                return reading::readObject<MovieDetail>(answer.body);
+                return Fetched<MovieDetail>{reading::readObject<MovieDetail>(answer.body)};
             } catch (const std::exception &e) {
                 qCDebug(lcApi).noquote() << "Error Movie " + streamId + ": " + QString::fromUtf8(e.what());
-                return std::nullopt;
+                return Fetched<MovieDetail>::failed(FetchFailure::Unreadable, answer.status);
             }
         });
 }
 
 QFuture<std::optional<SerieDetails>> IpTvApi::getSerieDetails(const QString &seriesId)
+{
+    return fetchSerieDetails(seriesId).then(QtFuture::Launch::Sync, valueOf<SerieDetails>);
+}
+
+QFuture<Fetched<SerieDetails>> IpTvApi::fetchSerieDetails(const QString &seriesId)
 {
     auto onAnswer = [](const ListAnswer &answer) {
         if (answer.status != 0)
@@ -455,58 +486,79 @@ QFuture<std::optional<SerieDetails>> IpTvApi::getSerieDetails(const QString &ser
             qCDebug(lcApi).noquote() << "Error: null";
     };
     return request(QStringLiteral("get_series_info"), QStringLiteral("series_id"), seriesId, onAnswer)
-        .then(this, [seriesId](const ListAnswer &answer) -> std::optional<SerieDetails> {
+        .then(this, [seriesId](const ListAnswer &answer) -> Fetched<SerieDetails> {
             if (!answer.ok) {
                 if (!answer.error.isEmpty())
                     qCDebug(lcApi).noquote() << "Error MovSerie " + seriesId + ": " + answer.error;
-                return std::nullopt;
+                return Fetched<SerieDetails>::failed(failureOf(answer), answer.status);
             }
             try {
-                return reading::readObject<SerieDetails>(answer.body);
+                return Fetched<SerieDetails>{reading::readObject<SerieDetails>(answer.body)};
             } catch (const std::exception &e) {
                 qCDebug(lcApi).noquote() << "Error MovSerie " + seriesId + ": " + QString::fromUtf8(e.what());
-                return std::nullopt;
+                return Fetched<SerieDetails>::failed(FetchFailure::Unreadable, answer.status);
             }
         });
 }
 
 QFuture<QList<EpgModel>> IpTvApi::getEPGbyStreamId(const QString &streamId)
 {
-    return guide(QStringLiteral("get_short_epg"), streamId, "EPG");
+    return fetchGuide(streamId).then(QtFuture::Launch::Sync, listOf<EpgModel>);
 }
 
 QFuture<QList<EpgModel>> IpTvApi::getArchiveByStreamId(const QString &streamId)
 {
+    return fetchArchive(streamId).then(QtFuture::Launch::Sync, listOf<EpgModel>);
+}
+
+QFuture<Fetched<QList<EpgModel>>> IpTvApi::fetchGuide(const QString &streamId)
+{
+    return guide(QStringLiteral("get_short_epg"), streamId, "EPG");
+}
+
+QFuture<Fetched<QList<EpgModel>>> IpTvApi::fetchArchive(const QString &streamId)
+{
     return guide(QStringLiteral("get_simple_data_table"), streamId, "ARCHIVE EPG");
 }
 
-QFuture<QList<EpgModel>> IpTvApi::guide(const QString &action, const QString &streamId, const char *what)
+QFuture<Fetched<QList<EpgModel>>> IpTvApi::guide(const QString &action, const QString &streamId, const char *what)
 {
+    using Answer = Fetched<QList<EpgModel>>;
     return request(action, QStringLiteral("stream_id"), streamId, {})
-        .then(this, [what = QString::fromLatin1(what)](const ListAnswer &answer) {
+        .then(this, [what = QString::fromLatin1(what)](const ListAnswer &answer) -> Answer {
             QList<EpgModel> out;
+            // No debug line: the guide's failures are the card's to show.
             if (!answer.ok)
-                return out; // the guide fails silently: the card simply shows nothing
+                return Answer::failed(failureOf(answer), answer.status);
+            const Answer unreadable = Answer::failed(FetchFailure::Unreadable, answer.status);
             try {
                 simdjson::dom::parser parser;
                 simdjson::dom::element root;
-                if (parser.parse(answer.body.constData(), size_t(answer.body.size())).get(root) || !root.is_object())
-                    return out;
+                if (parser.parse(answer.body.constData(), size_t(answer.body.size())).get(root))
+                    return unreadable;
+                // A channel without a guide: some providers answer an empty array, others
+                // an object without listings. Both are a real empty answer.
+                if (root.is_array() && root.get_array().value_unsafe().size() == 0)
+                    return Answer{out};
+                if (!root.is_object())
+                    return unreadable;
                 simdjson::dom::element listings;
-                if (root["epg_listings"].get(listings) || !listings.is_array())
-                    return out;
+                if (root["epg_listings"].get(listings) || listings.is_null())
+                    return Answer{out};
+                if (!listings.is_array())
+                    return unreadable;
                 const simdjson::dom::array entries = listings.get_array().value_unsafe();
                 for (simdjson::dom::element entry : entries) {
                     if (!entry.is_object())
-                        return QList<EpgModel>();
+                        return unreadable;
                     out.append(EpgModel::fromJson(entry.get_object().value_unsafe()));
                 }
                 qCDebug(lcApi).noquote() << what + QStringLiteral(" length: ") + QString::number(out.size());
                 if (what == QLatin1String("EPG"))
                     qCDebug(lcApi).noquote() << "EPG List: " + QString::fromStdString(simdjson::minify(listings));
             } catch (const std::exception &) {
-                return QList<EpgModel>();
+                return unreadable;
             }
-            return out;
+            return Answer{out};
         });
 }

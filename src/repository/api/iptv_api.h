@@ -3,6 +3,7 @@
 // ("/player_api.php"). Every operation reads the active account, sends one GET
 // and turns every failure into its empty result; nothing ever throws to the
 // caller. Bodies are parsed off the UI thread.
+#include "repository/api/fetched.h"
 #include "repository/models/catalogue_account.h"
 #include "repository/models/category_model.h"
 #include "repository/models/channel_live.h"
@@ -64,6 +65,8 @@ public:
     static constexpr const char *kGuide = "xmltv.php";
     /// The least time between two reports of the bytes received.
     static constexpr int kProgressIntervalMs = 100;
+    /// The most of a guide held in memory on its way to its file.
+    static constexpr qint64 kSpoolBufferBytes = qint64(1) * 1024 * 1024;
 
     explicit IpTvApi(ActiveAccountSource account, QObject *parent = nullptr);
     ~IpTvApi() override;
@@ -82,6 +85,14 @@ public:
     /// The channel's guide over the days its archive keeps ("get_simple_data_table"),
     /// past programmes included, each with its `has_archive` flag; empty on any failure.
     QFuture<QList<EpgModel>> getArchiveByStreamId(const QString &streamId);
+
+    /// The same four requests, with a failure told apart from an empty answer.
+    QFuture<Fetched<MovieDetail>> fetchMovieDetails(const QString &streamId);
+    QFuture<Fetched<SerieDetails>> fetchSerieDetails(const QString &seriesId);
+    QFuture<Fetched<QList<EpgModel>>> fetchGuide(const QString &streamId);
+    QFuture<Fetched<QList<EpgModel>>> fetchArchive(const QString &streamId);
+    /// Why an answer holds nothing to read (None when it came with status 200).
+    static FetchFailure failureOf(const ListAnswer &answer);
 
     /// A category list, or none when the request or the reading failed (unlike
     /// getCategories, which gives an empty list for both).
@@ -123,7 +134,7 @@ private:
                                 ReceiveProgress onReceived = {}, const QString &spoolPath = QString());
     template <class R> QFuture<std::optional<QList<R>>> list(const QString &action);
     /// The `epg_listings` of a guide answer ("What" names it in the debug lines).
-    QFuture<QList<EpgModel>> guide(const QString &action, const QString &streamId, const char *what);
+    QFuture<Fetched<QList<EpgModel>>> guide(const QString &action, const QString &streamId, const char *what);
 
     ActiveAccountSource m_account;
     // Requests run on a network thread of their own: a list of 100 MB arrives

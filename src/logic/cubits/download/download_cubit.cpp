@@ -1,6 +1,8 @@
 #include "logic/cubits/download/download_cubit.h"
 
 #include "logic/blocs/categories/caty_bloc.h"
+#include "logic/cubits/download/playlist_download.h"
+#include "repository/models/playlist_account.h"
 #include "repository/api/iptv_api.h"
 #include "repository/locale/guide_locale.h"
 #include "repository/locale/live_locale.h"
@@ -11,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QtConcurrent>
+#include <QPromise>
 #include <algorithm>
 #include <limits>
 
@@ -176,6 +180,8 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
                                       // Not running any more before the counts are published, so they
                                       // end this section's loading state.
                                       setRunning(section, std::nullopt);
+                                      if (result.saved)
+                                          Q_EMIT sectionSaved(section);
                                       return initialSizeData();
                                   })
                             .unwrap()
@@ -226,19 +232,19 @@ QFuture<bool> DownloadCubit::downloadSeries()
 void DownloadCubit::refreshLives()
 {
     if (!busy())
-        downloadLives();
+        providerOrPlaylist([this] { return downloadLives(); });
 }
 
 void DownloadCubit::refreshMovies()
 {
     if (!busy())
-        downloadMovies();
+        providerOrPlaylist([this] { return downloadMovies(); });
 }
 
 void DownloadCubit::refreshSeries()
 {
     if (!busy())
-        downloadSeries();
+        providerOrPlaylist([this] { return downloadSeries(); });
 }
 
 QFuture<void> DownloadCubit::initialSizeData()
@@ -278,7 +284,105 @@ QFuture<void> DownloadCubit::initialSizeData()
         });
 }
 
+void DownloadCubit::setPlaylists(PlaylistDownload *playlists,
+                                 std::function<QFuture<std::optional<UserModel>>()> activeUser)
+{
+    m_playlists = playlists;
+    m_activeUser = std::move(activeUser);
+}
+
+QFuture<bool> DownloadCubit::providerOrPlaylist(std::function<QFuture<bool>()> provider)
+{
+    if (!m_playlists || !m_activeUser)
+        return provider();
+    return m_activeUser()
+        .then(this,
+              [this, provider](const std::optional<UserModel> &user) {
+                  if (user && PlaylistAccount::isPlaylist(*user))
+                      return downloadPlaylist();
+                  return provider();
+              })
+        .unwrap();
+}
+
+QFuture<bool> DownloadCubit::downloadPlaylist()
+{
+    if (!m_playlists || !m_activeUser)
+        return QtFuture::makeReadyFuture(false);
+    if (m_running[int(Section::Lives)])
+        return *m_running[int(Section::Lives)]; // join the download on its way
+    auto done = std::make_shared<QPromise<bool>>();
+    done->start();
+    QFuture<bool> run = done->future();
+    setRunning(Section::Lives, run);
+    emitState(DoLivesLoading{});
+    m_activeUser()
+        .then(this,
+              [this](const std::optional<UserModel> &user) {
+                  const auto sources = user ? PlaylistAccount::sources(*user) : std::nullopt;
+                  if (!sources || !m_playlists) {
+                      PlaylistDownloadResult none;
+                      none.failure = PlaylistAnswer::Failure::InvalidSource;
+                      return QtFuture::makeReadyFuture(none);
+                  }
+                  return m_playlists->download(sources->playlist);
+              })
+        .unwrap()
+        .then(this, [this, done](const PlaylistDownloadResult &result) {
+            if (!result.ok) {
+                using F = PlaylistAnswer::Failure;
+                listfailure::Reason reason = listfailure::Reason::Unreadable;
+                switch (result.failure) {
+                case F::Status:
+                    reason = result.status == 401 || result.status == 403 ? listfailure::Reason::Refused
+                                                                          : listfailure::Reason::Status;
+                    break;
+                case F::Connection: reason = listfailure::Reason::Unreachable; break;
+                case F::TimedOut: reason = listfailure::Reason::Timeout; break;
+                case F::InvalidSource: reason = listfailure::Reason::NoAccount; break;
+                case F::Empty: reason = listfailure::Reason::Empty; break;
+                case F::NotPlaylist:
+                case F::None: break;
+                }
+                reportFailure(QString::fromLatin1(kPlaylistAction), reason, result.status);
+            }
+            setRunning(Section::Lives, std::nullopt);
+            initialSizeData().then(this, [done, ok = result.ok] {
+                done->addResult(ok);
+                done->finish();
+            });
+        });
+    return run;
+}
+
 QFuture<bool> DownloadCubit::downloadCatalogue(CatyBloc *categories, QObject *owner)
+{
+    if (!m_playlists || !m_activeUser)
+        return downloadProviderCatalogue(categories, owner);
+    QPointer<CatyBloc> caty(categories);
+    QPointer<QObject> guard(owner);
+    setCatalogueRunning(true);
+    return m_activeUser()
+        .then(this,
+              [this, caty, guard](const std::optional<UserModel> &user) {
+                  setCatalogueRunning(false);
+                  if (!guard)
+                      return QtFuture::makeReadyFuture(false);
+                  if (!user || !PlaylistAccount::isPlaylist(*user))
+                      return downloadProviderCatalogue(caty, guard);
+                  setCatalogueRunning(true);
+                  return downloadPlaylist().then(this, [this, caty](bool ok) {
+                      setCatalogueRunning(false);
+                      // The groups were stored with the entries: the category lists read them.
+                      if (caty)
+                          caty->add(InitialCatyEvent{});
+                      return ok;
+                  });
+              })
+        .unwrap();
+}
+
+QFuture<bool> DownloadCubit::downloadProviderCatalogue(CatyBloc *categories, QObject *owner)
 {
     setCatalogueRunning(true);
     auto ok = std::make_shared<bool>(true);
@@ -444,7 +548,9 @@ QFuture<bool> DownloadCubit::downloadGuide()
                       reportFailure(action,
                                     result.empty ? listfailure::Reason::Empty : listfailure::Reason::Unreadable);
                   }
-                  spool->remove();
+                  // A guide file can be hundreds of megabytes: unlinking it is no work for the UI thread.
+                  spool->setAutoRemove(false);
+                  (void)QtConcurrent::run([path = spool->fileName()] { QFile::remove(path); });
                   m_guideRunning.reset();
                   Q_EMIT guideChanged();
                   if (result.saved)

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <array>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -18,6 +19,8 @@ class MoviesLocale;
 class SerieLocale;
 class CatyBloc;
 class GuideLocale;
+class PlaylistDownload;
+struct UserModel;
 
 struct DownloadInitial { };
 struct DoLivesLoading { };
@@ -119,6 +122,16 @@ public:
     /// running step when owner goes away (the future is then canceled).
     QFuture<bool> downloadCatalogue(CatyBloc *categories, QObject *owner);
 
+    /// Playlist accounts: their catalogue comes from their playlist (one download for
+    /// every section) instead of the provider's lists. activeUser reads the active
+    /// account with its secret revealed.
+    void setPlaylists(PlaylistDownload *playlists, std::function<QFuture<std::optional<UserModel>>()> activeUser);
+    /// The active account's playlist downloaded and stored (false: not a playlist
+    /// account, or the playlist failed; then what is stored is kept and the viewer told why).
+    QFuture<bool> downloadPlaylist();
+    /// The action name a playlist's failure messages use.
+    static constexpr const char *kPlaylistAction = "playlist";
+
 Q_SIGNALS:
     /// Every publication, equal to the previous state or not.
     void stateChanged();
@@ -130,9 +143,14 @@ Q_SIGNALS:
     void guideSaved();
     /// A short message for the viewer (a list that could not be updated, and why).
     void shortMessage(const QString &text);
+    /// A section's list was saved (the stored one replaced), before its counts are published.
+    void sectionSaved(DownloadCubit::Section section);
 
 private:
     void emitState(const DownloadState &state);
+    QFuture<bool> downloadProviderCatalogue(CatyBloc *categories, QObject *owner);
+    /// Runs provider(), or the playlist download when the active account is a playlist.
+    QFuture<bool> providerOrPlaylist(std::function<QFuture<bool>()> provider);
     template <class Loading, class ReadAccount, class Save>
     QFuture<bool> downloadSection(Section section, const QString &action, ReadAccount readAccount, Save save);
     void reportFailure(const QString &action, listfailure::Reason reason, int status = 0);
@@ -152,6 +170,8 @@ private:
     int m_guideSaved = -1;
     quint64 m_guideRun = 0;
     int m_guideMaxAgeHours = kGuideMaxAgeHours;
+    QPointer<PlaylistDownload> m_playlists;
+    std::function<QFuture<std::optional<UserModel>>()> m_activeUser;
     DownloadState m_state;
     bool m_catalogueRunning = false;
     std::array<std::optional<QFuture<bool>>, 3> m_running;

@@ -46,7 +46,9 @@ Reason reasonOf(const ListAnswer &answer)
 QString message(const QString &action, Reason reason, int status)
 {
     QString list;
-    if (action == QLatin1String(IpTvApi::kLiveStreams))
+    if (action == QLatin1String("playlist"))
+        list = text("fail_playlist", "The playlist");
+    else if (action == QLatin1String(IpTvApi::kLiveStreams))
         list = text("fail_lives", "Live TV");
     else if (action == QLatin1String(IpTvApi::kVodStreams))
         list = text("fail_movies", "Movies");

@@ -60,6 +60,13 @@ FocusScope {
         id: previewPlayer
 
         hardwareDecoding: screen.hardwareDecoding
+        mediaKind: PlayerController.LiveMedia
+    }
+    // The preview, as the desktop's media controls show it.
+    MediaSession {
+        sessions: App.mediaSessions
+        player: previewPlayer
+        title: vm.selectedName
     }
     LivesViewModel {
         id: vm
@@ -208,6 +215,11 @@ FocusScope {
                 controller: previewPlayer
                 aspectRatio: 16 / 9
                 preview: true
+            }
+            CardPlaybackFailure {
+                anchors.fill: parent
+                player: previewPlayer
+                compact: true
             }
             // The overlay comes in over a few frames once there is something to preview,
             // so making the screen never holds the UI thread for it.

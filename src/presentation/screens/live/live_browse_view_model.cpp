@@ -100,9 +100,15 @@ QString LiveBrowseViewModel::selectedStreamId() const
     return m_selected ? m_selected->streamId.value_or(QString()) : QString();
 }
 
-QString LiveBrowseViewModel::selectedName() const { return m_selected ? m_selected->name.value_or(QString()) : QString(); }
+QString LiveBrowseViewModel::selectedName() const
+{
+    return m_selected ? m_selected->name.value_or(QString()) : QString();
+}
 
-QVariant LiveBrowseViewModel::selectedChannel() const { return QVariant::fromValue(m_selected.value_or(ChannelLive{})); }
+QVariant LiveBrowseViewModel::selectedChannel() const
+{
+    return QVariant::fromValue(m_selected.value_or(ChannelLive{}));
+}
 
 int LiveBrowseViewModel::selectedRow() const { return playsShownList() ? m_playIndex : -1; }
 
@@ -200,7 +206,11 @@ void LiveBrowseViewModel::chooseChannel(int row)
         return;
     // The very record in the preview: same list, same place.
     if (playsShownList() && row == m_playIndex) {
-        openFullScreen();
+        // Under a failure message, OK on the channel tries it again.
+        if (m_player && m_player->failed())
+            m_player->retry();
+        else
+            openFullScreen();
         return;
     }
     m_column->setCatyFocus(false);
@@ -219,11 +229,11 @@ void LiveBrowseViewModel::openFullScreen()
     qCDebug(lcUi).noquote() << "OPEN FULL VIDEO";
     const VideoLiveModel argument{m_playIndex, m_playList, catchUpMode()};
     QPointer<LiveBrowseViewModel> self(this);
-    const int id = m_router->push(QStringLiteral("full-live"), QVariant::fromValue(argument),
-                                  [self](const QVariant &result) {
-                                      if (self)
-                                          self->fullScreenClosed(result);
-                                  });
+    const int id
+        = m_router->push(QStringLiteral("full-live"), QVariant::fromValue(argument), [self](const QVariant &result) {
+              if (self)
+                  self->fullScreenClosed(result);
+          });
     if (id < 0)
         return; // the router is still bringing a page in: this press opens nothing
     setFullScreenOpen(true);

@@ -43,6 +43,18 @@ FocusScope {
         id: livePlayer
 
         hardwareDecoding: page.hardwareDecoding
+        mediaKind: vm.isCatchUp ? PlayerController.ArchiveMedia : PlayerController.LiveMedia
+    }
+    // What the desktop's media controls show; their next and previous zap through the list.
+    MediaSession {
+        sessions: App.mediaSessions
+        player: livePlayer
+        title: vm.channelName
+        artUrl: vm.channelLogo
+        canGoNext: vm.indexVideo + 1 < vm.count
+        canGoPrevious: vm.indexVideo > 0
+        onNextRequested: vm.choose(vm.indexVideo + 1)
+        onPreviousRequested: vm.choose(vm.indexVideo - 1)
     }
     FullVideoLiveViewModel {
         id: vm
@@ -75,6 +87,10 @@ FocusScope {
         aspectRatio: vm.aspectRatio
         subtitleColor: page.settings ? page.settings.subtitleColor : "white"
         subtitleSize: page.settings ? page.settings.subtitleSize : 35
+    }
+    CardPlaybackFailure {
+        anchors.fill: parent
+        player: livePlayer
     }
     VlcPlayerLiveControls {
         id: overlay

@@ -38,6 +38,8 @@ class FullVideoLiveViewModel : public QObject {
     Q_PROPERTY(QVariant channel READ channel NOTIFY indexVideoChanged FINAL)
     /// Its name, or "..." when it has none.
     Q_PROPERTY(QString channelName READ channelName NOTIFY indexVideoChanged FINAL)
+    /// Its logo address, or empty.
+    Q_PROPERTY(QString channelLogo READ channelLogo NOTIFY indexVideoChanged FINAL)
     Q_PROPERTY(bool isListShown READ isListShown NOTIFY isListShownChanged FINAL)
     Q_PROPERTY(bool isFullScreen READ isFullScreen NOTIFY isFullScreenChanged FINAL)
     Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectChanged FINAL)
@@ -71,6 +73,7 @@ public:
     int indexVideo() const { return m_indexVideo; }
     QVariant channel() const;
     QString channelName() const;
+    QString channelLogo() const;
     bool isListShown() const { return m_listShown; }
     bool isFullScreen() const { return m_fullScreen; }
     int aspectIndex() const { return m_aspectIndex; }

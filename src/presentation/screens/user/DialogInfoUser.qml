@@ -8,6 +8,9 @@ import Tavolin
 Dialog {
     id: dialog
 
+    // The account the dialog is about, named in its title.
+    property string accountName: ""
+
     signal chosen(string answer)
 
     title: "User"
@@ -31,7 +34,8 @@ Dialog {
         objectName: "dialogTitle"
         // Set, not left to the (Latin) text: the title starts at the reading side.
         horizontalAlignment: Text.AlignLeft
-        text: dialog.title
+        text: dialog.accountName !== "" ? Format.labelled(dialog.title, dialog.accountName) : dialog.title
+        elide: Text.ElideRight
         padding: 20
         color: Theme.textColor
         font: Theme.displaySmall

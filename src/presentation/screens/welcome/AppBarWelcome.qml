@@ -54,6 +54,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
 
+        CardParentalPadlock {
+            anchors.verticalCenter: parent.verticalCenter
+        }
         BarButton {
             objectName: "notificationsButton"
             glyph: "qrc:/Tavolin/assets/images/ic_bell.svg"

@@ -1,0 +1,19 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name></name>
+    <message id="nothing_here_yet">
+        <source>Nothing here yet</source>
+        <translation>Nothing here yet</translation>
+    </message>
+    <message id="nothing_refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="delete_account_question">
+        <source>Delete the account “%1” and its downloaded lists?</source>
+        <translation>Delete the account “%1” and its downloaded lists?</translation>
+    </message>
+</context>
+</TS>
