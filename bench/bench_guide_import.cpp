@@ -5,7 +5,8 @@
 //     transaction), with the ratio (target: at most 1.25);
 //   - memory above idle during the import (target: under 100 MB; run it again with
 //     --days at five times the default to see that it does not follow the file);
-//   - the longest UI-thread stall while the guide downloads and saves (target: 17 ms).
+//   - the longest UI-thread stall while the guide downloads and saves (target: 17 ms);
+//   - now and next of a screen of 20 channel rows read from the stored guide (target: 5 ms).
 // Each figure is printed with its target on one line.
 //   ./bench/bench_guide_import [--channels 2000] [--days 8] [--gzip]
 #include "catalogue_fixture.h"
@@ -32,7 +33,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
@@ -252,6 +255,21 @@ int main(int argc, char **argv)
     }));
     std::printf("import %s: %d programmes stored\n", saved ? "complete" : "FAILED", stored);
 
+    // Now and next for a screen of 20 channel rows, as a list asks for them (one job).
+    std::vector<double> reads;
+    for (int round = 0; round < 50; ++round) {
+        QStringList keys;
+        for (int r = 0; r < 20; ++r)
+            keys << QStringLiteral("bench%1").arg((round * 20 + r) % channels);
+        QElapsedTimer read;
+        read.start();
+        const auto slots = awaitFuture(guide.nowNext(keys, now));
+        reads.push_back(read.nsecsElapsed() / 1e6);
+        if (slots.size() != 20)
+            std::printf("now and next: only %lld of 20 rows found\n", qint64(slots.size()));
+    }
+    std::sort(reads.begin(), reads.end());
+
     qint64 floorCount = 0;
     const double floor = parser.isSet("gzip") ? -1
                                               : floorSeconds(QUrl(base + QStringLiteral("/xmltv.php")),
@@ -266,6 +284,8 @@ int main(int argc, char **argv)
                 (peakKb - idleKb) / 1024.0, megabytes);
     std::printf("%-58s %9.1f MB / %.1f MB\n", "  of it while it arrives / while it is read and stored",
                 (fetchPeakKb - idleKb) / 1024.0, (savePeakKb - idleKb) / 1024.0);
+    std::printf("%-58s %9.2f ms  target < 5 ms (slowest %.2f ms)\n", "now and next of 20 rows, median of 50",
+                reads[reads.size() / 2], reads.back());
     std::printf("%-58s %9.1f ms  target < 17 ms\n", "longest UI-thread stall during the import", longestStallMs);
     server.kill();
     server.waitForFinished();
