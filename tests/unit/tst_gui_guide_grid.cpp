@@ -201,6 +201,37 @@ private Q_SLOTS:
         QTRY_VERIFY(vm->cursorIndex() >= 0);
     }
 
+    void aTitleSearchTakesTheGridThere()
+    {
+        auto screen = show(false);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        GuideGridViewModel *vm = vmOf(*screen);
+        QTRY_COMPARE(vm->cursorIndex(), 1);
+        // Up from the first channel reaches the search; the keyboard sheet takes the title.
+        screen->press(Qt::Key_Up);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("guideSearch"));
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY(screen->object("searchSheet")->property("opened").toBool());
+        // What the on-screen keyboard reports as it is typed on (its own keys are tested with it).
+        QVERIFY(QMetaObject::invokeMethod(screen->object("searchSheet"), "changed", Q_ARG(QString, "later 1")));
+        screen->press(Qt::Key_Escape); // Back closes the sheet, the text stays
+        QTRY_VERIFY(!screen->object("searchSheet")->property("opened").toBool());
+        QTRY_COMPARE(screen->focused(), QStringLiteral("guideSearch"));
+        // "Later 1", "Later 10", "Later 11", "Later 12"; the programmes of channel 4, which has no guide id, none.
+        QTRY_COMPARE(vm->resultCount(), 4);
+        QVERIFY(vm->resultLine(1).endsWith(QStringLiteral("Channel 10: Later 10")));
+        screen->press({Qt::Key_Down, Qt::Key_Down});
+        QTRY_COMPARE(screen->focused(), QStringLiteral("result_1"));
+        screen->press(Qt::Key_Return);
+        // The grid is on channel 10's programme, a future one: its details show.
+        QTRY_COMPARE(vm->detailTitle(), QStringLiteral("Later 10"));
+        QCOMPARE(vm->cursorRow(), 9);
+        QCOMPARE(vm->cursorIndex(), 2);
+        // Back in the grid: the arrows move the cursor again.
+        screen->press(Qt::Key_Up);
+        QCOMPARE(vm->cursorRow(), 8);
+    }
+
     void theDaySwitchReachesAsFarAsTheArchive()
     {
         auto screen = show(false);

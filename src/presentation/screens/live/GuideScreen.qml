@@ -39,11 +39,37 @@ FocusScope {
     Component.onCompleted: vm.start()
     Component.onDestruction: vm.closing()
     StackView.onRemoved: vm.closing()
-    Keys.onPressed: event => {
-        event.accepted = vm.handleKey(event.key, screen.mirrored);
-    }
-    Nav.onOk: vm.activate()
 
+    TextEntrySheet {
+        id: searchSheet
+
+        objectName: "searchSheet"
+        keyboardType: VirtualKeyboardType.Alphanumeric
+        title: qsTrId("search")
+        onChanged: text => {
+            searchText.text = text;
+            vm.search(text);
+        }
+    }
+    // The grid's keys: the remote moves the cursor while this holds the focus (the search
+    // button and its results take it while they are used).
+    Item {
+        id: gridKeys
+
+        objectName: "guideGrid"
+        anchors.fill: parent
+        focus: true
+        Keys.onPressed: event => {
+            // Up from the first channel leaves the grid for the search above it.
+            if (vm.leavesUp(event.key)) {
+                searchButton.forceActiveFocus();
+                event.accepted = true;
+                return;
+            }
+            event.accepted = vm.handleKey(event.key, screen.mirrored);
+        }
+        Nav.onOk: vm.activate()
+    }
     PlayerController {
         id: previewPlayer
 
@@ -82,6 +108,34 @@ FocusScope {
             anchors.margins: 16
             spacing: 6
 
+            Row {
+                width: parent.width
+                spacing: 12
+
+                CardIconButton {
+                    id: searchButton
+
+                    objectName: "guideSearch"
+                    icon: "qrc:/Tavolin/assets/images/ic_search.svg"
+                    iconSize: 22
+                    onTap: searchSheet.openFor(searchText.text, searchButton)
+                    Keys.onDownPressed: {
+                        if (vm.resultCount > 0 && results.visible)
+                            results.itemAtIndex(0).forceActiveFocus();
+                        else
+                            gridKeys.forceActiveFocus();
+                    }
+                }
+                Text {
+                    id: searchText
+
+                    objectName: "searchText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ""
+                    color: Theme.textMuted
+                    font: Theme.bodyMedium
+                }
+            }
             Text {
                 objectName: "dayLabel"
                 width: parent.width
@@ -108,6 +162,47 @@ FocusScope {
                 color: Theme.textMuted
                 font: Theme.bodyMedium
                 horizontalAlignment: Text.AlignLeft
+            }
+            // Programmes found by title: OK on one takes the grid there and does what OK does.
+            ListView {
+                id: results
+
+                objectName: "searchResults"
+                width: parent.width
+                height: Math.max(0, head.height - 110)
+                visible: vm.resultCount > 0 && vm.detailTitle === ""
+                clip: true
+                model: vm.resultCount
+                keyNavigationEnabled: false
+                delegate: CardLiveItem {
+                    id: result
+
+                    required property int index
+
+                    objectName: "result_" + index
+                    width: results.width
+                    height: 32
+                    title: vm.resultLine(result.index)
+                    onTap: {
+                        vm.chooseResult(result.index);
+                        gridKeys.forceActiveFocus();
+                    }
+                    Keys.onUpPressed: {
+                        if (result.index === 0)
+                            searchButton.forceActiveFocus();
+                        else
+                            results.itemAtIndex(result.index - 1).forceActiveFocus();
+                        results.positionViewAtIndex(Math.max(0, result.index - 1), ListView.Contain);
+                    }
+                    Keys.onDownPressed: {
+                        if (result.index + 1 < vm.resultCount) {
+                            results.positionViewAtIndex(result.index + 1, ListView.Contain);
+                            results.itemAtIndex(result.index + 1).forceActiveFocus();
+                        } else {
+                            gridKeys.forceActiveFocus();
+                        }
+                    }
+                }
             }
             Text {
                 objectName: "detailText"

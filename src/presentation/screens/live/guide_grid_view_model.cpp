@@ -145,6 +145,10 @@ void GuideGridViewModel::readAsked()
                             placeCursor(m_row, m_time);
                         else
                             bump();
+                        if (m_activateWhenRead && m_index >= 0) {
+                            m_activateWhenRead = false;
+                            activate();
+                        }
                     });
 }
 
@@ -303,6 +307,8 @@ bool GuideGridViewModel::handleKey(int key, bool mirrored)
     return false;
 }
 
+bool GuideGridViewModel::leavesUp(int key) const { return m_row == 0 && KeyHelper::direction(key) == KeyHelper::Up; }
+
 void GuideGridViewModel::clickAt(int r, int index)
 {
     const QList<StoredProgramme> *list = row(r);
@@ -375,4 +381,94 @@ void GuideGridViewModel::play(const QString &address, const QString &password)
     player()->openAddress(address);
     player()->play();
     Q_EMIT previewStarted();
+}
+
+int GuideGridViewModel::rowOfKey(const QString &key) const
+{
+    const QList<ChannelLive> &shown = shownChannels();
+    for (int r = 0; r < shown.size(); ++r) {
+        if (GuideLocale::channelKey(shown.at(r).epgChannelId.value_or(QString())) == key)
+            return r;
+    }
+    return -1;
+}
+
+void GuideGridViewModel::search(const QString &text)
+{
+    const quint64 ticket = ++m_searchTicket;
+    if (text.trimmed().isEmpty() || !m_guide) {
+        m_results.clear();
+        Q_EMIT resultsChanged();
+        return;
+    }
+    QSet<QString> keys;
+    for (const ChannelLive &c : shownChannels()) {
+        const QString key = GuideLocale::channelKey(c.epgChannelId.value_or(QString()));
+        if (!key.isEmpty())
+            keys.insert(key);
+    }
+    // The past only as far as an archive of the channels shown still plays it.
+    const qint64 from = now() - qint64(m_maxArchiveDays) * kDay;
+    m_searching = m_guide->search(text, QStringList(keys.begin(), keys.end()), from)
+                      .then(this, [this, ticket](const QList<StoredProgramme> &found) {
+                          if (ticket != m_searchTicket)
+                              return; // a later search was typed meanwhile
+                          m_results.clear();
+                          const qint64 at = now();
+                          for (const StoredProgramme &p : found) {
+                              // A past programme counts only where its channel can still play it.
+                              const int r = rowOfKey(p.channelKey);
+                              if (r < 0)
+                                  continue;
+                              if (p.stop <= at) {
+                                  const ChannelLive &c = shownChannels().at(r);
+                                  const int days
+                                      = c.hasArchive() ? c.tvArchiveDuration.value_or(QString()).trimmed().toInt() : 0;
+                                  if (p.start < at - qint64(days) * kDay)
+                                      continue;
+                              }
+                              m_results.append(p);
+                          }
+                          Q_EMIT resultsChanged();
+                      });
+}
+
+QString GuideGridViewModel::resultLine(int index) const
+{
+    if (index < 0 || index >= m_results.size())
+        return QString();
+    const StoredProgramme &p = m_results.at(index);
+    const int r = rowOfKey(p.channelKey);
+    const QString channel = r >= 0 ? shownChannels().at(r).name.value_or(QString()) : QString();
+    const bool is12H = m_settings && m_settings->is12H();
+    const QString when = defaultFormattingLocale().toString(
+        QDateTime::fromSecsSinceEpoch(p.start), is12H ? QStringLiteral("ddd h:mm AP") : QStringLiteral("ddd HH:mm"));
+    return when + QStringLiteral("  ") + channel + QStringLiteral(": ") + p.title;
+}
+
+void GuideGridViewModel::chooseResult(int index)
+{
+    if (index < 0 || index >= m_results.size())
+        return;
+    const StoredProgramme p = m_results.at(index);
+    const int r = rowOfKey(p.channelKey);
+    if (r < 0)
+        return;
+    const QDate today = QDateTime::fromSecsSinceEpoch(now()).date();
+    const int target = int(today.daysTo(QDateTime::fromSecsSinceEpoch(p.start).date()));
+    if (target != m_day) {
+        // A day of its own, even beyond what the day switch offers: the result is there.
+        m_day = target;
+        ++m_generation;
+        m_programmes.clear();
+        m_read.clear();
+        m_asked.clear();
+    }
+    closeDetail();
+    m_activateWhenRead = true;
+    placeCursor(r, std::max(p.start, windowStart()));
+    if (m_index >= 0 && m_activateWhenRead) {
+        m_activateWhenRead = false;
+        activate();
+    }
 }

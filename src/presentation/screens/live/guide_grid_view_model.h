@@ -45,6 +45,8 @@ class GuideGridViewModel : public LiveBrowseViewModel {
     Q_PROPERTY(QString detailText READ detailText NOTIFY detailChanged FINAL)
     Q_PROPERTY(QString detailCategory READ detailCategory NOTIFY detailChanged FINAL)
     Q_PROPERTY(QString detailEpisode READ detailEpisode NOTIFY detailChanged FINAL)
+    /// Programmes found by a title search (now, ahead and the playable past of the channels shown).
+    Q_PROPERTY(int resultCount READ resultCount NOTIFY resultsChanged FINAL)
 public:
     enum Kind { Past, PastPlayable, Now, Future };
     Q_ENUM(Kind)
@@ -84,6 +86,8 @@ public:
     Q_INVOKABLE bool archivedAt(int row) const;
     /// A key of the remote: true when the grid used it. mirrored: time runs right to left.
     Q_INVOKABLE bool handleKey(int key, bool mirrored);
+    /// Up on the first channel: the key leaves the grid (for the search above it).
+    Q_INVOKABLE bool leavesUp(int key) const;
     /// OK on the cursor's programme.
     Q_INVOKABLE void activate();
     /// A click on a block: the cursor goes there, then does what OK does.
@@ -91,6 +95,15 @@ public:
     Q_INVOKABLE void closeDetail();
     /// Wheel: channels by rows.
     Q_INVOKABLE void scrollRows(int rows);
+    int resultCount() const { return int(m_results.size()); }
+    /// Searches the titles of the stored guide; an empty text clears the results.
+    Q_INVOKABLE void search(const QString &text);
+    /// "<day time>  <channel>: <title>" of a result.
+    Q_INVOKABLE QString resultLine(int index) const;
+    /// The grid goes to the result's channel and day, the cursor onto it, and OK is pressed there.
+    Q_INVOKABLE void chooseResult(int index);
+    /// Waits for the search asked for last (tests).
+    QFuture<void> searching() const { return m_searching; }
     /// Waits for every programme read asked for so far (tests).
     QFuture<void> pending() const { return m_pending; }
 
@@ -102,6 +115,7 @@ public:
 Q_SIGNALS:
     void revisionChanged();
     void detailChanged();
+    void resultsChanged();
 
 protected:
     bool catchUpMode() const override { return false; }
@@ -111,6 +125,7 @@ protected:
 private:
     const QList<StoredProgramme> *row(int row);
     QString keyAt(int row) const;
+    int rowOfKey(const QString &key) const;
     void readAsked();
     void placeCursor(int row, qint64 time);
     void bump();
@@ -128,6 +143,10 @@ private:
     QFuture<void> m_pending = QtFuture::makeReadyFuture();
     quint64 m_generation = 0;
     std::optional<StoredProgramme> m_detail;
+    QList<StoredProgramme> m_results;
+    QFuture<void> m_searching = QtFuture::makeReadyFuture();
+    quint64 m_searchTicket = 0;
+    bool m_activateWhenRead = false; // a chosen result: OK once its row is read
     int m_revision = 0;
     int m_row = 0;
     int m_index = -1;
