@@ -15,5 +15,13 @@
         <source>Delete the account “%1” and its downloaded lists?</source>
         <translation>هل تريد حذف الحساب «%1» وقوائمه المنزّلة؟</translation>
     </message>
+    <message id="no_subtitles">
+        <source>This video has no subtitles</source>
+        <translation>لا توجد ترجمة لهذا الفيديو</translation>
+    </message>
+    <message id="subtitles_off">
+        <source>Off</source>
+        <translation>إيقاف</translation>
+    </message>
 </context>
 </TS>

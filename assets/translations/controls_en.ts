@@ -15,5 +15,13 @@
         <source>Delete the account “%1” and its downloaded lists?</source>
         <translation>Delete the account “%1” and its downloaded lists?</translation>
     </message>
+    <message id="no_subtitles">
+        <source>This video has no subtitles</source>
+        <translation>This video has no subtitles</translation>
+    </message>
+    <message id="subtitles_off">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
 </context>
 </TS>

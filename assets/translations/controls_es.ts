@@ -15,5 +15,13 @@
         <source>Delete the account “%1” and its downloaded lists?</source>
         <translation>¿Eliminar la cuenta «%1» y sus listas descargadas?</translation>
     </message>
+    <message id="no_subtitles">
+        <source>This video has no subtitles</source>
+        <translation>Este vídeo no tiene subtítulos</translation>
+    </message>
+    <message id="subtitles_off">
+        <source>Off</source>
+        <translation>Desactivados</translation>
+    </message>
 </context>
 </TS>

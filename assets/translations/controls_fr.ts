@@ -15,5 +15,13 @@
         <source>Delete the account “%1” and its downloaded lists?</source>
         <translation>Supprimer le compte « %1 » et ses listes téléchargées ?</translation>
     </message>
+    <message id="no_subtitles">
+        <source>This video has no subtitles</source>
+        <translation>Cette vidéo n'a pas de sous-titres</translation>
+    </message>
+    <message id="subtitles_off">
+        <source>Off</source>
+        <translation>Désactivés</translation>
+    </message>
 </context>
 </TS>

@@ -15,5 +15,13 @@
         <source>Delete the account “%1” and its downloaded lists?</source>
         <translation>“%1” hesabı ve indirilen listeleri silinsin mi?</translation>
     </message>
+    <message id="no_subtitles">
+        <source>This video has no subtitles</source>
+        <translation>Bu videonun altyazısı yok</translation>
+    </message>
+    <message id="subtitles_off">
+        <source>Off</source>
+        <translation>Kapalı</translation>
+    </message>
 </context>
 </TS>

@@ -166,8 +166,7 @@ QFuture<Fetched<QList<EpgModel>>> EpgGuide::fetchStoredFirst(IpTvApi &api, const
                   const QList<StoredProgramme> stored = found.value(key);
                   if (stored.isEmpty()) {
                       return provider ? provider->fetchGuide(streamId)
-                                      : QtFuture::makeReadyFuture(Fetched<QList<EpgModel>>::failed(
-                                          FetchFailure::NoAnswer));
+                                      : QtFuture::makeReadyFuture(Fetched<QList<EpgModel>>{QList<EpgModel>()});
                   }
                   // Written like the provider's short guide (Base64 texts, timestamps), so the
                   // card reads both the same way.
