@@ -23,5 +23,13 @@
         <source>Off</source>
         <translation>Off</translation>
     </message>
+    <message id="trailer_cannot_play">
+        <source>This trailer cannot be played</source>
+        <translation>This trailer cannot be played</translation>
+    </message>
+    <message id="support_no_browser">
+        <source>No browser could be opened. The support page is at:</source>
+        <translation>No browser could be opened. The support page is at:</translation>
+    </message>
 </context>
 </TS>

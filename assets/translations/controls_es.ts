@@ -23,5 +23,13 @@
         <source>Off</source>
         <translation>Desactivados</translation>
     </message>
+    <message id="trailer_cannot_play">
+        <source>This trailer cannot be played</source>
+        <translation>Este tráiler no se puede reproducir</translation>
+    </message>
+    <message id="support_no_browser">
+        <source>No browser could be opened. The support page is at:</source>
+        <translation>No se pudo abrir ningún navegador. La página de soporte está en:</translation>
+    </message>
 </context>
 </TS>

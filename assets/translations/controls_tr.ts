@@ -23,5 +23,13 @@
         <source>Off</source>
         <translation>Kapalı</translation>
     </message>
+    <message id="trailer_cannot_play">
+        <source>This trailer cannot be played</source>
+        <translation>Bu fragman oynatılamıyor</translation>
+    </message>
+    <message id="support_no_browser">
+        <source>No browser could be opened. The support page is at:</source>
+        <translation>Tarayıcı açılamadı. Destek sayfasının adresi:</translation>
+    </message>
 </context>
 </TS>
