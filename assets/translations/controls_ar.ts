@@ -31,5 +31,9 @@
         <source>No browser could be opened. The support page is at:</source>
         <translation>تعذّر فتح المتصفح. صفحة الدعم على العنوان:</translation>
     </message>
+    <message id="unnamed_category">
+        <source>Unnamed category</source>
+        <translation>فئة بلا اسم</translation>
+    </message>
 </context>
 </TS>

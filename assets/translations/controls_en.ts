@@ -31,5 +31,9 @@
         <source>No browser could be opened. The support page is at:</source>
         <translation>No browser could be opened. The support page is at:</translation>
     </message>
+    <message id="unnamed_category">
+        <source>Unnamed category</source>
+        <translation>Unnamed category</translation>
+    </message>
 </context>
 </TS>

@@ -31,5 +31,9 @@
         <source>No browser could be opened. The support page is at:</source>
         <translation>No se pudo abrir ningún navegador. La página de soporte está en:</translation>
     </message>
+    <message id="unnamed_category">
+        <source>Unnamed category</source>
+        <translation>Categoría sin nombre</translation>
+    </message>
 </context>
 </TS>

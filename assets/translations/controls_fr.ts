@@ -31,5 +31,9 @@
         <source>No browser could be opened. The support page is at:</source>
         <translation>Aucun navigateur n'a pu être ouvert. La page d'assistance se trouve à l'adresse :</translation>
     </message>
+    <message id="unnamed_category">
+        <source>Unnamed category</source>
+        <translation>Catégorie sans nom</translation>
+    </message>
 </context>
 </TS>

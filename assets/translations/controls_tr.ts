@@ -31,5 +31,9 @@
         <source>No browser could be opened. The support page is at:</source>
         <translation>Tarayıcı açılamadı. Destek sayfasının adresi:</translation>
     </message>
+    <message id="unnamed_category">
+        <source>Unnamed category</source>
+        <translation>Adsız kategori</translation>
+    </message>
 </context>
 </TS>
