@@ -54,10 +54,27 @@ Item {
             spacing: 12
             model: epg
             boundsBehavior: Flickable.StopAtBounds
+            // The remote reaches the guide too: focused, Up and Down go through the programmes
+            // (the list follows), and past either end the focus moves on.
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            highlightMoveDuration: 0
+            onActiveFocusChanged: {
+                if (list.activeFocus)
+                    list.positionViewAtIndex(list.currentIndex, ListView.Contain);
+            }
+            onCurrentIndexChanged: {
+                if (list.activeFocus)
+                    list.positionViewAtIndex(list.currentIndex, ListView.Contain);
+            }
 
             delegate: CardEpg {
                 width: list.width
             }
+        }
+        FocusHighlight {
+            objectName: "epgFocus"
+            shown: list.activeFocus
         }
     }
 }
