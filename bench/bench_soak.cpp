@@ -230,9 +230,18 @@ private:
             const int row = focusedName(m_window).mid(8).toInt();
             if ((direction > 0 && row >= last) || (direction < 0 && row <= 0))
                 direction = -direction;
-            press(direction > 0 ? Qt::Key_Down : Qt::Key_Up);
-            const QString name = focusedName(m_window);
-            if (!name.startsWith(QLatin1String("channel_")) || name.mid(8).toInt() == row)
+            // The row the arrow goes to may still be coming in (the list makes its rows as
+            // they scroll into view): a viewer would press once more.
+            QString name;
+            const auto moved = [&] {
+                name = focusedName(m_window);
+                return name.startsWith(QLatin1String("channel_")) && name.mid(8).toInt() != row;
+            };
+            for (int attempt = 0; attempt < 3 && !moved(); ++attempt) {
+                press(direction > 0 ? Qt::Key_Down : Qt::Key_Up);
+                waitFor(moved, 1000);
+            }
+            if (!moved())
                 return fail(QStringLiteral("the focus did not move from channel %1").arg(row));
             const int target = name.mid(8).toInt();
             const int before = restarts;

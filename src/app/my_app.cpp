@@ -31,6 +31,7 @@
 #include "app/single_instance.h"
 #include "player/mpris/media_sessions.h"
 #include "player/mpris/mpris_service.h"
+#include "presentation/navigation/walk_report.h"
 
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -249,6 +250,7 @@ bool MyApp::start(const QLocale &system)
     if (!m_window)
         return false;
     setUpWindow();
+    m_walkReport = WalkReport::fromEnvironment(m_window, &m_router);
     m_router.start();
     return true;
 }

@@ -17,6 +17,7 @@
 
 class AppContext;
 class ImageNetworkFactory;
+class WalkReport;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class AuthApi;
@@ -146,6 +147,7 @@ private:
     QString m_fontFamily;
     QString m_interfaceSizeForRun;
     QPointer<QQuickWindow> m_window;
+    std::unique_ptr<WalkReport> m_walkReport; // only when a key walk test asks for it
     // Last member: the engine and its screens go first, while everything they use still exists.
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

@@ -646,11 +646,13 @@ void PlayerController::handleEvent(const mpv_event &event)
                 publishFailure(Unreadable);
                 break;
             }
-            if (current && onDemand && m_duration > kEndMarginUs && m_position < m_duration - kEndMarginUs) {
+            // mpv drops the position just before the end: the last one it reported counts.
+            const qint64 reached = std::max(m_position, m_resumeAt);
+            if (current && onDemand && m_duration > kEndMarginUs && reached < m_duration - kEndMarginUs) {
                 // The answer stopped before the item's end: cut off, not watched.
                 fail(QStringLiteral("%1 ended at %2 s of %3 s")
                          .arg(m_addresses.value(index))
-                         .arg(m_position / 1000000)
+                         .arg(reached / 1000000)
                          .arg(m_duration / 1000000));
                 publishFailure(BrokeOff);
                 break;

@@ -384,7 +384,7 @@ private Q_SLOTS:
         QVERIFY(expiry->isVisible() && creation->isVisible());
         const QString expires = m_app->format().expirationDate(QStringLiteral("1893456000"));
         QCOMPARE(expiry->property("text").toString(), qtTrId("exper") + ": " + expires);
-        QVERIFY(creation->property("text").toString().startsWith("Logged In: "));
+        QVERIFY(creation->property("text").toString().startsWith(qtTrId("logged_in") + QStringLiteral(": ")));
         QVERIFY(!creation->property("text").toString().endsWith("NULL"));
 
         // Signed out: the lines give way to empty space of the same height.
@@ -475,7 +475,7 @@ private Q_SLOTS:
         m_app->localisation().setLanguage("en");
     }
 
-    // In Arabic the account lines read from the right: "Logged In:" first, then the date;
+    // In Arabic the account lines read from the right: the creation label first, then the date;
     // the dates and the counts are written with the same digits.
     void accountLinesFollowTheReadingDirection_data()
     {
@@ -500,13 +500,14 @@ private Q_SLOTS:
         const QString expires = m_app->format().expirationDate(QStringLiteral("1893456000"));
         const QString year = QStringLiteral("2030");
         QVERIFY2(expires.contains(year), qPrintable(expires)); // 0-9 in every language
-        QVERIFY(creation->property("text").toString().contains(QLatin1String("Logged In")));
+        const QString loggedInLabel = qtTrId("logged_in");
+        QVERIFY(creation->property("text").toString().contains(loggedInLabel));
         QVERIFY(expiry->property("text").toString().contains(expires));
-        const qreal loggedIn = QmlScreen::drawnAt(creation, QStringLiteral("Logged In"));
+        const qreal loggedIn = QmlScreen::drawnAt(creation, loggedInLabel);
         const qreal date = QmlScreen::drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
         QVERIFY(loggedIn >= 0 && date >= 0);
-        // The colon stays with its Latin label, in either direction.
-        QVERIFY(QmlScreen::drawnAt(creation, QStringLiteral("In:")) > QmlScreen::drawnAt(creation, QStringLiteral("Logged")));
+        // The colon stays with its label, in either direction.
+        QVERIFY(QmlScreen::drawnAt(creation, loggedInLabel + QLatin1Char(':')) >= 0);
         QVERIFY2(rightToLeft ? loggedIn > date : loggedIn < date,
                  qPrintable(QStringLiteral("label at %1, date at %2").arg(loggedIn).arg(date)));
         const qreal word = QmlScreen::drawnAt(expiry, qtTrId("exper"));

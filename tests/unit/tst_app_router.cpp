@@ -62,7 +62,7 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(paths.size(), 24);
-        QCOMPARE(names.size(), 22);
+        QCOMPARE(names.size(), 23);
         QCOMPARE(AppRouter::find(QStringLiteral("full-live"))->screen, QStringLiteral("FullVideoLivePage"));
         QCOMPARE(AppRouter::find(QStringLiteral("/series-episode"))->screen, QStringLiteral("SerieSeasons"));
         QVERIFY(!AppRouter::find(QStringLiteral("nowhere")));

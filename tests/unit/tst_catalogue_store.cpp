@@ -439,7 +439,9 @@ private Q_SLOTS:
         const auto lives = awaitFuture(m_categories->getCategoriesByType("lives"));
         QCOMPARE(lives.size(), 2);
         QVERIFY(lives[0].id); // every stored category carries its row key
-        QCOMPARE(lives[0].parentalControl, QString("null"));
+        // Handed over as "null" (as the provider's categories are read), stored as the unset flag.
+        QCOMPARE(lives[0].parentalControl, QString("0"));
+        QCOMPARE(lives[0].isHide, QString("0"));
         QVERIFY(!lives[0].locked());
         auto hidden = awaitFuture(m_categories->updateHideItem("lives", QString::number(*lives[1].id), "1"));
         QCOMPARE(hidden.size(), 2);

@@ -10,6 +10,9 @@ Item {
     id: card
 
     property string streamId: ""
+    /// The channel's guide id: the stored guide is read first when it has one.
+    property string epgChannelId: ""
+    property GuideLocale guideLocale: App.guideLocale
     property IpTvApi api: App.iptv
     property SettingsCubit settings: App.settings
     readonly property alias guide: epg
@@ -18,6 +21,8 @@ Item {
         id: epg
 
         api: card.api
+        guideStore: card.guideLocale
+        epgChannelId: card.epgChannelId
         streamId: card.streamId
         is12H: card.settings ? card.settings.is12H : false
     }

@@ -18,6 +18,8 @@ FocusScope {
     property SettingsCubit settings: App.settings
     property FavoritesCubit favorites: App.favorites
     property IpTvApi iptv: App.iptv
+    property GuideLocale guideLocale: App.guideLocale
+    property DownloadCubit download: App.download
     // Hardware decoding where it is safe; tests and benchmarks decode in software.
     property bool hardwareDecoding: true
     property bool firstFrameSeen: false
@@ -82,6 +84,19 @@ FocusScope {
     TextHolder {
         id: searchTxt
     }
+    // Now and next of the rows, from the stored guide.
+    NowNextCache {
+        id: nowNext
+
+        guide: screen.guideLocale
+        is12H: screen.settings ? screen.settings.is12H : false
+    }
+    Connections {
+        target: screen.download
+        function onGuideSaved() {
+            nowNext.clear();
+        }
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -139,6 +154,7 @@ FocusScope {
             required property int index
             required property var stream_id
             required property var stream_icon
+            required property var epg_channel_id
 
             width: ListView.view.width
             height: 49
@@ -151,6 +167,9 @@ FocusScope {
                 title: vm.titleAt(row.index)
                 imageUrl: row.stream_icon ? row.stream_icon : ""
                 showLogo: true
+                nowText: nowNext.revision, nowNext.nowTitle(row.epg_channel_id ?? "")
+                nextText: nowNext.revision, nowNext.nextLine(row.epg_channel_id ?? "")
+                progress: nowNext.revision, nowNext.nowProgress(row.epg_channel_id ?? "")
                 isSelected: vm.hasSelection && String(row.stream_id ?? "") === vm.selectedStreamId
                 onTap: vm.chooseChannel(row.index)
                 onActiveFocusChanged: {
@@ -263,6 +282,8 @@ FocusScope {
                 CardEpgStream {
                     objectName: "previewGuide"
                     streamId: vm.selectedStreamId
+                    epgChannelId: vm.selectedEpgChannelId
+                    guideLocale: screen.guideLocale
                     api: screen.iptv
                     settings: screen.settings
                 }

@@ -13,7 +13,7 @@ Dialog {
 
     signal chosen(string answer)
 
-    title: "User"
+    title: qsTrId("account_dialog_title")
     modal: true
     focus: true
     anchors.centerIn: Overlay.overlay
@@ -48,7 +48,7 @@ Dialog {
             id: loginButton
 
             objectName: "dialogLogin"
-            text: "Login"
+            text: qsTrId("account_login")
             focus: true
             onClicked: {
                 dialog.close();
@@ -74,7 +74,7 @@ Dialog {
             id: deleteButton
 
             objectName: "dialogDelete"
-            text: "Delete"
+            text: qsTrId("delete")
             onClicked: {
                 dialog.close();
                 dialog.chosen("delete");

@@ -60,7 +60,7 @@ Item {
         BarButton {
             objectName: "notificationsButton"
             glyph: "qrc:/Tavolin/assets/images/ic_bell.svg"
-            tip: "Notifications"
+            tip: qsTrId("tip_notifications")
             // Nothing to show yet: the bell is drawn, but the remote never stops on a control
             // that does nothing.
             activeFocusOnTab: false
@@ -69,13 +69,13 @@ Item {
         BarButton {
             objectName: "favouritesButton"
             glyph: "qrc:/Tavolin/assets/images/ic_heart.svg"
-            tip: "Favourites"
+            tip: qsTrId("favourite")
             onClicked: bar.favourites()
         }
         BarButton {
             objectName: "settingsButton"
             glyph: "qrc:/Tavolin/assets/images/ic_gear.svg"
-            tip: "Settings"
+            tip: qsTrId("settings")
             onClicked: bar.settings()
         }
     }

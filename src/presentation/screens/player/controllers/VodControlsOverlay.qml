@@ -187,6 +187,8 @@ FocusScope {
                 ControlIconButton {
                     objectName: "backButton"
                     icon: "qrc:/Tavolin/assets/images/ic_arrow_back.svg"
+                    // Back points to where the reading line starts: to the right in Arabic.
+                    mirrored: QueryApp.isArabic
                     iconSize: 18
                     onTap: overlay.closeRequested()
                 }
