@@ -35,5 +35,9 @@
         <source>Unnamed category</source>
         <translation>فئة بلا اسم</translation>
     </message>
+    <message id="download_background">
+        <source>Continue in the background</source>
+        <translation>المتابعة في الخلفية</translation>
+    </message>
 </context>
 </TS>

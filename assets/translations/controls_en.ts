@@ -35,5 +35,9 @@
         <source>Unnamed category</source>
         <translation>Unnamed category</translation>
     </message>
+    <message id="download_background">
+        <source>Continue in the background</source>
+        <translation>Continue in the background</translation>
+    </message>
 </context>
 </TS>

@@ -35,5 +35,9 @@
         <source>Unnamed category</source>
         <translation>Categoría sin nombre</translation>
     </message>
+    <message id="download_background">
+        <source>Continue in the background</source>
+        <translation>Continuar en segundo plano</translation>
+    </message>
 </context>
 </TS>

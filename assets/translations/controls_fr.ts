@@ -35,5 +35,9 @@
         <source>Unnamed category</source>
         <translation>Catégorie sans nom</translation>
     </message>
+    <message id="download_background">
+        <source>Continue in the background</source>
+        <translation>Continuer en arrière-plan</translation>
+    </message>
 </context>
 </TS>

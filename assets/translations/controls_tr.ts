@@ -35,5 +35,9 @@
         <source>Unnamed category</source>
         <translation>Adsız kategori</translation>
     </message>
+    <message id="download_background">
+        <source>Continue in the background</source>
+        <translation>Arka planda devam et</translation>
+    </message>
 </context>
 </TS>

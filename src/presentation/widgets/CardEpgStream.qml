@@ -76,10 +76,15 @@ Item {
             delegate: CardEpg {
                 width: list.width
             }
+
+            // On the list itself, not on its scrolling content: it frames the card in view.
+            FocusHighlight {
+                objectName: "epgFocus"
+                parent: list
+                anchors.margins: -6
+                shown: list.activeFocus
+            }
         }
-        FocusHighlight {
-            objectName: "epgFocus"
-            shown: list.activeFocus
-        }
+
     }
 }
