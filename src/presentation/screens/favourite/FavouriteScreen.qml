@@ -91,8 +91,9 @@ FocusScope {
 
             model: [
                 { key: "lives", title: qsTrId("lives") },
-                { key: "movies", title: qsTrId("movies") },
-                { key: "series", title: qsTrId("series") }
+                // Headings, as "Live TV" beside them (the lower-case words are the counts' nouns).
+                { key: "movies", title: qsTrId("Movies") },
+                { key: "series", title: qsTrId("Series") }
             ]
 
             delegate: Column {
