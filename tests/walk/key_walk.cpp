@@ -57,11 +57,6 @@ struct KnownFault {
     const char *fault;
 };
 const KnownFault kExpectedFailures[] = {
-    {"", "^/(live|movies|series|movies-details|series-details|series-episode)$", "/tab_(live|movies|series)$",
-     "focus frame does not show",
-     "the section bar's current tab looks the same focused and unfocused (remote-walk faults, point 5)"},
-    {"", "^/download$", "nothing", "focus is on no control",
-     "the catalogue update page has no control to hold the focus while it updates (remote-walk faults, point 2)"},
     {"", "^/full-serie$", "nextButton", "not reachable",
      "the episode player's next-episode button cannot be reached by arrows (on-demand players)"},
     {"", "^/full-(serie|movie)\\|(audio|subtitle)Dialog$", "trackList", "",
