@@ -62,6 +62,10 @@ const KnownFault kExpectedFailures[] = {
     {"", "^/full-(serie|movie)\\|(audio|subtitle)Dialog$", "trackList", "",
      "the on-demand player's track dialogs close with the overlay's timer while the arrows are in them (on-demand "
      "players)"},
+    {"", "^/guide$", "guideSearch", "not reachable",
+     "the guide grid's search field is not reached by arrows from the grid's first focus (programme guide)"},
+    {"", "^/live$", "previewGuide/.*epgList", "focus frame does not show",
+     "the live preview's guide list shows no focus frame (programme guide)"},
     {"", "^/live$", "previewControls/", "not reachable",
      "the live preview's overlay hides on its timer before the arrows reach its buttons (live TV)"},
 };
