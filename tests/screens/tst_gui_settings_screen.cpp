@@ -677,6 +677,26 @@ private Q_SLOTS:
         QVERIFY(awaitFuture(m_app->prefs().removeParentalControl()));
     }
 
+    // No browser to open the support page in: a dialog shows its address instead, and
+    // closes again with Back.
+    void supportAddressWithoutABrowser()
+    {
+        QTemporaryDir empty;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", empty.path().toUtf8());
+        QVERIFY(screen().choose(entry("support")));
+        qputenv("PATH", path);
+        QTRY_VERIFY(dialogOpen("supportDialog"));
+        QVERIFY(m_opener->opened().isEmpty() || !m_opener->opened().contains(constants::kSupportUrl));
+        QQuickItem *address = screen().object("supportDialog")->findChild<QQuickItem *>("supportAddress");
+        QVERIFY(address && address->isVisible());
+        QCOMPARE(address->property("text").toString(), QString(constants::kSupportUrl));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("closeButton"));
+        screen().press(Qt::Key_Escape);
+        QTRY_VERIFY(!dialogOpen("supportDialog"));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("entry_support"));
+    }
+
     // Every entry by arrows and OK alone, in the order of the grid: each opens its page or
     // dialog (closed again with Back), or does its action; the support page goes to the
     // desktop's opener, and log-out ends on the sign-in screen.

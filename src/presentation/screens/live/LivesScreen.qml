@@ -77,6 +77,8 @@ FocusScope {
         sessions: App.mediaSessions
         player: previewPlayer
         title: vm.selectedName
+        // The programme on now, from the stored guide.
+        subtitle: nowNext.revision, nowNext.nowTitle(vm.selectedEpgChannelId)
     }
     LivesViewModel {
         id: vm

@@ -85,7 +85,7 @@ FocusScope {
         spacing: 4
 
         Repeater {
-            model: [qsTrId("lives"), qsTrId("movies"), qsTrId("series")]
+            model: [qsTrId("lives"), qsTrId("Movies"), qsTrId("Series")]
 
             CardLiveItem {
                 required property string modelData

@@ -86,8 +86,9 @@ FocusScope {
             codeVm.askClear();
             break;
         case "support":
+            // No browser to open it in (a television box, say): the address is shown instead.
             if (!vm.openSupport())
-                Toasts.showShortMessage(qsTrId("action_failed"));
+                supportDialog.open();
             break;
         case "exit":
             vm.logOut();
@@ -145,6 +146,7 @@ FocusScope {
         recentLocale: screen.recentLocale
         prefs: screen.prefs
         router: AppRouter
+        language: Format.language
         caty: screen.caty
         download: screen.download
         favorites: screen.favorites
@@ -313,6 +315,33 @@ FocusScope {
         settings: screen.settings
         vm: vm
         onClosed: Qt.callLater(screen.refocus)
+    }
+    SettingsDialog {
+        id: supportDialog
+
+        objectName: "supportDialog"
+        title: qsTrId("support")
+        onClosed: Qt.callLater(screen.refocus)
+
+        contentItem: Column {
+            spacing: 8
+
+            Text {
+                width: parent.width
+                text: qsTrId("support_no_browser")
+                wrapMode: Text.Wrap
+                color: Theme.textMuted
+                font: Theme.titleMedium
+            }
+            Text {
+                objectName: "supportAddress"
+                width: parent.width
+                text: vm.supportUrl.toString()
+                wrapMode: Text.WrapAnywhere
+                color: Theme.textColor
+                font: Theme.headlineSmall
+            }
+        }
     }
     DialogTimeShifting {
         id: clockDialog
