@@ -175,8 +175,16 @@ QQuickItem *DirectionalFocus::findNext(QQuickWindow *window, QQuickItem *from, K
     settleLayout(content);
     QList<QQuickItem *> candidates;
     const bool fromPopup = from && overlay && isAncestorOf(overlay, from);
-    if (overlay && (fromPopup || !from))
+    if (fromPopup) {
+        // Only the popup that holds the focus: another one open beside it (a player's
+        // controls under its track chooser) is not a place the arrows may wander to.
+        QQuickItem *own = from;
+        while (own->parentItem() && own->parentItem() != overlay)
+            own = own->parentItem();
+        collect(own, nullptr, candidates);
+    } else if (overlay && !from) {
         collect(overlay, nullptr, candidates);
+    }
     if (candidates.isEmpty() && !fromPopup)
         collect(content, overlay, candidates);
 
