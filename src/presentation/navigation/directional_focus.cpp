@@ -176,12 +176,14 @@ QQuickItem *DirectionalFocus::findNext(QQuickWindow *window, QQuickItem *from, K
     QList<QQuickItem *> candidates;
     const bool fromPopup = from && overlay && isAncestorOf(overlay, from);
     if (fromPopup) {
-        // Only the popup that holds the focus: another one open beside it (a player's
-        // controls under its track chooser) is not a place the arrows may wander to.
+        // A modal popup (a dialog) keeps the arrows to itself: another popup open beside it
+        // (a player's controls under its track chooser) is no place for them to wander to.
         QQuickItem *own = from;
         while (own->parentItem() && own->parentItem() != overlay)
             own = own->parentItem();
-        collect(own, nullptr, candidates);
+        const QObject *popup = own->parent();
+        const bool modal = popup && popup->property("modal").toBool();
+        collect(modal ? own : overlay, nullptr, candidates);
     } else if (overlay && !from) {
         collect(overlay, nullptr, candidates);
     }
