@@ -85,7 +85,8 @@ private Q_SLOTS:
                 keys.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
         }
         QCOMPARE(keys.value(QStringLiteral("Name")), QStringLiteral("Tavolin"));
-        QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("tavolin"));
+        // Playlists handed over by a file manager arrive as addresses.
+        QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("tavolin %U"));
         QCOMPARE(keys.value(QStringLiteral("Icon")), QStringLiteral("tavolin"));
         QCOMPARE(keys.value(QStringLiteral("Categories")), QStringLiteral("AudioVideo;Video;TV;Player;"));
     }
