@@ -234,6 +234,7 @@ private:
                 r.accountName = account;
                 if (section.setKind)
                     section.setKind(r);
+                r.categoryIds = furtherCategories(r.categoryIds, r.categoryId);
             },
             feed, keepWhenEmpty, index);
     }

@@ -56,6 +56,16 @@ FocusScope {
     StackView.onActivated: screen.restoreFocus()
     StackView.onRemoved: vm.closing()
 
+    // Locked again (the padlock, the idle time): what is shown may be locked, so the
+    // screen starts over on "all", which the stores now read without it.
+    Connections {
+        target: App.parental
+        function onChanged() {
+            if (screen.firstFrameSeen && !App.parental.unlocked)
+                vm.start();
+        }
+    }
+
     PlayerController {
         id: previewPlayer
 
