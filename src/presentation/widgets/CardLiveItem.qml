@@ -13,6 +13,8 @@ CardBase {
     property bool showIcon: false
     property url imageUrl: ""
     property url icon: ""
+    // The channel's number, shown before its logo when there is one.
+    property string number: ""
 
     readonly property url tvIcon: "qrc:/Tavolin/assets/images/ic_tv.svg"
     readonly property color accent: card.isSelected ? Theme.alertRed : Theme.textColor
@@ -37,6 +39,17 @@ CardBase {
         anchors.rightMargin: 10
         spacing: 10
 
+        Text {
+            objectName: "number"
+            visible: card.number !== ""
+            width: 44
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: card.number
+            color: card.accent
+            opacity: 0.7
+            font: Theme.titleMedium
+        }
         Item {
             objectName: "logo"
             visible: card.showLogo
@@ -67,7 +80,7 @@ CardBase {
         }
         Text {
             objectName: "title"
-            width: parent.width - (card.showLogo ? 42 : 0) - (card.showIcon ? 30 : 0)
+            width: parent.width - (card.showLogo ? 42 : 0) - (card.showIcon ? 30 : 0) - (card.number !== "" ? 54 : 0)
             anchors.verticalCenter: parent.verticalCenter
             text: card.title
             elide: Text.ElideRight

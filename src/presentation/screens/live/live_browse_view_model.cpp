@@ -100,9 +100,15 @@ QString LiveBrowseViewModel::selectedStreamId() const
     return m_selected ? m_selected->streamId.value_or(QString()) : QString();
 }
 
-QString LiveBrowseViewModel::selectedName() const { return m_selected ? m_selected->name.value_or(QString()) : QString(); }
+QString LiveBrowseViewModel::selectedName() const
+{
+    return m_selected ? m_selected->name.value_or(QString()) : QString();
+}
 
-QVariant LiveBrowseViewModel::selectedChannel() const { return QVariant::fromValue(m_selected.value_or(ChannelLive{})); }
+QVariant LiveBrowseViewModel::selectedChannel() const
+{
+    return QVariant::fromValue(m_selected.value_or(ChannelLive{}));
+}
 
 int LiveBrowseViewModel::selectedRow() const { return playsShownList() ? m_playIndex : -1; }
 
@@ -142,8 +148,16 @@ void LiveBrowseViewModel::load(QFuture<QList<ChannelLive>> request, bool play)
             stopPreview();
             return;
         }
-        select(list, m_shownListId, 0);
-        startPreview(0);
+        int start = 0;
+        if (!m_wantedStream.isEmpty()) {
+            const auto found = std::find_if(list.begin(), list.end(), [this](const ChannelLive &c) {
+                return c.streamId && *c.streamId == m_wantedStream;
+            });
+            start = found == list.end() ? 0 : int(found - list.begin());
+            m_wantedStream.clear();
+        }
+        select(list, m_shownListId, start);
+        startPreview(start);
     });
 }
 
@@ -179,6 +193,16 @@ void LiveBrowseViewModel::select(const QList<ChannelLive> &playList, qint64 list
     m_playListId = listId;
     m_playIndex = index;
     m_selected = playList.at(index);
+    Q_EMIT selectionChanged();
+    Q_EMIT favouriteChanged();
+}
+
+void LiveBrowseViewModel::moveSelection(int index)
+{
+    if (index < 0 || index >= m_playList.size())
+        return;
+    m_playIndex = index;
+    m_selected = m_playList.at(index);
     Q_EMIT selectionChanged();
     Q_EMIT favouriteChanged();
 }
@@ -219,11 +243,11 @@ void LiveBrowseViewModel::openFullScreen()
     qCDebug(lcUi).noquote() << "OPEN FULL VIDEO";
     const VideoLiveModel argument{m_playIndex, m_playList, catchUpMode()};
     QPointer<LiveBrowseViewModel> self(this);
-    const int id = m_router->push(QStringLiteral("full-live"), QVariant::fromValue(argument),
-                                  [self](const QVariant &result) {
-                                      if (self)
-                                          self->fullScreenClosed(result);
-                                  });
+    const int id
+        = m_router->push(QStringLiteral("full-live"), QVariant::fromValue(argument), [self](const QVariant &result) {
+              if (self)
+                  self->fullScreenClosed(result);
+          });
     if (id < 0)
         return; // the router is still bringing a page in: this press opens nothing
     setFullScreenOpen(true);

@@ -261,6 +261,23 @@ void VodPlayerViewModel::togglePlaying()
         m_player->playOrPause();
 }
 
+void VodPlayerViewModel::mediaPlay(bool play, bool pause)
+{
+    if (!m_player || (play && m_player->playing()) || (pause && !m_player->playing()))
+        return;
+    m_player->playOrPause();
+}
+
+void VodPlayerViewModel::toggleMute()
+{
+    if (m_volume > 0) {
+        m_unmutedVolume = m_volume;
+        changeVolume(-m_volume);
+    } else {
+        changeVolume(m_unmutedVolume > 0 ? m_unmutedVolume : 100);
+    }
+}
+
 bool VodPlayerViewModel::offersResume(const std::optional<WatchingModel> &entry)
 {
     if (!entry || qint64(entry->slideValue) < 1)

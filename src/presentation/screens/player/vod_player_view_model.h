@@ -108,6 +108,10 @@ public:
 
     Q_INVOKABLE void changeVolume(int delta);
     Q_INVOKABLE void setSliderVolume(int volume);
+    /// Mute: the volume goes to 0, and back to where it was on the next press.
+    Q_INVOKABLE void toggleMute();
+    /// The media keys: Play plays, Pause pauses, Play/Pause toggles.
+    Q_INVOKABLE void mediaPlay(bool play, bool pause);
     Q_INVOKABLE void togglePlaying();
 
     /// Whether a saved entry is worth offering: it exists and is not at the very end.
@@ -178,6 +182,7 @@ private:
 
     int m_aspectIndex = 0;
     int m_volume = 100;
+    int m_unmutedVolume = 100;
     bool m_resumeLookupDone = false;
     QString m_resumeKey;
     qint64 m_resumeSeconds = 0;

@@ -25,6 +25,20 @@ FocusScope {
         playButton.forceActiveFocus();
     }
 
+    function media(key: int): bool {
+        if (key === KeyHelper.VolumeUp)
+            overlayModel.volumeUp();
+        else if (key === KeyHelper.VolumeDown)
+            overlayModel.volumeDown();
+        else if (key === KeyHelper.Mute)
+            overlayModel.toggleMute();
+        else if (key === KeyHelper.PlayPause || key === KeyHelper.Play || key === KeyHelper.Pause)
+            overlayModel.mediaPlay(key === KeyHelper.Play, key === KeyHelper.Pause);
+        else
+            return false;
+        return true;
+    }
+
     function first() {
         overlayModel.start();
         controls.focusPlay();
@@ -40,12 +54,13 @@ FocusScope {
             if (controls.mayTakeFocus)
                 controls.focusPlay();
         }
-        onControlsVisibleChanged: {
-            if (!overlayModel.controlsVisible && controls.enabled && !trackOptions.choosing && !keyFocus.activeFocus
-                    && controls.mayTakeFocus)
+        // Asked before the buttons leave the screen, while the focus is still on one of them.
+        onHiding: {
+            if (controls.enabled && !trackOptions.choosing && !keyFocus.activeFocus && controls.mayTakeFocus)
                 keyFocus.forceActiveFocus();
         }
     }
+    Nav.onMedia: key => controls.media(key)
 
     Item {
         id: keyFocus
@@ -64,6 +79,9 @@ FocusScope {
             }
         }
         Keys.onReleased: event => {
+            // A media key is taken whole by the window (its press acted already): its release shows nothing.
+            if (KeyHelper.mediaKey(event.key) !== KeyHelper.NoMedia)
+                return;
             if (overlayModel.keyEvent(false)) {
                 controls.focusPlay();
                 event.accepted = true;
@@ -120,10 +138,12 @@ FocusScope {
                                                : "qrc:/Tavolin/assets/images/ic_play.svg"
                     onTap: overlayModel.togglePlaying()
                 }
-                LiveVolumeGroup {
+                VolumeControl {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 150
-                    model: overlayModel
+                    volume: overlayModel.volume
+                    onStepped: delta => overlayModel.changeVolume(delta)
+                    onMoved: value => overlayModel.setSliderVolume(value)
                 }
             }
             Row {

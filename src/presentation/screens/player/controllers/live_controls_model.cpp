@@ -93,7 +93,7 @@ void LiveControlsModel::setChannel(const QVariant &channel)
     m_hasChannel = true;
     Q_EMIT channelChanged();
     Q_EMIT favouriteChanged();
-    if (!changed || !wasSet)
+    if (!changed || !wasSet || !m_showOnNewChannel)
         return;
     // Another channel: the viewer sees what now plays, and the keys start from play/pause.
     if (!m_visible)
@@ -117,10 +117,20 @@ bool LiveControlsModel::timerRunning() const
     return m_kind == FullScreen ? m_hideTimer.isActive() : m_checkTimer.isActive();
 }
 
+void LiveControlsModel::setShowOnNewChannel(bool show)
+{
+    if (m_showOnNewChannel == show)
+        return;
+    m_showOnNewChannel = show;
+    Q_EMIT showOnNewChannelChanged();
+}
+
 void LiveControlsModel::setVisible(bool visible)
 {
     if (m_visible == visible)
         return;
+    if (!visible)
+        Q_EMIT hiding();
     m_visible = visible;
     Q_EMIT controlsVisibleChanged();
 }
@@ -246,6 +256,23 @@ void LiveControlsModel::togglePlaying()
 {
     if (m_player)
         m_player->playOrPause();
+}
+
+void LiveControlsModel::mediaPlay(bool play, bool pause)
+{
+    if (!m_player || (play && playing()) || (pause && !playing()))
+        return;
+    m_player->playOrPause();
+}
+
+void LiveControlsModel::toggleMute()
+{
+    if (m_volume > 0) {
+        m_unmutedVolume = m_volume;
+        changeVolume(-m_volume);
+    } else {
+        changeVolume(m_unmutedVolume > 0 ? m_unmutedVolume : 100);
+    }
 }
 
 void LiveControlsModel::toggleFavourite()

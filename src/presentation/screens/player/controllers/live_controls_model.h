@@ -36,6 +36,10 @@ class LiveControlsModel : public QObject, public QQmlParserStatus {
     /// The volume shown, 0 to 100.
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged FINAL)
     Q_PROPERTY(bool isFavourite READ isFavourite NOTIFY favouriteChanged FINAL)
+    /// A new channel shows a hidden overlay and focuses play/pause (the full-screen page,
+    /// which zaps with the controls hidden and shows its banner instead, turns this off).
+    Q_PROPERTY(
+        bool showOnNewChannel READ showOnNewChannel WRITE setShowOnNewChannel NOTIFY showOnNewChannelChanged FINAL)
     /// The hide timer (full screen) or the periodic check (preview) is counting.
     Q_PROPERTY(bool timerRunning READ timerRunning NOTIFY timerRunningChanged FINAL)
 public:
@@ -59,6 +63,8 @@ public:
     QVariant channel() const { return QVariant::fromValue(m_channel); }
     void setChannel(const QVariant &channel);
 
+    bool showOnNewChannel() const { return m_showOnNewChannel; }
+    void setShowOnNewChannel(bool show);
     bool controlsVisible() const { return m_visible; }
     bool isBuffering() const { return m_buffering; }
     bool playing() const;
@@ -90,6 +96,10 @@ public:
     /// Mouse wheel over the preview; `downwards` is the scroll distance, positive down.
     Q_INVOKABLE void wheel(double downwards);
     Q_INVOKABLE void togglePlaying();
+    /// The media keys: Play plays, Pause pauses, Play/Pause toggles.
+    Q_INVOKABLE void mediaPlay(bool play, bool pause);
+    /// Mute: the volume goes to 0, and back to where it was on the next press.
+    Q_INVOKABLE void toggleMute();
     Q_INVOKABLE void toggleFavourite();
 
 Q_SIGNALS:
@@ -103,6 +113,9 @@ Q_SIGNALS:
     void volumeChanged();
     void favouriteChanged();
     void timerRunningChanged();
+    void showOnNewChannelChanged();
+    /// The overlay is about to hide (its buttons still hold the focus they had).
+    void hiding();
     /// The focus goes to the key listener and then to the play/pause button.
     void focusPlayRequested();
 
@@ -120,6 +133,8 @@ private:
     ChannelLive m_channel;
     bool m_hasChannel = false;
     bool m_visible = true;
+    bool m_showOnNewChannel = true;
+    double m_unmutedVolume = 100;
     bool m_buffering = false;
     double m_volume = 100;
     bool m_started = false;
