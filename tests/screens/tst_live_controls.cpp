@@ -37,14 +37,14 @@ Window {
 const QByteArray kFull = screenWith(R"(
     VlcPlayerLiveControls {
         objectName: "controls"; anchors.fill: parent; focus: true
-        player: player; favorites: win.favorites; channel: win.channel
+        player: player; favorites: win.favorites; channel: win.channel; prefs: null
         channelName: "News"; aspectLabel: "16:9"; isFullScreen: false
     })");
 
 const QByteArray kPreview = screenWith(R"(
     MainLiveControls {
         objectName: "controls"; anchors.fill: parent; focus: true
-        player: player; channel: win.channel
+        player: player; channel: win.channel; prefs: null
         onFullScreen: win.fullScreens++
     })");
 

@@ -460,6 +460,33 @@ private Q_SLOTS:
         page->screen->press(Qt::Key_Escape);
         QCOMPARE(page->results.size(), 1);
     }
+
+    // The volume set on one page is where the next page, channel and start begin.
+    void volumeKeptAcrossPages()
+    {
+        int kept = 0;
+        {
+            const auto page = open(0);
+            QVERIFY2(page->player, "no picture");
+            tap(*page->screen, Qt::Key_VolumeDown);
+            tap(*page->screen, Qt::Key_VolumeDown);
+            kept = int(page->controls->volume());
+            QVERIFY(kept < 100);
+            page->screen->press(Qt::Key_PageUp); // another channel keeps it
+            QTRY_COMPARE_WITH_TIMEOUT(page->player->playlistIndex(), 1, kWait);
+            QCOMPARE(page->controls->volume(), double(kept));
+            QCOMPARE(page->player->volume(), kept);
+        }
+        // Kept in the preferences, so also over a restart of the program.
+        QCOMPARE(m_app->prefs().playerVolume(), kept);
+        const auto page = open(2);
+        QVERIFY2(page->player, "no picture");
+        QCOMPARE(page->controls->volume(), double(kept));
+        QTRY_COMPARE_WITH_TIMEOUT(page->player->volume(), kept, kWait);
+        tap(*page->screen, Qt::Key_VolumeUp);
+        tap(*page->screen, Qt::Key_VolumeUp);
+        QCOMPARE(m_app->prefs().playerVolume(), std::min(100, kept + 20));
+    }
 };
 
 QTEST_MAIN(TstGuiLiveZapping)

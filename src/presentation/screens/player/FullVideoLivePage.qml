@@ -166,6 +166,7 @@ FocusScope {
         api: page.iptv
         settings: page.settings
         programmes: page.programmes
+        settling: vm.zapping
     }
     // The digits being typed, and "no channel" after a number that has none.
     Rectangle {

@@ -16,6 +16,8 @@
 #include <optional>
 
 class PlayerController;
+class SharedPreferService;
+Q_MOC_INCLUDE("repository/db/shared_prefer_service.h")
 class AuthLocale;
 class WatchingLocale;
 class WatchingCubit;
@@ -30,6 +32,8 @@ class VodPlayerViewModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(PlayerController *player READ player WRITE setPlayer NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(AuthLocale *accounts READ accounts WRITE setAccounts NOTIFY dependenciesChanged FINAL)
+    /// Keeps the volume across pages and starts; none: the movie starts at 100.
+    Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(WatchingLocale *watchingStore READ watchingStore WRITE setWatchingStore NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(WatchingCubit *watching READ watching WRITE setWatching NOTIFY dependenciesChanged FINAL)
     /// A ChannelMovie (movie page) or a VideoSerieModel (episode page), as the route hands it over.
@@ -65,6 +69,8 @@ public:
     void setPlayer(PlayerController *player);
     AuthLocale *accounts() const { return m_accounts; }
     void setAccounts(AuthLocale *accounts);
+    SharedPreferService *prefs() const { return m_prefs; }
+    void setPrefs(SharedPreferService *prefs);
     WatchingLocale *watchingStore() const { return m_watchingStore; }
     void setWatchingStore(WatchingLocale *store);
     WatchingCubit *watching() const { return m_watching; }
@@ -160,6 +166,7 @@ private:
 
     QPointer<PlayerController> m_player;
     QPointer<AuthLocale> m_accounts;
+    QPointer<SharedPreferService> m_prefs;
     QPointer<WatchingLocale> m_watchingStore;
     QPointer<WatchingCubit> m_watching;
 

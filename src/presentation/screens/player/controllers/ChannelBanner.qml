@@ -16,6 +16,8 @@ Rectangle {
     property IpTvApi api: App.iptv
     property SettingsCubit settings: App.settings
     property ProgrammeSource programmes: null
+    // A zapping key is held: the guide waits until the channel is kept.
+    property bool settling: false
     readonly property alias model: guide
     readonly property bool shown: hideTimer.running
 
@@ -37,8 +39,9 @@ Rectangle {
 
         api: banner.api
         source: banner.programmes
-        // Asked for only while the banner shows: zapping through a list asks nothing.
-        streamId: banner.shown ? banner.streamId : ""
+        // Asked for only while the banner shows and the channel stays: zapping through a
+        // list asks nothing for the channels passed.
+        streamId: banner.shown && !banner.settling ? banner.streamId : ""
         is12H: banner.settings ? banner.settings.is12H : false
     }
     Timer {

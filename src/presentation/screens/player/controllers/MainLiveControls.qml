@@ -12,6 +12,8 @@ FocusScope {
     required property PlayerController player
     required property var channel
     readonly property LiveControlsModel model: overlayModel
+    // Keeps the volume across channels, pages and starts.
+    property SharedPreferService prefs: App.prefs
     readonly property alias tracks: trackOptions
     // Inside a browsing screen the channel lists keep the focus: the overlay then moves
     // it to its own buttons only while it already holds it.
@@ -49,6 +51,7 @@ FocusScope {
 
         kind: LiveControlsModel.Preview
         player: controls.player
+        prefs: controls.prefs
         channel: controls.channel
         onFocusPlayRequested: {
             if (controls.mayTakeFocus)

@@ -18,6 +18,8 @@ FocusScope {
     required property bool isFullScreen
     property FavoritesCubit favorites: App.favorites
     readonly property LiveControlsModel model: overlayModel
+    // Keeps the volume across channels, pages and starts.
+    property SharedPreferService prefs: App.prefs
     readonly property alias tracks: trackOptions
 
     // The page zaps, takes numbers and the last-channel key: those keys pass the key
@@ -86,6 +88,7 @@ FocusScope {
         showOnNewChannel: controls.showOnNewChannel
         player: controls.player
         favorites: controls.favorites
+        prefs: controls.prefs
         channel: controls.channel
         onFocusPlayRequested: controls.focusPlay()
         // About to hide, the buttons leave the screen: keys go to the listener, which brings them back.

@@ -3,6 +3,7 @@
 #include "helpers/logging.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "player/player_controller.h"
+#include "repository/db/shared_prefer_service.h"
 
 #include <algorithm>
 
@@ -80,6 +81,20 @@ void LiveControlsModel::setFavorites(FavoritesCubit *favorites)
         connect(m_favorites, &FavoritesCubit::stateChanged, this, &LiveControlsModel::favouriteChanged);
     Q_EMIT favoritesChanged();
     Q_EMIT favouriteChanged();
+}
+
+void LiveControlsModel::setPrefs(SharedPreferService *prefs)
+{
+    if (m_prefs == prefs)
+        return;
+    m_prefs = prefs;
+    Q_EMIT prefsChanged();
+}
+
+void LiveControlsModel::keep(double volume)
+{
+    if (m_prefs)
+        m_prefs->setPlayerVolume(qRound(volume));
 }
 
 void LiveControlsModel::setChannel(const QVariant &channel)
@@ -196,8 +211,10 @@ void LiveControlsModel::start()
     if (m_started || !m_player)
         return;
     m_started = true;
-    m_player->setVolume(100);
-    setVolumeShown(m_player->volume());
+    // The volume the viewer left, on every page (full volume when none was kept).
+    const int kept = m_prefs ? m_prefs->playerVolume() : 100;
+    m_player->setVolume(kept);
+    setVolumeShown(kept);
     qCDebug(lcUi).noquote() << line("INITIAL PLAYER VOLUME: ", "MAIN LIVE INITIAL PLAYER VOLUME: ")
                                    + QString::number(m_volume);
     connect(m_player, &PlayerController::volumeChanged, this, [this](int volume) {
@@ -222,6 +239,7 @@ void LiveControlsModel::changeVolume(double delta)
     if (next == m_volume)
         return;
     setVolumeShown(next);
+    keep(next);
     if (m_player)
         m_player->setVolume(qRound(next));
     qCDebug(lcUi).noquote() << line("LIVE TAP VOLUME CHANGE: ", "MAIN LIVE TAP VOLUME CHANGE: ")
@@ -234,6 +252,7 @@ void LiveControlsModel::setSliderVolume(double value)
     if (m_kind == FullScreen)
         qCDebug(lcUi).noquote() << "LIVE SLIDER VOLUME: " + QString::number(v);
     setVolumeShown(v);
+    keep(v);
     if (m_player) {
         m_player->setVolume(qRound(v));
         if (m_kind == FullScreen)
@@ -247,6 +266,7 @@ void LiveControlsModel::wheel(double downwards)
     if (next == m_volume)
         return;
     setVolumeShown(next);
+    keep(next);
     if (m_player)
         m_player->setVolume(qRound(next));
     qCDebug(lcUi).noquote() << "MAIN LIVE MOUSE WHEEL VOLUME: " + QString::number(next);

@@ -17,6 +17,8 @@
 
 class PlayerController;
 class FavoritesCubit;
+class SharedPreferService;
+Q_MOC_INCLUDE("repository/db/shared_prefer_service.h")
 Q_MOC_INCLUDE("player/player_controller.h")
 Q_MOC_INCLUDE("logic/cubits/favorites/favorites_cubit.h")
 
@@ -28,6 +30,8 @@ class LiveControlsModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged FINAL)
     Q_PROPERTY(PlayerController *player READ player WRITE setPlayer NOTIFY playerChanged FINAL)
     Q_PROPERTY(FavoritesCubit *favorites READ favorites WRITE setFavorites NOTIFY favoritesChanged FINAL)
+    /// Keeps the volume across channels, pages and starts; none: every start is at 100.
+    Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY prefsChanged FINAL)
     /// The playing channel (a ChannelLive); a different `stream_id` shows the overlay again.
     Q_PROPERTY(QVariant channel READ channel WRITE setChannel NOTIFY channelChanged FINAL)
     Q_PROPERTY(bool controlsVisible READ controlsVisible NOTIFY controlsVisibleChanged FINAL)
@@ -60,6 +64,8 @@ public:
     void setPlayer(PlayerController *player);
     FavoritesCubit *favorites() const { return m_favorites; }
     void setFavorites(FavoritesCubit *favorites);
+    SharedPreferService *prefs() const { return m_prefs; }
+    void setPrefs(SharedPreferService *prefs);
     QVariant channel() const { return QVariant::fromValue(m_channel); }
     void setChannel(const QVariant &channel);
 
@@ -114,6 +120,7 @@ Q_SIGNALS:
     void favouriteChanged();
     void timerRunningChanged();
     void showOnNewChannelChanged();
+    void prefsChanged();
     /// The overlay is about to hide (its buttons still hold the focus they had).
     void hiding();
     /// The focus goes to the key listener and then to the play/pause button.
@@ -122,6 +129,8 @@ Q_SIGNALS:
 private:
     void setVisible(bool visible);
     void setVolumeShown(double volume);
+    /// A volume the viewer set: the next channel, page and start begin there.
+    void keep(double volume);
     void hideTimerFired();
     void checkTick();
     void restartTimers();
@@ -130,6 +139,7 @@ private:
     Kind m_kind = FullScreen;
     QPointer<PlayerController> m_player;
     QPointer<FavoritesCubit> m_favorites;
+    QPointer<SharedPreferService> m_prefs;
     ChannelLive m_channel;
     bool m_hasChannel = false;
     bool m_visible = true;
