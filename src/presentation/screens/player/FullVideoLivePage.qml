@@ -9,8 +9,8 @@ import Tavolin
 FocusScope {
     id: page
 
-    // A VideoLiveModel: the channels, the position to start at, catch-up or not.
-    required property var argument
+    // The route's record: the channels, the position to start at, catch-up or not.
+    required property videoLiveModel argument
     property AuthLocale accounts: App.accounts
     property SettingsCubit settings: App.settings
     property FavoritesCubit favorites: App.favorites

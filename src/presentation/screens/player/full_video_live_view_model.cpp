@@ -32,9 +32,9 @@ FullVideoLiveViewModel::FullVideoLiveViewModel(QObject *parent)
 
 FullVideoLiveViewModel::~FullVideoLiveViewModel() = default;
 
-void FullVideoLiveViewModel::setArgument(const QVariant &argument)
+void FullVideoLiveViewModel::setArgument(const VideoLiveModel &argument)
 {
-    m_argument = argument.value<VideoLiveModel>();
+    m_argument = argument;
     m_channels.setRecords(m_argument.channels);
     const int last = int(m_argument.channels.size()) - 1;
     m_indexVideo = std::clamp(m_argument.index, 0, std::max(0, last));

@@ -26,8 +26,8 @@
 class FullVideoLiveViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    /// The route's argument: a VideoLiveModel.
-    Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged FINAL)
+    /// The route's record.
+    Q_PROPERTY(VideoLiveModel argument READ argument WRITE setArgument NOTIFY argumentChanged FINAL)
     Q_PROPERTY(AuthLocale *accounts READ accounts WRITE setAccounts NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(SettingsCubit *settings READ settings WRITE setSettings NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(PlayerController *player READ player WRITE setPlayer NOTIFY dependenciesChanged FINAL)
@@ -82,8 +82,8 @@ public:
     explicit FullVideoLiveViewModel(QObject *parent = nullptr);
     ~FullVideoLiveViewModel() override;
 
-    QVariant argument() const { return QVariant::fromValue(m_argument); }
-    void setArgument(const QVariant &argument);
+    VideoLiveModel argument() const { return m_argument; }
+    void setArgument(const VideoLiveModel &argument);
     AuthLocale *accounts() const { return m_accounts; }
     void setAccounts(AuthLocale *accounts);
     SettingsCubit *settings() const { return m_settings; }
