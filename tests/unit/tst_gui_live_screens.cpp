@@ -382,6 +382,7 @@ private Q_SLOTS:
     // "recent_view" lists what was watched for a few seconds, newest first.
     void startsWhereTheViewerLeft()
     {
+        saveCatalogue(true);
         SharedPreferService prefs(m_data.filePath(QStringLiteral("kept.ini")));
         {
             auto screen = show("LivesScreen", false, &prefs);
@@ -419,6 +420,31 @@ private Q_SLOTS:
         screen = show("LivesScreen", false, &prefs);
         QTRY_VERIFY_WITH_TIMEOUT(selected(screen->item("fixed_recent_view")), kWait);
         QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 6"));
+    }
+
+    // A channel that ends: the preview's player moves on by itself, and the name, the
+    // highlight, the favourite mark and the guide follow it.
+    void previewFollowsThePlayer()
+    {
+        saveCatalogue(true);
+        m_fx.streams->setShort(QStringLiteral("1"));
+        auto screen = show("LivesScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QTRY_VERIFY_WITH_TIMEOUT(selected(screen->item("channel_0")), kWait);
+        m_fx.streams->setShort(QStringLiteral("1"), false);
+        QTRY_COMPARE_WITH_TIMEOUT(playerOf(*screen)->playlistIndex(), 1, kWait);
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 2"));
+        QVERIFY(selected(screen->item("channel_1")));
+        QVERIFY(!selected(screen->item("channel_0")));
+        auto *vm = screen->item("screen")->property("viewModel").value<LivesViewModel *>();
+        QCOMPARE(vm->selectedStreamId(), QStringLiteral("2"));
+        QCOMPARE(screen->item("previewGuide")->property("streamId").toString(), QStringLiteral("2"));
+        // Its favourite mark is the new channel's.
+        QVERIFY(screen->choose(screen->item("favouriteButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(vm->isFavourite(), kWait);
+        QCOMPARE(m_fx.favorites->state().favLives.value(0).streamId.value_or(QString()), QStringLiteral("2"));
+        m_fx.favorites->addLive(m_fx.favorites->state().favLives.value(0), false);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.favorites->state().favLives.isEmpty(), kWait);
     }
 };
 
