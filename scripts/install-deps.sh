@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the program, its tests and its benchmarks need.
+# Installs every Debian 12 package the program, its tests, its benchmarks and its fuzz
+# programs (clang with its libFuzzer and sanitizer runtimes) need.
 # Skips apt entirely when everything is already present.
 set -euo pipefail
 
@@ -10,12 +11,13 @@ PACKAGES=(
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
   qml6-module-qttest qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtquick-shapes
   libqt6svg6 qt6-image-formats-plugins
-  libsqlite3-dev sqlite3 qtkeychain-qt6-dev libmpv-dev libsodium-dev libsimdjson-dev
+  libsqlite3-dev sqlite3 zlib1g-dev qtkeychain-qt6-dev libmpv-dev libsodium-dev libsimdjson-dev
   libgl-dev libegl-dev
   xvfb xauth xdotool x11-utils imagemagick ffmpeg yt-dlp mpv
   dbus gnome-keyring
-  desktop-file-utils
-  fonts-dejavu-core
+  desktop-file-utils appstream file
+  fonts-dejavu-core fonts-noto-cjk
+  clang libclang-rt-14-dev
 )
 
 missing=()

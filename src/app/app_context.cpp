@@ -4,6 +4,7 @@
 #include "app/my_app.h"
 #include "helpers/qml_provided.h"
 #include "helpers/window_helper.h"
+#include "player/mpris/media_sessions.h"
 
 #include <QJSEngine>
 #include <QQuickWindow>
@@ -45,6 +46,8 @@ TAVOLIN_SHARED_STORES(TAVOLIN_STORE_ACCESSOR)
 #undef TAVOLIN_STORE_ACCESSOR
 
 Localisation *AppContext::localisation() const { return &m_app.localisation(); }
+
+MediaSessions *AppContext::mediaSessions() const { return lend(&m_app.mediaSessions()); }
 
 QString AppContext::appName() const { return constants::kAppName; }
 

@@ -9,6 +9,8 @@
 #include <QtQml/qqmlregistration.h>
 
 class MyApp;
+class MediaSessions;
+Q_MOC_INCLUDE("player/mpris/media_sessions.h")
 class Localisation;
 class QQmlEngine;
 class QJSEngine;
@@ -29,6 +31,8 @@ class AppContext : public QObject {
     // card) and App.watchingStore (the continue-watching entries, for the players' resume offer).
     TAVOLIN_SHARED_STORES(TAVOLIN_APP_PROPERTY)
     Q_PROPERTY(Localisation *localisation READ localisation CONSTANT FINAL)
+    // The pages' players join it through their MediaSession, for the desktop's media controls.
+    Q_PROPERTY(MediaSessions *mediaSessions READ mediaSessions CONSTANT FINAL)
     Q_PROPERTY(QString appName READ appName CONSTANT FINAL)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT FINAL)
     Q_PROPERTY(QStringList listStreams READ listStreams CONSTANT FINAL)
@@ -43,6 +47,7 @@ public:
     TAVOLIN_SHARED_STORES(TAVOLIN_APP_ACCESSOR)
 #undef TAVOLIN_APP_ACCESSOR
     Localisation *localisation() const;
+    MediaSessions *mediaSessions() const;
     QString appName() const;
     QString fontFamily() const;
     QStringList listStreams() const;

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "repository/models/playlist_account.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -33,6 +35,10 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments, StartOptio
     parser.setApplicationDescription(QStringLiteral("Tavolin, an IPTV player for Xtream-style providers."));
     // Qt's own options are written with one dash and a whole word (-platform xcb).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addPositionalArgument(QStringLiteral("playlist"),
+                                 QStringLiteral("An M3U playlist (an http or https address, or a file) to open as an "
+                                                "account."),
+                                 QStringLiteral("[playlist]"));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption demo(QStringLiteral("demo"),
@@ -76,8 +82,16 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments, StartOptio
                   + QLatin1Char('\n');
         return Outcome::Done;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("Unexpected argument: ") + parser.positionalArguments().constFirst());
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1)
+        return fail(QStringLiteral("Unexpected argument: ") + positional.at(1));
+    if (!positional.isEmpty()) {
+        const QString why = PlaylistAccount::refusal(positional.constFirst());
+        if (!why.isEmpty())
+            return fail(QStringLiteral("Cannot open the playlist ") + positional.constFirst() + QStringLiteral(": ")
+                        + why);
+        options->playlist = positional.constFirst().trimmed();
+    }
     options->demo = parser.isSet(demo);
     if (parser.isSet(dataDir)) {
         options->dataFolder = parser.value(dataDir);

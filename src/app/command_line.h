@@ -11,6 +11,8 @@ struct StartOptions {
     QString dataFolder;
     /// "auto", "100", "125", "150" or "200"; empty: the saved preference.
     QString interfaceSize;
+    /// A playlist to open as an account (an http or https address or a file); empty: none.
+    QString playlist;
 };
 
 /// @brief Reads the command line with QCommandLineParser.

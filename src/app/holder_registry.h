@@ -10,12 +10,14 @@
 #include "logic/cubits/catchup/catchup_cubit.h"
 #include "logic/cubits/download/download_cubit.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
+#include "logic/cubits/parental/parental_session.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "logic/cubits/watch/watching_cubit.h"
 #include "repository/api/iptv_api.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/locale/auth_locale.h"
 #include "repository/locale/favorite_locale.h"
+#include "repository/locale/guide_locale.h"
 #include "repository/locale/live_locale.h"
 #include "repository/locale/movies_locale.h"
 #include "repository/locale/recent_locale.h"
@@ -35,7 +37,8 @@
     X(WatchingCubit, watching)                                                                                         \
     X(FavoritesCubit, favorites)                                                                                       \
     X(CatyBloc, caty)                                                                                                  \
-    X(CatchupCubit, catchup)
+    X(CatchupCubit, catchup)                                                                                           \
+    X(ParentalSession, parental)
 
 // X(Type, name): stores the screens read themselves (the saved accounts, the
 // preferences, the catalogue stores, the provider client for the short guide
@@ -49,7 +52,8 @@
     X(FavoriteLocale, favoriteLocale)                                                                                  \
     X(RecentLocale, recentLocale)                                                                                      \
     X(IpTvApi, iptv)                                                                                                   \
-    X(WatchingLocale, watchingStore)
+    X(WatchingLocale, watchingStore)                                                                                   \
+    X(GuideLocale, guideLocale)
 
 /// @brief One object made on first use and kept until the slot goes away.
 template <class T> class LazySlot {

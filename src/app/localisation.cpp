@@ -41,6 +41,17 @@ std::unique_ptr<QSettings> Localisation::settings() const
 
 QString Localisation::savedLanguage() const { return settings()->value(QLatin1String(kPreferenceKey)).toString(); }
 
+QStringList Localisation::defaultFolders()
+{
+    QStringList folders;
+    // Only a program that knows where it runs from (not a bare QCoreApplication-less test).
+    if (QCoreApplication::instance())
+        folders << QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                       + QLatin1String(TAVOLIN_INSTALLED_TRANSLATIONS);
+    folders << QString::fromLatin1(kTranslationFolder);
+    return folders;
+}
+
 void Localisation::initialise(const QLocale &system) { install(chooseLanguage(savedLanguage(), system)); }
 
 void Localisation::setLanguage(const QString &code)
@@ -78,9 +89,20 @@ void Localisation::install(const QString &code)
     m_translators.clear();
     m_loadedFiles.clear();
 
-    // One file per area of the program (core_ar.qm, accounts_ar.qm, ...): load them all.
-    const QDir folder{QString::fromLatin1(kTranslationFolder)};
-    const QStringList files = folder.entryList({QStringLiteral("*_%1.qm").arg(code)}, QDir::Files, QDir::Name);
+    // One file per area of the program (core_ar.qm, accounts_ar.qm, ...): load them all,
+    // from the first folder that has the language (an installed copy over the built-in one).
+    const QStringList pattern{QStringLiteral("*_%1.qm").arg(code)};
+    QDir folder;
+    QStringList files;
+    for (const QString &path : std::as_const(m_folders)) {
+        folder = QDir(path);
+        files = folder.entryList(pattern, QDir::Files, QDir::Name);
+        if (!files.isEmpty())
+            break;
+    }
+    m_loadedFolder = files.isEmpty() ? QString() : folder.absolutePath();
+    if (!files.isEmpty())
+        qCDebug(lcApp).noquote() << QLatin1String(kFolderLine) + m_loadedFolder;
     for (const QString &file : files) {
         auto translator = std::make_unique<QTranslator>();
         if (!translator->load(folder.filePath(file))) {

@@ -25,7 +25,10 @@ class Localisation : public QObject {
     Q_PROPERTY(QStringList labels READ labels CONSTANT FINAL)
 public:
     static constexpr const char *kPreferenceKey = "locale";
+    /// The copy built into the program, used where no installed one is found.
     static constexpr const char *kTranslationFolder = ":/i18n";
+    /// "Translations from " and the folder the current language's files were read from.
+    static constexpr const char *kFolderLine = "Translations from ";
 
     /// settingsFile: the preferences file (INI) the choice is kept in, the same one the
     /// preferences store uses; empty → the application's default QSettings.
@@ -53,6 +56,13 @@ public:
     QStringList labels() const;
     /// The translation files of the current language that were loaded (one per area).
     QStringList loadedFiles() const { return m_loadedFiles; }
+    /// The folder they were read from.
+    QString loadedFolder() const { return m_loadedFolder; }
+    /// Where translations are looked for, first to last: the installed ones beside the
+    /// program (share/tavolin/translations), then the built-in copy. Tests set their own.
+    QStringList folders() const { return m_folders; }
+    void setFolders(const QStringList &folders) { m_folders = folders; }
+    static QStringList defaultFolders();
 
 Q_SIGNALS:
     void languageChanged();
@@ -66,4 +76,6 @@ private:
     QQmlEngine *m_engine = nullptr;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
     QStringList m_loadedFiles;
+    QString m_loadedFolder;
+    QStringList m_folders = defaultFolders();
 };

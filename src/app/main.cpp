@@ -1,11 +1,13 @@
 #include "app/command_line.h"
+#include "app/event_loop_wait.h"
 #include "app/my_app.h"
+#include "app/shutdown_signals.h"
 #include "app/single_instance.h"
+#include "app/playlist_start.h"
 #include "demo/demo_mode.h"
 #include "helpers/toasts.h"
 #include "repository/db/sql_db.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QQuickWindow>
@@ -57,6 +59,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("tavolin"));
     // libmpv refuses to start with a numeric locale other than "C".
     std::setlocale(LC_NUMERIC, "C");
+    // From here a log-out, a shutdown, Ctrl+C or a closed terminal ends the program as
+    // closing its window does: everything below is taken down in order on the way out.
+    ShutdownSignals shutdown;
+    QObject::connect(&shutdown, &ShutdownSignals::shutdownRequested, &app, [] { QCoreApplication::quit(); });
 
     // Before anything touches the database: a second start on the same data
     // shows the running window and leaves.
@@ -70,30 +76,54 @@ int main(int argc, char *argv[])
     if (!options.interfaceSize.isEmpty())
         root.setInterfaceSizeForThisRun(options.interfaceSize);
 
+    // The demo provider is served when asked for, and on any run where its account is
+    // saved, so that account works like any other: chosen later, or still the active
+    // one when the program is next started without --demo.
     std::unique_ptr<DemoMode> demo;
-    if (options.demo) {
+    bool demoShown = options.demo;
+    const std::optional<UserModel> demoAccount = waitInEventLoop(DemoMode::savedAccount(&root.authLocale()));
+    if (demoAccount)
+        demoShown = demoShown || demoAccount->active == 1;
+    if (options.demo || demoAccount) {
         demo = std::make_unique<DemoMode>();
-        if (!demo->start()) {
+        // The port of the saved account first: the addresses stored with its catalogue stay valid.
+        const quint16 savedPort
+            = demoAccount && demoAccount->serverInfo ? demoAccount->serverInfo->port.value_or(QString()).toUShort() : 0;
+        if (!demo->start(savedPort != 0 ? savedPort : DemoMode::kPreferredPort)) {
             std::fprintf(stderr, "The demo provider cannot listen on 127.0.0.1\n");
-            return 1;
+            if (options.demo)
+                return 1;
+            demo.reset();
         }
-        // The splash screen must find the demo account active: sign in before it opens.
-        bool signedIn = false;
-        QEventLoop wait;
-        demo->signIn(&root.authLocale(), &root.authApi()).then(&wait, [&](bool ok) {
-            signedIn = ok;
-            wait.quit();
-        });
-        wait.exec();
-        if (!signedIn) {
+    }
+    if (demo) {
+        // The splash screen must find the demo account active (with --demo) and on this
+        // run's port: sign in before it opens.
+        const bool ready = waitInEventLoop(options.demo ? demo->signIn(&root.authLocale(), &root.authApi())
+                                                        : demo->follow(&root.authLocale()));
+        if (shutdown.received())
+            return ShutdownSignals::exitCodeFor(shutdown.received());
+        if (!ready) {
             std::fprintf(stderr, "The demo account could not be signed in\n");
-            return 1;
+            if (options.demo)
+                return 1;
         }
-        QObject::connect(demo.get(), &DemoMode::mediaFailed, &root, [&root] {
-            //: Shown when the demo starts on a machine without ffmpeg.
-            root.toasts().showWarningToast(qtTrId("demo_no_media_title"), qtTrId("demo_no_media"),
-                                           DemoMode::kNoMediaMessageMs);
-        });
+        if (demoShown) {
+            QObject::connect(demo.get(), &DemoMode::mediaFailed, &root, [&root] {
+                //: Shown when the demo starts on a machine without ffmpeg.
+                root.toasts().showWarningToast(qtTrId("demo_no_media_title"), qtTrId("demo_no_media"),
+                                               DemoMode::kNoMediaMessageMs);
+            });
+        }
+    }
+
+    if (!options.playlist.isEmpty()) {
+        // The splash screen must find the playlist's account active, as with the demo.
+        const bool activated = waitInEventLoop(PlaylistStart::activate(&root.authLocale(), options.playlist));
+        if (shutdown.received())
+            return ShutdownSignals::exitCodeFor(shutdown.received());
+        if (!activated)
+            std::fprintf(stderr, "The playlist could not be opened as an account\n");
     }
 
     QObject::connect(&instance, &SingleInstance::raiseRequested, &root,
@@ -104,5 +134,9 @@ int main(int argc, char *argv[])
         const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
         demo->prepareMedia(cache + QStringLiteral("/demo-media-1"));
     }
-    return app.exec();
+    // A signal that came during start-up found no event loop to end yet.
+    if (shutdown.received())
+        return ShutdownSignals::exitCodeFor(shutdown.received());
+    const int code = app.exec();
+    return shutdown.received() ? ShutdownSignals::exitCodeFor(shutdown.received()) : code;
 }

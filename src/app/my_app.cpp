@@ -12,7 +12,9 @@
 #include "logic/blocs/categories/caty_bloc.h"
 #include "repository/locale/channels_locale.h"
 #include "logic/cubits/download/download_cubit.h"
+#include "logic/cubits/download/playlist_download.h"
 #include "repository/locale/favorite_locale.h"
+#include "repository/locale/guide_locale.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "repository/api/iptv_api.h"
 #include "repository/locale/live_locale.h"
@@ -26,6 +28,10 @@
 #include "repository/db/shared_prefer_service.h"
 #include "repository/db/sql_db.h"
 #include "helpers/window_helper.h"
+#include "app/single_instance.h"
+#include "player/mpris/media_sessions.h"
+#include "player/mpris/mpris_service.h"
+#include "presentation/navigation/walk_report.h"
 
 #include <QEventLoop>
 #include <QFontDatabase>
@@ -34,8 +40,21 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
+#include <malloc.h>
 
 namespace {
+// Every player brings a handful of threads (demuxer, decoders, audio and video
+// output), and glibc gives each new thread a malloc arena of its own, up to eight per
+// core. Memory freed in an arena stays resident in it, so an evening of opening and
+// closing players grew the program by hundreds of MB. A few arenas serve the UI
+// thread, the database and the players without contention worth the name.
+void limitMallocArenas()
+{
+    constexpr int kArenas = 4;
+    if (qEnvironmentVariableIsEmpty("MALLOC_ARENA_MAX"))
+        mallopt(M_ARENA_MAX, kArenas);
+}
+
 const QStringList kFontFiles = {QStringLiteral(":/Tavolin/assets/fonts/DejaVuSans.ttf"),
                                 QStringLiteral(":/Tavolin/assets/fonts/DejaVuSans-Bold.ttf")};
 } // namespace
@@ -48,7 +67,9 @@ MyApp::MyApp(QObject *parent)
     , m_query(nullptr)
     , m_format(nullptr)
     , m_context(std::make_unique<AppContext>(*this))
+    , m_mediaSessions(std::make_unique<MediaSessions>())
 {
+    limitMallocArenas();
     makeSharedInstances();
     // The language choice lives in the preferences file, beside the other preferences.
     m_localisation = std::make_unique<Localisation>(m_shared.prefs->filePath());
@@ -59,6 +80,7 @@ MyApp::MyApp(QObject *parent)
 MyApp::SharedInstances::~SharedInstances()
 {
     // Users before what they use.
+    guide.reset();
     channels.reset();
     series.reset();
     movies.reset();
@@ -98,6 +120,8 @@ void MyApp::makeSharedInstances()
     m_shared.vault = std::make_unique<SecretVault>();
     // Loading the preferences is started, not awaited: the first reader waits for it.
     m_shared.prefs = std::make_unique<SharedPreferService>();
+    // The stores leave the locked categories out until the preferences say which accounts have a code.
+    m_shared.prefs->setParentalLock(&m_shared.sqlDb->parentalLock());
     m_shared.prefs->initial();
     m_shared.authLocale
         = std::make_unique<AuthLocale>(m_shared.sqlDb.get(), m_shared.vault.get(), m_shared.prefs.get());
@@ -114,6 +138,10 @@ void MyApp::makeSharedInstances()
     m_shared.movies = std::make_unique<MoviesLocale>(db);
     m_shared.series = std::make_unique<SerieLocale>(db);
     m_shared.channels = std::make_unique<ChannelsLocale>(db);
+    m_shared.guide = std::make_unique<GuideLocale>(db);
+    m_shared.playlistApi = std::make_unique<PlaylistApi>();
+    m_shared.playlists = std::make_unique<PlaylistDownload>(m_shared.playlistApi.get(), m_shared.channels.get(),
+                                                            m_shared.lives.get(), m_shared.movies.get());
     // A failed bulk save is told to the viewer with a short message.
     connect(m_shared.lives.get(), &LiveLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
     connect(m_shared.movies.get(), &MoviesLocale::shortMessage, &m_toasts, &Toasts::showShortMessage);
@@ -130,6 +158,11 @@ std::unique_ptr<DownloadCubit> MyApp::make(std::type_identity<DownloadCubit>)
 {
     auto cubit = std::make_unique<DownloadCubit>(m_shared.iptvApi.get(), m_shared.lives.get(), m_shared.movies.get(),
                                                  m_shared.series.get());
+    cubit->setGuide(m_shared.guide.get());
+    // Playlist accounts download their catalogue from their playlist.
+    cubit->setPlaylists(m_shared.playlists.get(), [locale = QPointer<AuthLocale>(m_shared.authLocale.get())] {
+        return locale ? locale->getUser() : QtFuture::makeReadyFuture(std::optional<UserModel>());
+    });
     // A list that could not be updated is told to the viewer, with the reason.
     connect(cubit.get(), &DownloadCubit::shortMessage, &m_toasts, &Toasts::showShortMessage);
     return cubit;
@@ -164,7 +197,28 @@ std::unique_ptr<CatyBloc> MyApp::make(std::type_identity<CatyBloc>)
 
 std::unique_ptr<CatchupCubit> MyApp::make(std::type_identity<CatchupCubit>)
 {
-    return std::make_unique<CatchupCubit>(m_shared.lives.get(), m_shared.channels.get());
+    auto cubit = std::make_unique<CatchupCubit>(m_shared.lives.get(), m_shared.channels.get());
+    // The archived channels come with the catalogue: the list follows every save of it.
+    cubit->followSaves(holder<DownloadCubit>(), holder<CatyBloc>());
+    return cubit;
+}
+
+std::unique_ptr<ParentalSession> MyApp::make(std::type_identity<ParentalSession>)
+{
+    auto session = std::make_unique<ParentalSession>(&m_shared.sqlDb->parentalLock(), m_shared.prefs.get());
+    AuthBloc *auth = holder<AuthBloc>();
+    connect(auth, &AuthBloc::stateChanged, session.get(),
+            [s = session.get(), auth] { s->activeAccountChanged(auth->accountName()); });
+    // The lists already read follow the lock: the holders made so far read theirs again.
+    connect(session.get(), &ParentalSession::changed, this, [this] {
+        if (m_holders.isCreated<FavoritesCubit>())
+            holder<FavoritesCubit>()->refresh();
+        if (m_holders.isCreated<WatchingCubit>())
+            holder<WatchingCubit>()->refresh();
+        if (m_holders.isCreated<CatchupCubit>())
+            holder<CatchupCubit>()->refresh();
+    });
+    return session;
 }
 
 bool MyApp::start(const QLocale &system)
@@ -172,14 +226,17 @@ bool MyApp::start(const QLocale &system)
     m_localisation->initialise(system);
     applyLanguage();
     // Read before the first frame: the layout is drawn at its size from the start.
-    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize()
-                                                             : m_interfaceSizeForRun);
+    m_query.setInterfaceSize(m_interfaceSizeForRun.isEmpty() ? m_shared.prefs->interfaceSize() : m_interfaceSizeForRun);
 
     // libmpv is linked in; each player makes its own handle, so nothing is started here.
     qCDebug(lcApp).noquote() << QLatin1String(kVersionLine);
     changeDeviceOrientTV(true);
 
     loadFonts();
+
+    // Media keys and the desktop's player controls, from the first page that plays.
+    m_mediaControls = std::make_unique<MprisService>(*m_mediaSessions);
+    connect(m_mediaControls.get(), &MprisService::raiseRequested, this, [this] { SingleInstance::raise(m_window); });
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     m_imageNetwork = std::make_unique<ImageNetworkFactory>();
@@ -193,6 +250,7 @@ bool MyApp::start(const QLocale &system)
     if (!m_window)
         return false;
     setUpWindow();
+    m_walkReport = WalkReport::fromEnvironment(m_window, &m_router);
     m_router.start();
     return true;
 }

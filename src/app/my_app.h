@@ -17,6 +17,7 @@
 
 class AppContext;
 class ImageNetworkFactory;
+class WalkReport;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class AuthApi;
@@ -32,6 +33,11 @@ class LiveLocale;
 class MoviesLocale;
 class SerieLocale;
 class ChannelsLocale;
+class MediaSessions;
+class MprisService;
+class GuideLocale;
+class PlaylistApi;
+class PlaylistDownload;
 
 /// @brief Root of the program: shared instances, lazy state holders, QML engine and window.
 class MyApp : public QObject {
@@ -76,6 +82,10 @@ public:
     Toasts &toasts() { return m_toasts; }
     QueryApp &query() { return m_query; }
     FormatHelper &format() { return m_format; }
+    /// The players' sessions, which the desktop's media controls act on.
+    MediaSessions &mediaSessions() { return *m_mediaSessions; }
+    /// Null until start(), and while no session bus is reachable it offers nothing.
+    MprisService *mediaControls() const { return m_mediaControls.get(); }
 
 private:
     // Made in this order, taken down in the reverse one. One line per store or
@@ -94,6 +104,9 @@ private:
         std::unique_ptr<MoviesLocale> movies;
         std::unique_ptr<SerieLocale> series;
         std::unique_ptr<ChannelsLocale> channels;
+        std::unique_ptr<GuideLocale> guide;
+        std::unique_ptr<PlaylistApi> playlistApi;
+        std::unique_ptr<PlaylistDownload> playlists;
         ~SharedInstances();
     };
     void makeSharedInstances();
@@ -105,6 +118,7 @@ private:
     std::unique_ptr<FavoritesCubit> make(std::type_identity<FavoritesCubit>);
     std::unique_ptr<CatyBloc> make(std::type_identity<CatyBloc>);
     std::unique_ptr<CatchupCubit> make(std::type_identity<CatchupCubit>);
+    std::unique_ptr<ParentalSession> make(std::type_identity<ParentalSession>);
     AuthLocale *store(std::type_identity<AuthLocale>) { return m_shared.authLocale.get(); }
     SharedPreferService *store(std::type_identity<SharedPreferService>) { return m_shared.prefs.get(); }
     LiveLocale *store(std::type_identity<LiveLocale>) { return m_shared.lives.get(); }
@@ -114,6 +128,7 @@ private:
     RecentLocale *store(std::type_identity<RecentLocale>) { return m_shared.recent.get(); }
     IpTvApi *store(std::type_identity<IpTvApi>) { return m_shared.iptvApi.get(); }
     WatchingLocale *store(std::type_identity<WatchingLocale>) { return m_shared.watching.get(); }
+    GuideLocale *store(std::type_identity<GuideLocale>) { return m_shared.guide.get(); }
     void loadFonts();
     void setUpWindow();
     void applyLanguage();
@@ -126,10 +141,13 @@ private:
     QueryApp m_query;
     FormatHelper m_format;
     std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<MediaSessions> m_mediaSessions;
+    std::unique_ptr<MprisService> m_mediaControls;
     std::unique_ptr<ImageNetworkFactory> m_imageNetwork; // the engine does not own its factory
     QString m_fontFamily;
     QString m_interfaceSizeForRun;
     QPointer<QQuickWindow> m_window;
+    std::unique_ptr<WalkReport> m_walkReport; // only when a key walk test asks for it
     // Last member: the engine and its screens go first, while everything they use still exists.
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };

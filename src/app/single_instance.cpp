@@ -10,11 +10,30 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 #include <QWindow>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr char kRaise[] = "raise\n";
+constexpr qint64 kLineLimit = 4096;
+
+QString canonicalFolder(const QString &dataFolder)
+{
+    QString path = QDir::cleanPath(QDir(dataFolder).absolutePath());
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
+// Only sockets of this user with this program's names are ever touched.
+bool isOurSocket(const QString &path)
+{
+    struct stat st { };
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == ::getuid();
+}
 } // namespace
 
 SingleInstance::SingleInstance(const QString &dataFolder, QObject *parent)
@@ -34,12 +53,48 @@ QString SingleInstance::lockPath() const { return QDir(m_folder).filePath(QStrin
 
 QString SingleInstance::serverNameFor(const QString &dataFolder)
 {
-    QString path = QDir::cleanPath(QDir(dataFolder).absolutePath());
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    if (!canonical.isEmpty())
-        path = canonical;
-    const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(20);
-    return QStringLiteral("tavolin-") + QString::fromLatin1(digest);
+    const QByteArray digest
+        = QCryptographicHash::hash(canonicalFolder(dataFolder).toUtf8(), QCryptographicHash::Sha256).toHex().left(20);
+    return QDir(runtimeFolder()).filePath(QStringLiteral("tavolin-") + QString::fromLatin1(digest));
+}
+
+QString SingleInstance::runtimeFolder()
+{
+    // Private to the user and emptied at log-out; Qt makes a private one when the
+    // session has none.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? QDir::tempPath() : folder;
+}
+
+int SingleInstance::removeStaleSockets()
+{
+    static const QRegularExpression name(QStringLiteral("^tavolin-[0-9a-f]{20}$"));
+    int removed = 0;
+    QStringList folders{runtimeFolder()};
+    if (!folders.contains(QDir::tempPath()))
+        folders << QDir::tempPath();
+    for (const QString &folder : std::as_const(folders)) {
+        const QDir dir(folder);
+        for (const QString &entry : dir.entryList(QDir::System | QDir::Hidden | QDir::Files)) {
+            const QString path = dir.filePath(entry);
+            if (!name.match(entry).hasMatch() || !isOurSocket(path))
+                continue;
+            QLocalSocket probe;
+            probe.connectToServer(path);
+            if (probe.waitForConnected(200)) {
+                probe.abort(); // a running program's
+                continue;
+            }
+            if (probe.error() == QLocalSocket::ConnectionRefusedError && QFile::remove(path))
+                ++removed;
+        }
+    }
+    return removed;
+}
+
+QString SingleInstance::answerLine() const
+{
+    return QStringLiteral("raised ") + canonicalFolder(m_folder) + QLatin1Char('\n');
 }
 
 SingleInstance::Claim SingleInstance::claim(int askTimeoutMs)
@@ -50,18 +105,32 @@ SingleInstance::Claim SingleInstance::claim(int askTimeoutMs)
     m_lock = std::make_unique<QLockFile>(lockPath());
     // Held for the whole run: only a lock whose process is gone is stale, never an old one.
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
+    const auto holdIt = [this] {
+        // The lock names this process and this machine: the owner's only, like the data.
+        private_files::narrowIfPresent(lockPath());
+        if (const int removed = removeStaleSockets())
+            qCDebug(lcApp).noquote() << QStringLiteral("Single Instance: %1 stale socket(s) removed").arg(removed);
         if (!listen())
             qCWarning(lcApp).noquote() << "Error Single Instance: later starts cannot reach this one";
         return Claim::First;
-    }
+    };
+    if (m_lock->tryLock(0))
+        return holdIt();
     if (m_lock->error() != QLockFile::LockFailedError) {
         qCWarning(lcApp).noquote() << "Error Single Instance: cannot make the lock " + lockPath();
         return Claim::Unguarded;
     }
-    if (!askToRaise(askTimeoutMs))
-        qCWarning(lcApp).noquote() << "Error Single Instance: the running program did not answer";
-    return Claim::Running;
+    if (askToRaise(askTimeoutMs))
+        return Claim::Running;
+    // The process the lock names is alive but is no program holding this folder
+    // (its number was given to another program after a crash, another instance on
+    // another data folder among them): the lock is stale.
+    qCWarning(lcApp).noquote() << "Error Single Instance: the lock's holder does not answer for this data folder, "
+                                  "taking the lock over";
+    m_lock->removeStaleLockFile();
+    if (m_lock->tryLock(0))
+        return holdIt();
+    return Claim::Running; // another start took it meanwhile
 }
 
 bool SingleInstance::listen()
@@ -73,8 +142,12 @@ bool SingleInstance::listen()
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
                 while (socket->canReadLine()) {
-                    if (socket->readLine(64) == QByteArray(kRaise))
+                    if (socket->readLine(64) == QByteArray(kRaise)) {
+                        // The answer names the folder, so the asker knows it reached its holder.
+                        socket->write(answerLine().toUtf8());
+                        socket->flush();
                         Q_EMIT raiseRequested();
+                    }
                 }
                 if (socket->bytesAvailable() > 64)
                     socket->abort(); // not one of ours
@@ -96,11 +169,17 @@ bool SingleInstance::askToRaise(int timeoutMs) const
         socket.connectToServer(serverName());
         if (socket.waitForConnected(200)) {
             socket.write(kRaise, qint64(sizeof kRaise) - 1);
-            const bool sent = socket.waitForBytesWritten(1000);
+            QByteArray answer;
+            const QDeadlineTimer answerDeadline(1000);
+            while (!answer.contains('\n') && answer.size() < kLineLimit && !answerDeadline.hasExpired()
+                   && socket.state() == QLocalSocket::ConnectedState) {
+                if (socket.waitForReadyRead(int(std::max<qint64>(1, answerDeadline.remainingTime()))))
+                    answer += socket.read(kLineLimit);
+            }
             socket.disconnectFromServer();
             if (socket.state() != QLocalSocket::UnconnectedState)
                 socket.waitForDisconnected(1000);
-            return sent;
+            return answer.left(answer.indexOf('\n') + 1) == answerLine().toUtf8();
         }
         // The holder may be between taking the lock and opening its socket.
         QThread::msleep(100);

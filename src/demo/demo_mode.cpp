@@ -43,6 +43,8 @@ DemoMode::DemoMode(QObject *parent)
     : QObject(parent)
     , m_provider(std::make_unique<TestProvider>())
 {
+    // Nothing reads the demo's requests back, and it serves for as long as the program runs.
+    m_provider->setRecordingRequests(false);
 }
 
 DemoMode::~DemoMode() = default;
@@ -53,6 +55,7 @@ bool DemoMode::start(quint16 preferredPort)
     if (!m_provider->start(preferredPort)) {
         // Taken by something else (another demo running on other data, most likely).
         m_provider = std::make_unique<TestProvider>();
+        m_provider->setRecordingRequests(false);
         m_demo = setupDemoProvider(*m_provider, catalogueSize(), false);
         if (!m_provider->start(0))
             return false;
@@ -68,34 +71,64 @@ quint16 DemoMode::port() const { return m_provider->port(); }
 
 QString DemoMode::baseUrl() const { return m_provider->baseUrl(); }
 
+QFuture<std::optional<UserModel>> DemoMode::savedAccount(AuthLocale *accounts)
+{
+    // Only its address and port are needed: no waiting for the key (and so for the keyring).
+    return accounts->getAllPlaylistsSealed().then([](const QList<UserModel> &users) -> std::optional<UserModel> {
+        const auto saved = std::find_if(users.cbegin(), users.cend(), isDemoAccount);
+        if (saved == users.cend())
+            return std::nullopt;
+        return *saved;
+    });
+}
+
 QFuture<bool> DemoMode::signIn(AuthLocale *accounts, AuthApi *api)
 {
     const QString url = baseUrl();
-    const QString port = QString::number(this->port());
-    return accounts->getAllPlaylists()
+    // The password of a saved demo account is not read: it is the demo's own.
+    return accounts->getAllPlaylistsSealed()
         .then(this,
-              [accounts, api, url, port](const QList<UserModel> &users) -> QFuture<bool> {
+              [this, accounts, api, url](const QList<UserModel> &users) -> QFuture<bool> {
                   const auto saved = std::find_if(users.cbegin(), users.cend(), isDemoAccount);
-                  if (saved == users.cend()) {
-                      return api
-                          ->signIn(QString::fromLatin1(kUsername), QString::fromLatin1(kPassword), url, freeName(users))
-                          .then([](const SignInResult &result) { return result.user.has_value(); });
-                  }
-                  UserModel user = *saved;
-                  const bool samePort = user.serverInfo && user.serverInfo->port == port;
-                  if (user.active == 1 && samePort)
-                      return QtFuture::makeReadyFuture(true);
-                  ServerInfo server = user.serverInfo.value_or(ServerInfo());
-                  server.port = port;
-                  // Switching to it (or a new port, whose stored picture addresses are stale)
-                  // goes the way of any switch of account: the catalogue is downloaded again.
-                  return accounts->updateServerInfo(*user.id, server)
-                      .then(accounts, [accounts](bool) { return accounts->logOut(); })
-                      .unwrap()
-                      .then(accounts,
-                            [accounts, name = user.accountName](bool) { return accounts->updateStatusUser(name); })
-                      .unwrap();
+                  if (saved != users.cend())
+                      return keepUp(accounts, *saved, true);
+                  return api
+                      ->signIn(QString::fromLatin1(kUsername), QString::fromLatin1(kPassword), url, freeName(users))
+                      .then([](const SignInResult &result) { return result.user.has_value(); });
               })
+        .unwrap();
+}
+
+QFuture<bool> DemoMode::follow(AuthLocale *accounts)
+{
+    return savedAccount(accounts)
+        .then(this,
+              [this, accounts](const std::optional<UserModel> &saved) {
+                  return saved ? keepUp(accounts, *saved, false) : QtFuture::makeReadyFuture(false);
+              })
+        .unwrap();
+}
+
+QFuture<bool> DemoMode::keepUp(AuthLocale *accounts, const UserModel &user, bool activate)
+{
+    const QString port = QString::number(this->port());
+    const bool samePort = user.serverInfo && user.serverInfo->port == port;
+    const bool active = user.active == 1;
+    if (samePort && (active || !activate))
+        return QtFuture::makeReadyFuture(true);
+    QFuture<bool> moved = QtFuture::makeReadyFuture(true);
+    if (!samePort) {
+        ServerInfo server = user.serverInfo.value_or(ServerInfo());
+        server.port = port;
+        moved = accounts->updateServerInfo(*user.id, server);
+    }
+    if (!active && !activate)
+        return moved;
+    // Switching to it (or a new port, whose stored picture addresses are stale)
+    // goes the way of any switch of account: the catalogue is downloaded again.
+    return moved.then(accounts, [accounts](bool) { return accounts->logOut(); })
+        .unwrap()
+        .then(accounts, [accounts, name = user.accountName](bool) { return accounts->updateStatusUser(name); })
         .unwrap();
 }
 

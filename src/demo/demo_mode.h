@@ -3,10 +3,12 @@
 // catalogue and playable media, and an ordinary saved account signed in to it,
 // so a first run shows the whole program without a subscription.
 #include "demo/demo_provider.h"
+#include "repository/models/user_model.h"
 
 #include <QFuture>
 #include <QObject>
 #include <memory>
+#include <optional>
 
 class AuthApi;
 class AuthLocale;
@@ -35,11 +37,17 @@ public:
     quint16 port() const;
     QString baseUrl() const;
 
+    /// The saved account of the demo provider, if there is one.
+    static QFuture<std::optional<UserModel>> savedAccount(AuthLocale *accounts);
+
     /// Makes the demo account the active one: the saved one for this provider when there
     /// is one (its address follows the port of this run), else a new one signed in with
     /// the provider. Other accounts are left as they are, but for no longer being active.
     /// True when the demo account is the active one.
     QFuture<bool> signIn(AuthLocale *accounts, AuthApi *api);
+    /// Only moves the saved demo account, active or not, to the port of this run (a run
+    /// without --demo that still serves it). True when it is on this run's port.
+    QFuture<bool> follow(AuthLocale *accounts);
 
     /// Makes the media of the streams in cacheFolder on a worker thread (once: a folder
     /// that already holds them is used as it is) and then serves them.
@@ -52,6 +60,9 @@ Q_SIGNALS:
     void mediaFailed(const QString &reason);
 
 private:
+    /// The saved demo account moved to this run's port; made the active one when `activate`.
+    QFuture<bool> keepUp(AuthLocale *accounts, const UserModel &user, bool activate);
+
     std::unique_ptr<TestProvider> m_provider;
     DemoProvider m_demo;
     bool m_mediaReady = false;

@@ -1,4 +1,5 @@
 #include "demo/demo_provider.h"
+#include "demo/provider_playlists.h"
 
 #include <QDebug>
 
@@ -23,6 +24,15 @@ DemoProvider setupDemoProvider(TestProvider &provider, CatalogueSize size, bool 
             return ProviderResponse::json("[]", 503);
         });
     }
+    demo.guide = std::make_shared<ProviderGuide>(*demo.catalogue);
+    const std::weak_ptr<ProviderGuide> guide = demo.guide;
+    provider.route(QString::fromLatin1(ProviderGuide::kPath), [guide](const ProviderRequest &request) {
+        if (const auto source = guide.lock())
+            return source->answer(request);
+        return ProviderResponse::text("unavailable", "text/plain", 503);
+    });
+    // The same catalogue as a playlist, for playlist accounts.
+    ProviderPlaylists::install(provider, demo.catalogue);
     if (!withStreams)
         return demo;
     // Streams, so that channels, movies and episodes can be played by hand.

@@ -4,6 +4,7 @@
 // adds its endpoints in setupDemoProvider().
 #include "demo/provider_accounts.h"
 #include "demo/provider_catalogue.h"
+#include "demo/provider_guide.h"
 #include "demo/provider_streams.h"
 
 #include <memory>
@@ -13,6 +14,8 @@ struct DemoProvider {
     std::shared_ptr<ProviderAccounts> accounts;
     /// The catalogue of the account "demo" (categories, streams, details, short guide).
     std::shared_ptr<ProviderCatalogue> catalogue;
+    /// The whole programme guide of that catalogue ("/xmltv.php").
+    std::shared_ptr<ProviderGuide> guide;
     /// The streams of the account "demo": every channel, movie and episode number plays
     /// the generated media (null when ffmpeg could not make them).
     std::shared_ptr<ProviderStreams> streams;

@@ -96,6 +96,44 @@ bool makeMediaIn(const QString &dir, QString *error)
 }
 
 ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &request, const QString &kind);
+
+// The answer as the fault spoils it (an answer already failing stays as it is).
+ProviderResponse spoiled(ProviderResponse response, const ProviderStreams::Fault &fault)
+{
+    using Fault = ProviderStreams::Fault;
+    if (fault.kind == Fault::None || response.status >= 400)
+        return response;
+    switch (fault.kind) {
+    case Fault::None: break;
+    case Fault::Status: return ProviderResponse::text("refused by the test provider", "text/plain", fault.status);
+    case Fault::Empty: {
+        ProviderResponse empty = ProviderResponse::text(QByteArray(), response.contentType);
+        return empty;
+    }
+    case Fault::Cut:
+    case Fault::Stall:
+        if (!response.filePath.isEmpty()) {
+            // The whole length is announced and only the first bytes come, whatever range was asked.
+            QFile file(response.filePath);
+            if (file.open(QIODevice::ReadOnly)) {
+                response.body = file.readAll();
+                response.filePath.clear();
+            }
+        }
+        (fault.kind == Fault::Cut ? response.dropAfterBodyBytes : response.stallAfterBodyBytes)
+            = std::min<int>(fault.bytes, int(response.body.size()));
+        return response;
+    case Fault::Delay: response.delayMs = fault.delayMs; return response;
+    case Fault::Reset: response.drop = true; return response;
+    }
+    return response;
+}
+
+ProviderStreams::Fault faultOf(ProviderStreams::State &state, ProviderStreams::FaultTarget target)
+{
+    QMutexLocker lock(&state.mutex);
+    return state.faults.value(int(target));
+}
 ProviderResponse refused() { return ProviderResponse::text("wrong credentials", "text/plain", 401); }
 } // namespace
 
@@ -199,6 +237,18 @@ void ProviderStreams::setShort(const QString &streamId, bool isShort)
         m_state->shortLives.remove(streamId);
 }
 
+void ProviderStreams::setFault(FaultTarget target, Fault fault)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->faults.insert(int(target), fault);
+}
+
+void ProviderStreams::clearFaults()
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->faults.clear();
+}
+
 void ProviderStreams::setMissing(const QString &streamId, bool missing)
 {
     QMutexLocker lock(&m_state->mutex);
@@ -219,7 +269,21 @@ QString ProviderStreams::episodePath() const { return mediaDir() + "/episode.mp4
 QString ProviderStreams::trailerAddress() const { return m_provider.baseUrl() + "/trailer/clip.ts"; }
 
 namespace {
+ProviderResponse serveRight(ProviderStreams::State &state, const ProviderRequest &request, const QString &kind);
+
 ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &request, const QString &kind)
+{
+    using Target = ProviderStreams::FaultTarget;
+    ProviderResponse response = serveRight(state, request, kind);
+    if (kind == QLatin1String("trailer"))
+        return response;
+    if (kind == QLatin1String("hls"))
+        return spoiled(response, faultOf(state, Target::Segments));
+    const bool playlist = response.contentType.contains("mpegurl");
+    return spoiled(response, faultOf(state, playlist ? Target::Playlist : Target::Media));
+}
+
+ProviderResponse serveRight(ProviderStreams::State &state, const ProviderRequest &request, const QString &kind)
 {
     QString dir;
     {
@@ -269,8 +333,8 @@ ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &req
         // Besides "now", a past programme of the archive guide may be asked for: it
         // starts on a whole hour within the guide's three days and runs its own two hours.
         const qint64 ago = start.secsTo(QDateTime::currentDateTimeUtc());
-        const bool programme = whole && minutes == ProviderStreams::kArchiveProgrammeMinutes && start.time().minute() == 0
-                               && ago > 0 && ago <= 3 * 24 * 3600;
+        const bool programme = whole && minutes == ProviderStreams::kArchiveProgrammeMinutes
+                               && start.time().minute() == 0 && ago > 0 && ago <= 3 * 24 * 3600;
         if (std::abs(ago) > 5 * 60 && !programme)
             return ProviderResponse::text("start is not on the provider's clock", "text/plain", 400);
         if (missing(request.arg("stream")))
@@ -289,6 +353,11 @@ ProviderResponse serve(ProviderStreams::State &state, const ProviderRequest &req
         return refused();
     const QString file = parts.at(4);
     if (kind == QLatin1String("live")) {
+        // A playlist's own address of a channel: the stream itself, with no build time.
+        static const QRegularExpression plain(QStringLiteral("^(\\d+)\\.ts$"));
+        if (const auto p = plain.match(file); p.hasMatch())
+            return missing(p.captured(1)) ? ProviderResponse::notFound()
+                                          : ProviderResponse::file(dir + "/live.ts", "video/mp2t");
         static const QRegularExpression form(QStringLiteral("^(\\d+)(\\.mpegts|\\.hls|\\.m3u8|\\.ts)?\\.m3u8$"));
         const auto m = form.match(file);
         if (!m.hasMatch() || request.arg("t").isEmpty())

@@ -8,6 +8,7 @@
 #include "player/stream_addresses.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QTemporaryDir>
@@ -45,6 +46,39 @@ public:
     void setMissing(const QString &streamId, bool missing = true);
     /// This live channel ends after kShortLiveSeconds (the player then moves on by itself).
     void setShort(const QString &streamId, bool isShort = true);
+    /// A way for the provider to fail media answers, as real ones do.
+    struct Fault {
+        enum Kind {
+            None,
+            Status, ///< answers `status` (403, 404, 500, ...) with a short text
+            Empty, ///< answers 200 with an empty body
+            Cut, ///< sends the head and the first `bytes` of the body, then closes
+            Delay, ///< answers right, `delayMs` late
+            Reset, ///< closes the connection without an answer
+            Stall, ///< sends the head and the first `bytes` of the body, then nothing (the connection stays)
+        };
+        Kind kind = None;
+        int status = 0;
+        int bytes = 0;
+        int delayMs = 0;
+
+        static Fault withStatus(int code) { return Fault{Status, code, 0, 0}; }
+        static Fault empty() { return Fault{Empty, 0, 0, 0}; }
+        static Fault cut(int afterBytes) { return Fault{Cut, 0, afterBytes, 0}; }
+        static Fault delay(int ms) { return Fault{Delay, 0, 0, ms}; }
+        static Fault reset() { return Fault{Reset, 0, 0, 0}; }
+        static Fault stall(int afterBytes) { return Fault{Stall, 0, afterBytes, 0}; }
+    };
+    /// Which answers a fault spoils.
+    enum class FaultTarget {
+        Playlist, ///< the live HLS playlist
+        Segments, ///< every HLS segment
+        Media, ///< every direct media answer: live MPEG-TS, time-shift, movie, episode
+    };
+    /// Spoils every answer of that kind from now on (Fault{} mends them).
+    void setFault(FaultTarget target, Fault fault);
+    void clearFaults();
+
     /// The provider's clock (an IANA zone name; empty: the local clock). The
     /// account reports it, and time-shift starts are read on it.
     void setTimeZone(const QString &zone);
@@ -80,6 +114,7 @@ public:
         QString timeZone;
         QList<TimeShift> timeShifts;
         QString mediaDir;
+        QHash<int, Fault> faults; // by FaultTarget
     };
 
 private:

@@ -161,6 +161,11 @@ private:
         const qsizetype headSize = out.size();
         if (request.method != "HEAD")
             out += body;
+        if (response.stallAfterBodyBytes >= 0) {
+            // The rest never comes; the connection stays open until the client leaves.
+            socket->write(out.left(headSize + response.stallAfterBodyBytes));
+            return;
+        }
         if (response.dropAfterBodyBytes >= 0) {
             socket->write(out.left(headSize + response.dropAfterBodyBytes));
             socket->flush();
@@ -290,12 +295,21 @@ void TestProvider::clearRequests()
     m_requests.clear();
 }
 
+void TestProvider::setRecordingRequests(bool on)
+{
+    QMutexLocker lock(&m_mutex);
+    m_recording = on;
+    if (!on)
+        m_requests.clear();
+}
+
 ProviderResponse TestProvider::dispatch(const ProviderRequest &request)
 {
     ProviderHandler handler;
     {
         QMutexLocker lock(&m_mutex);
-        m_requests.append(request);
+        if (m_recording)
+            m_requests.append(request);
         handler = m_override ? m_override : m_routes.value(request.path);
         if (!handler) {
             qsizetype best = -1;

@@ -35,6 +35,7 @@ struct ProviderResponse {
     bool drop = false; // close the connection without any answer
     int dropAfterBytes = -1; // send this many bytes of the answer, then close
     int dropAfterBodyBytes = -1; // send the head and this many bytes of the body, then close
+    int stallAfterBodyBytes = -1; // send the head and this many bytes of the body, then nothing more
     qint64 declaredLength = -1; // the Content-Length to announce instead of the body's real size
     bool hang = false; // never answer (the connection stays open)
     int chunkBytes = 0; // with chunkDelayMs: send the body in pieces of this size...
@@ -78,6 +79,9 @@ public:
     QList<ProviderRequest> requests() const;
     int requestCount(const QString &path = QString()) const;
     void clearRequests();
+    /// Off: requests are answered and not kept (a provider that serves for hours, as the
+    /// demo's does, would otherwise keep every request it ever got).
+    void setRecordingRequests(bool on);
 
 private:
     friend class ProviderServer;
@@ -88,6 +92,7 @@ private:
     QList<QPair<QString, ProviderHandler>> m_prefixRoutes;
     ProviderHandler m_override;
     QList<ProviderRequest> m_requests;
+    bool m_recording = true;
     QThread m_thread;
     ProviderServer *m_server = nullptr;
     quint16 m_port = 0;

@@ -78,6 +78,7 @@ const QList<RouteDefinition> &AppRouter::appRouter()
         {QStringLiteral("/download"), QStringLiteral("download"), QStringLiteral("DownloadPage")},
         {QStringLiteral("/register"), QStringLiteral("register"), QStringLiteral("RegisterScreen")},
         {QStringLiteral("/register-tv"), QStringLiteral("register-tv"), QStringLiteral("RegisterUserTv")},
+        {QStringLiteral("/add-playlist"), QStringLiteral("add-playlist"), QStringLiteral("AddPlaylistScreen")},
         {QStringLiteral("/intro"), QStringLiteral("intro"), QStringLiteral("IntroScreen")},
         {QStringLiteral("/intro-tv"), QStringLiteral("intro-tv"), QStringLiteral("IntroScreenTv")},
         {QStringLiteral("/favourite"), QStringLiteral("favourite"), QStringLiteral("FavouriteScreen")},

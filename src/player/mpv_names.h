@@ -25,6 +25,8 @@ inline constexpr const char *Scale = "scale";
 inline constexpr const char *Dscale = "dscale";
 inline constexpr const char *Cscale = "cscale";
 inline constexpr const char *ScriptOpts = "script-opts";
+inline constexpr const char *NetworkTimeout = "network-timeout";
+inline constexpr const char *DemuxerLavfOptions = "demuxer-lavf-o";
 
 // Subtitle look.
 inline constexpr const char *SubVisibility = "sub-visibility";

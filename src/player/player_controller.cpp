@@ -5,7 +5,10 @@
 #include "repository/api/user_agent.h"
 #include "player/stream_addresses.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <mpv/client.h>
@@ -37,11 +40,48 @@ QString nodeString(const mpv_node *node)
 {
     return node && node->format == MPV_FORMAT_STRING ? QString::fromUtf8(node->u.string) : QString();
 }
+
+int g_firstFrameTimeoutMs = PlayerController::kFirstFrameTimeoutMs;
+int g_stallTimeoutMs = PlayerController::kStallTimeoutMs;
+
+// The request that learns why an item failed: a first piece of the answer, soon.
+constexpr int kProbeBytes = 4096;
+constexpr int kProbeTimeoutMs = 2500;
+// A master playlist, its media playlist, their first segment.
+constexpr int kProbeDepth = 2;
+// An on-demand item that ends this far before its length was cut off, not watched.
+constexpr qint64 kEndMarginUs = 3'000'000;
 } // namespace
 
 PlayerController::PlayerController(QObject *parent)
     : QObject(parent)
+    , m_firstFrameTimeoutMs(g_firstFrameTimeoutMs)
+    , m_stallTimeoutMs(g_stallTimeoutMs)
 {
+    m_watchdog.setSingleShot(true);
+    connect(&m_watchdog, &QTimer::timeout, this, &PlayerController::onWatchdog);
+}
+
+void PlayerController::setDefaultTimeouts(int firstFrameMs, int stallMs)
+{
+    g_firstFrameTimeoutMs = std::max(1, firstFrameMs);
+    g_stallTimeoutMs = std::max(1, stallMs);
+}
+
+void PlayerController::setTimeouts(int firstFrameMs, int stallMs)
+{
+    m_firstFrameTimeoutMs = std::max(1, firstFrameMs);
+    m_stallTimeoutMs = std::max(1, stallMs);
+}
+
+void PlayerController::setMediaKind(MediaKind kind)
+{
+    if (m_mediaKind == kind)
+        return;
+    m_mediaKind = kind;
+    Q_EMIT mediaKindChanged();
+    if (failed())
+        Q_EMIT failureChanged(); // the words name the kind of media
 }
 
 PlayerController::~PlayerController() { dispose(); }
@@ -122,6 +162,13 @@ bool PlayerController::ensurePlayer()
     opt(MpvName::AudioFallbackToNull, MpvName::Yes);
     // Streams are asked for under the same name as every other request to the provider.
     opt(MpvName::UserAgent, http::kUserAgent);
+    // Every connection and read has a limit of its own, so a provider that stops
+    // answering ends in an error instead of a wait without end; the HLS reader
+    // hands the same limit on to every playlist reload and segment it opens.
+    const QByteArray networkTimeout = QByteArray::number(kNetworkTimeoutSeconds);
+    opt(MpvName::NetworkTimeout, networkTimeout.constData());
+    const QByteArray lavf = "rw_timeout=" + QByteArray::number(qint64(kNetworkTimeoutSeconds) * 1000000);
+    opt(MpvName::DemuxerLavfOptions, lavf.constData());
     opt(MpvName::Hwdec, m_hardwareDecoding ? MpvName::HwdecAutoSafe : MpvName::No);
     // Cheap scaling: previews and TV boxes matter more than the last bit of sharpness.
     opt(MpvName::Scale, "bilinear");
@@ -149,6 +196,7 @@ bool PlayerController::ensurePlayer()
     mpv_observe_property(h, ObsPausedForCache, MpvName::PausedForCache, MPV_FORMAT_FLAG);
     mpv_observe_property(h, ObsCacheTime, MpvName::DemuxerCacheTime, MPV_FORMAT_DOUBLE);
     mpv_observe_property(h, ObsTrackList, MpvName::TrackList, MPV_FORMAT_NODE);
+    // Warnings carry the provider's HTTP status and the connection faults the failure is named after.
     mpv_request_log_messages(h, "warn");
 
     // Called on one of mpv's threads: post one drain to the UI thread at a time.
@@ -309,7 +357,8 @@ void PlayerController::loadEntry(int index)
     // fails does not make the player walk on through the rest of the list
     // (asking a failing provider for every channel in turn).
     m_requestedIndex = index;
-    const QString why = m_trailer ? QString() : StreamAddresses::refusal(m_addresses.at(index));
+    const StreamAddresses::AddressWithHeaders entry = StreamAddresses::splitHeaders(m_addresses.at(index));
+    const QString why = m_trailer ? QString() : StreamAddresses::refusal(entry.url);
     if (!why.isEmpty()) {
         // Nothing reaches the player: a line break would add entries, another
         // protocol would read what it names.
@@ -321,11 +370,24 @@ void PlayerController::loadEntry(int index)
             whenReady([this] { command({MpvName::Stop}); });
         fail(m_addresses.size() > 1 ? QStringLiteral("Refused stream address at entry %1: %2").arg(index).arg(why)
                                     : QStringLiteral("Refused stream address: %1").arg(why));
+        m_watchdog.stop();
+        setFailure(Unreadable, 0);
         return;
     }
-    whenReady([this, index, url = m_addresses.at(index).toUtf8(), trailer = m_trailer] {
+    if (index != m_playlistIndex)
+        m_resumeAt = 0; // another item: nothing of the last one to resume
+    clearFailure();
+    m_frameSeen = false;
+    m_httpStatus = 0;
+    m_connectionFault = false;
+    m_cutOff = false;
+    const QByteArray headers = m_trailer ? QByteArray() : StreamAddresses::headerOptions(entry);
+    whenReady([this, index, url = (m_trailer ? m_addresses.at(index) : entry.url).toUtf8(), headers,
+               trailer = m_trailer] {
         if (!m_mpv)
             return;
+        // The time to the first frame runs from the moment the player is asked.
+        armWatchdog(m_firstFrameTimeoutMs);
         setProperty(MpvName::Pause, MpvName::No);
         const quint64 reply = kLoadReplyBase + (++m_loadSerial);
         m_loadReplies.insert(reply, index);
@@ -333,6 +395,10 @@ void PlayerController::loadEntry(int index)
             // Only this prefix wakes the youtube-dl hook.
             const QByteArray ytdl = QByteArray(MpvName::YtdlPrefix) + url;
             const char *argv[] = {MpvName::LoadFile, ytdl.constData(), MpvName::Replace, nullptr};
+            mpv_command_async(m_mpv.get(), reply, argv);
+        } else if (!headers.isEmpty()) {
+            // A playlist entry's own user agent and referrer, for this file only.
+            const char *argv[] = {MpvName::LoadFile, url.constData(), MpvName::Replace, headers.constData(), nullptr};
             mpv_command_async(m_mpv.get(), reply, argv);
         } else {
             const char *argv[] = {MpvName::LoadFile, url.constData(), MpvName::Replace, nullptr};
@@ -346,11 +412,18 @@ int PlayerController::indexOfEntry(qint64 entryId) const { return m_entryIndex.v
 void PlayerController::stop()
 {
     m_pendingSeek.reset();
+    m_watchdog.stop();
+    clearFailure();
     whenReady([this] { command({MpvName::Stop}); });
 }
 
 void PlayerController::play()
 {
+    // Play on an item that failed means: try it again.
+    if (failed()) {
+        retry();
+        return;
+    }
     whenReady([this] { setProperty(MpvName::Pause, MpvName::No); });
 }
 
@@ -361,6 +434,10 @@ void PlayerController::pause()
 
 void PlayerController::playOrPause()
 {
+    if (failed()) {
+        retry();
+        return;
+    }
     // The player flips its own state, so two quick presses cannot both read a stale value.
     whenReady([this] { command({MpvName::Cycle, MpvName::Pause}); });
 }
@@ -457,8 +534,23 @@ void PlayerController::previous()
         jump(m_requestedIndex - 1);
 }
 
+void PlayerController::retry()
+{
+    if (m_requestedIndex < 0 || m_requestedIndex >= m_addresses.size())
+        return;
+    // A live channel starts again at "now"; a movie or an episode where it stopped.
+    const bool resumes = m_mediaKind == MovieMedia || m_mediaKind == EpisodeMedia;
+    const qint64 at = resumes ? m_resumeAt : 0;
+    m_pendingSeek.reset();
+    if (at > 0)
+        m_pendingSeek = at;
+    qCDebug(lcPlayer) << "retry entry" << m_requestedIndex << "at" << at / 1000000 << "s";
+    loadEntry(m_requestedIndex);
+}
+
 void PlayerController::dispose()
 {
+    m_watchdog.stop();
     m_pending.clear();
     m_pendingSeek.reset();
     m_volumeWanted.reset(); // a volume still waiting to be set is dropped with the rest
@@ -526,6 +618,13 @@ void PlayerController::handleEvent(const mpv_event &event)
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
         setLoading(false);
+        m_frameSeen = true;
+        clearFailure();
+        // From here on the watch is for a picture that stops coming.
+        if (!m_paused)
+            armWatchdog(m_stallTimeoutMs);
+        else
+            m_watchdog.stop();
         Q_EMIT playbackRestarted();
         break;
     case MPV_EVENT_END_FILE: {
@@ -535,17 +634,46 @@ void PlayerController::handleEvent(const mpv_event &event)
         m_fileLoaded = false;
         setLoading(false);
         setHasFile(false);
+        // An item replaced by another (or stopped) ended as asked; only its own end counts.
+        const bool current = index == m_requestedIndex;
         if (end->reason == MPV_END_FILE_REASON_EOF) {
+            if (current)
+                m_watchdog.stop();
+            const bool onDemand = m_mediaKind == MovieMedia || m_mediaKind == EpisodeMedia;
+            if (current && !m_frameSeen) {
+                // An answer without a single picture in it: empty, or every segment refused.
+                fail(QStringLiteral("Nothing to play in %1").arg(m_addresses.value(index)));
+                publishFailure(Unreadable);
+                break;
+            }
+            // mpv drops the position just before the end: the last one it reported counts.
+            const qint64 reached = std::max(m_position, m_resumeAt);
+            if (current && onDemand && m_duration > kEndMarginUs && reached < m_duration - kEndMarginUs) {
+                // The answer stopped before the item's end: cut off, not watched.
+                fail(QStringLiteral("%1 ended at %2 s of %3 s")
+                         .arg(m_addresses.value(index))
+                         .arg(reached / 1000000)
+                         .arg(m_duration / 1000000));
+                publishFailure(BrokeOff);
+                break;
+            }
             if (!m_completed) {
                 m_completed = true;
                 Q_EMIT completedChanged(true);
             }
             // Like any playlist: the next entry follows the one that ended.
-            if (index == m_requestedIndex && index + 1 < m_addresses.size())
+            if (current && index + 1 < m_addresses.size())
                 loadEntry(index + 1);
+            else if (current && m_mediaKind == LiveMedia)
+                publishFailure(Ended);
         } else if (end->reason == MPV_END_FILE_REASON_ERROR) {
             fail(QStringLiteral("Could not play %1: %2")
                      .arg(m_addresses.value(index), QString::fromUtf8(mpv_error_string(end->error))));
+            if (current) {
+                m_watchdog.stop();
+                // Without a status or a connection fault in the log, what came was no media.
+                publishFailure(m_frameSeen ? BrokeOff : Unreadable);
+            }
         }
         break;
     }
@@ -554,10 +682,14 @@ void PlayerController::handleEvent(const mpv_event &event)
             const int index = m_loadReplies.take(event.reply_userdata);
             const auto *cmd = static_cast<const mpv_event_command *>(event.data);
             const mpv_node *id = cmd ? mapValue(cmd->result, MpvName::PlaylistEntryId) : nullptr;
-            if (event.error < 0)
+            if (event.error < 0) {
                 fail(QStringLiteral("Could not play %1: %2")
                          .arg(m_addresses.value(index), QString::fromUtf8(mpv_error_string(event.error))));
-            else if (id && id->format == MPV_FORMAT_INT64)
+                if (index == m_requestedIndex) {
+                    m_watchdog.stop();
+                    publishFailure(NotAnswering);
+                }
+            } else if (id && id->format == MPV_FORMAT_INT64)
                 m_entryIndex.insert(id->u.int64, index);
         } else if (event.error < 0 && event.reply_userdata == kCommandReply) {
             qCWarning(lcPlayer) << "mpv command failed:" << mpv_error_string(event.error);
@@ -566,8 +698,10 @@ void PlayerController::handleEvent(const mpv_event &event)
     }
     case MPV_EVENT_LOG_MESSAGE: {
         const auto *msg = static_cast<const mpv_event_log_message *>(event.data);
+        const QString text = QString::fromUtf8(msg->text).trimmed();
         qCWarning(lcPlayer).noquote() << maskedText(
-            QStringLiteral("[%1] %2").arg(QString::fromUtf8(msg->prefix), QString::fromUtf8(msg->text).trimmed()));
+            QStringLiteral("[%1] %2").arg(QString::fromUtf8(msg->prefix), text));
+        noteLog(QString::fromUtf8(msg->prefix), text);
         break;
     }
     case MPV_EVENT_SHUTDOWN:
@@ -584,11 +718,25 @@ void PlayerController::handleProperty(quint64 id, const void *data, int format)
     const auto flag = [&] { return format == MPV_FORMAT_FLAG && *static_cast<const int *>(data) != 0; };
     const auto number = [&] { return format == MPV_FORMAT_DOUBLE ? *static_cast<const double *>(data) : 0.0; };
     switch (id) {
-    case ObsPause: setPaused(flag()); break;
+    case ObsPause:
+        setPaused(flag());
+        // A picture paused by the viewer is not a stream that stopped.
+        if (m_frameSeen && !failed()) {
+            if (m_paused)
+                m_watchdog.stop();
+            else if (m_hasFile)
+                armWatchdog(m_stallTimeoutMs);
+        }
+        break;
     case ObsTimePos: {
         const qint64 v = toMicros(number());
         if (v != m_position) {
             m_position = v;
+            if (v > 0)
+                m_resumeAt = v;
+            // The picture moves on: the stream is alive.
+            if (m_frameSeen && !m_paused && format == MPV_FORMAT_DOUBLE)
+                armWatchdog(m_stallTimeoutMs);
             Q_EMIT positionChanged(v);
         }
         break;
@@ -684,6 +832,165 @@ void PlayerController::fail(const QString &text)
     Q_EMIT errorOccurred(m_errorText);
 }
 
+void PlayerController::noteLog(const QString &prefix, const QString &text)
+{
+    // Only mpv's own lines: ffmpeg's go to whichever player of the process started
+    // first, so they cannot tell which player's stream they are about.
+    if (prefix.startsWith(QLatin1String("ffmpeg")))
+        return;
+    static const QRegularExpression connection(
+        QStringLiteral("connection refused|connection reset|timed out|failed to resolve|network is unreachable|"
+                       "no route to host"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (connection.match(text).hasMatch())
+        m_connectionFault = true;
+}
+
+PlayerController::Failure PlayerController::failureFromLog(Failure otherwise) const
+{
+    if (m_httpStatus >= 500)
+        return ServerError;
+    if (m_httpStatus >= 400)
+        return Refused;
+    if (m_cutOff)
+        return BrokeOff;
+    if (m_connectionFault && !m_frameSeen)
+        return NotAnswering;
+    return otherwise;
+}
+
+void PlayerController::armWatchdog(int ms) { m_watchdog.start(ms); }
+
+void PlayerController::onWatchdog()
+{
+    if (!m_mpv || m_requestedIndex < 0)
+        return;
+    const Failure why = failureFromLog(m_frameSeen ? BrokeOff : NotAnswering);
+    fail(m_frameSeen ? QStringLiteral("No picture for %1 ms from %2")
+                           .arg(m_stallTimeoutMs)
+                           .arg(m_addresses.value(m_requestedIndex))
+                     : QStringLiteral("No first frame within %1 ms from %2")
+                           .arg(m_firstFrameTimeoutMs)
+                           .arg(m_addresses.value(m_requestedIndex)));
+    // The player gives up too: it stops asking the provider, and no late picture
+    // of this item turns up under the message.
+    command({MpvName::Stop});
+    publishFailure(why, true);
+}
+
+void PlayerController::publishFailure(Failure otherwise, bool atOnce)
+{
+    m_failureBase = otherwise;
+    m_failureLoad = m_loadSerial;
+    if (atOnce)
+        setFailure(failureFromLog(otherwise), m_httpStatus);
+    if (m_trailer || m_requestedIndex < 0 || m_requestedIndex >= m_addresses.size()) {
+        setFailure(failureFromLog(otherwise), m_httpStatus);
+        return;
+    }
+    // mpv tells that an open failed, not what the provider answered: one small
+    // request of our own learns the status (or that nothing answers), following an
+    // HLS playlist down to its first segment.
+    probe(QUrl(m_addresses.at(m_requestedIndex)), 0, m_loadSerial);
+}
+
+void PlayerController::probe(const QUrl &url, int depth, quint64 load)
+{
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(http::kUserAgent));
+    request.setRawHeader("Range", "bytes=0-" + QByteArray::number(kProbeBytes - 1));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(kProbeTimeoutMs);
+    QNetworkReply *reply = m_network->get(request);
+    auto done = std::make_shared<bool>(false);
+    const auto conclude = [this, reply, url, depth, load, done](bool complete) {
+        if (*done)
+            return;
+        *done = true;
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QByteArray head = reply->read(kProbeBytes);
+        const QNetworkReply::NetworkError error = complete ? reply->error() : QNetworkReply::NoError;
+        reply->abort();
+        reply->deleteLater();
+        if (load != m_loadSerial || m_failureBase == NoFailure)
+            return; // another item was asked for meanwhile, or it plays again
+        if (status >= 400) {
+            m_httpStatus = status;
+        } else if (status == 0 && error != QNetworkReply::NoError) {
+            m_connectionFault = true;
+        } else if (error != QNetworkReply::NoError && error != QNetworkReply::OperationCanceledError) {
+            m_cutOff = true; // an answer that began and broke
+        } else if (head.startsWith("#EXTM3U") && depth < kProbeDepth) {
+            // A playlist: what fails may be the playlist it names or its first segment.
+            for (const QByteArray &line : head.split('\n')) {
+                const QByteArray entry = line.trimmed();
+                if (!entry.isEmpty() && !entry.startsWith('#')) {
+                    const QUrl next = url.resolved(QUrl(QString::fromUtf8(entry)));
+                    if (next.scheme() == QLatin1String("http") || next.scheme() == QLatin1String("https")) {
+                        probe(next, depth + 1, load);
+                        return;
+                    }
+                    break;
+                }
+            }
+        } else if (complete && head.isEmpty() && m_failureBase != NotAnswering) {
+            m_failureBase = Unreadable; // an empty answer
+        }
+        setFailure(failureFromLog(m_failureBase), m_httpStatus);
+    };
+    // Enough to tell once the head and a first piece are in: a live stream never ends by itself.
+    connect(reply, &QNetworkReply::readyRead, this, [reply, conclude] {
+        if (reply->bytesAvailable() >= kProbeBytes)
+            conclude(false);
+    });
+    connect(reply, &QNetworkReply::finished, this, [conclude] { conclude(true); });
+}
+
+void PlayerController::setFailure(Failure failure, int status)
+{
+    if (failure == NoFailure)
+        status = 0;
+    if (m_failure == failure && m_failureStatus == status)
+        return;
+    m_failure = failure;
+    m_failureStatus = status;
+    if (failure != NoFailure)
+        qCDebug(lcPlayer) << "playback failure" << failure << "status" << status;
+    Q_EMIT failureChanged();
+}
+
+void PlayerController::clearFailure()
+{
+    m_failureBase = NoFailure;
+    setFailure(NoFailure, 0);
+}
+
+QString PlayerController::failureText() const { return failureMessage(m_failure, m_failureStatus, m_mediaKind); }
+
+QString PlayerController::failureMessage(Failure failure, int httpStatus, MediaKind kind)
+{
+    const bool live = kind == LiveMedia || kind == ArchiveMedia;
+    const QString status = httpStatus > 0 ? QStringLiteral(" (%1)").arg(httpStatus) : QString();
+    switch (failure) {
+    case NoFailure: return QString();
+    case NotAnswering:
+        return live ? qtTrId("playback_channel_not_answering") : qtTrId("playback_provider_not_answering");
+    case Refused:
+        switch (kind) {
+        case MovieMedia: return qtTrId("playback_refused_movie") + status;
+        case EpisodeMedia: return qtTrId("playback_refused_episode") + status;
+        default: return qtTrId("playback_refused_stream") + status;
+        }
+    case ServerError: return qtTrId("playback_server_error") + status;
+    case Ended: return qtTrId("playback_channel_ended");
+    case BrokeOff: return qtTrId("playback_broke_off");
+    case Unreadable: return qtTrId("playback_unreadable");
+    }
+    return QString();
+}
+
 void PlayerController::setLoading(bool loading)
 {
     const bool was = buffering();
@@ -695,9 +1002,12 @@ void PlayerController::setLoading(bool loading)
 void PlayerController::setHasFile(bool hasFile)
 {
     const bool was = playing();
+    const bool had = m_hasFile;
     m_hasFile = hasFile;
     if (was != playing())
         Q_EMIT playingChanged(playing());
+    if (had != hasFile)
+        Q_EMIT hasMediaChanged(hasFile);
 }
 
 void PlayerController::setPaused(bool paused)
@@ -723,9 +1033,12 @@ void PlayerController::resetItemState()
         m_completed = false;
         Q_EMIT completedChanged(false);
     }
-    if (m_position != 0) {
-        m_position = 0;
-        Q_EMIT positionChanged(0);
+    // An item resumed after a failure is at its resume place from the start, so
+    // leaving it before the seek lands keeps that place.
+    const qint64 start = m_pendingSeek.value_or(0);
+    if (m_position != start) {
+        m_position = start;
+        Q_EMIT positionChanged(start);
     }
     if (m_buffered != 0) {
         m_buffered = 0;

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <atomic>
@@ -20,12 +21,16 @@
 #include <vector>
 
 struct mpv_event;
+class QNetworkAccessManager;
+class QUrl;
 
 /// @brief The media engine of one screen: playlist, transport, volume, tracks and errors.
 class PlayerController : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged FINAL)
+    /// An item is open (playing, paused or still loading); false once it ended or was stopped.
+    Q_PROPERTY(bool hasMedia READ hasMedia NOTIFY hasMediaChanged FINAL)
     Q_PROPERTY(bool completed READ completed NOTIFY completedChanged FINAL)
     Q_PROPERTY(bool buffering READ buffering NOTIFY bufferingChanged FINAL)
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged FINAL)
@@ -44,8 +49,42 @@ class PlayerController : public QObject {
     Q_PROPERTY(
         bool hardwareDecoding READ hardwareDecoding WRITE setHardwareDecoding NOTIFY hardwareDecodingChanged FINAL)
     Q_PROPERTY(QString secret READ secret WRITE setSecret NOTIFY secretChanged FINAL)
+    /// What plays: a live channel's end is a failure, a movie's is its completion.
+    Q_PROPERTY(MediaKind mediaKind READ mediaKind WRITE setMediaKind NOTIFY mediaKindChanged FINAL)
+    /// Why the item on screen does not play (NoFailure while it plays or loads within its time).
+    Q_PROPERTY(Failure failure READ failure NOTIFY failureChanged FINAL)
+    Q_PROPERTY(bool failed READ failed NOTIFY failureChanged FINAL)
+    /// The provider's HTTP status behind the failure; 0 when none is known.
+    Q_PROPERTY(int failureStatus READ failureStatus NOTIFY failureChanged FINAL)
+    /// The failure in words for the viewer, in the interface language ("" without one).
+    Q_PROPERTY(QString failureText READ failureText NOTIFY failureChanged FINAL)
 
 public:
+    enum Failure {
+        NoFailure,
+        NotAnswering, ///< no answer in time, the connection refused or cut before anything arrived
+        Refused, ///< the provider answered 4xx
+        ServerError, ///< the provider answered 5xx
+        Ended, ///< a live channel stopped sending
+        BrokeOff, ///< the picture stopped coming mid-way (cut, stalled)
+        Unreadable, ///< an answer that holds no playable media (empty, not media)
+    };
+    Q_ENUM(Failure)
+    enum MediaKind { LiveMedia, ArchiveMedia, MovieMedia, EpisodeMedia };
+    Q_ENUM(MediaKind)
+
+    /// Time from an open to its first frame before the item counts as not answering.
+    static constexpr int kFirstFrameTimeoutMs = 8000;
+    /// Time without a new picture while playing before the stream counts as broken off.
+    static constexpr int kStallTimeoutMs = 10000;
+    /// mpv's own limit on each connection and read (playlist, segments, files), in seconds.
+    static constexpr int kNetworkTimeoutSeconds = 6;
+    /// The limits a new controller starts with (tests shorten them for the whole process).
+    static void setDefaultTimeouts(int firstFrameMs, int stallMs);
+    int firstFrameTimeout() const { return m_firstFrameTimeoutMs; }
+    int stallTimeout() const { return m_stallTimeoutMs; }
+    void setTimeouts(int firstFrameMs, int stallMs);
+
     /// The YouTube address a trailer id is appended to.
     static constexpr const char *kTrailerAddress = "https://www.youtube.com/watch?v=";
     /// 1080 lines first, then 720, then 360, then whatever there is.
@@ -56,6 +95,7 @@ public:
     ~PlayerController() override;
 
     bool playing() const { return m_hasFile && !m_paused; }
+    bool hasMedia() const { return m_hasFile; }
     bool completed() const { return m_completed; }
     bool buffering() const { return m_loading || m_pausedForCache; }
     qint64 position() const { return m_position; }
@@ -85,6 +125,14 @@ public:
     /// The account password, masked out of every log line and error text.
     QString secret() const { return m_secret; }
     void setSecret(const QString &password);
+    MediaKind mediaKind() const { return m_mediaKind; }
+    void setMediaKind(MediaKind kind);
+    Failure failure() const { return m_failure; }
+    bool failed() const { return m_failure != NoFailure; }
+    int failureStatus() const { return m_failureStatus; }
+    QString failureText() const;
+    /// The words for a failure of this kind of media ("The provider refused this movie (403)").
+    static QString failureMessage(Failure failure, int httpStatus, MediaKind kind);
 
     /// Plays addresses[startIndex] of a new playlist; only that entry is opened.
     Q_INVOKABLE void open(const QStringList &addresses, int startIndex = 0);
@@ -93,6 +141,7 @@ public:
     /// Plays a YouTube video through the youtube-dl hook; refuses anything but a plain video id.
     Q_INVOKABLE bool openTrailer(const QString &videoId);
     Q_INVOKABLE void stop();
+    /// Play and playOrPause on an item that failed try it again (retry()).
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
     Q_INVOKABLE void playOrPause();
@@ -113,6 +162,8 @@ public:
     Q_INVOKABLE void jump(int index);
     Q_INVOKABLE void next();
     Q_INVOKABLE void previous();
+    /// Opens the item that failed again; an on-demand item resumes where it was.
+    Q_INVOKABLE void retry();
     /// Ends playback and lets the player go; the controller stays usable as an empty shell.
     Q_INVOKABLE void dispose();
 
@@ -129,6 +180,7 @@ public:
 
 Q_SIGNALS:
     void playingChanged(bool playing);
+    void hasMediaChanged(bool hasMedia);
     void completedChanged(bool completed);
     void bufferingChanged(bool buffering);
     void positionChanged(qint64 position);
@@ -148,6 +200,8 @@ Q_SIGNALS:
     void nullOutputsChanged();
     void hardwareDecodingChanged();
     void secretChanged();
+    void mediaKindChanged();
+    void failureChanged();
 
 private:
     enum Observed : quint64 {
@@ -181,6 +235,16 @@ private:
     void clearTracks();
     static bool hasTrack(const QList<MediaTrack> &tracks, int id);
     QString maskedText(const QString &text) const;
+    void noteLog(const QString &prefix, const QString &text);
+    void setFailure(Failure failure, int status);
+    void clearFailure();
+    /// The failure an item that did not play ends in, from what the log said about it.
+    Failure failureFromLog(Failure otherwise) const;
+    void armWatchdog(int ms);
+    /// Publishes the failure of the item asked for (at once, or once the probe says why).
+    void publishFailure(Failure otherwise, bool atOnce = false);
+    void probe(const QUrl &url, int depth, quint64 load);
+    void onWatchdog();
 
     MpvHandle m_mpv;
     std::shared_ptr<std::atomic_bool> m_wakeupPending = std::make_shared<std::atomic_bool>(false);
@@ -219,4 +283,21 @@ private:
     quint64 m_loadSerial = 0;
     QHash<quint64, int> m_loadReplies; // loadfile reply number -> index
     QHash<qint64, int> m_entryIndex; // mpv's playlist entry id -> index
+
+    MediaKind m_mediaKind = MovieMedia;
+    Failure m_failure = NoFailure;
+    int m_failureStatus = 0;
+    int m_firstFrameTimeoutMs;
+    int m_stallTimeoutMs;
+    // What the item being opened has shown and what the log said about it.
+    bool m_frameSeen = false;
+    int m_httpStatus = 0; // the provider's status the probe learnt
+    bool m_connectionFault = false;
+    bool m_cutOff = false; // an answer shorter than it said
+    qint64 m_resumeAt = 0; // the last position of the on-demand item, for a retry
+    // Fires when the first frame or the next picture is late: the item failed.
+    QTimer m_watchdog;
+    QNetworkAccessManager *m_network = nullptr; // for the probe; made on the first failure
+    Failure m_failureBase = NoFailure; // what the failure is when the log names nothing better
+    quint64 m_failureLoad = 0; // the load it belongs to
 };

@@ -1,4 +1,8 @@
 #include "player/stream_addresses.h"
+#include "repository/models/playlist_account.h"
+
+#include <QUrl>
+#include <QUrlQuery>
 
 #include "helpers/masking.h"
 #include "repository/models/user_model.h"
@@ -16,6 +20,14 @@ StreamAccount StreamAccount::fromUser(const UserModel &user)
     if (user.serverInfo) {
         account.port = user.serverInfo->port.value_or(QString());
         account.timeZone = user.serverInfo->timezone.value_or(QString());
+    }
+    if (const auto playlist = PlaylistAccount::sources(user)) {
+        // Entry addresses of a provider's playlist carry the password of its
+        // address in their paths: that is the secret the player's lines hide.
+        account.directAddresses = true;
+        account.password
+            = QUrlQuery(QUrl(playlist->playlist)).queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
+        return account;
     }
     if (user.userInfo) {
         account.username = user.userInfo->username.value_or(QString());
@@ -187,6 +199,54 @@ QString masked(const QString &address, const QString &password)
         out = result;
     }
     return out;
+}
+
+AddressWithHeaders splitHeaders(const QString &address)
+{
+    AddressWithHeaders out;
+    const qsizetype bar = address.indexOf(QLatin1Char('|'));
+    out.url = bar < 0 ? address : address.first(bar);
+    if (bar < 0)
+        return out;
+    for (const QString &pair : address.sliced(bar + 1).split(QLatin1Char('&'))) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        const QString key = pair.first(eq).trimmed().toLower();
+        const QString value = QUrl::fromPercentEncoding(pair.sliced(eq + 1).toUtf8());
+        if (key == QLatin1String("user-agent"))
+            out.userAgent = value;
+        else if (key == QLatin1String("referer") || key == QLatin1String("referrer"))
+            out.referrer = value;
+    }
+    return out;
+}
+
+QString withHeaders(const AddressWithHeaders &address)
+{
+    QStringList pairs;
+    if (!address.userAgent.isEmpty())
+        pairs << QStringLiteral("User-Agent=") + QString::fromLatin1(QUrl::toPercentEncoding(address.userAgent));
+    if (!address.referrer.isEmpty())
+        pairs << QStringLiteral("Referer=") + QString::fromLatin1(QUrl::toPercentEncoding(address.referrer));
+    return pairs.isEmpty() ? address.url : address.url + QLatin1Char('|') + pairs.join(QLatin1Char('&'));
+}
+
+QByteArray headerOptions(const AddressWithHeaders &address)
+{
+    QByteArrayList options;
+    const auto quoted = [](const QString &value) {
+        // Line breaks and other control characters never reach the player.
+        QString clean = value;
+        clean.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+        const QByteArray bytes = clean.toUtf8();
+        return '%' + QByteArray::number(bytes.size()) + '%' + bytes;
+    };
+    if (!address.userAgent.isEmpty())
+        options << "user-agent=" + quoted(address.userAgent);
+    if (!address.referrer.isEmpty())
+        options << "referrer=" + quoted(address.referrer);
+    return options.join(',');
 }
 
 QString refusal(const QString &address)

@@ -21,6 +21,9 @@ struct StreamAccount {
     /// The provider's own clock (`server_info.timezone`, an IANA name such as
     /// "Europe/Paris"); empty or unknown: the local clock.
     QString timeZone;
+    /// A playlist account: every entry carries its own address (the row's
+    /// `direct_source`), and the forms below are not used.
+    bool directAddresses = false;
 
     /// The pieces of an account record; a missing piece is empty.
     static StreamAccount fromUser(const UserModel &user);
@@ -83,6 +86,21 @@ QString episode(const StreamAccount &account, const QString &episodeId, const QS
 /// Also masks the password place of the known forms when the password is not known
 /// (an error text may name an address of an account the caller does not hold).
 QString masked(const QString &address, const QString &password = QString());
+
+/// @brief An address and the request headers it must be opened with (a playlist entry's
+/// `|User-Agent=…&Referer=…` suffix, the playlists' own notation, which is also how it is stored).
+struct AddressWithHeaders {
+    QString url;
+    QString userAgent;
+    QString referrer;
+};
+/// Splits the suffix off; an address without one comes back whole.
+AddressWithHeaders splitHeaders(const QString &address);
+/// The stored form: the address, then the suffix when there are headers (values percent-encoded).
+QString withHeaders(const AddressWithHeaders &address);
+/// The player's per-file options for the headers ("user-agent=…,referrer=…"), each value
+/// quoted by its length so that no character of it can start another option; empty when none.
+QByteArray headerOptions(const AddressWithHeaders &address);
 
 /// Why an address may not be opened, or an empty text when it may.
 /// Only http and https are played; control characters (line breaks above all,

@@ -17,8 +17,11 @@ Item {
 
     // Focus for the owner: the first key, where typing starts.
     function focusFirstKey() {
-        const row = rows.itemAt(0);
-        const key = row ? row.keyAt(0) : null;
+        keyboard.focusKey(0, 0);
+    }
+    function focusKey(rowIndex: int, column: int) {
+        const row = rows.itemAt(rowIndex);
+        const key = row ? row.keyAt(column) : null;
         if (key)
             key.forceActiveFocus();
     }
@@ -53,6 +56,7 @@ Item {
                 required property virtualKeyboardKey modelData
                 required property int index
                 property bool flashing: false
+                readonly property bool isLayerSwitch: key.modelData.action === VirtualKeyboardKeyAction.Symbols
 
                 objectName: "key_" + row.rowIndex + "_" + key.index
                 width: keyboard.width / row.modelData.length
@@ -63,7 +67,14 @@ Item {
                 onTap: {
                     key.flashing = true;
                     flashEnd.restart();
-                    keys.choose(row.rowIndex, key.index);
+                    const r = row.rowIndex;
+                    const c = key.index;
+                    const switchesLayer = key.modelData.action === VirtualKeyboardKeyAction.Symbols;
+                    keys.choose(r, c);
+                    // The other layer's keys replace these ones: the focus stays on the switch,
+                    // which sits at the same place in both, so OK again switches back.
+                    if (switchesLayer)
+                        Qt.callLater(keyboard.focusKey, r, c);
                 }
                 onHeld: keys.beginHold(row.rowIndex, key.index)
                 onPressedChanged: {
@@ -89,16 +100,17 @@ Item {
                 Text {
                     objectName: "label"
                     anchors.centerIn: parent
-                    visible: !key.modelData.isAction
+                    visible: !key.modelData.isAction || key.isLayerSwitch
                     // Read from the state so that Shift redraws every key.
-                    text: keys.isShiftEnabled || keys.alwaysCaps ? key.modelData.capsText : key.modelData.text
+                    text: key.isLayerSwitch ? (keys.symbolsShown ? "abc" : "#+=")
+                                            : keys.isShiftEnabled || keys.alwaysCaps ? key.modelData.capsText : key.modelData.text
                     color: keys.textColor
                     font.pixelSize: keys.fontSize
                 }
                 TintedImage {
                     objectName: "icon"
                     anchors.centerIn: parent
-                    visible: key.modelData.isAction
+                    visible: key.modelData.isAction && !key.isLayerSwitch
                     width: Math.min(28, key.height * 0.6)
                     height: width
                     color: keys.textColor

@@ -24,7 +24,6 @@ VirtualKeyboardKey VirtualKeyboardKey::actionKey(VirtualKeyboardKeyAction::Value
         return make(VirtualKeyboardKeyType::Action, QStringLiteral("\n"), QStringLiteral("\n"), action);
     case VirtualKeyboardKeyAction::Space:
         return make(VirtualKeyboardKeyType::Action, QStringLiteral(" "), QStringLiteral(" "), action);
-    default:
-        return make(VirtualKeyboardKeyType::Action, std::nullopt, std::nullopt, action);
+    default: return make(VirtualKeyboardKeyType::Action, std::nullopt, std::nullopt, action);
     }
 }

@@ -13,6 +13,7 @@ void VirtualKeyboardState::setType(VirtualKeyboardType::Value type)
     if (type == m_type)
         return;
     m_type = type;
+    m_symbols = false;
     m_rows = vkb::keyboardRows(type);
     // A new type from the owner resets the caps look; Shift keeps its state.
     setAlwaysCaps(false);
@@ -71,6 +72,11 @@ void VirtualKeyboardState::choose(int row, int column)
     if (key->is(VirtualKeyboardKeyAction::Shift)) {
         m_shift = !m_shift;
         Q_EMIT shiftChanged();
+    } else if (key->is(VirtualKeyboardKeyAction::Symbols)) {
+        m_symbols = !m_symbols;
+        m_rows = vkb::keyboardRows(m_type, m_symbols);
+        endHold();
+        Q_EMIT typeChanged();
     }
     Q_EMIT keyPressed(*key);
 }

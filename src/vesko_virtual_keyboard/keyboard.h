@@ -25,6 +25,8 @@ class VirtualKeyboardState : public QObject {
     Q_PROPERTY(QVariantList rows READ rowList NOTIFY typeChanged FINAL)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY typeChanged FINAL)
     Q_PROPERTY(bool isShiftEnabled READ isShiftEnabled NOTIFY shiftChanged FINAL)
+    /// The signs layer is drawn instead of the letters (the Symbols key flips it).
+    Q_PROPERTY(bool symbolsShown READ symbolsShown NOTIFY typeChanged FINAL)
     Q_PROPERTY(bool alwaysCaps READ alwaysCaps WRITE setAlwaysCaps NOTIFY shiftChanged FINAL)
     Q_PROPERTY(bool longPress READ longPress NOTIFY longPressChanged FINAL)
     Q_PROPERTY(QColor textColor READ textColor CONSTANT FINAL)
@@ -45,6 +47,7 @@ public:
     QVariantList rowList() const;
     int rowCount() const { return int(m_rows.size()); }
     bool isShiftEnabled() const { return m_shift; }
+    bool symbolsShown() const { return m_symbols; }
     bool alwaysCaps() const { return m_alwaysCaps; }
     void setAlwaysCaps(bool on);
     bool longPress() const { return m_longPress; }
@@ -79,6 +82,7 @@ private:
     QList<vkb::KeyRow> m_rows;
     qreal m_height = 0;
     bool m_shift = false;
+    bool m_symbols = false;
     bool m_alwaysCaps = false;
     bool m_longPress = false;
     // A member, so the repetition ends with the keyboard: no firing can reach an owner that is gone.

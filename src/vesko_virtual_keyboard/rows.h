@@ -11,7 +11,8 @@ using KeyRow = QList<VirtualKeyboardKey>;
 
 /// The character keys of one row of the alphanumeric keyboard (0 to 4), from the fixed table.
 KeyRow keyboardRowKeys(int row);
-/// Every row of a keyboard of that type, action keys in place.
-QList<KeyRow> keyboardRows(VirtualKeyboardType::Value type);
+/// Every row of a keyboard of that type, action keys in place; `symbols`: the signs layer of
+/// the alphanumeric keyboard instead of its letters (the numeric keyboard has none).
+QList<KeyRow> keyboardRows(VirtualKeyboardType::Value type, bool symbols = false);
 
 } // namespace vkb

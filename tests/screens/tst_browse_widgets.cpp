@@ -5,6 +5,7 @@
 #include "catalogue_fixture.h"
 #include "helpers/app_router.h"
 #include "demo/provider_catalogue.h"
+#include "helpers/load_failure.h"
 #include "qml_screen.h"
 #include "repository/api/iptv_api.h"
 
@@ -58,10 +59,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("props");
         QTest::addColumn<bool>("searchShown");
-        QTest::newRow("live, always") << "AppBarLive" << "showSearch: false" << true;
-        QTest::newRow("movies, asked") << "AppBarMovie" << "showSearch: true" << true;
-        QTest::newRow("series, asked") << "AppBarSerie" << "showSearch: true" << true;
-        QTest::newRow("movies, not asked") << "AppBarMovie" << "showSearch: false" << false;
+        QTest::newRow("live, always") << "AppBarLive"
+                                      << "showSearch: false" << true;
+        QTest::newRow("movies, asked") << "AppBarMovie"
+                                       << "showSearch: true" << true;
+        QTest::newRow("series, asked") << "AppBarSerie"
+                                       << "showSearch: true" << true;
+        QTest::newRow("movies, not asked") << "AppBarMovie"
+                                           << "showSearch: false" << false;
     }
     void barSearchOpensAndCloses()
     {
@@ -99,9 +104,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bar");
         QTest::addColumn<QString>("own");
         QTest::addColumn<QString>("other");
-        QTest::newRow("live") << "AppBarLive" << "live" << "movies";
-        QTest::newRow("movies") << "AppBarMovie" << "movies" << "series";
-        QTest::newRow("series") << "AppBarSerie" << "series" << "live";
+        QTest::newRow("live") << "AppBarLive"
+                              << "live"
+                              << "movies";
+        QTest::newRow("movies") << "AppBarMovie"
+                                << "movies"
+                                << "series";
+        QTest::newRow("series") << "AppBarSerie"
+                                << "series"
+                                << "live";
     }
     void barTabsReplaceThePage()
     {
@@ -166,13 +177,45 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen.item("epgList")->parentItem()->isVisible());
     }
 
+    // A guide the provider fails to send says so, apart from a channel without a
+    // guide; Reload, reached by arrows and OK, asks again.
+    void guideCardFailureAndReload()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        m_catalogue.setGuide({{"Now on", "It runs", now.addSecs(-600), now.addSecs(3000)}}, 300);
+        m_catalogue.setActionResponse("get_short_epg", ProviderResponse::json("{}", 500));
+        QmlScreen screen(inWindow(R"(
+    required property IpTvApi guideApi
+    CardButtonWatchMovie { objectName: "one"; title: "one"; focus: true }
+    CardEpgStream { objectName: "guide"; x: 300; width: 400; height: 400; api: win.guideApi; streamId: "1001" })"),
+                         {{"guideApi", QVariant::fromValue(m_api.get())}});
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_VERIFY(screen.item("epgFailure")->isVisible());
+        QCOMPARE(screen.item("loadFailureText")->property("text").toString(),
+                 loadfailure::text(loadfailure::What::Guide, FetchFailure::ServerError, 500));
+        QVERIFY(!screen.item("epgList")->parentItem()->isVisible());
+        m_catalogue.clearActionResponse("get_short_epg");
+        QVERIFY(screen.choose(screen.item("reloadButton")));
+        QTRY_COMPARE(screen.item("epgList")->property("count").toInt(), 1);
+        QVERIFY(!screen.item("epgFailure")->isVisible());
+        // A channel with no programmes is no failure: nothing is said.
+        m_catalogue.setActionResponse("get_short_epg", ProviderResponse::json(R"({"epg_listings":[]})"));
+        screen.item("guide")->setProperty("streamId", "1002");
+        QTRY_VERIFY(!screen.item("epgLoading")->isVisible());
+        QTest::qWait(100);
+        QVERIFY(!screen.item("epgFailure")->isVisible());
+        QCOMPARE(screen.item("epgList")->property("count").toInt(), 0);
+        m_catalogue.clearActionResponse("get_short_epg");
+    }
+
     // Every focusable card: OK and a click both choose it, and the focus shows.
     void cardsByKeysAndPointer_data()
     {
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("focusMark");
-        QTest::newRow("poster tile") << R"(CardChannelMovieItem { objectName: "card"; title: "Film"; imageUrl: "null"; onTap: win.taps++ })"
-                                     << "focusTint";
+        QTest::newRow("poster tile")
+            << R"(CardChannelMovieItem { objectName: "card"; title: "Film"; imageUrl: "null"; onTap: win.taps++ })"
+            << "focusTint";
         QTest::newRow("season") << R"(CardSeasonItem { objectName: "card"; season: 3; onTap: win.taps++ })"
                                 << "highlight";
         QTest::newRow("search field clear") << R"(CardSearchCaty { controller: TextHolder {}

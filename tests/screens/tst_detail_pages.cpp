@@ -9,6 +9,7 @@
 #include "player/player_controller.h"
 #include "presentation/screens/player/vod_player_view_model.h"
 #include "demo/provider_catalogue.h"
+#include "helpers/load_failure.h"
 #include "qml_screen.h"
 #include "repository/api/iptv_api.h"
 #include "repository/db/sql_db.h"
@@ -46,8 +47,8 @@ struct DetailFixture {
     {
         provider.start();
         catalogue.install(provider);
-        api = std::make_unique<IpTvApi>(fixedAccount(
-            providerAccount(provider.baseUrl(), kAccount, catalogue.username(), catalogue.password())));
+        api = std::make_unique<IpTvApi>(
+            fixedAccount(providerAccount(provider.baseUrl(), kAccount, catalogue.username(), catalogue.password())));
         awaitFuture(db.insertMapData("users", {{"account_name", kAccount}, {"active", 1}}));
         QList<ChannelMovie> ms;
         for (int i = 0; i < 12; ++i) {
@@ -127,8 +128,8 @@ Window {
            + R"( {
             objectName: "screen"
             argument: win.record; iptv: win.api; recentLocale: win.recentStore
-            )" + extra
-           + R"(
+            )"
+           + extra + R"(
         }
     }
     Component {
@@ -180,8 +181,9 @@ QByteArray seriesAnswer(const QStringList &keys, int firstEpisodeId)
         for (int e = 1; e <= 4; ++e) {
             if (e > 1)
                 out += ',';
-            const QByteArray info = e == 4 ? QByteArray("[]")
-                                           : R"({"name":"Chapter )" + QByteArray::number(e) + R"(","duration_secs":1500})";
+            const QByteArray info = e == 4
+                                        ? QByteArray("[]")
+                                        : R"({"name":"Chapter )" + QByteArray::number(e) + R"(","duration_secs":1500})";
             out += R"({"id":")" + QByteArray::number(id++) + R"(","episode_num":)" + QByteArray::number(e)
                    + R"(,"container_extension":"mp4","season":)" + QByteArray::number(s + 1) + R"(,"info":)" + info
                    + '}';
@@ -193,6 +195,8 @@ QByteArray seriesAnswer(const QStringList &keys, int firstEpisodeId)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(ProviderResponse)
 
 class TstDetailPages : public QObject {
     Q_OBJECT
@@ -286,7 +290,8 @@ private Q_SLOTS:
         QFETCH(bool, trailer);
         DetailFixture f;
         f.catalogue.setDetailShape(DetailShape(shape));
-        QmlScreen screen(host("MovieContent", "favorites: win.favs"), f.properties(QVariant::fromValue(f.movie(index))));
+        QmlScreen screen(host("MovieContent", "favorites: win.favs"),
+                         f.properties(QVariant::fromValue(f.movie(index))));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QTRY_VERIFY(visible(screen, "watchButton"));
         QTRY_COMPARE(screen.focused(), QStringLiteral("watchButton"));
@@ -310,6 +315,9 @@ private Q_SLOTS:
         QTRY_COMPARE(screen.focused(), QStringLiteral("reloadButton"));
         QVERIFY(!visible(screen, "watchButton"));
         QVERIFY(!visible(screen, "detailsLoading"));
+        // The reason in words, apart from the heading.
+        QCOMPARE(screen.item("noDataReason")->property("text").toString(),
+                 loadfailure::text(loadfailure::What::Details, FetchFailure::ServerError, 500));
 
         f.catalogue.clearActionResponse(QStringLiteral("get_vod_info"));
         screen.press(Qt::Key_Return);
@@ -439,16 +447,37 @@ private Q_SLOTS:
         QVERIFY(left(seasons.item("season_0")) > left(seasons.item("episode_0")));
     }
 
-    // Without details the seasons page says so.
-    void seasonsWithoutDetails()
+    // A provider that fails the seasons: the page says why (not "NO DATA") and Reload,
+    // reached by keys, brings the seasons once the provider answers again.
+    void seasonsFailThenReload_data()
     {
+        QTest::addColumn<ProviderResponse>("response");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<int>("status");
+        ProviderResponse reset;
+        reset.drop = true;
+        QTest::newRow("server error") << ProviderResponse::json("", 500) << int(FetchFailure::ServerError) << 500;
+        QTest::newRow("refused") << ProviderResponse::json("", 403) << int(FetchFailure::Refused) << 403;
+        QTest::newRow("no answer") << reset << int(FetchFailure::NoAnswer) << 0;
+    }
+    void seasonsFailThenReload()
+    {
+        QFETCH(ProviderResponse, response);
+        QFETCH(int, failure);
+        QFETCH(int, status);
         DetailFixture f;
-        f.catalogue.setActionResponse(QStringLiteral("get_series_info"), ProviderResponse::json("", 500));
+        f.catalogue.setActionResponse(QStringLiteral("get_series_info"), response);
         QmlScreen screen(host("SerieSeasons"), f.properties(QVariant::fromValue(f.serie(0))));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
-        QTRY_VERIFY(visible(screen, "noData"));
-        QCOMPARE(screen.item("noData")->property("text").toString(), QStringLiteral("NO DATA"));
+        QTRY_VERIFY(visible(screen, "seasonsFailure"));
+        QCOMPARE(screen.item("loadFailureText")->property("text").toString(),
+                 loadfailure::text(loadfailure::What::Seasons, FetchFailure(failure), status));
+        QVERIFY(!visible(screen, "noData"));
         QVERIFY(!visible(screen, "seasonColumn"));
+        f.catalogue.clearActionResponse(QStringLiteral("get_series_info"));
+        QVERIFY(screen.choose(screen.item("reloadButton")));
+        QTRY_VERIFY(visible(screen, "seasonColumn"));
+        QVERIFY(!visible(screen, "seasonsFailure"));
     }
 };
 

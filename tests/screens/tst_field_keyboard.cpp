@@ -2,11 +2,14 @@
 // opens the text entry panel with the keyboard that suits it (masked for passwords), and
 // what is typed there lands in the field and its screen. A physical keyboard keeps typing
 // into the field, and its Enter keeps moving on.
+#include "account_fixture.h"
 #include "app/my_app.h"
+#include "helpers/app_router.h"
 #include "helpers/query_app.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "qml_screen.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -22,6 +25,52 @@ QQuickItem *keyFor(const QmlScreen &screen, const QString &label)
         }
     }
     return nullptr;
+}
+
+// The open panel's key with that action icon (Return, Shift...).
+QQuickItem *actionKey(const QmlScreen &screen, const char *icon)
+{
+    for (int r = 0; r < 5; ++r) {
+        for (int c = 0; c < 13; ++c) {
+            QQuickItem *key = screen.item(QStringLiteral("key_%1_%2").arg(r).arg(c));
+            auto *image = key ? key->findChild<QQuickItem *>("icon") : nullptr;
+            if (image && image->isVisible() && image->property("source").toString().contains(QLatin1String(icon)))
+                return key;
+        }
+    }
+    return nullptr;
+}
+
+// Types any character of the keyboard as a viewer would: on the key that shows it, after
+// Shift for a letter of the other case, after the layer switch for a sign of the other layer.
+bool typeAny(QmlScreen &screen, const QString &text)
+{
+    for (const QChar c : text) {
+        bool typed = false;
+        if (c == QLatin1Char(' ')) {
+            if (!screen.choose(actionKey(screen, "ic_space")))
+                return false;
+            continue;
+        }
+        for (int tries = 0; tries < 3 && !typed; ++tries) {
+            if (QQuickItem *key = keyFor(screen, QString(c))) {
+                typed = screen.choose(key);
+                break;
+            }
+            QQuickItem *toSigns = keyFor(screen, "#+=");
+            QQuickItem *next = c.isLetter() && toSigns ? actionKey(screen, "ic_shift")
+                               : toSigns               ? toSigns
+                                                       : keyFor(screen, "abc");
+            if (!next || !screen.choose(next))
+                return false;
+            // A new layer's keys replace the old ones; the focus comes back to the switch.
+            if (!QTest::qWaitFor([&] { return screen.focused().startsWith(QLatin1String("key_")); }))
+                return false;
+        }
+        if (!typed)
+            return false;
+    }
+    return true;
 }
 
 // Types lower-case letters, digits and signs on the open panel by arrows and OK, then Return.
@@ -85,7 +134,8 @@ Window {
                 QVERIFY(screen.choose(screen.item("key_1_10"))); // Backspace
             }
             QVERIFY2(typeOnPanel(screen, value), qPrintable(value));
-            QTRY_COMPARE(screen.focused(), name);
+            // The panel's Return moves on, as Enter does in the form.
+            QTRY_VERIFY(screen.focused() != name && !screen.focused().startsWith(QLatin1String("key_")));
             QCOMPARE(screen.item(name)->property("text").toString(), value);
         }
         QCOMPARE(vm->property("accountName").toString(), QStringLiteral("home"));
@@ -94,6 +144,52 @@ Window {
         QCOMPARE(vm->property("serverAddress").toString(), QStringLiteral("http://tv.example:8080"));
         // The password stays masked in the field too.
         QCOMPARE(screen.item("passwordField")->property("displayText").toString(), QString(3, QChar(0x2022)));
+    }
+
+    // A password of capitals, digits and signs, typed by the remote alone: each field's
+    // keyboard Return moves on to the next field as Enter does, and the account signs in.
+    void signsTypedByRemoteSignIn()
+    {
+        AccountFixture f;
+        f.table->add({.username = QStringLiteral("carol"), .password = QStringLiteral("S3cr3t-pw!")});
+        QmlScreen screen(R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1000; height: 600
+    property AuthBloc authHolder
+    property SettingsCubit settingsHolder
+    KeyDispatcher { window: win }
+    RegisterUserTv { objectName: "signIn"; anchors.fill: parent; focus: true; auth: win.authHolder; settings: win.settingsHolder }
+}
+)",
+                         {{"authHolder", QVariant::fromValue<QObject *>(f.auth.get())},
+                          {"settingsHolder", QVariant::fromValue<QObject *>(f.settings.get())}});
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QSignalSpy home(&m_app->router(), &AppRouter::stackReplaceRequested);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("accountNameField"));
+        const QList<QPair<QString, QString>> fields{{"accountNameField", "Home 2"},
+                                                    {"usernameField", "carol"},
+                                                    {"passwordField", "S3cr3t-pw!"},
+                                                    {"serverField", f.provider.baseUrl()}};
+        const QStringList next{"usernameField", "passwordField", "serverField", "loginButton"};
+        for (int i = 0; i < fields.size(); ++i) {
+            const auto &[name, value] = fields.at(i);
+            QCOMPARE(screen.focused(), name);
+            screen.press(Qt::Key_Return);
+            QTRY_COMPARE(screen.focused(), QStringLiteral("key_0_0"));
+            QVERIFY2(typeAny(screen, value), qPrintable(name));
+            QVERIFY(screen.choose(actionKey(screen, "ic_return")));
+            QTRY_COMPARE(screen.focused(), next.at(i));
+            QCOMPARE(screen.item(name)->property("text").toString(), value);
+        }
+        QCOMPARE(screen.item("passwordField")->property("displayText").toString(), QString(10, QChar(0x2022)));
+        screen.press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(home.count(), 1, 10000);
+        QCOMPARE(f.auth->status(), AuthBloc::Status::Success);
+        QCOMPARE(await(f.locale->getUser())->accountName, QStringLiteral("Home 2"));
     }
 
     // A physical keyboard types into the field as before, and Enter then moves on.
@@ -125,13 +221,18 @@ Window {
         QTest::addColumn<QString>("body");
         QTest::addColumn<QString>("opener"); // pressed first to show the field ("" when shown)
         QTest::addColumn<QString>("field");
-        QTest::newRow("section bar") << R"(AppBarMovie { width: win.width; showSearch: true; focus: true; onSearch: text => win.searched = text })"
-                                     << "searchButton" << "searchField";
-        QTest::newRow("hide page bar") << R"(AppBarParental { width: win.width; focus: true; onSearch: text => win.searched = text })"
-                                       << "searchButton" << "searchField";
+        QTest::newRow("section bar")
+            << R"(AppBarMovie { width: win.width; showSearch: true; focus: true; onSearch: text => win.searched = text })"
+            << "searchButton"
+            << "searchField";
+        QTest::newRow("hide page bar")
+            << R"(AppBarParental { width: win.width; focus: true; onSearch: text => win.searched = text })"
+            << "searchButton"
+            << "searchField";
         QTest::newRow("category filter") << R"(CardSearchCaty { width: 300; focus: true; controller: TextHolder {}
             onChanged: text => win.searched = text })"
-                                         << "" << "categorySearch";
+                                         << ""
+                                         << "categorySearch";
     }
     void searchFieldsByRemote()
     {

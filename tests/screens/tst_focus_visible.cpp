@@ -75,6 +75,8 @@ private Q_SLOTS:
             {"phone sign-in", "RegisterScreen", kInjectAll, true},
             {"users page", "UsersPage", kInjectAll, false},
             {"favourites", "FavouriteScreen", "", false},
+            {"movies", "MoviesScreen", "", false},
+            {"series", "SeriesScreen", "", false},
             {"settings", "SettingsScreen", "auth: win.authHolder; settings: win.settingsHolder", false},
             {"unknown page", "NotFoundPage", "location: \"/nowhere\"", false},
         };

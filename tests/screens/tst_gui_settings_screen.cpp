@@ -265,6 +265,22 @@ private Q_SLOTS:
 
     // "recent_view": cancel and Escape change nothing; delete clears the active account's
     // marks and leaves the other account's in place.
+    // How many visible texts of the popup read `text`.
+    static int shownTexts(QObject *dialog, const QString &text)
+    {
+        auto *content = dialog->property("contentItem").value<QQuickItem *>();
+        QList<QQuickItem *> pending{content ? content->parentItem() : nullptr};
+        int n = 0;
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeFirst();
+            if (!item || !item->isVisible())
+                continue;
+            n += item->inherits("QQuickText") && item->property("text").toString() == text;
+            pending += item->childItems();
+        }
+        return n;
+    }
+
     void clearRecentlyViewed()
     {
         markRecent(kActive);
@@ -277,6 +293,8 @@ private Q_SLOTS:
             QTRY_VERIFY(dialogOpen("recentDialog"));
             QTRY_COMPARE(screen().focused(), QStringLiteral("cancelButton"));
             QCOMPARE(screen().object("recentDialog")->property("title").toString(), qtTrId("clear_all_recent"));
+            // The question is drawn once, not in a title bar as well.
+            QCOMPARE(shownTexts(screen().object("recentDialog"), qtTrId("clear_all_recent")), 1);
             shoot(screen(), QStringLiteral("settings-recent"));
             if (qstrcmp(way, "cancel") == 0)
                 screen().press(Qt::Key_Return);

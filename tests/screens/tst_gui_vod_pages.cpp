@@ -1,4 +1,6 @@
 #include "app/my_app.h"
+#include "player/mpris/media_session.h"
+#include "player/mpris/media_sessions.h"
 #include "player/player_controller.h"
 #include "presentation/screens/player/vod_player_view_model.h"
 #include "demo/provider_streams.h"
@@ -7,8 +9,10 @@
 #include "repository/locale/watching_locale.h"
 #include "repository/models/user_model.h"
 #include "repository/models/video_serie_model.h"
+#include "short_player_limits.h"
 #include "test_helpers.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -59,6 +63,8 @@ VideoSerieModel season()
     return model;
 }
 } // namespace
+
+Q_DECLARE_METATYPE(ProviderStreams::Fault)
 
 class TstGuiVodPages : public QObject {
     Q_OBJECT
@@ -118,8 +124,8 @@ class TstGuiVodPages : public QObject {
     static Shown shown(MyApp &app, const QString &objectName)
     {
         Shown s;
-        if (!QTest::qWaitFor(
-                [&] { return currentScreen(app) && currentScreen(app)->objectName() == objectName; }, kWait))
+        if (!QTest::qWaitFor([&] { return currentScreen(app) && currentScreen(app)->objectName() == objectName; },
+                             kWait))
             return s;
         s.page = currentScreen(app);
         s.player = s.page->property("player").value<PlayerController *>();
@@ -248,6 +254,14 @@ private Q_SLOTS:
         QCOMPARE(s.item("title")->property("text").toString(), QStringLiteral("Pilot"));
         QVERIFY(s.item("nextButton")->isVisible());
         QVERIFY(!s.item("previousButton")->isVisible());
+        // The desktop's media controls see the same episode and the same choices.
+        QPointer<MediaSession> session = app.mediaSessions().current();
+        QVERIFY(session);
+        QCOMPARE(session->player(), s.player);
+        QCOMPARE(session->title(), QStringLiteral("Pilot"));
+        QVERIFY(session->onDemand());
+        QVERIFY(session->canGoNext());
+        QVERIFY(!session->canGoPrevious());
 
         s.item("nextButton")->forceActiveFocus();
         press(app, Qt::Key_Return);
@@ -257,6 +271,13 @@ private Q_SLOTS:
         QVERIFY(s.item("previousButton")->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(row("9001") && row("9001")->slideValue == 1.0, kWait);
         QTRY_COMPARE(focused(app), QStringLiteral("playButton"));
+        QCOMPARE(session->title(), QStringLiteral("Episode: 2"));
+        QVERIFY(session->canGoPrevious());
+        // Previous from the desktop goes back as the button does.
+        session->requestPrevious();
+        QTRY_VERIFY_WITH_TIMEOUT(s.vm->episodeIndex() == 0 && !s.vm->switching(), kWait);
+        QCOMPARE(session->title(), QStringLiteral("Pilot"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.player->playing(), kWait);
 
         s.item("fullScreenButton")->forceActiveFocus();
         press(app, Qt::Key_Return);
@@ -266,6 +287,69 @@ private Q_SLOTS:
         QCOMPARE(app.router().depth(), depth + 1);
         press(app, Qt::Key_Escape);
         QTRY_COMPARE(app.router().depth(), depth);
+        // Closed: nothing left for the desktop to control.
+        QTRY_VERIFY(!app.mediaSessions().current());
+    }
+
+    // A movie or an episode the provider fails: the reason in words over the picture;
+    // Back keeps the place it stopped at, OK tries again from there once the fault is lifted.
+    void failureShownAndRetriedByOk_data()
+    {
+        using Fault = ProviderStreams::Fault;
+        QTest::addColumn<bool>("serie");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message"); // in English, as the program shows it
+        QTest::newRow("movie refused") << false << "71" << Fault::withStatus(403)
+                                       << "The provider refused this movie (403)";
+        QTest::newRow("movie breaks off") << false << "72" << Fault::stall(300000) << "The stream broke off";
+        QTest::newRow("movie server error")
+            << false << "73" << Fault::withStatus(500) << "The provider's server failed (500)";
+        QTest::newRow("episode refused") << true << "9001" << Fault::withStatus(404)
+                                         << "The provider refused this episode (404)";
+        QTest::newRow("episode not answering")
+            << true << "9001" << Fault::delay(30000) << "The provider is not answering";
+    }
+    void failureShownAndRetriedByOk()
+    {
+        QFETCH(bool, serie);
+        QFETCH(QString, id);
+        QFETCH(ProviderStreams::Fault, fault);
+        QFETCH(QString, message);
+        const ShortPlayerLimits limits;
+        MyApp app;
+        QVERIFY(startApp(app));
+        const int depth = app.router().depth();
+        m_streams->setFault(ProviderStreams::FaultTarget::Media, fault);
+        ChannelMovie film = movie();
+        film.streamId = id;
+        if (serie)
+            app.router().push(QStringLiteral("full-serie"), QVariant::fromValue(season()));
+        else
+            app.router().push(QStringLiteral("full-movie"), QVariant::fromValue(film));
+        Shown s = shown(app, serie ? QStringLiteral("fullVideoSeriePage") : QStringLiteral("fullVideoMoviePage"));
+        QVERIFY(s.page && s.player);
+        QQuickItem *card = s.item("playbackFailure");
+        QVERIFY(card);
+        QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kWait);
+        QTRY_COMPARE(s.item("failureText")->property("text").toString(), message);
+        QTRY_COMPARE(focused(app), QStringLiteral("playButton"));
+        const qint64 stoppedAt = s.player->position();
+
+        // The fault lifted: OK plays again, from where it stopped, and the message goes.
+        m_streams->clearFaults();
+        press(app, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(s.player->playing() && !s.player->failed(), kWait);
+        QVERIFY(!card->isVisible());
+        QVERIFY2(s.player->position() >= stoppedAt - kSecond,
+                 qPrintable(QStringLiteral("%1 < %2").arg(s.player->position()).arg(stoppedAt)));
+        if (stoppedAt >= 2 * kSecond) {
+            // Back keeps the place to resume from.
+            s.player->pause();
+            press(app, Qt::Key_Escape);
+            QTRY_COMPARE(app.router().depth(), depth);
+            QTRY_VERIFY_WITH_TIMEOUT(row(id) && row(id)->slideValue >= double(stoppedAt / kSecond) - 1, kWait);
+        }
     }
 
     // Closing the window while a movie plays still keeps the position.
@@ -274,8 +358,9 @@ private Q_SLOTS:
         {
             MyApp app;
             QVERIFY(startApp(app));
-            QVERIFY(await(WatchingLocale(&app.sqlDb()).saveWatching(WatchingModel{
-                .id = "52", .title = "t", .image = "NULL", .duration = 6, .slideValue = 5})));
+            QVERIFY(await(WatchingLocale(&app.sqlDb())
+                              .saveWatching(WatchingModel{
+                                  .id = "52", .title = "t", .image = "NULL", .duration = 6, .slideValue = 5})));
             app.router().push(QStringLiteral("full-movie"), QVariant::fromValue(movie()));
             Shown s = shown(app, QStringLiteral("fullVideoMoviePage"));
             QVERIFY(s.page);

@@ -360,12 +360,12 @@ private Q_SLOTS:
         screen.press(Qt::Key_Left);
         QCOMPARE(screen.focused(), QStringLiteral("favouritesButton"));
         QVERIFY(okOpens("/favourite"));
+        // The bell does nothing yet: the remote passes it by.
         screen.press(Qt::Key_Left);
-        QCOMPARE(screen.focused(), QStringLiteral("notificationsButton"));
-        const int before = pushed.count();
-        screen.press(Qt::Key_Return); // the bell does nothing
-        QCOMPARE(pushed.count(), before);
+        QVERIFY2(screen.focused() != QStringLiteral("notificationsButton"), qPrintable(where(screen)));
+        QVERIFY(!screen.controls().contains(screen.item("notificationsButton")));
         QCOMPARE(f.download.stateName(), QStringLiteral("DownloadAllDone"));
+        QVERIFY(screen.walkTo(screen.item("favouritesButton")));
         // And back down into the sections.
         screen.press(Qt::Key_Down);
         QVERIFY2(!focusedSection(screen).isEmpty(), qPrintable(where(screen)));
@@ -384,7 +384,7 @@ private Q_SLOTS:
         QVERIFY(expiry->isVisible() && creation->isVisible());
         const QString expires = m_app->format().expirationDate(QStringLiteral("1893456000"));
         QCOMPARE(expiry->property("text").toString(), qtTrId("exper") + ": " + expires);
-        QVERIFY(creation->property("text").toString().startsWith("Logged In: "));
+        QVERIFY(creation->property("text").toString().startsWith(qtTrId("logged_in") + QStringLiteral(": ")));
         QVERIFY(!creation->property("text").toString().endsWith("NULL"));
 
         // Signed out: the lines give way to empty space of the same height.
@@ -467,14 +467,15 @@ private Q_SLOTS:
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
         QTRY_COMPARE(label(screen, "liveSection"), "0 " + qtTrId("Channels") + " ");
-        // Three tiles, their three refresh buttons, the catch-up entry and the three bar buttons.
-        QCOMPARE(screen.controls().size(), 10);
+        // Three tiles, their three refresh buttons, the catch-up entry and the two bar buttons
+        // that do something (the bell is passed by).
+        QCOMPARE(screen.controls().size(), 9);
         const QStringList unmarked = screen.controlsWithoutFocusMark();
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
         m_app->localisation().setLanguage("en");
     }
 
-    // In Arabic the account lines read from the right: "Logged In:" first, then the date;
+    // In Arabic the account lines read from the right: the creation label first, then the date;
     // the dates and the counts are written with the same digits.
     void accountLinesFollowTheReadingDirection_data()
     {
@@ -499,13 +500,14 @@ private Q_SLOTS:
         const QString expires = m_app->format().expirationDate(QStringLiteral("1893456000"));
         const QString year = QStringLiteral("2030");
         QVERIFY2(expires.contains(year), qPrintable(expires)); // 0-9 in every language
-        QVERIFY(creation->property("text").toString().contains(QLatin1String("Logged In")));
+        const QString loggedInLabel = qtTrId("logged_in");
+        QVERIFY(creation->property("text").toString().contains(loggedInLabel));
         QVERIFY(expiry->property("text").toString().contains(expires));
-        const qreal loggedIn = QmlScreen::drawnAt(creation, QStringLiteral("Logged In"));
+        const qreal loggedIn = QmlScreen::drawnAt(creation, loggedInLabel);
         const qreal date = QmlScreen::drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
         QVERIFY(loggedIn >= 0 && date >= 0);
-        // The colon stays with its Latin label, in either direction.
-        QVERIFY(QmlScreen::drawnAt(creation, QStringLiteral("In:")) > QmlScreen::drawnAt(creation, QStringLiteral("Logged")));
+        // The colon stays with its label, in either direction.
+        QVERIFY(QmlScreen::drawnAt(creation, loggedInLabel + QLatin1Char(':')) >= 0);
         QVERIFY2(rightToLeft ? loggedIn > date : loggedIn < date,
                  qPrintable(QStringLiteral("label at %1, date at %2").arg(loggedIn).arg(date)));
         const qreal word = QmlScreen::drawnAt(expiry, qtTrId("exper"));

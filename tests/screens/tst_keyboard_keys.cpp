@@ -25,7 +25,8 @@ Window {
     TextEntrySheet {
         id: sheet
         objectName: "sheet"
-        keyboardType: )") + type + R"(
+        keyboardType: )")
+           + type + R"(
         onChanged: text => { win.typed = text; win.changes++; }
     }
 }
@@ -81,17 +82,30 @@ private Q_SLOTS:
     void everyKeyReachableNoTrap_data()
     {
         QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<bool>("signs");
         QTest::addColumn<int>("keyCount");
-        QTest::newRow("alphanumeric") << QByteArray("VirtualKeyboardType.Alphanumeric") << 10 + 11 + 13 + 12 + 4;
-        QTest::newRow("numeric") << QByteArray("VirtualKeyboardType.Numeric") << 12;
+        QTest::newRow("alphanumeric") << QByteArray("VirtualKeyboardType.Alphanumeric") << false
+                                      << 10 + 11 + 13 + 12 + 5;
+        QTest::newRow("alphanumeric signs")
+            << QByteArray("VirtualKeyboardType.Alphanumeric") << true << 10 + 11 + 11 + 10 + 5;
+        QTest::newRow("numeric") << QByteArray("VirtualKeyboardType.Numeric") << false << 11;
     }
     void everyKeyReachableNoTrap()
     {
         QFETCH(QByteArray, type);
+        QFETCH(bool, signs);
         QFETCH(int, keyCount);
         QmlScreen screen(sheetWindow(type));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         open(screen);
+        if (signs) {
+            QVERIFY(screen.choose(keyWithLabel(screen, QStringLiteral("#+="))));
+            QTRY_COMPARE(screen.focused(), QStringLiteral("key_4_0"));
+            QVERIFY(keyWithLabel(screen, QStringLiteral("!")));
+            screen.press(Qt::Key_Up); // from the switch up the rows to the first key
+            screen.press({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+            QCOMPARE(screen.focused(), QStringLiteral("key_0_0"));
+        }
         const QList<QQuickItem *> keys = keysOf(screen);
         QCOMPARE(keys.size(), keyCount);
         QQuickItem *first = screen.item(QStringLiteral("key_0_0"));
@@ -108,7 +122,7 @@ private Q_SLOTS:
         }
         // Down from a key lands on the key below it, up from the last Shift on Return above it.
         QQuickItem *w = screen.item(QStringLiteral("key_1_1"));
-        if (type.contains("Alpha")) {
+        if (type.contains("Alpha") && !signs) {
             QCOMPARE(DirectionalFocus::findNext(screen.window(), w, KeyHelper::Down)->objectName(),
                      QStringLiteral("key_2_1"));
             QCOMPARE(DirectionalFocus::findNext(screen.window(), screen.item("key_3_11"), KeyHelper::Up)->objectName(),
@@ -138,6 +152,46 @@ private Q_SLOTS:
         QCOMPARE(screen.root()->property("typed").toString(), QStringLiteral("NEW"));
     }
 
+    // The code's digits keyboard takes the lower half of the window: the dialog it types
+    // into, its field and its buttons stay in sight above it.
+    void codeKeyboardLeavesItsDialogInSight()
+    {
+        QmlScreen screen(R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1000; height: 600
+    KeyDispatcher { window: win }
+    DialogParental { id: dialog; keyboardEntry: true }
+    Component.onCompleted: dialog.open()
+}
+)");
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(screen.focused(), QStringLiteral("codeField"));
+        screen.press(Qt::Key_Return);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("key_0_0"));
+        QQuickItem *panel = screen.item("inputController");
+        QVERIFY(panel);
+        auto sceneRect
+            = [](QQuickItem *item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const QRectF window(0, 0, screen.window()->width(), screen.window()->height());
+        QTRY_COMPARE(sceneRect(panel).bottom(), window.bottom());
+        QVERIFY(sceneRect(panel).height() < window.height() * 0.6);
+        for (const char *name : {"codeField", "submitButton", "cancelButton"}) {
+            QTRY_VERIFY2(!sceneRect(screen.item(name)).intersects(sceneRect(panel)), name);
+            QVERIFY2(window.contains(sceneRect(screen.item(name))), name);
+        }
+        QVERIFY(keyWithLabel(screen, QStringLiteral("0")));
+        QVERIFY(!keyWithLabel(screen, QStringLiteral(".")));
+        // Typed there, the digits land in the field; Back returns to the dialog, centred again.
+        QVERIFY(screen.choose(keyWithLabel(screen, QStringLiteral("4"))));
+        screen.press(Qt::Key_Escape);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("codeField"));
+        QCOMPARE(screen.item("codeField")->property("text").toString(), QStringLiteral("4"));
+    }
+
     void backClosesAndReopensOnTheText()
     {
         QmlScreen screen(sheetWindow("VirtualKeyboardType.Numeric"));
@@ -150,7 +204,7 @@ private Q_SLOTS:
         open(screen);
         QCOMPARE(screen.item(QStringLiteral("entryText"))->property("text").toString(), QStringLiteral("7"));
         // An empty text shows the placeholder.
-        QVERIFY(screen.choose(screen.item(QStringLiteral("key_3_2"))));
+        QVERIFY(screen.choose(screen.item(QStringLiteral("key_3_1")))); // Backspace
         QCOMPARE(screen.item(QStringLiteral("entryText"))->property("text").toString(), QStringLiteral("Type..."));
     }
 

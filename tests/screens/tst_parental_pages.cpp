@@ -336,8 +336,8 @@ Window {
         QTRY_COMPARE(screen.focused(), QStringLiteral("codeField"));
         screen.press(Qt::Key_Return);
         QTRY_COMPARE(screen.focused(), QStringLiteral("key_0_0"));
-        // 1, 5, 9, the point (refused), 0 and one digit too many.
-        for (const char *key : {"key_0_0", "key_1_1", "key_2_2", "key_3_0", "key_3_1", "key_0_1"})
+        // 1, 5, 9, 0 and one digit too many.
+        for (const char *key : {"key_0_0", "key_1_1", "key_2_2", "key_3_0", "key_0_1"})
             QVERIFY2(screen.choose(screen.item(key)), key);
         QCOMPARE(screen.item("entryText")->property("text").toString(), QString(4, QChar(0x2022)));
         shoot(screen, "code_keyboard");

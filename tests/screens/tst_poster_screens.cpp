@@ -47,6 +47,8 @@ struct PosterFixture {
 
     PosterFixture()
     {
+        // As in the program: the preferences tell the stores which accounts have a code (none here).
+        prefs.setParentalLock(&db.parentalLock());
         awaitFuture(db.insertMapData("users", {{"account_name", "alpha"}, {"active", 1}}));
         QList<ChannelMovie> list;
         for (int i = 1; i <= 40; ++i) {
@@ -174,6 +176,119 @@ private Q_SLOTS:
         QCOMPARE(m_app->router().currentPath(), QStringLiteral("/movies-details"));
         const auto movie = m_app->router().currentArgument().value<ChannelMovie>();
         QCOMPARE(movie.name, std::optional<QString>(QStringLiteral("Film 4")));
+    }
+
+    // Back with a search open, in its field or on its close button, closes the search and
+    // keeps the screen; only the next Back leaves it. The bar's title search and the
+    // category filter alike.
+    void backClosesTheOpenSearchOnly_data()
+    {
+        QTest::addColumn<QByteArray>("screen");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("closer");
+        QTest::addColumn<bool>("onCloser"); // Back pressed on the close button, not in the field
+        for (const bool onCloser : {false, true}) {
+            const char *where = onCloser ? " on its close button" : " in its field";
+            QTest::addRow("movies bar%s", where)
+                << QByteArray("MoviesScreen") << "searchButton" << "searchField" << "searchButton" << onCloser;
+            QTest::addRow("series bar%s", where)
+                << QByteArray("SeriesScreen") << "searchButton" << "searchField" << "searchButton" << onCloser;
+            QTest::addRow("movies categories%s", where)
+                << QByteArray("MoviesScreen") << "searchEntry" << "categorySearch" << "clearButton" << onCloser;
+        }
+    }
+    void backClosesTheOpenSearchOnly()
+    {
+        QFETCH(QByteArray, screen);
+        QFETCH(QString, opener);
+        QFETCH(QString, field);
+        QFETCH(QString, closer);
+        QFETCH(bool, onCloser);
+        PosterFixture f;
+        QByteArray qml = host(screen, screen == "MoviesScreen" ? "moviesLocale: win.moviesStore"
+                                                               : "serieLocale: win.seriesStore");
+        qml.replace("KeyDispatcher { window: win }",
+                    "property int backs: 0\n    KeyDispatcher { window: win; onBackRequested: win.backs++ }");
+        QmlScreen page(qml, f.stores());
+        QVERIFY2(page.isReady(), qPrintable(page.errors()));
+        QTRY_COMPARE(page.focused(), QStringLiteral("fixed_all"));
+        QVERIFY(page.choose(page.item(opener)));
+        QTRY_COMPARE(page.focused(), field);
+        page.type("fi");
+        if (onCloser) {
+            QVERIFY(page.walkTo(page.item(closer)));
+        }
+        page.press(Qt::Key_Escape);
+        QTRY_VERIFY(!page.item(field) || !page.item(field)->isVisible());
+        QCOMPARE(page.root()->property("backs").toInt(), 0);
+        // The focus stays in sight, on what opens the search again.
+        QTRY_VERIFY(page.focusedItem() && page.focusedItem()->isVisible());
+        QCOMPARE(page.focused(), opener == "searchEntry" ? QStringLiteral("searchEntry") : opener);
+        page.press(Qt::Key_Escape);
+        QCOMPARE(page.root()->property("backs").toInt(), 1);
+    }
+
+    // The grid by arrows at its edges, in both reading directions: Down under the last row
+    // stays; toward the column from the first column goes to the selected entry; from the
+    // column into the grid at the first tile in view; Home and End in the column leave the
+    // focus on an entry in sight.
+    void gridEdges_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void gridEdges()
+    {
+        QFETCH(bool, arabic);
+        PosterFixture f;
+        QByteArray qml = host("MoviesScreen", "moviesLocale: win.moviesStore");
+        qml.replace("focus: true", "focus: true\n        LayoutMirroring.enabled: " + QByteArray(arabic ? "true" : "false")
+                                       + "\n        LayoutMirroring.childrenInherit: true");
+        QmlScreen screen(qml, f.stores());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        const Qt::Key towardColumn = arabic ? Qt::Key_Right : Qt::Key_Left;
+        const Qt::Key towardGrid = arabic ? Qt::Key_Left : Qt::Key_Right;
+        QTRY_COMPARE(screen.focused(), QStringLiteral("fixed_all"));
+        QTRY_COMPARE(screen.item("posterGrid")->property("count").toInt(), 40);
+        screen.press(towardGrid);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("tile_0"));
+        // Down to the last row, and once more: the focus stays there.
+        for (int row = 0; row < 7; ++row)
+            screen.press(Qt::Key_Down);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("tile_35"));
+        screen.press(Qt::Key_Down);
+        QCOMPARE(screen.focused(), QStringLiteral("tile_35"));
+        // From the first column toward the categories: the selected entry, not the nearest.
+        screen.press(towardColumn);
+        QCOMPARE(screen.focused(), QStringLiteral("fixed_all"));
+        // Back into the scrolled grid: the first tile wholly in view, at the start of its row.
+        screen.press(towardGrid);
+        QQuickItem *entered = screen.focusedItem();
+        QVERIFY(entered && entered->objectName().startsWith(QLatin1String("tile_")));
+        const int index = entered->objectName().mid(5).toInt();
+        QCOMPARE(index % 5, 0);
+        QVERIFY2(index > 0, "the grid was scrolled down: its first tile is out of view");
+        QQuickItem *grid = screen.item("posterGrid");
+        const QRectF gridRect = grid->mapRectToScene(QRectF(0, 0, grid->width(), grid->height()));
+        const QRectF tileRect = entered->mapRectToScene(QRectF(0, 0, entered->width(), entered->height()));
+        QVERIFY(gridRect.contains(tileRect));
+        QVERIFY(tileRect.top() - gridRect.top() < tileRect.height());
+
+        // Home and End in the category column.
+        screen.press(towardColumn);
+        QVERIFY(screen.walkTo(screen.item("category_0")));
+        for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
+            screen.press(key);
+            QQuickItem *now = screen.focusedItem();
+            QVERIFY(now);
+            QVERIFY2(now->isVisible() && now->height() > 0, qPrintable(screen.focused()));
+            QVERIFY2(now->objectName().startsWith(QLatin1String("category_")), qPrintable(screen.focused()));
+        }
+        QCOMPARE(screen.focused(), QStringLiteral("category_0"));
+        screen.press(Qt::Key_End);
+        QCOMPARE(screen.focused(), QStringLiteral("category_2"));
     }
 
     void seriesStartsOnAllWithItsOwnEntries()

@@ -486,13 +486,33 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(await(f.locale->getAllPlaylists()).size(), 2);
 
-        // Delete the first account by keys: OK, left to "Delete", OK.
+        // Delete the first account by keys: OK, left to "Delete", OK; the dialog names the
+        // account, and Delete asks once more, on "cancel" first: cancelling keeps it.
         QTRY_COMPARE(screen.focused(), QStringLiteral("account0"));
-        screen.press(Qt::Key_Return);
-        QTRY_COMPARE(screen.focused(), QStringLiteral("dialogLogin"));
-        screen.press(Qt::Key_Left);
-        QCOMPARE(screen.focused(), QStringLiteral("dialogDelete"));
-        screen.press(Qt::Key_Return);
+        QObject *confirm = screen.object("confirmDelete");
+        QVERIFY(confirm);
+        const QString name = screen.item("account0")->property("accountName").toString();
+        QVERIFY(!name.isEmpty());
+        for (const bool really : {false, true}) {
+            screen.press(Qt::Key_Return);
+            QTRY_COMPARE(screen.focused(), QStringLiteral("dialogLogin"));
+            QVERIFY(dialog->property("header").value<QQuickItem *>()->property("text").toString().contains(name));
+            screen.press(Qt::Key_Left);
+            QCOMPARE(screen.focused(), QStringLiteral("dialogDelete"));
+            screen.press(Qt::Key_Return);
+            QTRY_VERIFY(confirm->property("opened").toBool());
+            QTRY_COMPARE(screen.focused(), QStringLiteral("cancelButton"));
+            QVERIFY(confirm->property("title").toString().contains(name));
+            QCOMPARE(await(f.locale->getAllPlaylists()).size(), 2);
+            if (really)
+                QVERIFY(screen.walkTo(screen.item("deleteButton")));
+            screen.press(Qt::Key_Return);
+            QTRY_VERIFY(!confirm->property("visible").toBool());
+            if (!really) {
+                QTRY_COMPARE(screen.focused(), QStringLiteral("account0"));
+                QCOMPARE(await(f.locale->getAllPlaylists()).size(), 2);
+            }
+        }
         QTRY_COMPARE(await(f.locale->getAllPlaylists()).size(), 1);
         QTRY_VERIFY(screen.item("account0") && !screen.item("account1"));
 

@@ -29,6 +29,13 @@ Window {
 
 QString badge(QQuickItem *button) { return button->findChild<QQuickItem *>("badgeText")->property("text").toString(); }
 
+// A named part of the chooser's footer (the note for an empty list, its "Off").
+QQuickItem *part(QmlScreen &screen, const QString &dialogName, const char *name)
+{
+    auto *footer = qobject_cast<QQuickItem *>(screen.object(dialogName)->property("footer").value<QObject *>());
+    return footer ? footer->findChild<QQuickItem *>(QLatin1String(name)) : nullptr;
+}
+
 QStringList listed(QmlScreen &screen, const QString &dialogName)
 {
     QStringList out;
@@ -75,6 +82,15 @@ private Q_SLOTS:
         QTRY_VERIFY(dialog->property("opened").toBool());
         QCOMPARE(dialog->property("title").toString(), QString("Select Subtitle"));
         QCOMPARE(listed(screen, "subtitleDialog"), QStringList());
+        // It says there is none, and the focus is on its "Off", which chooses no track.
+        QQuickItem *note = part(screen, "subtitleDialog", "noTracks");
+        QVERIFY(note);
+        QTRY_VERIFY2(note->isVisible(), qPrintable(note->property("text").toString() + QString::number(note->height())));
+        QCOMPARE(note->property("text").toString(), qtTrId("no_subtitles"));
+        QTRY_COMPARE(screen.focused(), QString("trackOff"));
+        QVERIFY(part(screen, "subtitleDialog", "trackOff")->isVisible());
+        // The audio chooser has neither.
+        QVERIFY(!part(screen, "audioDialog", "trackOff")->isVisible());
         screen.press(Qt::Key_Escape);
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(screen.focused(), QString("subtitleButton"));
@@ -108,8 +124,17 @@ private Q_SLOTS:
         screen.press({Qt::Key_Left, Qt::Key_Return});
         QTRY_VERIFY(screen.object("subtitleDialog")->property("opened").toBool());
         QCOMPARE(listed(screen, "subtitleDialog"), QStringList{ProviderStreams::kSubtitleTitle});
+        QVERIFY(!part(screen, "subtitleDialog", "noTracks")->isVisible());
         screen.press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(player->subtitleTracks().at(0).selected, kWait);
+        // "Off" under the track turns it off again.
+        QTRY_COMPARE(screen.focused(), QString("subtitleButton"));
+        screen.press(Qt::Key_Return);
+        QTRY_VERIFY(screen.object("subtitleDialog")->property("opened").toBool());
+        QTRY_COMPARE(screen.focused(), QString("track0"));
+        screen.press({Qt::Key_Down, Qt::Key_Return});
+        QTRY_VERIFY(!screen.object("subtitleDialog")->property("visible").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!player->subtitleTracks().at(0).selected, kWait);
 
         // On to the episode (one audio track, no subtitles): the held lists stay, and the
         // second audio entry, which the episode does not have, changes nothing.

@@ -19,6 +19,8 @@ bool LivePlayerFixture::setUp(const QString &timeZone)
                                                   SharedPreferService::HashCost::Minimum);
     accounts = std::make_unique<AuthLocale>(db.get(), nullptr, prefs.get());
     prefs->setAuthLocale(accounts.get());
+    // As in the program: the preferences tell the stores which accounts have a code.
+    prefs->setParentalLock(&db->parentalLock());
     api = std::make_unique<AuthApi>(accounts.get());
     settings = std::make_unique<SettingsCubit>(prefs.get(), api.get());
     lives = std::make_unique<LiveLocale>(db.get());

@@ -95,6 +95,25 @@ private Q_SLOTS:
         QVERIFY(!f.databaseBytes().contains(password.toUtf8()));
     }
 
+    // Start-up looks for the demo account before the window opens: that read takes no
+    // key, so it neither waits for the keyring nor opens (or complains about) a password.
+    void sealedReadLeavesPasswordsAsStored()
+    {
+        Fixture f;
+        const QString password = QStringLiteral("Unf0und-Secret&+");
+        QVERIFY(await(f.locale.saveUser(account("home", password))));
+        AuthLocale withoutKey(&f.db, nullptr, nullptr);
+        LogCapture log;
+        const QList<UserModel> users = await(withoutKey.getAllPlaylistsSealed());
+        QCOMPARE(users.size(), qsizetype(1));
+        QCOMPARE(users.first().accountName, QStringLiteral("home"));
+        QCOMPARE(users.first().serverInfo->port, std::optional<QString>("8080"));
+        const QString sealed = users.first().userInfo->password.value_or(QString());
+        QVERIFY(SecretBox::isProtected(sealed));
+        QVERIFY(!sealed.contains(password));
+        QVERIFY2(log.countStartingWith(QStringLiteral("Error")) == 0, qPrintable(log.all()));
+    }
+
     void rowsOfOlderVersionsAndOtherKeys()
     {
         Fixture f;

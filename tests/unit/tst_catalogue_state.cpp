@@ -349,6 +349,35 @@ private Q_SLOTS:
         QCOMPARE(sectionMessages.count() + categoryMessages.count(), 0);
     }
 
+    // Every flag reads "0" or "1" after a first download, a refresh and a clear: a query
+    // that asks for "0" finds every row the viewer has not marked.
+    void flagsAreStoredAsZeroOrOne()
+    {
+        const QList<std::pair<QString, QString>> flags{
+            {"lives", "is_favourite"},     {"lives", "recent_viewed"},         {"channels", "is_favourite"},
+            {"channels", "recent_viewed"}, {"categories", "parental_control"}, {"categories", "is_hide"}};
+        const auto check = [&](const char *when, int marked) {
+            for (const auto &[table, column] : flags) {
+                const int all = rows(table, "1 = 1", "alpha");
+                QVERIFY2(all > 0, when);
+                QCOMPARE(rows(table, column + " = '0'", "alpha") + rows(table, column + " = '1'", "alpha"), all);
+                QCOMPARE(rows(table, column + " = '1'", "alpha"), marked);
+            }
+        };
+        QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
+        check("first download", 0);
+        for (const auto &[table, column] : flags)
+            awaitFuture(m_db->updateData(
+                QString("UPDATE %1 SET %2 = '1' WHERE id = (SELECT MIN(id) FROM %1)").arg(table, column)));
+        QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
+        check("refresh", 1);
+        // Cleared: the catalogue deleted and downloaded again.
+        for (const QString table : {"lives", "channels", "categories"})
+            QVERIFY(awaitFuture(m_db->deleteRowData(table, "alpha")) > 0);
+        QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
+        check("clear", 0);
+    }
+
     void failureMessagePerReason_data()
     {
         QTest::addColumn<QString>("action");
@@ -533,6 +562,44 @@ private Q_SLOTS:
         for (const auto &c : catchup.state().categories)
             ids << c.categoryId;
         QCOMPARE(ids, QStringList({"7", "3"})); // 404 has no category record
+    }
+
+    // Loaded before there is any catalogue (the home screen right after a sign-in), the
+    // catch-up list fills in once the catalogue has been saved, in the same session, and
+    // follows each later save of the live channels or their categories.
+    void catchupFollowsCatalogueSaves()
+    {
+        CatchupCubit catchup(m_lives.get(), m_categories.get());
+        catchup.followSaves(m_download.get(), m_caty.get());
+        awaitFuture(catchup.initialCatchUp());
+        QCOMPARE(catchup.count(), 0);
+        QVERIFY(awaitFuture(m_download->downloadCatalogue(m_caty.get(), this)));
+        QVERIFY(spinUntil([&] { return catchup.count() > 0; }));
+        // Every category that holds an archived channel, as the stores read them.
+        const QList<ChannelLive> archived = awaitFuture(m_lives->getCatchAll());
+        QVERIFY(!archived.isEmpty());
+        QSet<QString> expected;
+        for (const ChannelLive &c : archived)
+            expected.insert(*c.categoryId);
+        QVERIFY(spinUntil([&] { return catchup.count() == expected.size(); }));
+
+        // The provider's live categories are renamed: the next save shows the new names.
+        QString answer = "[";
+        for (const QString &id : expected)
+            answer += QStringLiteral(R"({"category_id":"%1","category_name":"Renamed %1","parent_id":0},)").arg(id);
+        answer.chop(1);
+        m_catalogue.setActionResponse("get_live_categories", ProviderResponse::json(answer.toUtf8() + "]"));
+        QVERIFY(awaitFuture(m_caty->add(DownloadLiveEvent{})));
+        QVERIFY(spinUntil([&] {
+            return !catchup.state().categories.isEmpty()
+                   && catchup.state().categories.first().categoryName.startsWith(QLatin1String("Renamed"));
+        }));
+        // The channels now have no archive left: saved again, the list empties.
+        m_catalogue.setActionResponse("get_live_streams",
+                                      ProviderResponse::json(R"([{"name":"One","stream_id":1,"category_id":")"
+                                                             + expected.begin()->toUtf8() + R"(","tv_archive":0}])"));
+        QVERIFY(awaitFuture(m_download->downloadLives()));
+        QVERIFY(spinUntil([&] { return catchup.count() == 0; }));
     }
 
     void favouritesAddAndRemove()

@@ -283,8 +283,8 @@ private Q_SLOTS:
             QCOMPARE(g.categoryId, std::optional<QString>("1001"));
             QCOMPARE(g.containerExtension, std::optional<QString>("mkv"));
             QVERIFY(g.favourite());
-            for (const auto &absent : {g.plot, g.cast, g.director, g.genre, g.releaseDate, g.youtubeTrailer,
-                                       g.title, g.year, g.directSource, g.accountName})
+            for (const auto &absent : {g.plot, g.cast, g.director, g.genre, g.releaseDate, g.youtubeTrailer, g.title,
+                                       g.year, g.directSource, g.accountName})
                 QCOMPARE(absent, std::nullopt);
         } else {
             QList<ChannelSerie> grid;
@@ -361,7 +361,9 @@ private Q_SLOTS:
         QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("A", "1"), live("B", "2"), live("C", "3")})));
         QVERIFY(awaitFuture(m_movies->saveAllMovies({movie("M1", "10"), movie("M2", "11", "1", "movies")})));
         QVERIFY(awaitFuture(m_series->saveAllSeries({serie("S1", "20")})));
-        QVERIFY(awaitFuture(m_categories->saveChannels({category("1", "News"), category("2", "Adult")}, "lives")));
+        // Categories of their own: a lock or a hidden flag would take the channels of its
+        // category out of the lists read below.
+        QVERIFY(awaitFuture(m_categories->saveChannels({category("5", "News"), category("6", "Adult")}, "lives")));
 
         const auto lives = awaitFuture(m_lives->getAllLives());
         QVERIFY(awaitFuture(m_favourites->updateLiveFav(lives[0], true)));
@@ -379,7 +381,7 @@ private Q_SLOTS:
         QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("A", "1"), live("B", "2"), live("D", "4")})));
         QVERIFY(awaitFuture(m_movies->saveAllMovies({movie("M1", "10"), movie("M2", "11", "1", "movies")})));
         QVERIFY(awaitFuture(m_series->saveAllSeries({serie("S1", "20")})));
-        QVERIFY(awaitFuture(m_categories->saveChannels({category("1", "News"), category("2", "Adult")}, "lives")));
+        QVERIFY(awaitFuture(m_categories->saveChannels({category("5", "News"), category("6", "Adult")}, "lives")));
 
         QCOMPARE(names(awaitFuture(m_favourites->getLives())), QStringList{"A"});
         QCOMPARE(names(awaitFuture(m_recent->getRecentLives())), QStringList{"B"});
@@ -437,7 +439,9 @@ private Q_SLOTS:
         const auto lives = awaitFuture(m_categories->getCategoriesByType("lives"));
         QCOMPARE(lives.size(), 2);
         QVERIFY(lives[0].id); // every stored category carries its row key
-        QCOMPARE(lives[0].parentalControl, QString("null"));
+        // Handed over as "null" (as the provider's categories are read), stored as the unset flag.
+        QCOMPARE(lives[0].parentalControl, QString("0"));
+        QCOMPARE(lives[0].isHide, QString("0"));
         QVERIFY(!lives[0].locked());
         auto hidden = awaitFuture(m_categories->updateHideItem("lives", QString::number(*lives[1].id), "1"));
         QCOMPARE(hidden.size(), 2);
@@ -532,8 +536,8 @@ private Q_SLOTS:
 
         LogCapture log;
         std::atomic<int> checks = 0;
-        const RowTable rows = awaitFuture(
-            m_movies->getMovieRowsByName("Film", [&] { return checks.fetch_add(1) >= wantedChecks; }));
+        const RowTable rows
+            = awaitFuture(m_movies->getMovieRowsByName("Film", [&] { return checks.fetch_add(1) >= wantedChecks; }));
         QCOMPARE(rows.rowCount(), 0);
         // The scan was really entered and stopped from inside, not only skipped.
         QCOMPARE(checks.load() > 1, wantedChecks > 0);

@@ -44,8 +44,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("stream"); // where the answer goes: "out" or "err"
         QTest::addColumn<QStringList>("mustContain");
-        const QStringList help{"Usage: tavolin [options]", "--demo", "--data-dir <folder>", "--interface-size <size>",
-                               "--help", "--version"};
+        const QStringList help{"Usage: tavolin [options]", "--demo", "--data-dir <folder>",
+                               "--interface-size <size>",  "--help", "--version"};
         QTest::newRow("--help") << QStringList{"--help"} << 0 << "out" << help;
         QTest::newRow("-h") << QStringList{"-h"} << 0 << "out" << help;
         QTest::newRow("--help-all") << QStringList{"--help-all"} << 0 << "out" << help;
@@ -58,8 +58,13 @@ private Q_SLOTS:
                                               << QStringList{"Unknown interface size: 300", "--interface-size"};
         QTest::newRow("data folder without a folder")
             << QStringList{"--data-dir"} << 2 << "err" << QStringList{"Missing value after '--data-dir'."};
-        QTest::newRow("a stray argument")
-            << QStringList{"movies"} << 2 << "err" << QStringList{"Unexpected argument: movies"};
+        QTest::newRow("a playlist that is no file")
+            << QStringList{"movies"} << 2 << "err" << QStringList{"Cannot open the playlist movies: no such file"};
+        QTest::newRow("a playlist of another protocol")
+            << QStringList{"ftp://host/list.m3u"} << 2 << "err"
+            << QStringList{"Cannot open the playlist ftp://host/list.m3u: only http and https"};
+        QTest::newRow("two playlists") << QStringList{"http://a/1.m3u", "http://a/2.m3u"} << 2 << "err"
+                                       << QStringList{"Unexpected argument: http://a/2.m3u"};
     }
     void programAnswers()
     {

@@ -10,6 +10,7 @@
 #include "player/video_item.h"
 #include "presentation/screens/player/full_video_live_view_model.h"
 #include "qml_screen.h"
+#include "short_player_limits.h"
 #include "test_helpers.h"
 
 #include <QPointer>
@@ -51,6 +52,8 @@ Window {
 
 QString text(QQuickItem *item) { return item ? item->property("text").toString() : QStringLiteral("<none>"); }
 } // namespace
+
+Q_DECLARE_METATYPE(ProviderStreams::Fault)
 
 class TstGuiFullLive : public QObject {
     Q_OBJECT
@@ -113,7 +116,11 @@ private Q_SLOTS:
         // The provider keeps its own clock, half an hour off the hour from most others.
         QVERIFY2(m_fx.setUp(QStringLiteral("Asia/Kolkata")), qPrintable(m_fx.error));
     }
-    void init() { m_fx.provider.clearRequests(); }
+    void init()
+    {
+        m_fx.provider.clearRequests();
+        m_fx.streams->clearFaults();
+    }
     void cleanupTestCase() { m_app.reset(); }
 
     void opensAtItsPositionAndBackHandsItBack()
@@ -293,6 +300,52 @@ private Q_SLOTS:
         QQuickItem *list = page->screen->item("channelList");
         const QPointF at = entry->mapToItem(list, QPointF(0, 0));
         QVERIFY(at.y() >= 0 && at.y() + entry->height() <= list->height());
+    }
+
+    // A channel the provider fails: the reason in words over the picture, OK (on the
+    // play button the page starts on, and again with the overlay hidden) tries again,
+    // and the message goes with the first frame once the fault is lifted.
+    void failureShownAndRetriedByOk_data()
+    {
+        using Fault = ProviderStreams::Fault;
+        using Target = ProviderStreams::FaultTarget;
+        QTest::addColumn<int>("target");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("playlist 403") << int(Target::Playlist) << Fault::withStatus(403)
+                                      << qtTrId("playback_refused_stream") + " (403)";
+        QTest::newRow("segments delayed")
+            << int(Target::Segments) << Fault::delay(30000) << qtTrId("playback_channel_not_answering");
+        QTest::newRow("playlist reset") << int(Target::Playlist) << Fault::reset()
+                                        << qtTrId("playback_channel_not_answering");
+    }
+    void failureShownAndRetriedByOk()
+    {
+        QFETCH(int, target);
+        QFETCH(ProviderStreams::Fault, fault);
+        QFETCH(QString, message);
+        const ShortPlayerLimits limits;
+        m_fx.streams->setFault(ProviderStreams::FaultTarget(target), fault);
+        const auto page = open(LivePlayerFixture::argument(m_fx.channels(4), 1), false);
+        QVERIFY(page->player);
+        QQuickItem *card = page->screen->item("playbackFailure");
+        QVERIFY(card);
+        QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kWait);
+        QTRY_COMPARE(text(page->screen->item("failureText")), message);
+        QCOMPARE(page->screen->focused(), QString("playButton"));
+        // Still failing: OK tries again and says so again.
+        QSignalSpy failures(page->player, &PlayerController::failureChanged);
+        page->screen->press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(failures.count() >= 2 && page->player->failed(), kWait);
+        QTRY_VERIFY(card->isVisible());
+        // The fault lifted: OK brings the picture back and the message goes.
+        m_fx.streams->clearFaults();
+        QSignalSpy frames(page->screen->object("video"), SIGNAL(firstFrameRendered()));
+        page->screen->press(Qt::Key_Return);
+        QVERIFY(frames.wait(kWait));
+        QTRY_VERIFY(!card->isVisible());
+        QVERIFY(page->player->playing());
+        QCOMPARE(page->player->playlistIndex(), 1);
     }
 
     // Closing lets the player go.

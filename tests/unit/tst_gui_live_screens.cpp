@@ -17,6 +17,7 @@
 #include "repository/locale/channels_locale.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/locale/recent_locale.h"
+#include "short_player_limits.h"
 #include "test_helpers.h"
 
 #include <QSignalSpy>
@@ -173,6 +174,7 @@ private Q_SLOTS:
     {
         // Full screen opens over a screen of its own.
         router().start();
+        m_fx.streams->clearFaults();
     }
     void cleanupTestCase() { m_app.reset(); }
 
@@ -187,6 +189,24 @@ private Q_SLOTS:
         QVERIFY(!selected(screen->item("fixed_all")));
         QVERIFY(!screen->item("channelColumn")->isVisible());
         QVERIFY(!screen->item("previewColumn")->isVisible());
+    }
+
+    // No category with an archive yet: the catch-up screen's focus is on the visible refresh
+    // of its "nothing here yet" card; once the catalogue is there, OK on it fills the list
+    // and the focus moves onto the first category.
+    void emptyCatchUpFocusesItsRefresh()
+    {
+        saveCatalogue(false);
+        auto screen = show("CatchUpScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("nothingRefresh"));
+        QVERIFY(screen->item("nothingRefresh")->isVisible());
+        QCOMPARE(textOf(screen->item("nothingYetText")), qtTrId("nothing_here_yet"));
+        awaitFuture(m_categories->saveChannels({category("10", "Archived")}, "lives"));
+        screen->press(Qt::Key_Return);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_0"));
+        QVERIFY(!screen->item("nothingYet")->isVisible());
+        QCOMPARE(titleOf(screen->item("category_0")), QStringLiteral("Archived"));
     }
 
     // By keys, in English and mirrored in Arabic: the start on "all" with its first
@@ -283,6 +303,70 @@ private Q_SLOTS:
         QTRY_COMPARE(vm->column()->count(), 3);
         QVERIFY(!screen->item("categorySearch"));
         QCOMPARE(vm->column()->selectedCaty(), 2);
+    }
+
+    // The preview says in its own frame why a channel does not play, OK on the
+    // channel tries again; catch-up hides what played before a past programme that fails.
+    void previewFailures()
+    {
+        using Fault = ProviderStreams::Fault;
+        const ShortPlayerLimits limits;
+        saveCatalogue(true);
+        m_fx.streams->setFault(ProviderStreams::FaultTarget::Playlist, Fault::withStatus(403));
+        auto screen = show("LivesScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QQuickItem *card = screen->item("playbackFailure");
+        QVERIFY(card);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("fixed_all"));
+        QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kWait);
+        QCOMPARE(textOf(screen->item("failureText")), qtTrId("playback_refused_stream") + " (403)");
+        // In the preview's own frame, not over the list.
+        QVERIFY(card->parentItem()->objectName().isEmpty());
+        QCOMPARE(card->height(), screen->item("previewVideo")->height());
+        // Into the list, onto the channel that failed: OK tries it again, the screen stays.
+        QVERIFY(screen->walkTo(screen->item("channel_0")));
+        m_fx.streams->clearFaults();
+        QSignalSpy frames(screen->object("previewVideo"), SIGNAL(firstFrameRendered()));
+        const int depth = router().depth();
+        screen->press(Qt::Key_Return);
+        QVERIFY(frames.wait(kWait));
+        QTRY_VERIFY(!card->isVisible());
+        QCOMPARE(router().depth(), depth);
+        QVERIFY(playerOf(*screen)->playing());
+    }
+
+    void catchUpFailureHidesThePreviousProgramme()
+    {
+        using Fault = ProviderStreams::Fault;
+        const ShortPlayerLimits limits;
+        saveCatalogue(true);
+        auto screen = show("CatchUpScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_0"));
+        screen->press(Qt::Key_Return);
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY((first = screen->item("channel_0")));
+        QSignalSpy frames(screen->object("previewVideo"), SIGNAL(firstFrameRendered()));
+        QVERIFY(screen->choose(first));
+        QVERIFY(frames.wait(kWait));
+        QQuickItem *card = screen->item("playbackFailure");
+        QVERIFY(card && !card->isVisible());
+        // A past programme the provider is slow to send: the message covers the picture
+        // of what played before, whole and opaque.
+        m_fx.streams->setFault(ProviderStreams::FaultTarget::Media, Fault::delay(30000));
+        QQuickItem *programme = nullptr;
+        QTRY_VERIFY((programme = screen->item("programme_1")));
+        QVERIFY(screen->choose(programme));
+        QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kWait);
+        QCOMPARE(textOf(screen->item("failureText")), qtTrId("playback_channel_not_answering"));
+        QCOMPARE(card->property("color").value<QColor>().alpha(), 255);
+        QCOMPARE(card->mapRectToScene(card->boundingRect()),
+                 screen->item("previewVideo")->mapRectToScene(screen->item("previewVideo")->boundingRect()));
+        QTRY_VERIFY(!playerOf(*screen)->playing());
+        // OK on the programme again, the fault lifted: it plays.
+        m_fx.streams->clearFaults();
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(playerOf(*screen)->playing() && !card->isVisible(), kWait);
     }
 
     // The bar's channel search: nothing found leaves an empty column and the
@@ -432,7 +516,8 @@ private Q_SLOTS:
         QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
         QTRY_VERIFY_WITH_TIMEOUT(selected(screen->item("channel_0")), kWait);
         m_fx.streams->setShort(QStringLiteral("1"), false);
-        QTRY_COMPARE_WITH_TIMEOUT(playerOf(*screen)->playlistIndex(), 1, kWait);
+        // The short stream plays out first (and its end may be retried once).
+        QTRY_COMPARE_WITH_TIMEOUT(playerOf(*screen)->playlistIndex(), 1, 3 * kWait);
         QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 2"));
         QVERIFY(selected(screen->item("channel_1")));
         QVERIFY(!selected(screen->item("channel_0")));

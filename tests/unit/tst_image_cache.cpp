@@ -1,8 +1,10 @@
 #include "app/image_network_factory.h"
 #include "repository/api/user_agent.h"
 #include "demo/test_provider.h"
+#include "test_helpers.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -26,6 +28,7 @@ class TstImageCache : public QObject {
 private Q_SLOTS:
     void secondFetchComesFromTheCache()
     {
+        const UsualMask mask;
         QTemporaryDir dir;
         TestProvider provider;
         const QByteArray picture(2048, 'p');
@@ -53,6 +56,17 @@ private Q_SLOTS:
         QCOMPARE(second->readAll(), picture);
         QVERIFY(second->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool());
         QCOMPARE(provider.requestCount(QStringLiteral("/logo.png")), 1);
+
+        // Its folders, the ones laid out at once and the ones made as pictures are stored,
+        // are the owner's only.
+        QStringList folders{factory.folder()};
+        for (QDirIterator it(factory.folder(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             it.hasNext();)
+            folders << it.next();
+        QVERIFY(folders.size() > 2);
+        for (const QString &folder : std::as_const(folders))
+            QVERIFY2(modeOf(folder) == 0700,
+                     qPrintable(folder + QStringLiteral(": ") + QString::number(modeOf(folder), 8)));
 
         // The cache is on disk, in the folder given: a new manager (next start) finds it.
         std::unique_ptr<QNetworkAccessManager> later(ImageNetworkFactory(factory.folder()).create(nullptr));

@@ -25,6 +25,7 @@ qint64 virtualMemoryInUse()
 } // namespace
 
 Q_DECLARE_METATYPE(ListAnswer::Failure)
+Q_DECLARE_METATYPE(ProviderResponse)
 
 class TstIpTvApi : public QObject {
     Q_OBJECT
@@ -409,6 +410,81 @@ private Q_SLOTS:
             QVERIFY2(log.lines().filter("Error").isEmpty(), body.constData());
         }
         m_catalogue.clearActionResponse("get_short_epg");
+    }
+
+    // The detail and guide requests tell a failure (and which) apart from a real
+    // empty answer, for the screens to say so; the plain operations stay as they were.
+    void failuresApartFromEmptyAnswers_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<ProviderResponse>("response");
+        QTest::addColumn<int>("failure"); // FetchFailure
+        QTest::addColumn<int>("status");
+        ProviderResponse reset;
+        reset.drop = true;
+        const auto none = int(FetchFailure::None);
+        QTest::newRow("guide empty") << "get_short_epg" << ProviderResponse::json(R"({"epg_listings":[]})") << none
+                                     << 0;
+        QTest::newRow("guide empty array") << "get_short_epg" << ProviderResponse::json("[]") << none << 0;
+        QTest::newRow("guide without listings") << "get_short_epg" << ProviderResponse::json("{}") << none << 0;
+        QTest::newRow("guide 500") << "get_short_epg" << ProviderResponse::json("{}", 500)
+                                   << int(FetchFailure::ServerError) << 500;
+        QTest::newRow("guide 403") << "get_short_epg" << ProviderResponse::json("{}", 403) << int(FetchFailure::Refused)
+                                   << 403;
+        QTest::newRow("guide reset") << "get_short_epg" << reset << int(FetchFailure::NoAnswer) << 0;
+        QTest::newRow("guide not JSON") << "get_short_epg" << ProviderResponse::text("<html>", "text/html")
+                                        << int(FetchFailure::Unreadable) << 200;
+        QTest::newRow("archive empty") << "get_simple_data_table" << ProviderResponse::json(R"({"epg_listings":[]})")
+                                       << none << 0;
+        QTest::newRow("archive 502") << "get_simple_data_table" << ProviderResponse::json("{}", 502)
+                                     << int(FetchFailure::ServerError) << 502;
+        QTest::newRow("movie 404") << "get_vod_info" << ProviderResponse::json("{}", 404) << int(FetchFailure::Refused)
+                                   << 404;
+        QTest::newRow("movie reset") << "get_vod_info" << reset << int(FetchFailure::NoAnswer) << 0;
+        QTest::newRow("series 503") << "get_series_info" << ProviderResponse::json("{}", 503)
+                                    << int(FetchFailure::ServerError) << 503;
+        QTest::newRow("series not an object")
+            << "get_series_info" << ProviderResponse::json("[1]") << int(FetchFailure::Unreadable) << 200;
+    }
+    void failuresApartFromEmptyAnswers()
+    {
+        QFETCH(QString, action);
+        QFETCH(ProviderResponse, response);
+        QFETCH(int, failure);
+        QFETCH(int, status);
+        m_catalogue.setActionResponse(action, response);
+        FetchFailure got = FetchFailure::None;
+        int gotStatus = -1;
+        bool empty = false;
+        if (action == QLatin1String("get_short_epg") || action == QLatin1String("get_simple_data_table")) {
+            const auto answer = awaitFuture(action == QLatin1String("get_short_epg") ? m_api->fetchGuide("1")
+                                                                                     : m_api->fetchArchive("1"));
+            got = answer.failure;
+            gotStatus = answer.status;
+            empty = answer.ok() && answer.value && answer.value->isEmpty();
+            // The plain operation still gives an empty list for every one of them.
+            QVERIFY(awaitFuture(action == QLatin1String("get_short_epg") ? m_api->getEPGbyStreamId("1")
+                                                                         : m_api->getArchiveByStreamId("1"))
+                        .isEmpty());
+        } else if (action == QLatin1String("get_vod_info")) {
+            const auto answer = awaitFuture(m_api->fetchMovieDetails("1"));
+            got = answer.failure;
+            gotStatus = answer.status;
+            QVERIFY(!answer.value);
+            QVERIFY(!awaitFuture(m_api->getMovieDetails("1")));
+        } else {
+            const auto answer = awaitFuture(m_api->fetchSerieDetails("1"));
+            got = answer.failure;
+            gotStatus = answer.status;
+            QVERIFY(!answer.value);
+            QVERIFY(!awaitFuture(m_api->getSerieDetails("1")));
+        }
+        m_catalogue.clearActionResponse(action);
+        QCOMPARE(int(got), failure);
+        if (failure == int(FetchFailure::None))
+            QVERIFY(empty);
+        else
+            QCOMPARE(gotStatus, status);
     }
 };
 

@@ -146,6 +146,54 @@ private Q_SLOTS:
         QCOMPARE(s.player.playlistCount(), 0);
     }
 
+    // With a code set, Live TV never starts a locked channel on its own: the first
+    // channel of "all" is in a locked category, so the first one it may show starts;
+    // with every category locked it shows no preview at all. The right code opens them.
+    void liveStartSkipsLockedChannels()
+    {
+        Screens s;
+        QVERIFY2(s.setUp(), qPrintable(s.f.error));
+        QVERIFY(awaitFuture(s.f.prefs->saveParentalControl(QStringLiteral("2468"))));
+        {
+            LivesViewModel vm;
+            s.wire(vm);
+            QSignalSpy started(&vm, &LiveBrowseViewModel::previewStarted);
+            vm.start();
+            QTRY_COMPARE(started.count(), 1);
+            QCOMPARE(vm.selectedStreamId(), QStringLiteral("7"));
+            QCOMPARE(idsOf(vm.shownChannels()), (QStringList{"7", "8", "9", "10", "11", "12"}));
+            QTRY_COMPARE(s.player.playlistCount(), 6);
+            QTRY_VERIFY(s.f.liveRequests(QStringLiteral("7")) > 0);
+            QCOMPARE(s.f.liveRequests(QStringLiteral("1")), 0);
+        }
+        const auto cats = awaitFuture(s.categories->getCategoriesByType("lives"));
+        for (const CategoryModel &c : cats) {
+            if (c.categoryId == QLatin1String("20"))
+                awaitFuture(s.categories->updateParentalItem("lives", QString::number(*c.id), "1"));
+        }
+        awaitFuture(s.caty->add(InitialCatyEvent{}));
+        s.player.stop();
+        {
+            LivesViewModel vm;
+            s.wire(vm);
+            vm.start();
+            QTRY_VERIFY(vm.loaded());
+            QTest::qWait(200);
+            QVERIFY(!vm.hasSelection());
+            QVERIFY(vm.shownChannels().isEmpty());
+        }
+        QCOMPARE(s.f.liveRequests(QStringLiteral("1")), 0);
+        s.f.db->parentalLock().unlock(QStringLiteral("home"));
+        {
+            LivesViewModel vm;
+            s.wire(vm);
+            QSignalSpy started(&vm, &LiveBrowseViewModel::previewStarted);
+            vm.start();
+            QTRY_COMPARE(started.count(), 1);
+            QCOMPARE(idsOf(vm.shownChannels()), idsOf(s.all));
+        }
+    }
+
     // Start: "all", its first channel in the preview from a playlist of the whole
     // list, marked recently viewed; the first OK on it opens full screen at once.
     void startPreviewsFirstAndOkOpensFullScreen()

@@ -2,7 +2,10 @@
 #include "helpers/query_app.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,6 +49,42 @@ private Q_SLOTS:
         QFETCH(QLocale, system);
         QFETCH(QString, expected);
         QCOMPARE(Localisation::chooseLanguage(saved, system), expected);
+    }
+
+    // An installed program reads the translations installed beside it, language by
+    // language; a language they lack comes from the built-in copy.
+    void installedTranslationsComeFirst()
+    {
+        QTemporaryDir installed;
+        QVERIFY(installed.isValid());
+        const QString ts = installed.filePath(QStringLiteral("core_fr.ts"));
+        {
+            QFile file(ts);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                       "<TS version=\"2.1\" language=\"fr\"><context><name></name><message id=\"core_go_home\">"
+                       "<source>Go home</source><translation>Accueil (installé)</translation></message>"
+                       "</context></TS>\n");
+        }
+        QProcess lrelease;
+        lrelease.setProcessChannelMode(QProcess::MergedChannels);
+        lrelease.start(QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease"),
+                       {QStringLiteral("-idbased"), ts});
+        QVERIFY(lrelease.waitForFinished(30000));
+        QVERIFY2(lrelease.exitCode() == 0 && QFile::exists(installed.filePath(QStringLiteral("core_fr.qm"))),
+                 lrelease.readAll().constData());
+
+        Localisation localisation(m_file);
+        QCOMPARE(localisation.folders().constLast(), QString::fromLatin1(Localisation::kTranslationFolder));
+        localisation.setFolders({installed.path(), QString::fromLatin1(Localisation::kTranslationFolder)});
+        localisation.initialise(QLocale(QLocale::French, QLocale::France));
+        QCOMPARE(localisation.loadedFolder(), QDir(installed.path()).absolutePath());
+        QCOMPARE(localisation.loadedFiles(), QStringList{QStringLiteral("core_fr.qm")});
+        QCOMPARE(qtTrId("core_go_home"), QStringLiteral("Accueil (installé)"));
+        localisation.setLanguage(QStringLiteral("es"));
+        QCOMPARE(localisation.loadedFolder(), QString::fromLatin1(Localisation::kTranslationFolder));
+        QVERIFY(localisation.loadedFiles().contains(QStringLiteral("core_es.qm")));
+        QVERIFY(qtTrId("core_go_home") != QStringLiteral("Accueil (installé)"));
     }
 
     void firstStartFallsBackToEnglish()

@@ -3,12 +3,16 @@
 #include "demo/provider_streams.h"
 #include "player/stream_addresses.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 
 namespace {
 constexpr int kWait = 15000;
+// Short limits, so the table of faults runs in seconds.
+constexpr int kFaultFirstFrameMs = 2500;
+constexpr int kFaultStallMs = 2500;
 
 /// Records the controller's events as short texts, in the order they arrive.
 struct EventLog : QObject {
@@ -33,6 +37,8 @@ struct EventLog : QObject {
 
 int requestsFor(const TestProvider &p, const QString &path) { return p.requestCount(path); }
 } // namespace
+
+Q_DECLARE_METATYPE(ProviderStreams::Fault)
 
 class TstPlayerController : public QObject {
     Q_OBJECT
@@ -426,6 +432,145 @@ private Q_SLOTS:
         c->next();
         QTRY_VERIFY_WITH_TIMEOUT(restarted.count() >= 2 && c->playing(), kWait);
         QCOMPARE(c->playlistIndex(), 2);
+    }
+
+    // Every way the provider can fail the media ends in a failure named in words,
+    // within the time to the first frame, and a retry once the fault is gone plays.
+    void mediaFaultsEndInAFailure_data()
+    {
+        using Fault = ProviderStreams::Fault;
+        using Target = ProviderStreams::FaultTarget;
+        QTest::addColumn<int>("media"); // PlayerController::MediaKind
+        QTest::addColumn<QString>("format"); // live stream format: "" is HLS, ".ts" MPEG-TS
+        QTest::addColumn<int>("target");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<int>("status");
+        const int live = PlayerController::LiveMedia;
+        const int archive = PlayerController::ArchiveMedia;
+        const int movie = PlayerController::MovieMedia;
+        const int episode = PlayerController::EpisodeMedia;
+        const int playlist = int(Target::Playlist);
+        const int segments = int(Target::Segments);
+        const int media = int(Target::Media);
+        const int delay = 30000; // far past every limit
+        QTest::newRow("live playlist 403")
+            << live << "" << playlist << Fault::withStatus(403) << int(PlayerController::Refused) << 403;
+        QTest::newRow("live playlist 404")
+            << live << "" << playlist << Fault::withStatus(404) << int(PlayerController::Refused) << 404;
+        QTest::newRow("live playlist 500")
+            << live << "" << playlist << Fault::withStatus(500) << int(PlayerController::ServerError) << 500;
+        QTest::newRow("live playlist empty")
+            << live << "" << playlist << Fault::empty() << int(PlayerController::Unreadable) << 0;
+        QTest::newRow("live playlist cut")
+            << live << "" << playlist << Fault::cut(7) << int(PlayerController::BrokeOff) << 0;
+        QTest::newRow("live playlist delayed")
+            << live << "" << playlist << Fault::delay(delay) << int(PlayerController::NotAnswering) << 0;
+        QTest::newRow("live playlist reset")
+            << live << "" << playlist << Fault::reset() << int(PlayerController::NotAnswering) << 0;
+        QTest::newRow("live segments 403")
+            << live << "" << segments << Fault::withStatus(403) << int(PlayerController::Refused) << 403;
+        QTest::newRow("live segments 404")
+            << live << "" << segments << Fault::withStatus(404) << int(PlayerController::Refused) << 404;
+        QTest::newRow("live segments 500")
+            << live << "" << segments << Fault::withStatus(500) << int(PlayerController::ServerError) << 500;
+        QTest::newRow("live segments empty")
+            << live << "" << segments << Fault::empty() << int(PlayerController::Unreadable) << 0;
+        QTest::newRow("live segments cut")
+            << live << "" << segments << Fault::cut(100) << int(PlayerController::BrokeOff) << 0;
+        QTest::newRow("live segments delayed")
+            << live << "" << segments << Fault::delay(delay) << int(PlayerController::NotAnswering) << 0;
+        QTest::newRow("live segments reset")
+            << live << "" << segments << Fault::reset() << int(PlayerController::NotAnswering) << 0;
+        QTest::newRow("live ts 403") << live << ".ts" << media << Fault::withStatus(403)
+                                     << int(PlayerController::Refused) << 403;
+        QTest::newRow("live ts cut") << live << ".ts" << media << Fault::cut(200000) << int(PlayerController::Ended)
+                                     << 0;
+        QTest::newRow("live ts stalls mid-way")
+            << live << ".ts" << media << Fault::stall(300000) << int(PlayerController::BrokeOff) << 0;
+        QTest::newRow("movie stalls mid-way")
+            << movie << "" << media << Fault::stall(300000) << int(PlayerController::BrokeOff) << 0;
+        QTest::newRow("catch-up 403") << archive << "" << media << Fault::withStatus(403)
+                                      << int(PlayerController::Refused) << 403;
+        QTest::newRow("catch-up 502") << archive << "" << media << Fault::withStatus(502)
+                                      << int(PlayerController::ServerError) << 502;
+        QTest::newRow("catch-up delayed")
+            << archive << "" << media << Fault::delay(delay) << int(PlayerController::NotAnswering) << 0;
+        QTest::newRow("catch-up reset") << archive << "" << media << Fault::reset()
+                                        << int(PlayerController::NotAnswering) << 0;
+        QTest::newRow("movie 403") << movie << "" << media << Fault::withStatus(403) << int(PlayerController::Refused)
+                                   << 403;
+        QTest::newRow("movie 404") << movie << "" << media << Fault::withStatus(404) << int(PlayerController::Refused)
+                                   << 404;
+        QTest::newRow("movie 500") << movie << "" << media << Fault::withStatus(500)
+                                   << int(PlayerController::ServerError) << 500;
+        QTest::newRow("movie empty") << movie << "" << media << Fault::empty() << int(PlayerController::Unreadable)
+                                     << 0;
+        QTest::newRow("movie cut at the start")
+            << movie << "" << media << Fault::cut(300) << int(PlayerController::BrokeOff) << 0;
+        QTest::newRow("movie cut mid-way")
+            << movie << "" << media << Fault::cut(60000) << int(PlayerController::BrokeOff) << 0;
+        QTest::newRow("movie delayed") << movie << "" << media << Fault::delay(delay)
+                                       << int(PlayerController::NotAnswering) << 0;
+        QTest::newRow("movie reset") << movie << "" << media << Fault::reset() << int(PlayerController::NotAnswering)
+                                     << 0;
+        QTest::newRow("episode 403") << episode << "" << media << Fault::withStatus(403)
+                                     << int(PlayerController::Refused) << 403;
+        QTest::newRow("episode 503") << episode << "" << media << Fault::withStatus(503)
+                                     << int(PlayerController::ServerError) << 503;
+        QTest::newRow("episode delayed") << episode << "" << media << Fault::delay(delay)
+                                         << int(PlayerController::NotAnswering) << 0;
+    }
+    void mediaFaultsEndInAFailure()
+    {
+        QFETCH(int, media);
+        QFETCH(QString, format);
+        QFETCH(int, target);
+        QFETCH(ProviderStreams::Fault, fault);
+        QFETCH(int, failure);
+        QFETCH(int, status);
+        const auto kind = PlayerController::MediaKind(media);
+        QString address;
+        switch (kind) {
+        case PlayerController::LiveMedia: address = StreamAddresses::live(m_account, "7", format, "t1"); break;
+        case PlayerController::ArchiveMedia: address = StreamAddresses::timeShift(m_account, "7", "3"); break;
+        case PlayerController::MovieMedia: address = StreamAddresses::movie(m_account, "52", "mkv"); break;
+        case PlayerController::EpisodeMedia: address = StreamAddresses::episode(m_account, "9", "mp4"); break;
+        }
+        m_streams->setFault(ProviderStreams::FaultTarget(target), fault);
+        auto c = makePlayer();
+        c->setTimeouts(kFaultFirstFrameMs, kFaultStallMs);
+        c->setMediaKind(kind);
+        QSignalSpy failures(c.get(), &PlayerController::failureChanged);
+        QElapsedTimer clock;
+        clock.start();
+        c->openAddress(address);
+        QTRY_VERIFY_WITH_TIMEOUT(c->failed(), kWait);
+        // A reason the log gives late still names the failure, at once after.
+        QTRY_COMPARE_WITH_TIMEOUT(PlayerController::Failure(c->failure()), PlayerController::Failure(failure), 1000);
+        m_streams->clearFaults();
+        QCOMPARE(c->failureStatus(), status);
+        // Within the first-frame limit (and the stall limit, for a picture that stops).
+        QVERIFY2(clock.elapsed() < kFaultFirstFrameMs + kFaultStallMs + 2000,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!c->failureText().isEmpty());
+        QTRY_VERIFY(!c->playing());
+        if (status > 0)
+            QVERIFY2(c->failureText().endsWith(QStringLiteral("(%1)").arg(status)), qPrintable(c->failureText()));
+
+        // The fault lifted, a retry plays and the failure goes with the first frame;
+        // a movie or an episode goes on from where it stopped.
+        const qint64 stoppedAt = c->position();
+        QSignalSpy restarted(c.get(), &PlayerController::playbackRestarted);
+        c->retry();
+        QVERIFY(!c->failed()); // the message gives way to the new attempt at once
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() >= 1, kWait);
+        QVERIFY(!c->failed());
+        QVERIFY(c->playing());
+        const bool onDemand = kind == PlayerController::MovieMedia || kind == PlayerController::EpisodeMedia;
+        if (onDemand && stoppedAt > 1000000)
+            QTRY_VERIFY2(c->position() >= stoppedAt - 1000000,
+                         qPrintable(QStringLiteral("%1 < %2").arg(c->position()).arg(stoppedAt)));
     }
 
     void disposeEndsPlayback()

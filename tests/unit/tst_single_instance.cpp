@@ -2,14 +2,20 @@
 // and asks the first to show its window.
 #include "app/single_instance.h"
 #include "repository/db/sql_db.h"
+#include "test_helpers.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocalServer>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using Claim = SingleInstance::Claim;
 Q_DECLARE_METATYPE(Qt::WindowStates)
@@ -88,6 +94,84 @@ private Q_SLOTS:
         SingleInstance second(dir.path());
         QCOMPARE(second.claim(1000), Claim::Running);
         QTRY_COMPARE(raised.count(), 1);
+    }
+
+    // A crash left a lock whose process number now belongs to another live instance, one
+    // holding another data folder: that instance does not answer for this folder, so the
+    // lock does not block the start.
+    void lockNamingAnotherLiveInstanceIsTakenOver()
+    {
+        QTemporaryDir mine, theirs;
+        SingleInstance other(theirs.path());
+        QCOMPARE(other.claim(), Claim::First);
+        // Its lock, as the lock file wrote it (a live process, its own program name), left in mine.
+        QVERIFY(QFile::copy(other.lockPath(), QDir(mine.path()).filePath(SingleInstance::kLockName)));
+        QSignalSpy otherRaised(&other, &SingleInstance::raiseRequested);
+
+        SingleInstance next(mine.path());
+        QCOMPARE(next.claim(1000), Claim::First);
+        QCOMPARE(otherRaised.count(), 0);
+        // It holds mine now: a later start on it is refused and raises it.
+        QSignalSpy raised(&next, &SingleInstance::raiseRequested);
+        SingleInstance later(mine.path());
+        QCOMPARE(later.claim(1000), Claim::Running);
+        QTRY_COMPARE(raised.count(), 1);
+        QCOMPARE(otherRaised.count(), 0);
+    }
+
+    // The socket is in the user's runtime folder while the folder is held, the lock is the
+    // owner's only, and both are gone once the holder is.
+    void socketLivesInTheRuntimeFolderAndGoesAtExit()
+    {
+        const UsualMask mask;
+        QTemporaryDir dir;
+        QString socket;
+        {
+            SingleInstance holder(dir.path());
+            QCOMPARE(holder.claim(), Claim::First);
+            socket = holder.serverName();
+            QCOMPARE(QFileInfo(socket).absolutePath(), QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath());
+            QVERIFY(QFileInfo::exists(socket));
+            QCOMPARE(modeOf(holder.lockPath()), 0600);
+        }
+        QVERIFY(!QFileInfo::exists(socket));
+        QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath(SingleInstance::kLockName)));
+    }
+
+    // Sockets that crashed runs left (in the runtime folder, and in the temporary folder
+    // where earlier versions made them) are removed at start; a live one, and files of
+    // other names, are not.
+    void staleSocketsAreRemovedAtStart()
+    {
+        const auto deadSocket = [](const QString &path) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const QByteArray native = QFile::encodeName(path);
+            std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+            const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+            ::close(fd); // the file stays: nobody listens on it
+            return bound;
+        };
+        const QString runtime = SingleInstance::runtimeFolder();
+        const QString crashed = runtime + QStringLiteral("/tavolin-00000000000000000001");
+        const QString older = QDir::tempPath() + QStringLiteral("/tavolin-00000000000000000002");
+        const QString foreign = runtime + QStringLiteral("/tavolin-other");
+        QVERIFY(deadSocket(crashed));
+        QVERIFY(deadSocket(older));
+        QVERIFY(deadSocket(foreign));
+        QLocalServer live;
+        QVERIFY(live.listen(runtime + QStringLiteral("/tavolin-00000000000000000003")));
+
+        QTemporaryDir dir;
+        SingleInstance holder(dir.path());
+        QCOMPARE(holder.claim(), Claim::First);
+        QVERIFY(!QFileInfo::exists(crashed));
+        QVERIFY(!QFileInfo::exists(older));
+        QVERIFY(QFileInfo::exists(foreign));
+        QVERIFY(QFileInfo::exists(live.fullServerName()));
+        QVERIFY(QFileInfo::exists(holder.serverName()));
+        QFile::remove(foreign);
     }
 
     // The program itself, started a second time on a held folder: it says so,

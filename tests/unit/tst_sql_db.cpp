@@ -30,7 +30,7 @@ private Q_SLOTS:
             QStringList names;
             for (const auto &r : rows)
                 names << r.value("name").toString();
-            QCOMPARE(names, SqlDb::tableNames());
+            QCOMPARE(names, SqlDb::tableNames() + SqlDb::guideTableNames());
         }
         {
             SqlDb again(dir.path());
@@ -61,6 +61,53 @@ private Q_SLOTS:
             QCOMPARE(rows[0].value("recent_viewed").toString(), QString("0"));
         }
         QCOMPARE(await(db.getCount("lives", "account_name = ?", {"nobody"})), 0);
+    }
+
+    // A file written by the first version holds SQL NULL and "null" where a flag was
+    // not set: the first open mends them to "0" (and keeps every "1"), once; a flag
+    // handed over as none or "null" is stored as "0" too.
+    void flagsOfAnOlderFileAreMendedOnOpen()
+    {
+        QTemporaryDir dir;
+        {
+            SqlDb db(dir.path());
+            await(db.run([](SqlConnection &c) {
+                c.exec("INSERT INTO lives (account_name, name, is_favourite, recent_viewed) VALUES "
+                       "('a', 'plain', NULL, NULL), ('a', 'marked', '1', 'null'), ('a', 'empty', '', '0')");
+                c.exec("INSERT INTO channels (account_name, name, is_favourite, recent_viewed) VALUES "
+                       "('a', 'plain', NULL, NULL), ('a', 'marked', NULL, '1')");
+                c.exec("INSERT INTO categories (account_name, type, category_id, parental_control, is_hide) VALUES "
+                       "('a', 'lives', '1', 'null', 'null'), ('a', 'lives', '2', '1', NULL)");
+                c.exec("PRAGMA user_version=1");
+            }));
+        }
+        SqlDb db(dir.path());
+        const auto flags = [&](const QString &table, const QString &column) {
+            QStringList out;
+            for (const auto &row : await(db.readDataQuery(table, QString(), {}, "id")))
+                out << (row.value(column).isNull() ? QStringLiteral("NULL") : row.value(column).toString());
+            return out;
+        };
+        QCOMPARE(flags("lives", "is_favourite"), QStringList({"0", "1", "0"}));
+        QCOMPARE(flags("lives", "recent_viewed"), QStringList({"0", "0", "0"}));
+        QCOMPARE(flags("channels", "is_favourite"), QStringList({"0", "0"}));
+        QCOMPARE(flags("channels", "recent_viewed"), QStringList({"0", "1"}));
+        QCOMPARE(flags("categories", "parental_control"), QStringList({"0", "1"}));
+        QCOMPARE(flags("categories", "is_hide"), QStringList({"0", "0"}));
+        QCOMPARE(await(db.run([](SqlConnection &c) {
+                     return c.query("PRAGMA user_version").value(0).value("user_version").toInt();
+                 })),
+                 SqlDb::kVersion);
+
+        await(db.insertMapData(
+            "categories",
+            {{"account_name", "a"}, {"type", "movies"}, {"parental_control", QVariant()}, {"is_hide", "null"}}));
+        QCOMPARE(flags("categories", "parental_control").last(), QString("0"));
+        QCOMPARE(flags("categories", "is_hide").last(), QString("0"));
+        // Once: a row written "null" by hand after the upgrade stays as it is at the next open.
+        await(db.updateData("UPDATE lives SET is_favourite = 'null' WHERE name = 'plain'"));
+        SqlDb again(dir.path());
+        QCOMPARE(await(again.getCount("lives", "is_favourite = 'null'")), 1);
     }
 
     void deleteRowDataTouchesOneAccountOnly()

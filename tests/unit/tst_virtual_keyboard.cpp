@@ -14,8 +14,8 @@ QString rowTexts(const vkb::KeyRow &row)
     QStringList out;
     for (const VirtualKeyboardKey &key : row) {
         if (key.isAction())
-            out << QStringLiteral("<%1>").arg(QString::fromLatin1(
-                       QMetaEnum::fromType<VirtualKeyboardKeyAction::Value>().valueToKey(*key.action)));
+            out << QStringLiteral("<%1>").arg(
+                QString::fromLatin1(QMetaEnum::fromType<VirtualKeyboardKeyAction::Value>().valueToKey(*key.action)));
         else
             out << key.textOrEmpty();
     }
@@ -52,24 +52,72 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("symbols");
         QTest::newRow("alphanumeric") << int(VirtualKeyboardType::Alphanumeric)
                                       << QStringList{"1 2 3 4 5 6 7 8 9 0", "q w e r t y u i o p <Backspace>",
                                                      "a s d f g h j k l : ; ' <Return>",
-                                                     "<Shift> z x c v b n m , . / <Shift>", "@ <Space> _ -"};
+                                                     "<Shift> z x c v b n m , . / <Shift>", "<Symbols> @ <Space> _ -"}
+                                      << false;
+        QTest::newRow("alphanumeric signs")
+            << int(VirtualKeyboardType::Alphanumeric)
+            << QStringList{"1 2 3 4 5 6 7 8 9 0", "! @ # $ % & * ( ) - <Backspace>", "_ + = / \\ ? : ; , . <Return>",
+                           "' \" < > [ ] { } ~ ^", "<Symbols> | <Space> \u20AC `"}
+            << true;
         QTest::newRow("numeric") << int(VirtualKeyboardType::Numeric)
-                                 << QStringList{"1 2 3", "4 5 6", "7 8 9", ". 0 <Backspace>"};
+                                 << QStringList{"1 2 3", "4 5 6", "7 8 9", "0 <Backspace>"} << false;
     }
     void layouts()
     {
         QFETCH(int, type);
         QFETCH(QStringList, rows);
+        QFETCH(bool, symbols);
         QStringList got;
-        for (const vkb::KeyRow &row : vkb::keyboardRows(VirtualKeyboardType::Value(type)))
+        for (const vkb::KeyRow &row : vkb::keyboardRows(VirtualKeyboardType::Value(type), symbols))
             got << rowTexts(row);
         QCOMPARE(got, rows);
     }
 
-    void numericHasTenDigitsPointAndBackspace()
+    // The Symbols key swaps the letters for the signs and back, on the keyboard only: the
+    // owner hears the key, its text stays as it was, and a new type starts on the letters.
+    void symbolsKeySwapsLayers()
+    {
+        VirtualKeyboardState keyboard;
+        QSignalSpy keys(&keyboard, &VirtualKeyboardState::keyPressed);
+        QSignalSpy rows(&keyboard, &VirtualKeyboardState::typeChanged);
+        TextEntryController panel;
+        panel.setText(QStringLiteral("ab"));
+        connect(&keyboard, &VirtualKeyboardState::keyPressed, &panel, &TextEntryController::press);
+        const QPoint toggle = findAction(keyboard, A::Symbols);
+        QCOMPARE(toggle, QPoint(0, 4));
+        QVERIFY(!keyboard.symbolsShown());
+        keyboard.choose(toggle.y(), toggle.x());
+        QVERIFY(keyboard.symbolsShown());
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(panel.text(), QStringLiteral("ab"));
+        // Every sign a password may hold is one key away, and types itself.
+        const QString wanted = QStringLiteral("!@#$%&*()-_+=/\\?:;,.'\"<>[]{}~^|\u20AC");
+        for (const QChar c : wanted) {
+            const QPoint at = find(keyboard, QString(c));
+            QVERIFY2(at.x() >= 0, qPrintable(QString(c)));
+            keyboard.choose(at.y(), at.x());
+        }
+        const QPoint space = findAction(keyboard, A::Space);
+        keyboard.choose(space.y(), space.x());
+        QCOMPARE(panel.text(), QStringLiteral("ab") + wanted + QLatin1Char(' '));
+        // The switch back sits at the same place.
+        QCOMPARE(findAction(keyboard, A::Symbols), toggle);
+        keyboard.choose(toggle.y(), toggle.x());
+        QVERIFY(!keyboard.symbolsShown());
+        QCOMPARE(keyboard.label(1, 0), QStringLiteral("q"));
+        keyboard.choose(toggle.y(), toggle.x());
+        keyboard.setType(VirtualKeyboardType::Numeric);
+        keyboard.setType(VirtualKeyboardType::Alphanumeric);
+        QVERIFY(!keyboard.symbolsShown());
+        QCOMPARE(keyboard.label(1, 0), QStringLiteral("q"));
+    }
+
+    void numericHasTenDigitsAndBackspace()
     {
         QString digits;
         int others = 0;
@@ -83,7 +131,7 @@ private Q_SLOTS:
         }
         std::sort(digits.begin(), digits.end());
         QCOMPARE(digits, QStringLiteral("0123456789"));
-        QCOMPARE(others, 2);
+        QCOMPARE(others, 1); // Backspace: the code and port fields take no point
     }
 
     void actionKeysCarryTheirTexts_data()
@@ -115,8 +163,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caps");
         for (const QString &same : {"1", "0", ":", ";", "'", ",", ".", "/", "@", "_", "-"})
             QTest::newRow(qPrintable(same)) << same << same;
-        QTest::newRow("q") << "q" << "Q";
-        QTest::newRow("m") << "m" << "M";
+        QTest::newRow("q") << "q"
+                           << "Q";
+        QTest::newRow("m") << "m"
+                           << "M";
     }
     void capsTexts()
     {
@@ -137,9 +187,7 @@ private Q_SLOTS:
         VirtualKeyboardState keyboard;
         QSignalSpy keys(&keyboard, &VirtualKeyboardState::keyPressed);
         const QPoint shift = findAction(keyboard, A::Shift);
-        auto firstLetters = [&] {
-            return keyboard.label(1, 0) + keyboard.label(1, 1) + keyboard.label(1, 2);
-        };
+        auto firstLetters = [&] { return keyboard.label(1, 0) + keyboard.label(1, 1) + keyboard.label(1, 2); };
         QCOMPARE(firstLetters(), QStringLiteral("qwe"));
         keyboard.choose(shift.y(), shift.x());
         QCOMPARE(firstLetters(), QStringLiteral("QWE"));
@@ -234,8 +282,8 @@ private Q_SLOTS:
         QTest::newRow("backspace removes the last") << "abc" << QStringList{"<Backspace>"} << "ab" << 1 << false;
         QTest::newRow("space") << "a" << QStringList{"<Space>", "b"} << "a b" << 2 << false;
         QTest::newRow("return closes, text kept") << "ab" << QStringList{"<Return>"} << "ab" << 1 << true;
-        QTest::newRow("signs keep their form under shift") << "" << QStringList{"<Shift>", "@", "1"} << "@1" << 3
-                                                           << false;
+        QTest::newRow("signs keep their form under shift")
+            << "" << QStringList{"<Shift>", "@", "1"} << "@1" << 3 << false;
     }
     void panelTyping()
     {

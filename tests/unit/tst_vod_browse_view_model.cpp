@@ -95,6 +95,8 @@ private Q_SLOTS:
     void init()
     {
         m_db = std::make_unique<SqlDb>(m_dir.filePath(QString::number(++m_dbIndex)));
+        // The account has no parental code: its locked categories open with the first code typed.
+        m_db->parentalLock().setAccountsWithCode({});
         awaitFuture(m_db->insertMapData("users", {{"account_name", "alpha"}, {"active", 1}}));
         m_api = std::make_unique<IpTvApi>(fixedAccount(std::nullopt));
         m_categories = std::make_unique<ChannelsLocale>(m_db.get());

@@ -1,5 +1,7 @@
 #include "presentation/navigation/directional_focus.h"
 
+#include "presentation/navigation/nav_keys.h"
+
 #include <cmath>
 #include <limits>
 
@@ -204,11 +206,22 @@ QQuickItem *DirectionalFocus::findNext(QQuickWindow *window, QQuickItem *from, K
         return best.first;
     }
 
+    // A container that holds Down keeps the focus inside it: only its own controls count.
+    const QQuickItem *holder = nullptr;
+    if (direction == Dir::Down) {
+        for (QQuickItem *p = from->parentItem(); p && !holder; p = p->parentItem()) {
+            if (const NavKeysAttached *nav = NavKeysAttached::of(p); nav && nav->holdsDown())
+                holder = p;
+        }
+    }
+
     const QRectF src = sceneRect(from);
     QQuickItem *bestItem = nullptr;
     QRectF best;
     for (const auto &[item, rect] : std::as_const(reachable)) {
         if (!isToDirectionOf(direction, src, rect))
+            continue;
+        if (holder && !isAncestorOf(holder, item))
             continue;
         bool better = false;
         if (!bestItem)
@@ -222,6 +235,40 @@ QQuickItem *DirectionalFocus::findNext(QQuickWindow *window, QQuickItem *from, K
         if (better) {
             bestItem = item;
             best = rect;
+        }
+    }
+    if (!bestItem || (direction != Dir::Left && direction != Dir::Right))
+        return bestItem;
+    // Entering a container sideways that names where the focus lands in it.
+    for (QQuickItem *p = bestItem->parentItem(); p; p = p->parentItem()) {
+        const NavKeysAttached *nav = NavKeysAttached::of(p);
+        if (!nav || isAncestorOf(p, from))
+            continue;
+        if (QQuickItem *entry = nav->entry(); entry && (entry == p || isAncestorOf(p, entry))) {
+            for (const auto &c : std::as_const(reachable)) {
+                if (c.first == entry)
+                    return entry;
+            }
+        }
+        if (nav->entersAtStart()) {
+            // Its first control wholly in view: the top row, at the side its reading starts.
+            const bool mirrored = p->property("effectiveLayoutDirection").toInt() == Qt::RightToLeft;
+            const QRectF area = reachableRect(p, nullptr, windowRect);
+            QQuickItem *first = nullptr;
+            QRectF firstRect;
+            for (const auto &[item, rect] : std::as_const(reachable)) {
+                if (!isAncestorOf(p, item) || !area.contains(sceneRect(item).adjusted(0.5, 0.5, -0.5, -0.5)))
+                    continue;
+                const bool higher = rect.top() < firstRect.top() - 0.5;
+                const bool sameRow = std::abs(rect.top() - firstRect.top()) <= 0.5;
+                const bool nearerStart = mirrored ? rect.right() > firstRect.right() : rect.left() < firstRect.left();
+                if (!first || higher || (sameRow && nearerStart)) {
+                    first = item;
+                    firstRect = rect;
+                }
+            }
+            if (first)
+                return first;
         }
     }
     return bestItem;

@@ -16,6 +16,30 @@ void NavKeysAttached::setEnabled(bool enabled)
     Q_EMIT enabledChanged();
 }
 
+void NavKeysAttached::setEntry(QQuickItem *item)
+{
+    if (m_entry == item)
+        return;
+    m_entry = item;
+    Q_EMIT movesChanged();
+}
+
+void NavKeysAttached::setEntersAtStart(bool on)
+{
+    if (m_entersAtStart == on)
+        return;
+    m_entersAtStart = on;
+    Q_EMIT movesChanged();
+}
+
+void NavKeysAttached::setHoldsDown(bool on)
+{
+    if (m_holdsDown == on)
+        return;
+    m_holdsDown = on;
+    Q_EMIT movesChanged();
+}
+
 NavKeysAttached *NavKeysAttached::of(QObject *item)
 {
     return item ? qobject_cast<NavKeysAttached *>(qmlAttachedPropertiesObject<NavKeys>(item, false)) : nullptr;

@@ -5,17 +5,33 @@
 #include "presentation/navigation/key_helper.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 /// @brief The attached object behind `Nav.*`: OK, Back and media intents of one item.
 class NavKeysAttached : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged FINAL)
+    /// Where the focus lands when a Left or Right move enters this item from outside it (the
+    /// selected entry of a column), instead of the nearest control; none: the nearest.
+    Q_PROPERTY(QQuickItem *entry READ entry WRITE setEntry NOTIFY movesChanged FINAL)
+    /// A Left or Right move entering this item lands on its first control wholly in view, in
+    /// reading order (a scrolled grid or list), instead of the one nearest to where it came from.
+    Q_PROPERTY(bool entersAtStart READ entersAtStart WRITE setEntersAtStart NOTIFY movesChanged FINAL)
+    /// Down never leaves this item: under its last row the focus stays (a poster grid).
+    Q_PROPERTY(bool holdsDown READ holdsDown WRITE setHoldsDown NOTIFY movesChanged FINAL)
 public:
     explicit NavKeysAttached(QObject *parent);
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+    QQuickItem *entry() const { return m_entry; }
+    void setEntry(QQuickItem *item);
+    bool entersAtStart() const { return m_entersAtStart; }
+    void setEntersAtStart(bool on);
+    bool holdsDown() const { return m_holdsDown; }
+    void setHoldsDown(bool on);
 
     /// The item's intents, or nullptr when it declares none (no attached object is made).
     static NavKeysAttached *of(QObject *item);
@@ -27,6 +43,7 @@ public:
 
 Q_SIGNALS:
     void enabledChanged();
+    void movesChanged();
     /// OK (Enter, Return, Select) was decided to be this item's.
     void ok();
     /// Back was decided to be this item's (Backspace only when no text is being edited).
@@ -36,6 +53,9 @@ Q_SIGNALS:
 
 private:
     bool m_enabled = true;
+    QPointer<QQuickItem> m_entry;
+    bool m_entersAtStart = false;
+    bool m_holdsDown = false;
 };
 
 /// @brief Attaches OK, Back and media intents to any item: `Nav.onOk: press()`.

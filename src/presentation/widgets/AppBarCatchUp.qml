@@ -35,6 +35,8 @@ FocusScope {
         Item {
             Layout.fillWidth: true
         }
+        CardParentalPadlock {
+        }
         CardIconButton {
             objectName: "refreshButton"
             icon: "qrc:/Tavolin/assets/images/ic_refresh.svg"

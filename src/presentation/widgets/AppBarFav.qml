@@ -37,4 +37,9 @@ FocusScope {
             font: Theme.displaySmall
         }
     }
+    CardParentalPadlock {
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+    }
 }

@@ -3,7 +3,8 @@ import QtQuick
 import Tavolin
 
 // A tab of a section bar: tinted picture and title side by side, accent red while
-// selected or focused.
+// selected or focused. The focus has its own frame too: the selected tab is red either way,
+// so without it the viewer could not tell that the focus is on it.
 CardBase {
     id: tab
 
@@ -15,7 +16,6 @@ CardBase {
 
     implicitWidth: row.implicitWidth + 24
     implicitHeight: 44
-    framed: false
 
     Row {
         id: row

@@ -4,12 +4,15 @@ import QtQuick.Controls
 import Tavolin
 
 // The short programme guide of one live channel: a small spinner while it is asked for,
-// nothing when no list came, else one CardEpg per programme on the panel background.
+// the reason and Reload when the request failed, nothing when the channel has no guide, else one CardEpg per programme on the panel background.
 // The guide is asked for once per channel (see EpgGuide), not at every redraw.
 Item {
     id: card
 
     property string streamId: ""
+    /// The channel's guide id: the stored guide is read first when it has one.
+    property string epgChannelId: ""
+    property GuideLocale guideLocale: App.guideLocale
     property IpTvApi api: App.iptv
     property SettingsCubit settings: App.settings
     readonly property alias guide: epg
@@ -18,6 +21,8 @@ Item {
         id: epg
 
         api: card.api
+        guideStore: card.guideLocale
+        epgChannelId: card.epgChannelId
         streamId: card.streamId
         is12H: card.settings ? card.settings.is12H : false
     }
@@ -28,6 +33,15 @@ Item {
         height: 32
         running: epg.loading
         visible: epg.loading
+    }
+    CardLoadFailure {
+        objectName: "epgFailure"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !epg.loading && epg.failed
+        text: epg.failureText
+        onReload: epg.reload()
     }
     Rectangle {
         anchors.fill: parent

@@ -62,7 +62,7 @@ Column {
             id: link
 
             anchors.centerIn: parent
-            text: card.expanded ? "less" : "… more"
+            text: card.expanded ? qsTrId("info_less") : qsTrId("info_more")
             color: Theme.focusHighlight
             font.family: Theme.fontFamily
             font.pixelSize: 14

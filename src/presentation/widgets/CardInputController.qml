@@ -16,6 +16,9 @@ FocusScope {
     property int keyboardType: VirtualKeyboardType.Alphanumeric
     // What is being typed (the field's hint), above the text; nothing when empty.
     property string title: ""
+    // Half the screen by default; a sheet that takes part of the window sets its own.
+    property real keyboardHeight: panel.height / 2
+    property real keyboardWidth: panel.width
     readonly property alias controller: entry
 
     // Every key's resulting text (also for keys that left it as it was).
@@ -91,8 +94,9 @@ FocusScope {
             id: keyboard
 
             objectName: "keyboard"
-            width: parent.width
-            height: panel.height / 2
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: panel.keyboardWidth
+            height: panel.keyboardHeight
             type: panel.keyboardType
             onKeyPress: key => entry.press(key)
         }

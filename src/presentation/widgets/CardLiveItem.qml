@@ -3,7 +3,9 @@ import QtQuick
 import Tavolin
 
 // One entry of a category or channel column: optional logo or icon, the title on one
-// line, and an optional icon after it (the lock of a locked category).
+// line, and an optional icon after it (the lock of a locked category). A channel row
+// may also show what is on now, with a thin bar of how far it has come, and what
+// comes next, under its title.
 CardBase {
     id: card
 
@@ -15,6 +17,10 @@ CardBase {
     property url icon: ""
     // The channel's number, shown before its logo when there is one.
     property string number: ""
+    property string nowText: ""
+    property string nextText: ""
+    /// How far the programme on now has come, 0..1; negative: no bar.
+    property real progress: -1
 
     readonly property url tvIcon: "qrc:/Tavolin/assets/images/ic_tv.svg"
     readonly property color accent: card.isSelected ? Theme.alertRed : Theme.textColor
@@ -78,15 +84,45 @@ CardBase {
                 color: card.imageUrl.toString() !== "" ? Theme.textColor : card.accent
             }
         }
-        Text {
-            objectName: "title"
+        Column {
             width: parent.width - (card.showLogo ? 42 : 0) - (card.showIcon ? 30 : 0) - (card.number !== "" ? 54 : 0)
             anchors.verticalCenter: parent.verticalCenter
-            text: card.title
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            color: card.accent
-            font: Theme.titleMedium
+            spacing: 1
+
+            Text {
+                objectName: "title"
+                width: parent.width
+                text: card.title
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: card.accent
+                font: Theme.titleMedium
+            }
+            Text {
+                objectName: "nowNext"
+                width: parent.width
+                visible: card.nowText !== "" || card.nextText !== ""
+                text: card.nowText + (card.nowText !== "" && card.nextText !== "" ? "  \u203A  " : "") + card.nextText
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Theme.textMuted
+                font.family: Theme.fontFamily
+                font.pixelSize: 11
+            }
+            Rectangle {
+                objectName: "nowProgress"
+                visible: card.progress >= 0
+                width: parent.width
+                height: 2
+                color: Qt.rgba(1, 1, 1, 0.15)
+
+                Rectangle {
+                    anchors.left: parent.left
+                    width: parent.width * Math.min(1, Math.max(0, card.progress))
+                    height: parent.height
+                    color: Theme.alertRed
+                }
+            }
         }
         TintedImage {
             objectName: "trailingIcon"

@@ -8,6 +8,9 @@ import Tavolin
 FocusScope {
     id: panel
 
+    // Why the load failed, in words, under the heading (none: the heading alone).
+    property string reason: ""
+
     signal reload()
 
     anchors.fill: parent
@@ -28,6 +31,14 @@ FocusScope {
             text: "Failed to Load Data."
             color: Theme.textColor
             font: Theme.displaySmall
+        }
+        Text {
+            objectName: "noDataReason"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: panel.reason !== ""
+            text: panel.reason
+            color: Theme.textMuted
+            font: Theme.bodyMedium
         }
         Button {
             id: reloadButton

@@ -16,6 +16,8 @@ FocusScope {
 
     implicitHeight: 40
     implicitWidth: 240
+    // Back in the field or on its clear button closes the filter, not the screen.
+    Nav.onBack: card.clear()
 
     CardTextField {
         id: input

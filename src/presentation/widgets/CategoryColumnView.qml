@@ -35,6 +35,12 @@ Item {
                 first.forceActiveFocus();
         }
     }
+    function focusSearchEntry() {
+        if (searchSlot.item)
+            searchSlot.item.forceActiveFocus();
+        else
+            view.focusFirst();
+    }
     function choose(row: int) {
         if (view.column.lockedAt(row)) {
             view.pendingCategory = row;
@@ -87,6 +93,16 @@ Item {
             onTap: view.itemChosen(index + 1)
             onFocusChange: hasFocus => view.focusReport(hasFocus)
         }
+    }
+
+    // From beside the column the focus comes back to its selected entry (a fixed entry or
+    // the chosen category), not to the entry nearest to where it was.
+    Nav.entry: {
+        // Read again as the entries are made.
+        fixedRepeater.count;
+        categories.count;
+        return view.column.selectedItem >= 1 ? fixedRepeater.itemAt(view.column.selectedItem - 1)
+                                             : categories.itemAtIndex(view.column.selectedCaty);
     }
 
     ListView {
@@ -153,7 +169,8 @@ Item {
             onClear: {
                 searchCatyTxt.clear();
                 view.column.clearSearch();
-                view.focusFirst();
+                // Back to the search entry that takes the filter's place, where the viewer was.
+                Qt.callLater(view.focusSearchEntry);
             }
             Component.onCompleted: field.forceActiveFocus()
         }

@@ -1,7 +1,9 @@
 import QtQuick
 import Tavolin
 
-// Chooses one of the subtitle tracks the player reported.
+// Chooses one of the subtitle tracks the player reported, or none ("Off").
 DialogTracks {
     title: "Select Subtitle"
+    emptyText: qsTrId("no_subtitles")
+    offersOff: true
 }

@@ -30,6 +30,9 @@ Item {
     readonly property bool offered: entry.active && !entry.typedDirectly
 
     signal typed(text: string)
+    // The panel's Return: a one-line field hears it as its own Enter (accepted), which moves
+    // on in the forms; a box of many lines has no Enter of that kind and hears this instead.
+    signal entered()
 
     function open() {
         if (!entry.active)
@@ -84,6 +87,13 @@ Item {
                 field.remove(0, field.length);
                 field.insert(0, text);
                 entry.typed(text);
+            }
+            onEntered: {
+                const field = entry.editor;
+                if (typeof field.accepted === "function")
+                    field.accepted();
+                else
+                    entry.entered();
             }
             onClosed: destroy()
         }

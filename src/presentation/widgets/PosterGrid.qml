@@ -30,6 +30,10 @@ GridView {
     }
 
     clip: true
+    // Down under the last row stays on the grid; from the side the focus comes in at the
+    // first tile in view, at the start of its row.
+    Nav.holdsDown: true
+    Nav.entersAtStart: true
     cellWidth: grid.tileWidth + 10
     cellHeight: grid.tileWidth / 0.7 + 10
     cacheBuffer: grid.cellHeight

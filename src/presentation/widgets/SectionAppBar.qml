@@ -49,6 +49,10 @@ FocusScope {
         anchors.leftMargin: 12
         anchors.rightMargin: 12
         spacing: 8
+        // Back in the open search (its field or its close button) closes the search only;
+        // the next Back leaves the screen.
+        Nav.enabled: bar.searchOpen && (field.activeFocus || searchButton.activeFocus)
+        Nav.onBack: bar.toggleSearch()
 
         CardBackButton {
             focus: true
@@ -88,6 +92,8 @@ FocusScope {
                 bar.searchTxt.text = field.text;
                 bar.search(field.text);
             }
+        }
+        CardParentalPadlock {
         }
         CardIconButton {
             id: searchButton

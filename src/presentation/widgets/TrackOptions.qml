@@ -43,6 +43,7 @@ Row {
         objectName: "subtitleDialog"
         tracks: heldTracks.subtitleTracks
         onSelect: position => heldTracks.chooseSubtitle(position)
+        onOff: heldTracks.subtitlesOff()
         onClosed: subtitleButton.forceActiveFocus()
     }
     DialogAudio {

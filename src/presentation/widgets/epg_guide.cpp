@@ -3,6 +3,7 @@
 #include "helpers/formatting.h"
 #include "repository/api/iptv_api.h"
 
+#include <QPromise>
 #include <algorithm>
 #include <limits>
 
@@ -10,8 +11,7 @@ namespace {
 
 QString decoded(const QString &base64)
 {
-    const auto result
-        = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const auto result = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     // A text that is not Base64 after all is shown as it came rather than as nothing.
     if (result.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
         return base64;
@@ -59,7 +59,10 @@ EpgLine EpgLine::from(const EpgModel &entry, bool is12H)
 
 bool EpgLine::isNow(const QDateTime &now) const { return start && end && now > *start && now < *end; }
 
-QString EpgLine::headline() const { return startText + QStringLiteral(" - ") + endText + QStringLiteral(" - ") + title; }
+QString EpgLine::headline() const
+{
+    return startText + QStringLiteral(" - ") + endText + QStringLiteral(" - ") + title;
+}
 
 EpgGuide::EpgGuide(QObject *parent)
     : ChannelGuideModel(parent)
@@ -101,7 +104,88 @@ void EpgGuide::setClock(Clock clock)
     markNow();
 }
 
-QFuture<QList<EpgModel>> EpgGuide::fetch(IpTvApi &api, const QString &streamId) { return api.getEPGbyStreamId(streamId); }
+void EpgGuide::setGuideStore(GuideLocale *store)
+{
+    if (m_store == store)
+        return;
+    m_store = store;
+    Q_EMIT guideStoreChanged();
+}
+
+void EpgGuide::setEpgChannelId(const QString &id)
+{
+    if (m_epgChannelId == id)
+        return;
+    m_epgChannelId = id;
+    Q_EMIT epgChannelIdChanged();
+    // The id may be set after the channel: the guide asked for under the old one is dropped.
+    if (!streamId().isEmpty())
+        request();
+}
+
+QFuture<Fetched<QList<EpgModel>>> EpgGuide::fetch(IpTvApi &api, const QString &streamId)
+{
+    if (!m_store)
+        return api.fetchGuide(streamId);
+    // A screen sets the channel and its guide id one after the other: waiting one turn
+    // reads the stored guide under the id that goes with the channel, instead of asking
+    // the provider for a channel whose id has not come yet.
+    QPointer<IpTvApi> provider(&api);
+    const quint64 serial = ++m_fetchSerial;
+    auto promise = std::make_shared<QPromise<Fetched<QList<EpgModel>>>>();
+    QFuture<Fetched<QList<EpgModel>>> future = promise->future();
+    promise->start();
+    QMetaObject::invokeMethod(
+        this,
+        [this, provider, streamId, serial, promise] {
+            // A later request replaced this one meanwhile: its answer would be dropped.
+            if (serial != m_fetchSerial || !provider) {
+                promise->addResult(Fetched<QList<EpgModel>>{QList<EpgModel>()});
+                promise->finish();
+                return;
+            }
+            fetchStoredFirst(*provider, streamId).then(this, [promise](const Fetched<QList<EpgModel>> &entries) {
+                promise->addResult(entries);
+                promise->finish();
+            });
+        },
+        Qt::QueuedConnection);
+    return future;
+}
+
+QFuture<Fetched<QList<EpgModel>>> EpgGuide::fetchStoredFirst(IpTvApi &api, const QString &streamId)
+{
+    const QString key = GuideLocale::channelKey(m_epgChannelId);
+    if (!m_store || key.isEmpty())
+        return api.fetchGuide(streamId);
+    const qint64 at = now().toSecsSinceEpoch();
+    QPointer<IpTvApi> provider(&api);
+    return m_store->programmes({key}, at, at + 24 * 3600)
+        .then(this,
+              [provider, key, streamId](const QHash<QString, QList<StoredProgramme>> &found) {
+                  const QList<StoredProgramme> stored = found.value(key);
+                  if (stored.isEmpty()) {
+                      return provider ? provider->fetchGuide(streamId)
+                                      : QtFuture::makeReadyFuture(Fetched<QList<EpgModel>>{QList<EpgModel>()});
+                  }
+                  // Written like the provider's short guide (Base64 texts, timestamps), so the
+                  // card reads both the same way.
+                  QList<EpgModel> out;
+                  for (const StoredProgramme &p : stored) {
+                      if (out.size() == kStoredRows)
+                          break;
+                      EpgModel entry;
+                      entry.title = QString::fromLatin1(p.title.toUtf8().toBase64());
+                      entry.description = QString::fromLatin1(p.description.toUtf8().toBase64());
+                      entry.startTimestamp = QString::number(p.start);
+                      entry.stopTimestamp = QString::number(p.stop);
+                      entry.channelId = streamId;
+                      out.append(entry);
+                  }
+                  return QtFuture::makeReadyFuture(Fetched<QList<EpgModel>>{out});
+              })
+        .unwrap();
+}
 
 void EpgGuide::show(const QList<EpgModel> &entries)
 {
@@ -179,5 +263,6 @@ void EpgGuide::scheduleRefetch()
         return;
     }
     const qint64 wait = now().msecsTo(*lastEnd);
-    m_refetchTimer.start(int(std::clamp<qint64>(wait > 0 ? wait + 1 : kEndedRetryMs, 1, std::numeric_limits<int>::max())));
+    m_refetchTimer.start(
+        int(std::clamp<qint64>(wait > 0 ? wait + 1 : kEndedRetryMs, 1, std::numeric_limits<int>::max())));
 }

@@ -4,6 +4,7 @@
 // The guide is asked for once per channel shown, and again when its last
 // programme has ended; the "now" marker moves with the clock.
 #include "presentation/widgets/channel_guide_model.h"
+#include "repository/locale/guide_locale.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -32,12 +33,18 @@ struct EpgLine {
 class EpgGuide : public ChannelGuideModel {
     Q_OBJECT
     QML_ELEMENT
+    /// The stored programme guide, read first for a channel with a guide id; the provider's
+    /// short guide is asked for only when it holds nothing ahead for the channel.
+    Q_PROPERTY(GuideLocale *guideStore READ guideStore WRITE setGuideStore NOTIFY guideStoreChanged FINAL)
+    Q_PROPERTY(QString epgChannelId READ epgChannelId WRITE setEpgChannelId NOTIFY epgChannelIdChanged FINAL)
 
 public:
     enum Role { TitleRole = Qt::UserRole + 1, DescriptionRole, IsNowRole };
     using Clock = std::function<QDateTime()>;
     /// An answer whose programmes have all ended is asked for again after this long, not at once.
     static constexpr int kEndedRetryMs = 60 * 1000;
+    /// How much of the stored guide the card shows: the programme on now and a few after it.
+    static constexpr int kStoredRows = 6;
 
     explicit EpgGuide(QObject *parent = nullptr);
 
@@ -48,9 +55,17 @@ public:
 
     /// Where "now" comes from (tests set a clock of their own).
     void setClock(Clock clock);
+    GuideLocale *guideStore() const { return m_store; }
+    void setGuideStore(GuideLocale *store);
+    QString epgChannelId() const { return m_epgChannelId; }
+    void setEpgChannelId(const QString &id);
+
+Q_SIGNALS:
+    void guideStoreChanged();
+    void epgChannelIdChanged();
 
 protected:
-    QFuture<QList<EpgModel>> fetch(IpTvApi &api, const QString &streamId) override;
+    QFuture<Fetched<QList<EpgModel>>> fetch(IpTvApi &api, const QString &streamId) override;
     void received(const QList<EpgModel> &entries) override { show(entries); }
     void clear() override;
     void redrawTimes() override;
@@ -58,6 +73,7 @@ protected:
 private:
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
     void show(const QList<EpgModel> &entries);
+    QFuture<Fetched<QList<EpgModel>>> fetchStoredFirst(IpTvApi &api, const QString &streamId);
     void scheduleClock();
     void scheduleRefetch();
     void markNow();
@@ -66,6 +82,9 @@ private:
     QList<EpgLine> m_lines;
     QList<bool> m_now;
     Clock m_clock;
+    QPointer<GuideLocale> m_store;
+    QString m_epgChannelId;
+    quint64 m_fetchSerial = 0;
     QTimer m_clockTimer; // the next start or end: the "now" marker moves
     QTimer m_refetchTimer; // the last end: the guide is asked for again
 };

@@ -64,6 +64,14 @@ bool HeldTracks::chooseAudio(int position)
     return set;
 }
 
+bool HeldTracks::subtitlesOff()
+{
+    if (!m_player)
+        return false;
+    qCDebug(lcUi).noquote() << QStringLiteral("CHANGE SUBTITLE OFF");
+    return m_player->setSubtitleTrack(MediaTrack{});
+}
+
 bool HeldTracks::chooseSubtitle(int position)
 {
     if (!m_player || position < 0 || position >= m_subtitles.size())

@@ -42,6 +42,8 @@ public:
     /// The viewer chose the entry at this position of the dialog: false when the playing item has none there.
     Q_INVOKABLE bool chooseAudio(int position);
     Q_INVOKABLE bool chooseSubtitle(int position);
+    /// Turns the subtitles off (the chooser's "Off", also when the item has no subtitle).
+    Q_INVOKABLE bool subtitlesOff();
 
 Q_SIGNALS:
     void playerChanged();

@@ -60,18 +60,14 @@ void TextEntryController::press(const VirtualKeyboardKey &key)
         next += accepted(m_shift ? key.capsTextOrEmpty() : key.textOrEmpty());
     } else if (key.action) {
         switch (*key.action) {
-        case VirtualKeyboardKeyAction::Backspace:
-            next.chop(1);
-            break;
-        case VirtualKeyboardKeyAction::Space:
-            next += accepted(key.textOrEmpty());
-            break;
+        case VirtualKeyboardKeyAction::Backspace: next.chop(1); break;
+        case VirtualKeyboardKeyAction::Space: next += accepted(key.textOrEmpty()); break;
         case VirtualKeyboardKeyAction::Shift:
             m_shift = !m_shift;
             Q_EMIT isShiftChanged();
             break;
-        case VirtualKeyboardKeyAction::Return:
-            Q_EMIT closeRequested();
+        case VirtualKeyboardKeyAction::Return: Q_EMIT closeRequested(); break;
+        case VirtualKeyboardKeyAction::Symbols: // the keyboard's own layer: no text changes
             break;
         }
     }

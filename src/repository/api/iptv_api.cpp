@@ -6,6 +6,7 @@
 #include "helpers/logging.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPromise>
@@ -47,6 +48,19 @@ QString buildAddress(const CatalogueAccount &account, const QString &password, c
     return text;
 }
 
+QString buildGuideAddress(const CatalogueAccount &account, const QString &password)
+{
+    return account.domain + QLatin1Char(':') + portOf(account) + QLatin1String("/xmltv.php?username=")
+           + queryValue(account.username) + QLatin1String("&password=") + password;
+}
+
+bool usableUrl(const QUrl &url)
+{
+    // A broken port leaves no address to ask: "host:null" or "host:abc" is not a port.
+    return url.isValid() && url.port() >= 0 && !url.host().isEmpty()
+           && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
 void finish(const std::shared_ptr<QPromise<ListAnswer>> &promise, ListAnswer answer)
 {
     promise->addResult(std::move(answer));
@@ -81,11 +95,18 @@ QUrl IpTvApi::requestUrl(const CatalogueAccount &account, const QString &action,
                          const QString &extraValue)
 {
     QUrl url(buildAddress(account, queryValue(account.password), action, extraKey, extraValue), QUrl::StrictMode);
-    // A broken port leaves no address to ask: "host:null" or "host:abc" is not a port.
-    if (!url.isValid() || url.port() < 0 || url.host().isEmpty()
-        || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        return QUrl();
-    return url;
+    return usableUrl(url) ? url : QUrl();
+}
+
+QUrl IpTvApi::guideUrl(const CatalogueAccount &account)
+{
+    QUrl url(buildGuideAddress(account, queryValue(account.password)), QUrl::StrictMode);
+    return usableUrl(url) ? url : QUrl();
+}
+
+QString IpTvApi::maskedGuideUrl(const CatalogueAccount &account)
+{
+    return buildGuideAddress(account, QString(account.password.size(), QChar(0x2022)));
 }
 
 QString IpTvApi::maskedUrl(const CatalogueAccount &account, const QString &action, const QString &extraKey,
@@ -154,7 +175,7 @@ void IpTvApi::logListError(const QString &action, const QString &error)
 
 QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extraKey, const QString &extraValue,
                                      const std::function<void(const ListAnswer &)> &onAnswer,
-                                     ReceiveProgress onReceived)
+                                     ReceiveProgress onReceived, const QString &spoolPath)
 {
     auto promise = std::make_shared<QPromise<ListAnswer>>();
     QFuture<ListAnswer> future = promise->future();
@@ -175,8 +196,9 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
             return;
         }
         answer.accountName = account->accountName;
-        answer.maskedUrl = maskedUrl(*account, action, extraKey, extraValue);
-        const QUrl url = requestUrl(*account, action, extraKey, extraValue);
+        const bool guide = action == QLatin1String(kGuide);
+        answer.maskedUrl = guide ? maskedGuideUrl(*account) : maskedUrl(*account, action, extraKey, extraValue);
+        const QUrl url = guide ? guideUrl(*account) : requestUrl(*account, action, extraKey, extraValue);
         if (!url.isValid()) {
             answer.error = QStringLiteral("invalid address ") + answer.maskedUrl;
             answer.failure = ListAnswer::Failure::InvalidAddress;
@@ -196,6 +218,32 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
             request.setTransferTimeout(timeoutMs);
             QNetworkReply *reply = (*network)->get(request);
             auto buffer = std::make_shared<ReceiveBuffer>(qsizetype(simdjson::SIMDJSON_PADDING));
+            // A guide goes to its file piece by piece: it is far larger than any list.
+            std::shared_ptr<QFile> spool;
+            auto spooled = std::make_shared<qint64>(0);
+            auto spoolError = std::make_shared<QString>();
+            if (!spoolPath.isEmpty()) {
+                spool = std::make_shared<QFile>(spoolPath);
+                if (!spool->open(QIODevice::WriteOnly | QIODevice::Truncate))
+                    *spoolError = QStringLiteral("the guide cannot be written to ") + spoolPath + QStringLiteral(": ")
+                                  + spool->errorString();
+            }
+            // Takes what has arrived: into the file for a guide, else into the buffer.
+            auto take = [reply, buffer, spool, spooled, spoolError] {
+                if (!spool) {
+                    buffer->append(reply->readAll());
+                    return qint64(buffer->size());
+                }
+                const QByteArray piece = reply->readAll();
+                if (spoolError->isEmpty() && !piece.isEmpty()) {
+                    if (spool->write(piece) != piece.size()) {
+                        *spoolError = QStringLiteral("the guide cannot be written: ") + spool->errorString();
+                        reply->abort();
+                    }
+                    *spooled += piece.size();
+                }
+                return *spooled;
+            };
             connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, buffer] {
                 // The announced length only shapes how the buffer grows; it is
                 // never reserved ahead of the data (a header may lie).
@@ -207,22 +255,27 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
                 // Reported by time, not per piece: a fast provider sends thousands of pieces.
                 auto clock = std::make_shared<QElapsedTimer>();
                 clock->start();
-                connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer, clock, onReceived] {
-                    buffer->append(reply->readAll());
+                connect(reply, &QNetworkReply::readyRead, reply, [take, clock, onReceived] {
+                    const qint64 received = take();
                     if (clock->elapsed() >= kProgressIntervalMs) {
                         clock->restart();
-                        onReceived(buffer->size());
+                        onReceived(received);
                     }
                 });
             } else {
-                connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer] { buffer->append(reply->readAll()); });
+                connect(reply, &QNetworkReply::readyRead, reply, [take] { take(); });
             }
             connect(reply, &QNetworkReply::finished, reply, [=]() mutable {
                 reply->deleteLater();
-                buffer->append(reply->readAll());
+                const qint64 received = take();
+                if (spool)
+                    spool->close();
                 answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                 const QNetworkReply::NetworkError error = reply->error();
-                if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
+                if (!spoolError->isEmpty()) {
+                    answer.error = *spoolError;
+                    answer.failure = ListAnswer::Failure::Unreadable;
+                } else if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
                     // Nothing here cancels a request but the transfer time-out.
                     answer.error = QStringLiteral("the provider sent nothing for %1 ms (%2)")
                                        .arg(timeoutMs)
@@ -233,13 +286,15 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
                     answer.error = reply->errorString();
                     answer.failure = ListAnswer::Failure::Connection;
                 } else if (answer.status == 200 && reply->rawHeader("Content-Encoding").isEmpty()
-                           && buffer->announced() >= 0 && buffer->size() < buffer->announced()) {
+                           && buffer->announced() >= 0 && received < buffer->announced()) {
                     // Qt does not always report a connection that closed before the
                     // announced length: a short body is a cut one all the same.
                     answer.error = QStringLiteral("the connection closed after %1 of %2 bytes")
-                                       .arg(buffer->size())
+                                       .arg(received)
                                        .arg(buffer->announced());
                     answer.failure = ListAnswer::Failure::Connection;
+                } else if (answer.status == 200 && spool) {
+                    answer.ok = true; // the guide declares its own encoding: its reader honours it
                 } else if (answer.status == 200) {
                     try {
                         answer.body
@@ -294,6 +349,22 @@ QFuture<ListAnswer> IpTvApi::fetchList(const QString &action, ReceiveProgress on
             // a refresh that keeps the old counts must say why.
             if (!answer.ok)
                 logListError(action, answer.reason());
+            return answer;
+        });
+}
+
+QFuture<ListAnswer> IpTvApi::fetchGuideFile(const QString &path, ReceiveProgress onReceived)
+{
+    return request(
+               QLatin1String(kGuide), QString(), QString(),
+               [](const ListAnswer &answer) {
+                   if (answer.status != 0)
+                       qCDebug(lcApi).noquote() << "GUIDE URL: " + answer.maskedUrl;
+               },
+               std::move(onReceived), path)
+        .then(QtFuture::Launch::Sync, [](ListAnswer answer) {
+            if (!answer.ok)
+                logListError(QLatin1String(kGuide), answer.reason());
             return answer;
         });
 }
@@ -357,25 +428,53 @@ QFuture<QList<ChannelSerie>> IpTvApi::getSeriesChannelsAll()
     return list<ChannelSerie>(QLatin1String(kSeries)).then(QtFuture::Launch::Sync, orEmpty<ChannelSerie>);
 }
 
+FetchFailure IpTvApi::failureOf(const ListAnswer &answer)
+{
+    if (answer.ok)
+        return FetchFailure::None;
+    if (answer.failure == ListAnswer::Failure::Unreadable)
+        return FetchFailure::Unreadable;
+    if (answer.status >= 400 && answer.status < 500)
+        return FetchFailure::Refused;
+    if (answer.status != 0)
+        return FetchFailure::ServerError;
+    return FetchFailure::NoAnswer;
+}
+
+namespace {
+template <class T> std::optional<T> valueOf(const Fetched<T> &fetched) { return fetched.value; }
+template <class T> QList<T> listOf(const Fetched<QList<T>> &fetched) { return fetched.value.value_or(QList<T>()); }
+} // namespace
+
 QFuture<std::optional<MovieDetail>> IpTvApi::getMovieDetails(const QString &streamId)
 {
+    return fetchMovieDetails(streamId).then(QtFuture::Launch::Sync, valueOf<MovieDetail>);
+}
+
+QFuture<Fetched<MovieDetail>> IpTvApi::fetchMovieDetails(const QString &streamId)
+{
     return request(QStringLiteral("get_vod_info"), QStringLiteral("vod_id"), streamId, {})
-        .then(this, [streamId](const ListAnswer &answer) -> std::optional<MovieDetail> {
+        .then(this, [streamId](const ListAnswer &answer) -> Fetched<MovieDetail> {
             if (!answer.ok) {
                 if (!answer.error.isEmpty())
                     qCDebug(lcApi).noquote() << "Error Movie " + streamId + ": " + answer.error;
-                return std::nullopt;
+                return Fetched<MovieDetail>::failed(failureOf(answer), answer.status);
             }
             try {
-                return reading::readObject<MovieDetail>(answer.body);
+                return Fetched<MovieDetail>{reading::readObject<MovieDetail>(answer.body)};
             } catch (const std::exception &e) {
                 qCDebug(lcApi).noquote() << "Error Movie " + streamId + ": " + QString::fromUtf8(e.what());
-                return std::nullopt;
+                return Fetched<MovieDetail>::failed(FetchFailure::Unreadable, answer.status);
             }
         });
 }
 
 QFuture<std::optional<SerieDetails>> IpTvApi::getSerieDetails(const QString &seriesId)
+{
+    return fetchSerieDetails(seriesId).then(QtFuture::Launch::Sync, valueOf<SerieDetails>);
+}
+
+QFuture<Fetched<SerieDetails>> IpTvApi::fetchSerieDetails(const QString &seriesId)
 {
     auto onAnswer = [](const ListAnswer &answer) {
         if (answer.status != 0)
@@ -384,58 +483,79 @@ QFuture<std::optional<SerieDetails>> IpTvApi::getSerieDetails(const QString &ser
             qCDebug(lcApi).noquote() << "Error: null";
     };
     return request(QStringLiteral("get_series_info"), QStringLiteral("series_id"), seriesId, onAnswer)
-        .then(this, [seriesId](const ListAnswer &answer) -> std::optional<SerieDetails> {
+        .then(this, [seriesId](const ListAnswer &answer) -> Fetched<SerieDetails> {
             if (!answer.ok) {
                 if (!answer.error.isEmpty())
                     qCDebug(lcApi).noquote() << "Error MovSerie " + seriesId + ": " + answer.error;
-                return std::nullopt;
+                return Fetched<SerieDetails>::failed(failureOf(answer), answer.status);
             }
             try {
-                return reading::readObject<SerieDetails>(answer.body);
+                return Fetched<SerieDetails>{reading::readObject<SerieDetails>(answer.body)};
             } catch (const std::exception &e) {
                 qCDebug(lcApi).noquote() << "Error MovSerie " + seriesId + ": " + QString::fromUtf8(e.what());
-                return std::nullopt;
+                return Fetched<SerieDetails>::failed(FetchFailure::Unreadable, answer.status);
             }
         });
 }
 
 QFuture<QList<EpgModel>> IpTvApi::getEPGbyStreamId(const QString &streamId)
 {
-    return guide(QStringLiteral("get_short_epg"), streamId, "EPG");
+    return fetchGuide(streamId).then(QtFuture::Launch::Sync, listOf<EpgModel>);
 }
 
 QFuture<QList<EpgModel>> IpTvApi::getArchiveByStreamId(const QString &streamId)
 {
+    return fetchArchive(streamId).then(QtFuture::Launch::Sync, listOf<EpgModel>);
+}
+
+QFuture<Fetched<QList<EpgModel>>> IpTvApi::fetchGuide(const QString &streamId)
+{
+    return guide(QStringLiteral("get_short_epg"), streamId, "EPG");
+}
+
+QFuture<Fetched<QList<EpgModel>>> IpTvApi::fetchArchive(const QString &streamId)
+{
     return guide(QStringLiteral("get_simple_data_table"), streamId, "ARCHIVE EPG");
 }
 
-QFuture<QList<EpgModel>> IpTvApi::guide(const QString &action, const QString &streamId, const char *what)
+QFuture<Fetched<QList<EpgModel>>> IpTvApi::guide(const QString &action, const QString &streamId, const char *what)
 {
+    using Answer = Fetched<QList<EpgModel>>;
     return request(action, QStringLiteral("stream_id"), streamId, {})
-        .then(this, [what = QString::fromLatin1(what)](const ListAnswer &answer) {
+        .then(this, [what = QString::fromLatin1(what)](const ListAnswer &answer) -> Answer {
             QList<EpgModel> out;
+            // No debug line: the guide's failures are the card's to show.
             if (!answer.ok)
-                return out; // the guide fails silently: the card simply shows nothing
+                return Answer::failed(failureOf(answer), answer.status);
+            const Answer unreadable = Answer::failed(FetchFailure::Unreadable, answer.status);
             try {
                 simdjson::dom::parser parser;
                 simdjson::dom::element root;
-                if (parser.parse(answer.body.constData(), size_t(answer.body.size())).get(root) || !root.is_object())
-                    return out;
+                if (parser.parse(answer.body.constData(), size_t(answer.body.size())).get(root))
+                    return unreadable;
+                // A channel without a guide: some providers answer an empty array, others
+                // an object without listings. Both are a real empty answer.
+                if (root.is_array() && root.get_array().value_unsafe().size() == 0)
+                    return Answer{out};
+                if (!root.is_object())
+                    return unreadable;
                 simdjson::dom::element listings;
-                if (root["epg_listings"].get(listings) || !listings.is_array())
-                    return out;
+                if (root["epg_listings"].get(listings) || listings.is_null())
+                    return Answer{out};
+                if (!listings.is_array())
+                    return unreadable;
                 const simdjson::dom::array entries = listings.get_array().value_unsafe();
                 for (simdjson::dom::element entry : entries) {
                     if (!entry.is_object())
-                        return QList<EpgModel>();
+                        return unreadable;
                     out.append(EpgModel::fromJson(entry.get_object().value_unsafe()));
                 }
                 qCDebug(lcApi).noquote() << what + QStringLiteral(" length: ") + QString::number(out.size());
                 if (what == QLatin1String("EPG"))
                     qCDebug(lcApi).noquote() << "EPG List: " + QString::fromStdString(simdjson::minify(listings));
             } catch (const std::exception &) {
-                return QList<EpgModel>();
+                return unreadable;
             }
-            return out;
+            return Answer{out};
         });
 }

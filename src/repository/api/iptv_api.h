@@ -3,6 +3,7 @@
 // ("/player_api.php"). Every operation reads the active account, sends one GET
 // and turns every failure into its empty result; nothing ever throws to the
 // caller. Bodies are parsed off the UI thread.
+#include "repository/api/fetched.h"
 #include "repository/models/catalogue_account.h"
 #include "repository/models/category_model.h"
 #include "repository/models/channel_live.h"
@@ -60,6 +61,8 @@ public:
     static constexpr const char *kLiveStreams = "get_live_streams";
     static constexpr const char *kVodStreams = "get_vod_streams";
     static constexpr const char *kSeries = "get_series";
+    /// The whole programme guide ("xmltv.php"), named like an action in messages and debug lines.
+    static constexpr const char *kGuide = "xmltv.php";
     /// The least time between two reports of the bytes received.
     static constexpr int kProgressIntervalMs = 100;
 
@@ -81,6 +84,14 @@ public:
     /// past programmes included, each with its `has_archive` flag; empty on any failure.
     QFuture<QList<EpgModel>> getArchiveByStreamId(const QString &streamId);
 
+    /// The same four requests, with a failure told apart from an empty answer.
+    QFuture<Fetched<MovieDetail>> fetchMovieDetails(const QString &streamId);
+    QFuture<Fetched<SerieDetails>> fetchSerieDetails(const QString &seriesId);
+    QFuture<Fetched<QList<EpgModel>>> fetchGuide(const QString &streamId);
+    QFuture<Fetched<QList<EpgModel>>> fetchArchive(const QString &streamId);
+    /// Why an answer holds nothing to read (None when it came with status 200).
+    static FetchFailure failureOf(const ListAnswer &answer);
+
     /// A category list, or none when the request or the reading failed (unlike
     /// getCategories, which gives an empty list for both).
     QFuture<std::optional<QList<CategoryModel>>> fetchCategories(const QString &action);
@@ -92,6 +103,11 @@ public:
     /// every kProgressIntervalMs while the answer arrives.
     QFuture<ListAnswer> fetchList(const QString &action, ReceiveProgress onReceived = {});
 
+    /// The account's whole programme guide (XMLTV, plain or gzip), written as it arrives
+    /// into the file at path, never held in memory. ok when the provider sent it whole
+    /// with status 200; the body stays empty. onReceived hears the bytes written so far.
+    QFuture<ListAnswer> fetchGuideFile(const QString &path, ReceiveProgress onReceived = {});
+
     /// The error line of a list operation ("Error ALlMovies: ..."), for readers of fetchList bodies.
     /// fetchList writes it itself for every request that fails.
     static void logListError(const QString &action, const QString &error);
@@ -101,6 +117,9 @@ public:
     /// a port is asked on its scheme's own port; invalid when the port is not a number.
     static QUrl requestUrl(const CatalogueAccount &account, const QString &action, const QString &extraKey = QString(),
                            const QString &extraValue = QString());
+    /// The guide's address for an account ("xmltv.php?username=…&password=…"); invalid like requestUrl.
+    static QUrl guideUrl(const CatalogueAccount &account);
+    static QString maskedGuideUrl(const CatalogueAccount &account);
     /// The same address with the password replaced by one "•" per character.
     static QString maskedUrl(const CatalogueAccount &account, const QString &action,
                              const QString &extraKey = QString(), const QString &extraValue = QString());
@@ -110,10 +129,10 @@ public:
 private:
     QFuture<ListAnswer> request(const QString &action, const QString &extraKey, const QString &extraValue,
                                 const std::function<void(const ListAnswer &)> &onAnswer,
-                                ReceiveProgress onReceived = {});
+                                ReceiveProgress onReceived = {}, const QString &spoolPath = QString());
     template <class R> QFuture<std::optional<QList<R>>> list(const QString &action);
     /// The `epg_listings` of a guide answer ("What" names it in the debug lines).
-    QFuture<QList<EpgModel>> guide(const QString &action, const QString &streamId, const char *what);
+    QFuture<Fetched<QList<EpgModel>>> guide(const QString &action, const QString &streamId, const char *what);
 
     ActiveAccountSource m_account;
     // Requests run on a network thread of their own: a list of 100 MB arrives

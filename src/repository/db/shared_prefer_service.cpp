@@ -2,8 +2,10 @@
 
 #include "repository/locale/auth_locale.h"
 #include "helpers/logging.h"
+#include "repository/db/parental_lock.h"
 #include "repository/db/private_files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -57,6 +59,31 @@ SharedPreferService::~SharedPreferService()
 
 void SharedPreferService::setAuthLocale(AuthLocale *authLocale) { m_auth = authLocale; }
 
+void SharedPreferService::setParentalLock(ParentalLock *lock)
+{
+    m_lock = lock;
+    if (!lock)
+        return;
+    if (!m_started) {
+        initial(); // the loading tells the lock
+        return;
+    }
+    // Loading started before: its answer is a small file away.
+    m_loading.waitForFinished();
+    reportCodes(lock, *m_loading.result());
+}
+
+void SharedPreferService::reportCodes(ParentalLock *lock, const QSettings &settings)
+{
+    QStringList accounts;
+    const QString prefix = QLatin1String(kParentalPrefix);
+    for (const QString &key : settings.allKeys()) {
+        if (key.startsWith(prefix))
+            accounts << key.mid(prefix.size());
+    }
+    lock->setAccountsWithCode(accounts);
+}
+
 QString SharedPreferService::filePath() const { return m_path; }
 
 QFuture<void> SharedPreferService::initial()
@@ -65,7 +92,13 @@ QFuture<void> SharedPreferService::initial()
         m_started = true;
         const QString path = m_path;
         QThread *home = thread();
-        m_loading = QtConcurrent::run([path, home] { return openStore(path, home); });
+        // Until the accounts with a code are known, the stores count every account as having one.
+        m_loading = QtConcurrent::run([path, home, lock = m_lock] {
+            auto settings = openStore(path, home);
+            if (lock)
+                reportCodes(lock, *settings);
+            return settings;
+        });
     }
     return m_loading.then(QtFuture::Launch::Sync, [](const std::shared_ptr<QSettings> &) {});
 }
@@ -152,6 +185,8 @@ QFuture<bool> SharedPreferService::saveParentalControl(const QString &code)
                               return false;
                           store().setValue(key, hashed);
                           store().sync();
+                          if (m_lock)
+                              m_lock->setHasCode(key.mid(int(qstrlen(kParentalPrefix))), true);
                           return true;
                       });
               })
@@ -160,39 +195,124 @@ QFuture<bool> SharedPreferService::saveParentalControl(const QString &code)
 
 QFuture<std::optional<bool>> SharedPreferService::checkParentalCode(const QString &code)
 {
-    using Verdict = std::optional<bool>;
+    return verifyParentalCode(code).then(QtFuture::Launch::Sync, [](const CodeCheck &check) -> std::optional<bool> {
+        if (check.ok)
+            return true;
+        return std::nullopt;
+    });
+}
+
+namespace {
+struct Attempts {
+    int failures = 0;
+    int lockouts = 0;
+    qint64 until = 0;
+};
+
+Attempts readAttempts(const QVariant &value)
+{
+    const QStringList parts = value.toString().split(QLatin1Char(':'));
+    Attempts a;
+    if (parts.size() == 3) {
+        a.failures = qMax(0, parts.at(0).toInt());
+        a.lockouts = qMax(0, parts.at(1).toInt());
+        a.until = parts.at(2).toLongLong();
+    }
+    return a;
+}
+
+qint64 lockoutMs(int lockout)
+{
+    // 30 s, 60 s, 120 s, ... up to the longest; the shift stays small.
+    return qMin(SharedPreferService::kFirstLockoutMs << qMin(lockout, 10), SharedPreferService::kLongestLockoutMs);
+}
+} // namespace
+
+qint64 SharedPreferService::waitMs(const QString &key)
+{
+    const Attempts a = readAttempts(store().value(key));
+    const qint64 left = a.until - QDateTime::currentMSecsSinceEpoch();
+    if (a.lockouts == 0 || left <= 0)
+        return 0;
+    // A clock set back must not stretch a lock-out beyond its own length.
+    return qMin(left, lockoutMs(a.lockouts - 1));
+}
+
+qint64 SharedPreferService::noteAttempt(const QString &key, bool wrong)
+{
+    if (!wrong) {
+        store().remove(key);
+        store().sync();
+        return 0;
+    }
+    Attempts a = readAttempts(store().value(key));
+    ++a.failures;
+    qint64 wait = 0;
+    if (a.failures >= kFreeAttempts) {
+        wait = lockoutMs(a.lockouts);
+        ++a.lockouts;
+        a.until = QDateTime::currentMSecsSinceEpoch() + wait;
+    }
+    store().setValue(key, QStringLiteral("%1:%2:%3").arg(a.failures).arg(a.lockouts).arg(a.until));
+    store().sync(); // a restart right after must still see it
+    return wait;
+}
+
+qint64 SharedPreferService::noteResetAttempt(const QString &account, bool wrong)
+{
+    return noteAttempt(QLatin1String(kResetAttemptsPrefix) + account, wrong);
+}
+
+qint64 SharedPreferService::resetWaitMs(const QString &account)
+{
+    return waitMs(QLatin1String(kResetAttemptsPrefix) + account);
+}
+
+QFuture<CodeCheck> SharedPreferService::verifyParentalCode(const QString &code, bool firstBecomesCode)
+{
     if (!m_auth) {
         qCDebug(lcDb) << "Error parental code: no accounts store";
-        return QtFuture::makeReadyFuture(Verdict());
+        return QtFuture::makeReadyFuture(CodeCheck());
     }
     initial();
-    auto verdict = [this](bool correct) -> Verdict {
-        if (correct) {
-            qCDebug(lcDb).noquote() << "Code is Correct";
-            return true;
-        }
-        qCDebug(lcDb).noquote() << "Code is Not Correct!!";
-        Q_EMIT shortMessage(QString::fromUtf8(kWrongCode));
-        return std::nullopt;
-    };
     return m_auth->getUser()
         .then(this,
-              [this, code, verdict](const std::optional<UserModel> &user) -> QFuture<Verdict> {
+              [this, code, firstBecomesCode](const std::optional<UserModel> &user) -> QFuture<CodeCheck> {
                   if (!user) {
                       qCDebug(lcDb) << "Error parental code: no active account";
-                      return QtFuture::makeReadyFuture(Verdict());
+                      return QtFuture::makeReadyFuture(CodeCheck());
                   }
-                  const QString key = parentalKey(user->accountName);
+                  const QString account = user->accountName;
+                  const QString key = parentalKey(account);
+                  const QString attempts = QLatin1String(kAttemptsPrefix) + account;
+                  if (const qint64 wait = waitMs(attempts); wait > 0) {
+                      qCDebug(lcDb).noquote() << "Code attempts locked out";
+                      return QtFuture::makeReadyFuture(CodeCheck{false, account, wait});
+                  }
+                  auto verdict = [this, account, attempts](bool correct) {
+                      const qint64 wait = noteAttempt(attempts, !correct);
+                      if (correct) {
+                          qCDebug(lcDb).noquote() << "Code is Correct";
+                          return CodeCheck{true, account, 0};
+                      }
+                      qCDebug(lcDb).noquote() << "Code is Not Correct!!";
+                      Q_EMIT shortMessage(QString::fromUtf8(kWrongCode));
+                      return CodeCheck{false, account, wait};
+                  };
                   const QVariant stored = store().value(key);
                   if (!stored.isValid()) {
+                      if (!firstBecomesCode)
+                          return QtFuture::makeReadyFuture(CodeCheck{false, account, 0});
                       // The first code entered becomes the account's code.
                       return QtConcurrent::run([cost = m_cost, code] { return hashCode(code, cost); })
-                          .then(this, [this, key](const QString &hashed) -> Verdict {
+                          .then(this, [this, key, account](const QString &hashed) {
                               if (hashed.isEmpty())
-                                  return std::nullopt;
+                                  return CodeCheck{false, account, 0};
                               store().setValue(key, hashed);
                               store().sync();
-                              return true;
+                              if (m_lock)
+                                  m_lock->setHasCode(account, true);
+                              return CodeCheck{true, account, 0};
                           });
                   }
                   const QString value = stored.toString();
@@ -222,6 +342,58 @@ QFuture<std::optional<bool>> SharedPreferService::checkParentalCode(const QStrin
                   return QtFuture::makeReadyFuture(verdict(correct));
               })
         .unwrap();
+}
+
+QFuture<qint64> SharedPreferService::parentalWaitMs()
+{
+    if (!m_auth)
+        return QtFuture::makeReadyFuture(qint64(0));
+    initial();
+    return m_auth->getUser().then(this, [this](const std::optional<UserModel> &user) -> qint64 {
+        return user ? waitMs(QLatin1String(kAttemptsPrefix) + user->accountName) : 0;
+    });
+}
+
+QFuture<bool> SharedPreferService::hasParentalCode()
+{
+    if (!m_auth)
+        return QtFuture::makeReadyFuture(false);
+    initial();
+    return m_auth->getUser().then(this, [this](const std::optional<UserModel> &user) {
+        return user && store().contains(parentalKey(user->accountName));
+    });
+}
+
+QFuture<bool> SharedPreferService::removeParentalControl()
+{
+    if (!m_auth)
+        return QtFuture::makeReadyFuture(false);
+    initial();
+    return m_auth->getUser().then(this, [this](const std::optional<UserModel> &user) {
+        if (!user) {
+            qCDebug(lcDb) << "Error parental code: no active account";
+            return false;
+        }
+        store().remove(parentalKey(user->accountName));
+        store().remove(QLatin1String(kAttemptsPrefix) + user->accountName);
+        store().remove(QLatin1String(kResetAttemptsPrefix) + user->accountName);
+        store().sync();
+        if (m_lock)
+            m_lock->setHasCode(user->accountName, false);
+        return true;
+    });
+}
+
+int SharedPreferService::parentalIdleMinutes()
+{
+    bool ok = false;
+    const int minutes = store().value(QLatin1String(kIdleMinutes)).toInt(&ok);
+    return ok && minutes >= 0 ? minutes : kDefaultIdleMinutes;
+}
+
+void SharedPreferService::setParentalIdleMinutes(int minutes)
+{
+    store().setValue(QLatin1String(kIdleMinutes), qMax(0, minutes));
 }
 
 bool SharedPreferService::firstTimeDownload()

@@ -11,6 +11,15 @@
 
 class QSettings;
 class AuthLocale;
+class ParentalLock;
+
+/// @brief The answer to a parental code (or a provider password) typed in a dialog.
+struct CodeCheck {
+    bool ok = false; ///< the code was right (or became the account's code, as the first)
+    QString account; ///< the account it was checked for (empty: none was active)
+    qint64 waitMs = 0; ///< > 0: refused without a check, attempts are locked out this long
+};
+Q_DECLARE_METATYPE(CodeCheck)
 
 /// @brief Preferences store over QSettings; the parental code is kept only as an Argon2id hash.
 class SharedPreferService : public QObject {
@@ -24,6 +33,19 @@ public:
     static constexpr const char *kLocale = "locale";
     static constexpr const char *kInterfaceSize = "interface_size";
     static constexpr const char *kWrongCode = "Wrong Code!!";
+    /// Wrong attempts in a row of an account's code, its lock-outs so far and the end of
+    /// the current one: "failures:lockouts:until" (milliseconds since the epoch, UTC).
+    static constexpr const char *kAttemptsPrefix = "parental_attempts-";
+    /// The same for the provider password that resets a forgotten code.
+    static constexpr const char *kResetAttemptsPrefix = "parental_reset_attempts-";
+    /// Minutes without a key or pointer event before an unlocked session locks again (0: never).
+    static constexpr const char *kIdleMinutes = "parental_idle_minutes";
+    static constexpr int kDefaultIdleMinutes = 30;
+    /// Wrong codes in a row before attempts are locked out; the first lock-out, doubled at
+    /// every further wrong code up to the longest.
+    static constexpr int kFreeAttempts = 5;
+    static constexpr qint64 kFirstLockoutMs = 30 * 1000;
+    static constexpr qint64 kLongestLockoutMs = 15 * 60 * 1000;
 
     /// Argon2id cost of the parental code: the interactive limits in the program,
     /// the minimum ones in tests.
@@ -36,6 +58,9 @@ public:
 
     /// The accounts store answers which account is active (for the parental code).
     void setAuthLocale(AuthLocale *authLocale);
+    /// Told which accounts have a parental code: once the store is loaded (which this
+    /// starts), and at every change of a code.
+    void setParentalLock(ParentalLock *lock);
 
     /// Loads the store once, off the UI thread; later calls return the same future.
     QFuture<void> initial();
@@ -50,8 +75,25 @@ public:
     /// entered); nothing otherwise, after showing "Wrong Code!!". Hashing runs on a
     /// pool thread.
     QFuture<std::optional<bool>> checkParentalCode(const QString &code);
+    /// The same check behind the attempt limit: while attempts are locked out the code is
+    /// not checked at all (waitMs says for how long); every wrong code counts, a right one
+    /// clears the count. firstBecomesCode false: with no code stored, nothing is right.
+    QFuture<CodeCheck> verifyParentalCode(const QString &code, bool firstBecomesCode = true);
+    /// How long attempts of the active account's code stay locked out (0: not locked out).
+    QFuture<qint64> parentalWaitMs();
+    /// Whether the active account has a code.
+    QFuture<bool> hasParentalCode();
     /// Stores the protected form of code for the active account; false without one.
     QFuture<bool> saveParentalControl(const QString &code);
+    /// Removes the active account's code and its count of wrong attempts.
+    QFuture<bool> removeParentalControl();
+    /// The attempt limit of a provider password that resets a forgotten code, for account.
+    /// wrong: counts one wrong attempt; else clears the count. Gives the new lock-out (0: none).
+    qint64 noteResetAttempt(const QString &account, bool wrong);
+    qint64 resetWaitMs(const QString &account);
+
+    int parentalIdleMinutes();
+    void setParentalIdleMinutes(int minutes);
     /// The stored value for the active account (protected form), or nothing.
     QFuture<std::optional<QString>> getParentalControl();
 
@@ -91,10 +133,15 @@ Q_SIGNALS:
 private:
     QSettings &store();
     static QString hashCode(const QString &code, HashCost cost);
+    // The attempt limit under key: the lock-out left now, and one attempt counted.
+    qint64 waitMs(const QString &key);
+    qint64 noteAttempt(const QString &key, bool wrong);
+    static void reportCodes(ParentalLock *lock, const QSettings &settings);
 
     QString m_path;
     HashCost m_cost;
     QPointer<AuthLocale> m_auth;
+    ParentalLock *m_lock = nullptr;
     QFuture<std::shared_ptr<QSettings>> m_loading;
     bool m_started = false;
 };

@@ -7,6 +7,17 @@
 #include <QStandardPaths>
 
 namespace {
+// The viewer's locks and hidden flags by the provider's category id, apart from the
+// catalogue rows: clearing the catalogue (or a provider that drops a category for a
+// while) must not quietly open what a parent locked.
+constexpr const char *kCreateCategoryFlags = R"(CREATE TABLE IF NOT EXISTS category_flags (
+        account_name TEXT NOT NULL,
+        type TEXT NOT NULL,
+        category_id TEXT NOT NULL,
+        parental_control TEXT DEFAULT 0,
+        is_hide TEXT DEFAULT 0,
+        PRIMARY KEY (account_name, type, category_id)))";
+
 // Column types and defaults are the stored file format: change them only
 // together with a new version number and an upgrade step.
 constexpr const char *kCreateTables[] = {
@@ -19,7 +30,8 @@ constexpr const char *kCreateTables[] = {
         category_id TEXT, stream_id TEXT, stream_icon TEXT, added TEXT, container_extension TEXT,
         custom_sid TEXT, direct_source TEXT,
         is_favourite TEXT DEFAULT 0,
-        recent_viewed TEXT DEFAULT 0))",
+        recent_viewed TEXT DEFAULT 0,
+        category_ids TEXT))",
     R"(CREATE TABLE categories (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         account_name TEXT NOT NULL,
@@ -41,14 +53,15 @@ constexpr const char *kCreateTables[] = {
         custom_sid TEXT, tv_archive TEXT, direct_source TEXT, tv_archive_duration TEXT, category_id TEXT,
         thumbnail TEXT,
         is_favourite TEXT DEFAULT 0,
-        recent_viewed TEXT DEFAULT 0))",
+        recent_viewed TEXT DEFAULT 0,
+        category_ids TEXT))",
     R"(CREATE TABLE watching (
         id TEXT NOT NULL,
         account_name TEXT NOT NULL,
         url TEXT, title TEXT, image TEXT,
         type_vod INTEGER,
         duration REAL,
-        slideValue REAL))",
+        slideValue REAL))",   kCreateCategoryFlags,
 };
 
 // Indexes the program keeps beside the stored format (see open()). The first
@@ -62,7 +75,32 @@ constexpr const char *kBrowseIndexes[] = {
     "CREATE INDEX IF NOT EXISTS lives_recent ON lives (account_name) WHERE recent_viewed = '1'",
 };
 
+// The stored programme guide. A file of an earlier version simply has no guide
+// yet, so the tables are made at every open rather than by a version step.
+// Programmes are clustered by (account, channel, start): now and next of a
+// channel is one seek; the second index serves reads by time.
+constexpr const char *kGuideTables[] = {
+    R"(CREATE TABLE IF NOT EXISTS epg_programmes (
+        account_name TEXT NOT NULL,
+        channel_key TEXT NOT NULL,
+        start INTEGER NOT NULL,
+        stop INTEGER,
+        title TEXT, sub_title TEXT, description TEXT, category TEXT, episode_num TEXT, icon TEXT, rating TEXT,
+        PRIMARY KEY (account_name, channel_key, start)) WITHOUT ROWID)",
+    "CREATE INDEX IF NOT EXISTS epg_programmes_time ON epg_programmes (account_name, start)",
+    R"(CREATE TABLE IF NOT EXISTS epg_updates (
+        account_name TEXT PRIMARY KEY,
+        updated_at INTEGER NOT NULL,
+        programmes INTEGER NOT NULL))",
+};
+
 QByteArray utf8(const QString &s) { return s.toUtf8(); }
+
+// Where a flag column is kept, for the one mending of version 1 files.
+constexpr std::pair<const char *, const char *> kFlagColumns[] = {
+    {"channels", "is_favourite"}, {"channels", "recent_viewed"},      {"lives", "is_favourite"},
+    {"lives", "recent_viewed"},   {"categories", "parental_control"}, {"categories", "is_hide"},
+};
 } // namespace
 
 SqlDb::SqlDb(const QString &folder, QObject *parent)
@@ -100,8 +138,15 @@ QString SqlDb::filePath() const { return QDir(m_folder).filePath(QString::fromLa
 
 const QStringList &SqlDb::tableNames()
 {
-    static const QStringList names{QStringLiteral("channels"), QStringLiteral("categories"), QStringLiteral("users"),
-                                   QStringLiteral("lives"), QStringLiteral("watching")};
+    static const QStringList names{QStringLiteral("channels"), QStringLiteral("categories"),
+                                   QStringLiteral("users"),    QStringLiteral("lives"),
+                                   QStringLiteral("watching"), QStringLiteral("category_flags")};
+    return names;
+}
+
+const QStringList &SqlDb::guideTableNames()
+{
+    static const QStringList names{QStringLiteral("epg_programmes"), QStringLiteral("epg_updates")};
     return names;
 }
 
@@ -149,6 +194,8 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
     // partial one: only marked rows are in it, so a bulk save hardly feels it).
     for (const char *statement : kBrowseIndexes)
         connection->exec(statement);
+    for (const char *statement : kGuideTables)
+        connection->exec(statement);
     return connection;
 }
 
@@ -158,7 +205,44 @@ void SqlDb::onCreate(SqlConnection &connection, int)
         connection.exec(statement);
 }
 
-void SqlDb::onUpgrade(SqlConnection &, int, int) { }
+void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
+{
+    if (oldVersion < 2) {
+        // Downloads of version 1 left SQL NULL (is_favourite, recent_viewed) or the
+        // text "null" (parental_control, is_hide) where a flag was not set.
+        for (const auto &[table, column] : kFlagColumns)
+            connection.exec(std::string("UPDATE ") + table + " SET " + column + " = '0' WHERE coalesce(" + column
+                            + ", '') NOT IN ('0', '1')");
+    }
+    if (oldVersion < 3) {
+        // Version 3: every category a channel, movie or series is filed under, and the
+        // viewer's category flags kept apart from the catalogue (the flags set so far
+        // move there, so no lock is lost on the way).
+        for (const char *table : {"lives", "channels"}) {
+            bool present = false;
+            for (const SqlRow &column : connection.query("PRAGMA table_info(" + std::string(table) + ")"))
+                present = present || column.value(QStringLiteral("name")).toString() == QLatin1String("category_ids");
+            if (!present)
+                connection.exec("ALTER TABLE " + std::string(table) + " ADD COLUMN category_ids TEXT");
+        }
+        connection.exec(kCreateCategoryFlags);
+        connection.exec("INSERT OR REPLACE INTO category_flags (account_name, type, category_id, parental_control, "
+                        "is_hide) SELECT account_name, type, category_id, max(parental_control = '1'), "
+                        "max(is_hide = '1') FROM categories WHERE category_id IS NOT NULL AND "
+                        "(parental_control = '1' OR is_hide = '1') GROUP BY account_name, type, category_id");
+    }
+}
+
+bool SqlDb::isFlagColumn(QStringView column)
+{
+    return column == u"is_favourite" || column == u"recent_viewed" || column == u"parental_control"
+           || column == u"is_hide";
+}
+
+QString SqlDb::storedFlag(const QVariant &value)
+{
+    return value.toString() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 QFuture<QList<SqlRow>> SqlDb::readDataQuery(const QString &table, const QString &where, const SqlArgs &whereArgs,
                                             const QString &orderBy, int limit)
@@ -203,7 +287,7 @@ QFuture<qint64> SqlDb::insertMapData(const QString &table, const SqlRow &values)
             columns << QLatin1Char('"') + QString(it.key()).replace(QLatin1Char('"'), QLatin1String("\"\""))
                            + QLatin1Char('"');
             marks << QStringLiteral("?");
-            args << it.value();
+            args << (isFlagColumn(it.key()) ? QVariant(storedFlag(it.value())) : it.value());
         }
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                 .arg(table, columns.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));

@@ -5,6 +5,7 @@
 // continue with `.then(context, ...)` to get back onto their own (UI) thread.
 // Failures (a failed open, a bad statement, a constraint) reach the caller as
 // the future's exception (SqlError); the stores catch them with `.onFailed`.
+#include "repository/db/parental_lock.h"
 #include "repository/db/sql_connection.h"
 
 #include <QFuture>
@@ -18,7 +19,9 @@ class SqlDb : public QObject {
     Q_OBJECT
 public:
     static constexpr const char *kFileName = "kovel_db.db";
-    static constexpr int kVersion = 1;
+    /// 2: the flag columns of version 1 files hold "0" where a download left SQL NULL or "null".
+    /// 3: category_ids on lives and channels, and the viewer's category flags kept apart (category_flags).
+    static constexpr int kVersion = 3;
     /// (account, kind, name, category, added) of every movie and series row; made at every
     /// open. Name searches scan it instead of the rows; a category's list and the newest
     /// movies are picked out of it before a single row is read.
@@ -71,8 +74,22 @@ public:
     QFuture<int> deleteData(const QString &statement, const SqlArgs &arguments = {});
     QFuture<int> deleteRowData(const QString &table, const QString &accountName);
 
-    /// The five tables, in creation order.
+    /// The tables, in creation order.
     static const QStringList &tableNames();
+    /// The programme guide's tables, made after them at every open.
+    static const QStringList &guideTableNames();
+
+    /// The flag columns (`is_favourite`, `recent_viewed`, `parental_control`, `is_hide`):
+    /// text "0" or "1", set only at "1".
+    static bool isFlagColumn(QStringView column);
+    /// What a flag column stores: "1" stays "1"; anything else (none, "null", "") is "0",
+    /// so every query that tests a flag for "0" or "1" finds every row.
+    static QString storedFlag(const QVariant &value);
+
+    /// Whether the locked categories' rows are behind the code: every store that hands
+    /// out catalogue rows asks it, on the database thread, for each list it reads.
+    ParentalLock &parentalLock() { return m_parentalLock; }
+    const ParentalLock &parentalLock() const { return m_parentalLock; }
 
 private:
     template <class Job> void post(Job job)
@@ -88,6 +105,7 @@ private:
     static void checkTable(const QString &table);
 
     QString m_folder;
+    ParentalLock m_parentalLock;
     QThread m_thread;
     QObject *m_worker = nullptr; // lives on m_thread, deleted when it finishes
     std::unique_ptr<SqlConnection> m_connection;

@@ -75,7 +75,7 @@ QFuture<std::shared_ptr<const SecretBox>> AuthLocale::box()
     return m_vault->box();
 }
 
-UserModel AuthLocale::readRow(const QVariantMap &row, const SecretBox *box)
+UserModel AuthLocale::readRow(const QVariantMap &row, const SecretBox *box, bool reveal)
 {
     const QVariant name = row.value(QStringLiteral("account_name"));
     const QVariant domain = row.value(QStringLiteral("domain"));
@@ -87,7 +87,7 @@ UserModel AuthLocale::readRow(const QVariantMap &row, const SecretBox *box)
     if (active.typeId() != QMetaType::LongLong)
         throw RecordError("active is not an integer");
     UserModel user = UserModel::fromMap(row, name.toString(), domain.toString(), active.toInt());
-    if (user.userInfo && user.userInfo->password && SecretBox::isProtected(*user.userInfo->password)) {
+    if (reveal && user.userInfo && user.userInfo->password && SecretBox::isProtected(*user.userInfo->password)) {
         const std::optional<QString> plain = box ? box->reveal(*user.userInfo->password) : std::nullopt;
         if (!plain)
             line(
@@ -177,6 +177,17 @@ QFuture<QList<UserModel>> AuthLocale::getAllPlaylists()
     return orFallback(read, QStringLiteral("Error getPlayList: "), QList<UserModel>());
 }
 
+QFuture<QList<UserModel>> AuthLocale::getAllPlaylistsSealed()
+{
+    auto read = m_db->run([](SqlConnection &c) {
+        QList<UserModel> users;
+        for (const SqlRow &row : c.query("SELECT * FROM users ORDER BY id"))
+            users.append(readRow(row, nullptr, false));
+        return users;
+    });
+    return orFallback(read, QStringLiteral("Error getPlayList: "), QList<UserModel>());
+}
+
 QFuture<bool> AuthLocale::updateStatusUser(const QString &accountName)
 {
     auto update = m_db->run([accountName](SqlConnection &c) {
@@ -238,6 +249,8 @@ QFuture<bool> AuthLocale::deleteChannels(const UserModel &user)
             const int lives = c.execute("DELETE FROM lives WHERE account_name = ?", {name});
             const int channels = c.execute("DELETE FROM channels WHERE account_name = ?", {name});
             const int categories = c.execute("DELETE FROM categories WHERE account_name = ?", {name});
+            c.execute("DELETE FROM epg_programmes WHERE account_name = ?", {name});
+            c.execute("DELETE FROM epg_updates WHERE account_name = ?", {name});
             return std::array<int, 3>{lives, channels, categories};
         });
         line(QStringLiteral("DEL: Lives - RES: %1").arg(counts[0]));

@@ -31,6 +31,9 @@ public:
     QFuture<bool> saveUser(const UserModel &user);
     /// Every saved account, oldest first.
     QFuture<QList<UserModel>> getAllPlaylists();
+    /// The same, with each password left as stored (sealed): it needs no key, so it answers
+    /// at once even while the desktop's keyring still asks the viewer to unlock it.
+    QFuture<QList<UserModel>> getAllPlaylistsSealed();
     /// Activates every row with that account name.
     QFuture<bool> updateStatusUser(const QString &accountName);
     /// Deactivates every account and removes "first_time_download".
@@ -51,7 +54,7 @@ public:
 
     /// A `users` row as a record, with the stored password revealed. The row's
     /// account_name and domain must be texts and active an integer (else RecordError).
-    static UserModel readRow(const QVariantMap &row, const SecretBox *box);
+    static UserModel readRow(const QVariantMap &row, const SecretBox *box, bool reveal = true);
 
 private:
     QFuture<std::shared_ptr<const SecretBox>> box();

@@ -35,11 +35,15 @@ void replaceType(const SqlConnection &c, const QList<CategoryModel> &categories,
                  const QString &account, bool keepWhenEmpty)
 {
     c.transaction([&] {
+        // The flags kept apart from the rows outlive a cleared catalogue; the rows' own
+        // flags cover a file whose flags were never copied there.
         QHash<QString, std::pair<bool, bool>> kept;
-        {
-            SqlStatement marks = c.prepare(
-                "SELECT category_id, parental_control, is_hide FROM categories WHERE type = ? AND account_name = ?"
-                " AND (parental_control = '1' OR is_hide = '1')");
+        for (const char *sql :
+             {"SELECT category_id, parental_control, is_hide FROM categories WHERE type = ? AND account_name = ?"
+              " AND (parental_control = '1' OR is_hide = '1')",
+              "SELECT category_id, parental_control, is_hide FROM category_flags WHERE type = ? AND account_name = ?"
+              " AND (parental_control = '1' OR is_hide = '1')"}) {
+            SqlStatement marks = c.prepare(sql);
             marks.bindAll({type, account});
             while (marks.step()) {
                 auto &flags = kept[marks.column(0).toString()];
@@ -165,9 +169,17 @@ QFuture<QList<CategoryModel>> ChannelsLocale::updateFlag(const char *column, con
                                                          const QString &value, const QString &errorLine)
 {
     const QByteArray sql = QByteArray("UPDATE categories SET ") + column + " = ? WHERE id = ?";
+    // The same flag kept apart from the row, by the provider's id, so it survives the row.
+    const QByteArray keep = QByteArray("INSERT INTO category_flags (account_name, type, category_id, ") + column
+                            + ") SELECT account_name, type, category_id, ? FROM categories WHERE id = ? AND "
+                              "category_id IS NOT NULL ON CONFLICT (account_name, type, category_id) DO UPDATE SET "
+                            + column + " = excluded." + column;
     return store::run(m_db, [=](SqlConnection &c) {
         try {
-            c.execute(sql.toStdString(), {value, id});
+            c.transaction([&] {
+                c.execute(sql.toStdString(), {SqlDb::storedFlag(value), id});
+                c.execute(keep.toStdString(), {SqlDb::storedFlag(value), id});
+            });
             return readType(c, store::requireAccount(c), type);
         } catch (const std::exception &e) {
             qCDebug(lcStore).noquote() << errorLine + QString::fromUtf8(e.what());
@@ -186,4 +198,27 @@ QFuture<QList<CategoryModel>> ChannelsLocale::updateHideItem(const QString &type
                                                              const QString &value)
 {
     return updateFlag("is_hide", type, id, value, "Error Update is_hide " + type + ": ");
+}
+
+QFuture<bool> ChannelsLocale::clearLocks()
+{
+    return store::run(m_db, [](SqlConnection &c) {
+        try {
+            const QString account = store::requireAccount(c);
+            c.transaction([&] {
+                c.execute(
+                    "UPDATE categories SET parental_control = '0' WHERE account_name = ? AND parental_control = '1'",
+                    {account});
+                c.execute("UPDATE category_flags SET parental_control = '0' WHERE account_name = ?", {account});
+                c.execute("DELETE FROM category_flags WHERE account_name = ? AND parental_control = '0' AND "
+                          "(is_hide IS NULL OR is_hide <> '1')",
+                          {account});
+            });
+            qCDebug(lcStore).noquote() << "Parental locks cleared: " + account;
+            return true;
+        } catch (const std::exception &e) {
+            qCDebug(lcStore).noquote() << "Error clear locks: " + QString::fromUtf8(e.what());
+            return false;
+        }
+    });
 }

@@ -29,6 +29,10 @@ public:
     /// Sets is_hide on the row with that row key, then re-reads the type's list.
     QFuture<QList<CategoryModel>> updateHideItem(const QString &type, const QString &id, const QString &value);
 
+    /// Unlocks every category of the active account (a forgotten code was reset);
+    /// hidden flags stay. False on failure.
+    QFuture<bool> clearLocks();
+
 Q_SIGNALS:
     void shortMessage(const QString &text);
 

@@ -2,16 +2,24 @@
 
 #include "helpers/logging.h"
 #include "repository/locale/store_support.h"
+#include "repository/locale/visible_rows.h"
 
 namespace {
 QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 QString yesNo(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
 
-template <class R> QFuture<QList<R>> favourites(SqlDb *db, const char *sql, const char *sizeLine)
+// sql selects the account's marked rows (its one argument, the account); the rows of
+// barred categories are left out, then the rows come in stored order.
+template <class R> QFuture<QList<R>> favourites(SqlDb *db, const char *sql, const char *type, const char *sizeLine)
 {
-    return store::run(db, [sql, sizeLine](SqlConnection &c) {
+    return store::run(db, [lock = &db->parentalLock(), sql, type, sizeLine](SqlConnection &c) {
         try {
-            const QList<R> out = store::readRecords<R>(c, sql, {store::requireAccount(c)});
+            const QString account = store::requireAccount(c);
+            const store::RowFilter visible = store::visibleRows(c, *lock, account, QString::fromLatin1(type));
+            SqlArgs args{account};
+            args.append(visible.args);
+            const QString text = QString::fromLatin1(sql) + visible.sql + QStringLiteral(" ORDER BY id");
+            const QList<R> out = store::readRecords<R>(c, text.toUtf8().toStdString(), args);
             if (sizeLine)
                 qCDebug(lcStore).noquote() << QString::fromLatin1(sizeLine) + QString::number(out.size());
             return out;
@@ -77,21 +85,21 @@ QFuture<bool> FavoriteLocale::updateSerieFav(const ChannelSerie &serie, bool isF
 QFuture<QList<ChannelLive>> FavoriteLocale::getLives()
 {
     return favourites<ChannelLive>(m_db, "SELECT * FROM lives WHERE account_name = ? AND is_favourite = '1'",
-                                   "FAV SIZE: ");
+                                   store::kLiveCategories, "FAV SIZE: ");
 }
 
 QFuture<QList<ChannelMovie>> FavoriteLocale::getMovies()
 {
     return favourites<ChannelMovie>(m_db,
                                     "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('movie', "
-                                    "'movies') AND is_favourite = '1' ORDER BY id",
-                                    nullptr);
+                                    "'movies') AND is_favourite = '1'",
+                                    store::kMovieCategories, nullptr);
 }
 
 QFuture<QList<ChannelSerie>> FavoriteLocale::getSeries()
 {
     return favourites<ChannelSerie>(m_db,
                                     "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('series', "
-                                    "'serie') AND is_favourite = '1' ORDER BY id",
-                                    nullptr);
+                                    "'serie') AND is_favourite = '1'",
+                                    store::kSeriesCategories, nullptr);
 }

@@ -7,6 +7,7 @@ store::SectionRows<ChannelLive> livesSection()
 {
     store::SectionRows<ChannelLive> section;
     section.table = "lives";
+    section.categoryType = store::kLiveCategories;
     section.where = QStringLiteral("account_name = ?");
     section.keyColumn = "stream_id";
     section.keyOf = [](const ChannelLive &live) { return live.streamId; };
@@ -29,7 +30,7 @@ LiveLocale::LiveLocale(SqlDb *db, QObject *parent)
 QFuture<bool> LiveLocale::saveLiveByCaty(const QList<ChannelLive> &lives) { return m_section.saveList(lives); }
 
 QFuture<store::BulkResult> LiveLocale::saveLivesFromJson(QByteArray json, const std::optional<QString> &account,
-                                                     store::RowProgress onRows)
+                                                         store::RowProgress onRows)
 {
     return m_section.saveJson(std::move(json), account, std::move(onRows));
 }

@@ -8,6 +8,7 @@ store::SectionRows<ChannelMovie> moviesSection()
     store::SectionRows<ChannelMovie> section;
     // Movies and series share `channels`, told apart by kind.
     section.table = "channels";
+    section.categoryType = store::kMovieCategories;
     section.where = QStringLiteral("account_name = ? AND stream_type IN (?, ?)");
     section.kinds = {QStringLiteral("movie"), QStringLiteral("movies")};
     section.keyColumn = "stream_id";
@@ -47,7 +48,7 @@ MoviesLocale::MoviesLocale(SqlDb *db, QObject *parent)
 QFuture<bool> MoviesLocale::saveAllMovies(const QList<ChannelMovie> &list) { return m_section.saveList(list); }
 
 QFuture<store::BulkResult> MoviesLocale::saveMoviesFromJson(QByteArray json, const std::optional<QString> &account,
-                                                     store::RowProgress onRows)
+                                                            store::RowProgress onRows)
 {
     return m_section.saveJson(std::move(json), account, std::move(onRows));
 }
@@ -57,7 +58,10 @@ QFuture<std::optional<QString>> MoviesLocale::activeAccountName() const { return
 namespace {
 const QString kAllError = QStringLiteral("Error all movies: ");
 const QString kByCaty = QStringLiteral(" AND category_id = ?");
-QString byCatyError(const QString &categoryId) { return QStringLiteral("Error movies by ") + categoryId + QStringLiteral(": "); }
+QString byCatyError(const QString &categoryId)
+{
+    return QStringLiteral("Error movies by ") + categoryId + QStringLiteral(": ");
+}
 const QString kNewestFirst = QStringLiteral(" ORDER BY added DESC LIMIT 50");
 const QString kRecentAddedError = QStringLiteral("Error recent added movies: ");
 const QString kNameLine = QStringLiteral("MOVIES: ");

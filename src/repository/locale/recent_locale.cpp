@@ -2,13 +2,22 @@
 
 #include "helpers/logging.h"
 #include "repository/locale/store_support.h"
+#include "repository/locale/visible_rows.h"
 
 namespace {
-template <class R> QFuture<QList<R>> recent(SqlDb *db, const char *sql, const char *sizeLine, const char *errorLine)
+// sql selects the account's marked rows (its one argument, the account); the rows of
+// barred categories are left out, then the rows come in stored order.
+template <class R>
+QFuture<QList<R>> recent(SqlDb *db, const char *sql, const char *type, const char *sizeLine, const char *errorLine)
 {
-    return store::run(db, [=](SqlConnection &c) {
+    return store::run(db, [=, lock = &db->parentalLock()](SqlConnection &c) {
         try {
-            const QList<R> out = store::readRecords<R>(c, sql, {store::requireAccount(c)});
+            const QString account = store::requireAccount(c);
+            const store::RowFilter visible = store::visibleRows(c, *lock, account, QString::fromLatin1(type));
+            SqlArgs args{account};
+            args.append(visible.args);
+            const QString text = QString::fromLatin1(sql) + visible.sql + QStringLiteral(" ORDER BY id");
+            const QList<R> out = store::readRecords<R>(c, text.toUtf8().toStdString(), args);
             if (sizeLine)
                 qCDebug(lcStore).noquote() << QString::fromLatin1(sizeLine) + QString::number(out.size());
             return out;
@@ -64,23 +73,23 @@ QFuture<bool> RecentLocale::updateVodRecent(const std::optional<QString> &id)
 QFuture<QList<ChannelLive>> RecentLocale::getRecentLives()
 {
     return recent<ChannelLive>(m_db, "SELECT * FROM lives WHERE account_name = ? AND recent_viewed = '1'",
-                               "RECENT SIZE: ", "GET RECENT LIVES: ");
+                               store::kLiveCategories, "RECENT SIZE: ", "GET RECENT LIVES: ");
 }
 
 QFuture<QList<ChannelMovie>> RecentLocale::getRecentMovies()
 {
     return recent<ChannelMovie>(m_db,
                                 "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('movie', 'movies') "
-                                "AND recent_viewed = '1' ORDER BY id",
-                                nullptr, "GET RECENT MOVIES: ");
+                                "AND recent_viewed = '1'",
+                                store::kMovieCategories, nullptr, "GET RECENT MOVIES: ");
 }
 
 QFuture<QList<ChannelSerie>> RecentLocale::getRecentSeries()
 {
     return recent<ChannelSerie>(m_db,
                                 "SELECT * FROM channels WHERE account_name = ? AND stream_type IN ('series', 'serie') "
-                                "AND recent_viewed = '1' ORDER BY id",
-                                nullptr, "GET RECENT SERIES: ");
+                                "AND recent_viewed = '1'",
+                                store::kSeriesCategories, nullptr, "GET RECENT SERIES: ");
 }
 
 QFuture<bool> RecentLocale::clearAllRecent()

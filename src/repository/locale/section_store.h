@@ -5,6 +5,7 @@
 #include "helpers/logging.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/store_support.h"
+#include "repository/locale/visible_rows.h"
 
 #include <QPointer>
 #include <functional>
@@ -14,6 +15,9 @@ namespace store {
 /// @brief What sets a section apart from the other rows of its table.
 template <class R> struct SectionRows {
     const char *table = nullptr; ///< "lives" or "channels"
+    /// The `categories` type of the section's categories: every list read leaves out the
+    /// rows of its hidden categories, and of its locked ones while the lock holds.
+    const char *categoryType = nullptr;
     QString where; ///< the rows of the section, the account first ("account_name = ? AND ...")
     SqlArgs kinds; ///< values bound after the account
     const char *keyColumn = nullptr; ///< the provider's id that carries viewer marks across a re-download
@@ -85,7 +89,8 @@ public:
                 // About the size of a catalogue row in a provider's answer: a guess is enough
                 // to tell a refresh of a few rows from a whole catalogue.
                 constexpr qsizetype kBytesPerRow = 400;
-                result.count = replace(c, *section, account, jsonFeed<R>(json, onRows), true, json.size() / kBytesPerRow);
+                result.count
+                    = replace(c, *section, account, jsonFeed<R>(json, onRows), true, json.size() / kBytesPerRow);
                 json = QByteArray(); // free the answer before anything else runs
                 result.saved = true;
                 if (section->saved)
@@ -123,8 +128,8 @@ public:
     QFuture<QList<R>> query(const QString &where, const SqlArgs &args, const QString &orderLimit = QString(),
                             const QString &okLine = QString(), const QString &errorLine = QString()) const
     {
-        return select<QList<R>>(QString::fromLatin1(m_section->table), where, args, orderLimit, okLine, errorLine,
-                                "*", {}, readRecords<R>);
+        return select<QList<R>>(QString::fromLatin1(m_section->table), where, args, orderLimit, okLine, errorLine, "*",
+                                {}, readRecords<R>);
     }
 
     /// The same rows as a poster grid reads them: the grid's columns as text. A long list
@@ -138,9 +143,11 @@ public:
         QString from = QString::fromLatin1(m_section->table);
         if (where.isEmpty() && orderLimit.isEmpty())
             from += QStringLiteral(" NOT INDEXED");
-        return select<RowTable>(from, where, args, orderLimit, okLine, errorLine, gridColumns(), {},
-                                [first = std::move(first)](const SqlConnection &c, std::string_view sql,
-                                                           const SqlArgs &all) { return readRowTable(c, sql, all, first); });
+        return select<RowTable>(
+            from, where, args, orderLimit, okLine, errorLine, gridColumns(), {},
+            [first = std::move(first)](const SqlConnection &c, std::string_view sql, const SqlArgs &all) {
+                return readRowTable(c, sql, all, first);
+            });
     }
 
     /// The section's rows whose name contains text. "%" and "_" in the text act as
@@ -157,7 +164,8 @@ public:
                                      std::function<bool()> stop = {}) const
     {
         return select<RowTable>(
-            searchFrom(), nameWhere(), {likeArgument(text)}, QString(), okLine, errorLine, gridColumns(), std::move(stop),
+            searchFrom(), nameWhere(), {likeArgument(text)}, QString(), okLine, errorLine, gridColumns(),
+            std::move(stop),
             [](const SqlConnection &c, std::string_view sql, const SqlArgs &all) { return readRowTable(c, sql, all); });
     }
 
@@ -240,8 +248,8 @@ private:
                         const QString &okLine, const QString &errorLine, const QByteArray &columns,
                         std::function<bool()> stop, Read read) const
     {
-        return run(m_db, [section = m_section, from, where, args, orderLimit, okLine, errorLine, columns,
-                          stop = std::move(stop), read](SqlConnection &c) {
+        return run(m_db, [section = m_section, lock = &m_db->parentalLock(), from, where, args, orderLimit, okLine,
+                          errorLine, columns, stop = std::move(stop), read](SqlConnection &c) {
             if (stop && stop())
                 return Out();
             try {
@@ -253,6 +261,12 @@ private:
                     all.append(sectionArgs(*section, account));
                 }
                 all.append(args);
+                if (section->categoryType) {
+                    const RowFilter visible
+                        = visibleRows(c, *lock, account, QString::fromLatin1(section->categoryType));
+                    condition += visible.sql;
+                    all.append(visible.args);
+                }
                 const QByteArray sql = "SELECT " + columns + " FROM " + from.toUtf8() + " WHERE "
                                        + section->where.toUtf8() + condition.toUtf8()
                                        + (orderLimit.isEmpty() ? QByteArray(" ORDER BY id") : orderLimit.toUtf8());

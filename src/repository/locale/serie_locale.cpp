@@ -8,6 +8,7 @@ store::SectionRows<ChannelSerie> seriesSection()
     store::SectionRows<ChannelSerie> section;
     // Movies and series share `channels`, told apart by kind.
     section.table = "channels";
+    section.categoryType = store::kSeriesCategories;
     section.where = QStringLiteral("account_name = ? AND stream_type IN (?, ?)");
     section.kinds = {QStringLiteral("series"), QStringLiteral("serie")};
     section.keyColumn = "series_id";
@@ -38,7 +39,7 @@ SerieLocale::SerieLocale(SqlDb *db, QObject *parent)
 QFuture<bool> SerieLocale::saveAllSeries(const QList<ChannelSerie> &list) { return m_section.saveList(list); }
 
 QFuture<store::BulkResult> SerieLocale::saveSeriesFromJson(QByteArray json, const std::optional<QString> &account,
-                                                     store::RowProgress onRows)
+                                                           store::RowProgress onRows)
 {
     return m_section.saveJson(std::move(json), account, std::move(onRows));
 }
@@ -49,7 +50,10 @@ namespace {
 const QString kAllLine = QStringLiteral("LIST SERIE: ");
 const QString kAllError = QStringLiteral("Error All Series: ");
 const QString kByCaty = QStringLiteral(" AND category_id = ?");
-QString byCatyError(const QString &categoryId) { return QStringLiteral("Error tv show by ") + categoryId + QStringLiteral(": "); }
+QString byCatyError(const QString &categoryId)
+{
+    return QStringLiteral("Error tv show by ") + categoryId + QStringLiteral(": ");
+}
 const QString kNameLine = QStringLiteral("SERIES: ");
 const QString kNameError = QStringLiteral("Error Locale Get Series: ");
 } // namespace

@@ -1,5 +1,7 @@
 #include "repository/locale/store_support.h"
 
+#include "repository/db/sql_db.h"
+
 namespace store {
 
 std::optional<QString> activeAccount(const SqlConnection &connection)
@@ -85,6 +87,13 @@ BulkInsert::BulkInsert(const SqlConnection &connection, const QString &table, co
     , m_rowsPerStatement(rowsPerStatement)
 {
     m_pending.reserve(qsizetype(columns.size()) * rowsPerStatement);
+    for (const QString &column : columns)
+        m_isFlag.append(SqlDb::isFlagColumn(column));
+}
+
+QString BulkInsert::flagText(const std::optional<QString> &value)
+{
+    return value && *value == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 QByteArray BulkInsert::statementText(int rows) const

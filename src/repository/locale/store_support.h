@@ -63,8 +63,12 @@ public:
     /// Adds one row: valueAt(column index) gives each value, none as NULL.
     template <class F> void add(F &&valueAt)
     {
-        for (int i = 0; i < m_columns.size(); ++i)
-            m_pending.append(valueAt(i));
+        for (int i = 0; i < m_columns.size(); ++i) {
+            if (m_isFlag.at(i))
+                m_pending.append(flagText(valueAt(i)));
+            else
+                m_pending.append(valueAt(i));
+        }
         if (++m_rows == m_rowsPerStatement)
             flush();
     }
@@ -75,10 +79,12 @@ public:
 private:
     void flush();
     QByteArray statementText(int rows) const;
+    static QString flagText(const std::optional<QString> &value);
 
     const SqlConnection &m_connection;
     QString m_table;
     QStringList m_columns;
+    QList<bool> m_isFlag; // flag columns are written "0" or "1", never NULL
     int m_rowsPerStatement;
     int m_rows = 0;
     qsizetype m_written = 0;

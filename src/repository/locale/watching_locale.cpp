@@ -4,6 +4,7 @@
 
 #include "helpers/logging.h"
 #include "repository/locale/store_support.h"
+#include "repository/locale/visible_rows.h"
 
 namespace {
 QList<WatchingModel> readWatching(const SqlConnection &c, std::string_view sql, const SqlArgs &args)
@@ -15,6 +16,22 @@ QList<WatchingModel> readWatching(const SqlConnection &c, std::string_view sql, 
         out.append(WatchingModel::fromJson(statement.row()));
     return out;
 }
+
+// The account's entries with where (its arguments after the account), less the movies
+// of barred categories: an entry is the way back into a movie, so it follows the
+// movie's lock. An episode's entry names the episode only, not its series.
+QList<WatchingModel> readVisible(const SqlConnection &c, const ParentalLock &lock, const QString &where, SqlArgs args)
+{
+    const QString account = store::requireAccount(c);
+    const store::RowFilter barred = store::barredItemExists(
+        c, lock, account, QString::fromLatin1(store::kMovieCategories), "channels", "stream_id",
+        QStringLiteral("watching.id"),
+        QStringLiteral("watching.type_vod = 0 AND barred_item.stream_type IN ('movie', 'movies')"));
+    args.prepend(account);
+    args.append(barred.args);
+    const QString sql = QStringLiteral("SELECT * FROM watching WHERE account_name = ?") + where + barred.sql;
+    return readWatching(c, sql.toUtf8().toStdString(), args);
+}
 } // namespace
 
 WatchingLocale::WatchingLocale(SqlDb *db, QObject *parent)
@@ -25,10 +42,9 @@ WatchingLocale::WatchingLocale(SqlDb *db, QObject *parent)
 
 QFuture<QList<WatchingModel>> WatchingLocale::getWatching(TypeVOD kind)
 {
-    return store::run(m_db, [kind](SqlConnection &c) {
+    return store::run(m_db, [kind, lock = &m_db->parentalLock()](SqlConnection &c) {
         try {
-            return readWatching(c, "SELECT * FROM watching WHERE account_name = ? AND type_vod = ?",
-                                {store::requireAccount(c), int(kind)});
+            return readVisible(c, *lock, QStringLiteral(" AND type_vod = ?"), {int(kind)});
         } catch (const std::exception &) {
             return QList<WatchingModel>();
         }
@@ -37,9 +53,9 @@ QFuture<QList<WatchingModel>> WatchingLocale::getWatching(TypeVOD kind)
 
 QFuture<QList<WatchingModel>> WatchingLocale::getAllWatching()
 {
-    return store::run(m_db, [](SqlConnection &c) {
+    return store::run(m_db, [lock = &m_db->parentalLock()](SqlConnection &c) {
         try {
-            return readWatching(c, "SELECT * FROM watching WHERE account_name = ?", {store::requireAccount(c)});
+            return readVisible(c, *lock, QString(), {});
         } catch (const std::exception &) {
             return QList<WatchingModel>();
         }

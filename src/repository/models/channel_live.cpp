@@ -2,7 +2,7 @@
 
 namespace {
 using Field = reading::FlatField<ChannelLive>;
-const std::array<Field, 15> kFields{{
+const std::array<Field, 16> kFields{{
     {"id", &ChannelLive::id, nullptr, reading::Rule::IdText},
     {"name", &ChannelLive::name, nullptr, reading::Rule::OptionalText},
     {"account_name", &ChannelLive::accountName, nullptr, reading::Rule::OptionalText},
@@ -18,6 +18,7 @@ const std::array<Field, 15> kFields{{
     {"direct_source", &ChannelLive::directSource, nullptr, reading::Rule::OptionalText},
     {"is_favourite", &ChannelLive::isFavourite, nullptr, reading::Rule::OptionalText},
     {"recent_viewed", &ChannelLive::recentViewed, nullptr, reading::Rule::OptionalText},
+    {"category_ids", &ChannelLive::categoryIds, nullptr, reading::Rule::OptionalText},
 }};
 } // namespace
 

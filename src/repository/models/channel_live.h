@@ -21,6 +21,8 @@ struct ChannelLive {
     std::optional<QString> directSource;
     std::optional<QString> isFavourite;
     std::optional<QString> recentViewed;
+    /// Every category the provider files the channel under (its JSON list), when it names them.
+    std::optional<QString> categoryIds;
     bool favourite() const { return isFlagSet(isFavourite); }
     bool recent() const { return isFlagSet(recentViewed); }
     /// True when the provider keeps an archive of the channel (catch-up).
@@ -31,9 +33,10 @@ struct ChannelLive {
     static ChannelLive fromJson(simdjson::dom::object object);
 
     /// Keys in the order the record writes them (the columns of a bulk insert).
-    static constexpr std::array<const char *, 14> kWrittenKeys{
+    static constexpr std::array<const char *, 15> kWrittenKeys{
         {"name", "account_name", "stream_type", "stream_id", "stream_icon", "epg_channel_id", "added", "category_id",
-         "custom_sid", "tv_archive", "tv_archive_duration", "direct_source", "is_favourite", "recent_viewed"}};
+         "custom_sid", "tv_archive", "tv_archive_duration", "direct_source", "is_favourite", "recent_viewed",
+         "category_ids"}};
     static const QStringList &writtenKeys();
     /// The value written under kWrittenKeys[index]; none is written as NULL.
     std::optional<QString> writtenValue(int index) const;

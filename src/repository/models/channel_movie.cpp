@@ -2,7 +2,7 @@
 
 namespace {
 using Field = reading::FlatField<ChannelMovie>;
-const std::array<Field, 23> kFields{{
+const std::array<Field, 24> kFields{{
     {"id", &ChannelMovie::id, nullptr, reading::Rule::OptionalText},
     {"name", &ChannelMovie::name, nullptr, reading::Rule::OptionalText},
     {"account_name", &ChannelMovie::accountName, nullptr, reading::Rule::OptionalText},
@@ -26,6 +26,7 @@ const std::array<Field, 23> kFields{{
     {"direct_source", &ChannelMovie::directSource, nullptr, reading::Rule::OptionalText},
     {"is_favourite", &ChannelMovie::isFavourite, nullptr, reading::Rule::OptionalText},
     {"recent_viewed", &ChannelMovie::recentViewed, nullptr, reading::Rule::OptionalText},
+    {"category_ids", &ChannelMovie::categoryIds, nullptr, reading::Rule::OptionalText},
 }};
 } // namespace
 

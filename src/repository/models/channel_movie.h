@@ -29,6 +29,8 @@ struct ChannelMovie {
     std::optional<QString> directSource;
     std::optional<QString> isFavourite;
     std::optional<QString> recentViewed;
+    /// Every category the provider files the movie under (its JSON list), when it names them.
+    std::optional<QString> categoryIds;
     bool favourite() const { return isFlagSet(isFavourite); }
     bool recent() const { return isFlagSet(recentViewed); }
 
@@ -37,7 +39,7 @@ struct ChannelMovie {
     static ChannelMovie fromJson(simdjson::dom::object object);
 
     /// Keys in the order the record writes them (the columns of a bulk insert).
-    static constexpr std::array<const char *, 22> kWrittenKeys{{"name",          "account_name",
+    static constexpr std::array<const char *, 23> kWrittenKeys{{"name",          "account_name",
                                                                 "title",         "year",
                                                                 "stream_type",   "stream_id",
                                                                 "stream_icon",   "rating",
@@ -47,7 +49,8 @@ struct ChannelMovie {
                                                                 "release_date",  "youtube_trailer",
                                                                 "category_id",   "container_extension",
                                                                 "custom_sid",    "direct_source",
-                                                                "is_favourite",  "recent_viewed"}};
+                                                                "is_favourite",  "recent_viewed",
+                                                                "category_ids"}};
     static const QStringList &writtenKeys();
     /// The value written under kWrittenKeys[index]; none is written as NULL.
     std::optional<QString> writtenValue(int index) const;

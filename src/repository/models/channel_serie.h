@@ -26,6 +26,8 @@ struct ChannelSerie {
     std::optional<QString> categoryId;
     std::optional<QString> isFavourite;
     std::optional<QString> recentViewed;
+    /// Every category the provider files the series under (its JSON list), when it names them.
+    std::optional<QString> categoryIds;
     /// Backdrop addresses; never read from a map, written under backdrop_path as a JSON list.
     QStringList backdropPath;
 
@@ -37,7 +39,7 @@ struct ChannelSerie {
     static ChannelSerie fromJson(simdjson::dom::object object);
 
     /// Keys in the order the record writes them (the columns of a bulk insert).
-    static constexpr std::array<const char *, 20> kWrittenKeys{{"name",
+    static constexpr std::array<const char *, 21> kWrittenKeys{{"name",
                                                                 "account_name",
                                                                 "title",
                                                                 "year",
@@ -56,7 +58,8 @@ struct ChannelSerie {
                                                                 "episode_run_time",
                                                                 "category_id",
                                                                 "is_favourite",
-                                                                "recent_viewed"}};
+                                                                "recent_viewed",
+                                                                "category_ids"}};
     static const QStringList &writtenKeys();
     /// The value written under kWrittenKeys[index]; none is written as NULL.
     std::optional<QString> writtenValue(int index) const;

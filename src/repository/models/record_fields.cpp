@@ -17,7 +17,7 @@ int keyIndex(const RecordFieldTable &table, const char *key) { return int(table.
 // one the record works out when it writes it (a series' backdrop list).
 template <class R> using Member = std::optional<QString> R::*;
 
-const std::array<Member<ChannelLive>, 15> kLiveMembers{{
+const std::array<Member<ChannelLive>, 16> kLiveMembers{{
     &ChannelLive::id,
     &ChannelLive::name,
     &ChannelLive::accountName,
@@ -33,8 +33,9 @@ const std::array<Member<ChannelLive>, 15> kLiveMembers{{
     &ChannelLive::directSource,
     &ChannelLive::isFavourite,
     &ChannelLive::recentViewed,
+    &ChannelLive::categoryIds,
 }};
-const std::array<Member<ChannelMovie>, 23> kMovieMembers{{
+const std::array<Member<ChannelMovie>, 24> kMovieMembers{{
     &ChannelMovie::id,
     &ChannelMovie::name,
     &ChannelMovie::accountName,
@@ -58,8 +59,9 @@ const std::array<Member<ChannelMovie>, 23> kMovieMembers{{
     &ChannelMovie::directSource,
     &ChannelMovie::isFavourite,
     &ChannelMovie::recentViewed,
+    &ChannelMovie::categoryIds,
 }};
-const std::array<Member<ChannelSerie>, 21> kSerieMembers{{
+const std::array<Member<ChannelSerie>, 22> kSerieMembers{{
     &ChannelSerie::id,           &ChannelSerie::name,           &ChannelSerie::accountName,
     &ChannelSerie::title,        &ChannelSerie::year,           &ChannelSerie::streamType,
     &ChannelSerie::seriesId,     &ChannelSerie::cover,          &ChannelSerie::plot,
@@ -67,6 +69,7 @@ const std::array<Member<ChannelSerie>, 21> kSerieMembers{{
     &ChannelSerie::releaseDate,  &ChannelSerie::rating,         &ChannelSerie::rating5based,
     nullptr /* backdrop_path */, &ChannelSerie::youtubeTrailer, &ChannelSerie::episodeRunTime,
     &ChannelSerie::categoryId,   &ChannelSerie::isFavourite,    &ChannelSerie::recentViewed,
+    &ChannelSerie::categoryIds,
 }};
 static_assert(kLiveMembers.size() == ChannelLive::kWrittenKeys.size() + 1);
 static_assert(kMovieMembers.size() == ChannelMovie::kWrittenKeys.size() + 1);

@@ -2,6 +2,7 @@
 
 #include "repository/api/auth_api.h"
 #include "repository/locale/auth_locale.h"
+#include "repository/models/playlist_account.h"
 #include "helpers/logging.h"
 
 #include <QTimer>
@@ -70,6 +71,8 @@ void AuthBloc::add(const AuthEvent &event)
                 onLoginUser(e);
             else if constexpr (std::is_same_v<E, AuthLogOut>)
                 onLogOut();
+            else if constexpr (std::is_same_v<E, AuthAddPlaylist>)
+                onAddPlaylist(e);
             else
                 onClearCache();
         },
@@ -108,6 +111,29 @@ void AuthBloc::onRegister(const AuthRegister &event)
             QTimer::singleShot(kRegisterSettleMs, this,
                                [this, account = *result.user] { emitState(AuthSuccess{account}); });
         });
+}
+
+void AuthBloc::onAddPlaylist(const AuthAddPlaylist &event)
+{
+    emitState(AuthLoading{});
+    const QString why = PlaylistAccount::refusal(event.playlist);
+    if (!m_locale || !why.isEmpty() || event.accountName.trimmed().isEmpty()) {
+        qCDebug(lcLogic).noquote() << "Playlist account refused: " + (why.isEmpty() ? QStringLiteral("no name") : why);
+        emitState(AuthFailed{QString::fromLatin1(kCouldNotLogin), SignInFailure::BadAddress});
+        return;
+    }
+    const UserModel user = PlaylistAccount::make(event.accountName.trimmed(),
+                                                 {event.playlist.trimmed(), event.guide.trimmed()});
+    m_locale->saveActiveUser(user).then(this, [this, user](const std::optional<qint64> &id) {
+        if (!id) {
+            emitState(AuthFailed{QString::fromLatin1(kCouldNotLogin), SignInFailure::NotSaved});
+            return;
+        }
+        UserModel saved = user;
+        saved.id = *id;
+        saved.active = 1;
+        emitState(AuthSuccess{saved});
+    });
 }
 
 void AuthBloc::onLoginUser(const AuthLoginUser &event)

@@ -23,9 +23,15 @@ struct AuthRegister {
 struct AuthLoginUser {
     UserModel user;
 };
+/// A playlist account: saved and made the active one (its catalogue downloads on the home screen).
+struct AuthAddPlaylist {
+    QString accountName;
+    QString playlist;
+    QString guide;
+};
 struct AuthLogOut { };
 struct AuthClearCache { };
-using AuthEvent = std::variant<AuthGetUser, AuthRegister, AuthLoginUser, AuthLogOut, AuthClearCache>;
+using AuthEvent = std::variant<AuthGetUser, AuthRegister, AuthLoginUser, AuthLogOut, AuthClearCache, AuthAddPlaylist>;
 
 // States.
 struct AuthInitial { };
@@ -85,6 +91,10 @@ public:
     /// Switches to the (oldest) saved account with that name.
     Q_INVOKABLE void loginUserByName(const QString &accountName);
     Q_INVOKABLE void logOut() { add(AuthLogOut{}); }
+    Q_INVOKABLE void addPlaylist(const QString &accountName, const QString &playlist, const QString &guide)
+    {
+        add(AuthAddPlaylist{accountName, playlist, guide});
+    }
     Q_INVOKABLE void clearCache() { add(AuthClearCache{}); }
 
 Q_SIGNALS:
@@ -98,6 +108,7 @@ private:
     void emitState(AuthState state);
     void onGetUser();
     void onRegister(const AuthRegister &event);
+    void onAddPlaylist(const AuthAddPlaylist &event);
     void onLoginUser(const AuthLoginUser &event);
     void onLogOut();
     void onClearCache();

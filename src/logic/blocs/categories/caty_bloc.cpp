@@ -26,6 +26,16 @@ CatyBloc::CatyBloc(IpTvApi *api, ChannelsLocale *store, QObject *parent)
 {
 }
 
+QFuture<bool> CatyBloc::clearLocks()
+{
+    if (!m_store)
+        return QtFuture::makeReadyFuture(false);
+    return m_store->clearLocks().then(this, [this](bool ok) {
+        initial();
+        return ok;
+    });
+}
+
 void CatyBloc::replace(const QString &type, const QList<CategoryModel> &list)
 {
     if (type == kLives)
@@ -155,6 +165,8 @@ QFuture<bool> CatyBloc::download(const QString &action, const QString &type)
               .unwrap()
               .then(this, [this, type, saved](const QList<CategoryModel> &list) {
                   replace(type, list);
+                  if (*saved)
+                      Q_EMIT categoriesSaved(type);
                   return *saved;
               });
     if (m_running.contains(type))

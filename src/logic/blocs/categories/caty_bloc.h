@@ -72,12 +72,16 @@ public:
     Q_INVOKABLE void downloadLives() { add(DownloadLiveEvent{}); }
     Q_INVOKABLE void downloadMovies() { add(DownloadMovieEvent{}); }
     Q_INVOKABLE void downloadSeries() { add(DownloadSerieEvent{}); }
+    /// Unlocks every category of the active account, then reads the lists again.
+    QFuture<bool> clearLocks();
 
 Q_SIGNALS:
     /// Every publication, equal to the previous state or not.
     void stateChanged();
     /// A short message for the viewer (a category list that could not be updated, and why).
     void shortMessage(const QString &text);
+    /// A category list from the provider was saved and published ("lives", "movies", "series").
+    void categoriesSaved(const QString &type);
 
 private:
     QFuture<bool> download(const QString &action, const QString &type);

@@ -1,5 +1,7 @@
 #include "logic/cubits/catchup/catchup_cubit.h"
 
+#include "logic/blocs/categories/caty_bloc.h"
+#include "logic/cubits/download/download_cubit.h"
 #include "repository/locale/channels_locale.h"
 #include "repository/locale/live_locale.h"
 
@@ -12,8 +14,25 @@ CatchupCubit::CatchupCubit(LiveLocale *lives, ChannelsLocale *categories, QObjec
 {
 }
 
+void CatchupCubit::followSaves(DownloadCubit *download, CatyBloc *categories)
+{
+    if (download) {
+        connect(download, &DownloadCubit::sectionSaved, this, [this](DownloadCubit::Section section) {
+            if (section == DownloadCubit::Section::Lives)
+                initialCatchUp();
+        });
+    }
+    if (categories) {
+        connect(categories, &CatyBloc::categoriesSaved, this, [this](const QString &type) {
+            if (type == QLatin1String("lives"))
+                initialCatchUp();
+        });
+    }
+}
+
 QFuture<void> CatchupCubit::initialCatchUp()
 {
+    const quint64 run = ++m_run;
     if (!m_lives || !m_categories) {
         m_state = CatchupState{};
         Q_EMIT stateChanged();
@@ -51,7 +70,9 @@ QFuture<void> CatchupCubit::initialCatchUp()
                   return chain;
               })
         .unwrap()
-        .then(this, [this, result] {
+        .then(this, [this, result, run] {
+            if (run != m_run)
+                return;
             m_state = CatchupState{*result};
             Q_EMIT stateChanged();
         });

@@ -8,6 +8,8 @@
 
 class LiveLocale;
 class ChannelsLocale;
+class DownloadCubit;
+class CatyBloc;
 
 /// @brief The categories that hold at least one channel with an archive.
 struct CatchupState {
@@ -29,6 +31,9 @@ public:
     /// Rebuilds the list from the stored channels and publishes it once.
     QFuture<void> initialCatchUp();
     Q_INVOKABLE void refresh() { initialCatchUp(); }
+    /// Rebuilds the list each time the live channels or the live categories have been saved
+    /// (the first download after a sign-in, a refresh from home), so it never waits for a restart.
+    void followSaves(DownloadCubit *download, CatyBloc *categories);
 
 Q_SIGNALS:
     void stateChanged();
@@ -37,4 +42,6 @@ private:
     QPointer<LiveLocale> m_lives;
     QPointer<ChannelsLocale> m_categories;
     CatchupState m_state;
+    // The latest rebuild: an older one that ends after it publishes nothing.
+    quint64 m_run = 0;
 };

@@ -1,13 +1,21 @@
 #include "logic/cubits/download/download_cubit.h"
 
 #include "logic/blocs/categories/caty_bloc.h"
+#include "logic/cubits/download/playlist_download.h"
+#include "repository/models/playlist_account.h"
 #include "repository/api/iptv_api.h"
+#include "repository/locale/guide_locale.h"
 #include "repository/locale/live_locale.h"
 #include "helpers/logging.h"
 #include "repository/locale/movies_locale.h"
 #include "repository/locale/serie_locale.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QPromise>
 #include <algorithm>
+#include <limits>
 
 DownloadCubit::DownloadCubit(IpTvApi *api, LiveLocale *lives, MoviesLocale *movies, SerieLocale *series,
                              QObject *parent)
@@ -171,6 +179,8 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
                                       // Not running any more before the counts are published, so they
                                       // end this section's loading state.
                                       setRunning(section, std::nullopt);
+                                      if (result.saved)
+                                          Q_EMIT sectionSaved(section);
                                       return initialSizeData();
                                   })
                             .unwrap()
@@ -221,19 +231,19 @@ QFuture<bool> DownloadCubit::downloadSeries()
 void DownloadCubit::refreshLives()
 {
     if (!busy())
-        downloadLives();
+        providerOrPlaylist([this] { return downloadLives(); });
 }
 
 void DownloadCubit::refreshMovies()
 {
     if (!busy())
-        downloadMovies();
+        providerOrPlaylist([this] { return downloadMovies(); });
 }
 
 void DownloadCubit::refreshSeries()
 {
     if (!busy())
-        downloadSeries();
+        providerOrPlaylist([this] { return downloadSeries(); });
 }
 
 QFuture<void> DownloadCubit::initialSizeData()
@@ -273,7 +283,105 @@ QFuture<void> DownloadCubit::initialSizeData()
         });
 }
 
+void DownloadCubit::setPlaylists(PlaylistDownload *playlists,
+                                 std::function<QFuture<std::optional<UserModel>>()> activeUser)
+{
+    m_playlists = playlists;
+    m_activeUser = std::move(activeUser);
+}
+
+QFuture<bool> DownloadCubit::providerOrPlaylist(std::function<QFuture<bool>()> provider)
+{
+    if (!m_playlists || !m_activeUser)
+        return provider();
+    return m_activeUser()
+        .then(this,
+              [this, provider](const std::optional<UserModel> &user) {
+                  if (user && PlaylistAccount::isPlaylist(*user))
+                      return downloadPlaylist();
+                  return provider();
+              })
+        .unwrap();
+}
+
+QFuture<bool> DownloadCubit::downloadPlaylist()
+{
+    if (!m_playlists || !m_activeUser)
+        return QtFuture::makeReadyFuture(false);
+    if (m_running[int(Section::Lives)])
+        return *m_running[int(Section::Lives)]; // join the download on its way
+    auto done = std::make_shared<QPromise<bool>>();
+    done->start();
+    QFuture<bool> run = done->future();
+    setRunning(Section::Lives, run);
+    emitState(DoLivesLoading{});
+    m_activeUser()
+        .then(this,
+              [this](const std::optional<UserModel> &user) {
+                  const auto sources = user ? PlaylistAccount::sources(*user) : std::nullopt;
+                  if (!sources || !m_playlists) {
+                      PlaylistDownloadResult none;
+                      none.failure = PlaylistAnswer::Failure::InvalidSource;
+                      return QtFuture::makeReadyFuture(none);
+                  }
+                  return m_playlists->download(sources->playlist);
+              })
+        .unwrap()
+        .then(this, [this, done](const PlaylistDownloadResult &result) {
+            if (!result.ok) {
+                using F = PlaylistAnswer::Failure;
+                listfailure::Reason reason = listfailure::Reason::Unreadable;
+                switch (result.failure) {
+                case F::Status:
+                    reason = result.status == 401 || result.status == 403 ? listfailure::Reason::Refused
+                                                                          : listfailure::Reason::Status;
+                    break;
+                case F::Connection: reason = listfailure::Reason::Unreachable; break;
+                case F::TimedOut: reason = listfailure::Reason::Timeout; break;
+                case F::InvalidSource: reason = listfailure::Reason::NoAccount; break;
+                case F::Empty: reason = listfailure::Reason::Empty; break;
+                case F::NotPlaylist:
+                case F::None: break;
+                }
+                reportFailure(QString::fromLatin1(kPlaylistAction), reason, result.status);
+            }
+            setRunning(Section::Lives, std::nullopt);
+            initialSizeData().then(this, [done, ok = result.ok] {
+                done->addResult(ok);
+                done->finish();
+            });
+        });
+    return run;
+}
+
 QFuture<bool> DownloadCubit::downloadCatalogue(CatyBloc *categories, QObject *owner)
+{
+    if (!m_playlists || !m_activeUser)
+        return downloadProviderCatalogue(categories, owner);
+    QPointer<CatyBloc> caty(categories);
+    QPointer<QObject> guard(owner);
+    setCatalogueRunning(true);
+    return m_activeUser()
+        .then(this,
+              [this, caty, guard](const std::optional<UserModel> &user) {
+                  setCatalogueRunning(false);
+                  if (!guard)
+                      return QtFuture::makeReadyFuture(false);
+                  if (!user || !PlaylistAccount::isPlaylist(*user))
+                      return downloadProviderCatalogue(caty, guard);
+                  setCatalogueRunning(true);
+                  return downloadPlaylist().then(this, [this, caty](bool ok) {
+                      setCatalogueRunning(false);
+                      // The groups were stored with the entries: the category lists read them.
+                      if (caty)
+                          caty->add(InitialCatyEvent{});
+                      return ok;
+                  });
+              })
+        .unwrap();
+}
+
+QFuture<bool> DownloadCubit::downloadProviderCatalogue(CatyBloc *categories, QObject *owner)
 {
     setCatalogueRunning(true);
     auto ok = std::make_shared<bool>(true);
@@ -317,10 +425,136 @@ QFuture<bool> DownloadCubit::downloadCatalogue(CatyBloc *categories, QObject *ow
         .then(this,
               [this](bool all) {
                   setCatalogueRunning(false);
+                  // The guide follows the catalogue in the background: the home screen
+                  // opens without waiting for it.
+                  downloadGuide();
                   return all;
               })
         .onCanceled(this, [this] {
             setCatalogueRunning(false);
             return false;
         });
+}
+
+void DownloadCubit::setGuide(GuideLocale *guide) { m_guide = guide; }
+
+QFuture<bool> DownloadCubit::guideIfOld()
+{
+    if (!m_guide || !m_lives)
+        return QtFuture::makeReadyFuture(false);
+    if (m_guideRunning)
+        return *m_guideRunning;
+    QPointer<GuideLocale> guide = m_guide;
+    const int maxAgeHours = m_guideMaxAgeHours;
+    return m_lives->activeAccountName()
+        .then(this,
+              [guide](const std::optional<QString> &account) {
+                  if (!account || !guide)
+                      return QtFuture::makeReadyFuture(std::optional<qint64>(std::numeric_limits<qint64>::max()));
+                  return guide->lastUpdate(*account);
+              })
+        .unwrap()
+        .then(this,
+              [this, guide, maxAgeHours](const std::optional<qint64> &updated) {
+                  if (!guide || (updated && guide->now() - *updated < qint64(maxAgeHours) * 3600))
+                      return QtFuture::makeReadyFuture(false);
+                  return downloadGuide();
+              })
+        .unwrap();
+}
+
+QFuture<bool> DownloadCubit::downloadGuide()
+{
+    if (m_guideRunning)
+        return *m_guideRunning;
+    if (!m_api || !m_guide || !m_lives)
+        return QtFuture::makeReadyFuture(false);
+    const quint64 run = ++m_guideRun;
+    m_guideRunning = QFuture<bool>();
+    m_guideBytes = -1;
+    m_guideSaved = -1;
+    Q_EMIT guideChanged();
+    const QString action = QLatin1String(IpTvApi::kGuide);
+    // The file lives as long as the chain: the guide is read from it on the database
+    // thread once it is whole, and it goes when the chain ends.
+    auto spool = std::make_shared<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/tavolin-guide-XXXXXX.xml"));
+    if (!spool->open()) {
+        qCDebug(lcLogic).noquote() << "Error " + action + ": no temporary file: " + spool->errorString();
+        m_guideRunning.reset();
+        Q_EMIT guideChanged();
+        return QtFuture::makeReadyFuture(false);
+    }
+    spool->close();
+    const QString path = spool->fileName();
+    // After a live channel download that still runs: the guide is matched against its channels.
+    QFuture<bool> lives
+        = m_running[int(Section::Lives)] ? *m_running[int(Section::Lives)] : QtFuture::makeReadyFuture(true);
+    auto account = std::make_shared<std::optional<QString>>();
+    QPointer<GuideLocale> guide = m_guide;
+    QPointer<LiveLocale> livesStore = m_lives;
+    auto report = [this, run](qint64 bytes, qint64 rows) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, run, bytes, rows] {
+                if (run != m_guideRun)
+                    return;
+                if (bytes >= 0)
+                    m_guideBytes = bytes;
+                if (rows >= 0)
+                    m_guideSaved = int(rows);
+                Q_EMIT guideChanged();
+            },
+            Qt::QueuedConnection);
+    };
+    QFuture<bool> chain
+        = lives
+              .then(this,
+                    [livesStore](bool) {
+                        return livesStore ? livesStore->activeAccountName()
+                                          : QtFuture::makeReadyFuture(std::optional<QString>());
+                    })
+              .unwrap()
+              .then(this,
+                    [this, account, path, report](const std::optional<QString> &name) {
+                        // The account is read in the same turn as the request reads it, so the
+                        // guide is stored under the account it was asked for.
+                        *account = name;
+                        if (!m_api) {
+                            ListAnswer none;
+                            none.failure = ListAnswer::Failure::NoAccount;
+                            return QtFuture::makeReadyFuture(none);
+                        }
+                        return m_api->fetchGuideFile(path, [report](qint64 bytes) { report(bytes, -1); });
+                    })
+              .unwrap()
+              .then(this,
+                    [this, action, account, guide, path, report](const ListAnswer &answer) {
+                        if (!answer.ok) {
+                            reportFailure(action, listfailure::reasonOf(answer), answer.status);
+                            return QtFuture::makeReadyFuture(GuideSaveResult{});
+                        }
+                        if (!*account || !guide) {
+                            reportFailure(action, listfailure::Reason::NoAccount);
+                            return QtFuture::makeReadyFuture(GuideSaveResult{});
+                        }
+                        report(QFileInfo(path).size(), -1);
+                        return guide->saveGuideFile(path, **account, [report](qsizetype rows) { report(-1, rows); });
+                    })
+              .unwrap()
+              .then(this, [this, action, spool](const GuideSaveResult &result) {
+                  if (!result.saved && !result.dropped && !result.error.isEmpty()) {
+                      IpTvApi::logListError(action, result.error);
+                      reportFailure(action,
+                                    result.empty ? listfailure::Reason::Empty : listfailure::Reason::Unreadable);
+                  }
+                  spool->remove();
+                  m_guideRunning.reset();
+                  Q_EMIT guideChanged();
+                  if (result.saved)
+                      Q_EMIT guideSaved();
+                  return result.saved;
+              });
+    if (m_guideRunning)
+        m_guideRunning = chain;
+    return chain;
 }

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <array>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -17,6 +18,9 @@ class LiveLocale;
 class MoviesLocale;
 class SerieLocale;
 class CatyBloc;
+class GuideLocale;
+class PlaylistDownload;
+struct UserModel;
 
 struct DownloadInitial { };
 struct DoLivesLoading { };
@@ -48,7 +52,15 @@ class DownloadCubit : public QObject {
     /// bytes of its list received so far, then the entries saved so far (-1: none yet).
     Q_PROPERTY(qint64 receivedBytes READ receivedBytes NOTIFY progressChanged FINAL)
     Q_PROPERTY(int savedEntries READ savedEntries NOTIFY progressChanged FINAL)
+    /// The programme guide downloads in the background, beside everything else, with its
+    /// own progress: megabytes received, then programmes saved (-1: none yet).
+    Q_PROPERTY(bool guideLoading READ guideLoading NOTIFY guideChanged FINAL)
+    Q_PROPERTY(qint64 guideReceivedBytes READ guideReceivedBytes NOTIFY guideChanged FINAL)
+    Q_PROPERTY(int guideSavedEntries READ guideSavedEntries NOTIFY guideChanged FINAL)
 public:
+    /// A guide older than this is fetched again when the home screen opens.
+    static constexpr int kGuideMaxAgeHours = 12;
+
     enum class Section { Lives, Movies, Series };
 
     DownloadCubit(IpTvApi *api, LiveLocale *lives, MoviesLocale *movies, SerieLocale *series,
@@ -68,6 +80,22 @@ public:
     bool sectionRunning(Section section) const { return m_running[int(section)].has_value(); }
     bool busy() const;
     qint64 receivedBytes() const { return m_receivedBytes; }
+    bool guideLoading() const { return m_guideRunning.has_value(); }
+    qint64 guideReceivedBytes() const { return m_guideBytes; }
+    int guideSavedEntries() const { return m_guideSaved; }
+
+    /// Where the programme guide is stored (none: the guide is never fetched).
+    void setGuide(GuideLocale *guide);
+    /// How old a guide may get before guideIfOld() fetches it again.
+    void setGuideMaxAgeHours(int hours) { m_guideMaxAgeHours = hours; }
+    /// Fetches the active account's whole guide and stores it, after a live channel
+    /// download that is still running (the guide is matched against its channels).
+    /// True when it was stored; a failure keeps the stored guide and shows why. A guide
+    /// already downloading is joined.
+    QFuture<bool> downloadGuide();
+    /// downloadGuide() when the account's guide is missing or older than the setting.
+    QFuture<bool> guideIfOld();
+    Q_INVOKABLE void refreshGuide() { downloadGuide(); }
     int savedEntries() const { return m_savedEntries; }
 
     // Each gives true when the provider answered and the section was replaced;
@@ -94,17 +122,35 @@ public:
     /// running step when owner goes away (the future is then canceled).
     QFuture<bool> downloadCatalogue(CatyBloc *categories, QObject *owner);
 
+    /// Playlist accounts: their catalogue comes from their playlist (one download for
+    /// every section) instead of the provider's lists. activeUser reads the active
+    /// account with its secret revealed.
+    void setPlaylists(PlaylistDownload *playlists, std::function<QFuture<std::optional<UserModel>>()> activeUser);
+    /// The active account's playlist downloaded and stored (false: not a playlist
+    /// account, or the playlist failed; then what is stored is kept and the viewer told why).
+    QFuture<bool> downloadPlaylist();
+    /// The action name a playlist's failure messages use.
+    static constexpr const char *kPlaylistAction = "playlist";
+
 Q_SIGNALS:
     /// Every publication, equal to the previous state or not.
     void stateChanged();
     void catalogueRunningChanged();
     void busyChanged();
     void progressChanged();
+    void guideChanged();
+    /// A new guide was stored: lists showing now and next read it again.
+    void guideSaved();
     /// A short message for the viewer (a list that could not be updated, and why).
     void shortMessage(const QString &text);
+    /// A section's list was saved (the stored one replaced), before its counts are published.
+    void sectionSaved(DownloadCubit::Section section);
 
 private:
     void emitState(const DownloadState &state);
+    QFuture<bool> downloadProviderCatalogue(CatyBloc *categories, QObject *owner);
+    /// Runs provider(), or the playlist download when the active account is a playlist.
+    QFuture<bool> providerOrPlaylist(std::function<QFuture<bool>()> provider);
     template <class Loading, class ReadAccount, class Save>
     QFuture<bool> downloadSection(Section section, const QString &action, ReadAccount readAccount, Save save);
     void reportFailure(const QString &action, listfailure::Reason reason, int status = 0);
@@ -118,6 +164,14 @@ private:
     QPointer<LiveLocale> m_lives;
     QPointer<MoviesLocale> m_movies;
     QPointer<SerieLocale> m_series;
+    QPointer<GuideLocale> m_guide;
+    std::optional<QFuture<bool>> m_guideRunning;
+    qint64 m_guideBytes = -1;
+    int m_guideSaved = -1;
+    quint64 m_guideRun = 0;
+    int m_guideMaxAgeHours = kGuideMaxAgeHours;
+    QPointer<PlaylistDownload> m_playlists;
+    std::function<QFuture<std::optional<UserModel>>()> m_activeUser;
     DownloadState m_state;
     bool m_catalogueRunning = false;
     std::array<std::optional<QFuture<bool>>, 3> m_running;

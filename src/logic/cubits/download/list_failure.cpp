@@ -46,12 +46,16 @@ Reason reasonOf(const ListAnswer &answer)
 QString message(const QString &action, Reason reason, int status)
 {
     QString list;
-    if (action == QLatin1String(IpTvApi::kLiveStreams))
+    if (action == QLatin1String("playlist"))
+        list = text("fail_playlist", "The playlist");
+    else if (action == QLatin1String(IpTvApi::kLiveStreams))
         list = text("fail_lives", "Live TV");
     else if (action == QLatin1String(IpTvApi::kVodStreams))
         list = text("fail_movies", "Movies");
     else if (action == QLatin1String(IpTvApi::kSeries))
         list = text("fail_series", "Series");
+    else if (action == QLatin1String(IpTvApi::kGuide))
+        list = text("fail_guide", "Programme guide");
     else if (action == QLatin1String(IpTvApi::kLiveCategories))
         list = text("fail_live_caty", "Live TV categories");
     else if (action == QLatin1String(IpTvApi::kVodCategories))

@@ -69,6 +69,7 @@ FocusScope {
             active: page.vm.failed
             sourceComponent: CardNoData {
                 objectName: "noData"
+                reason: page.vm.failureText
                 onReload: page.vm.load()
                 Component.onCompleted: forceActiveFocus()
             }
@@ -136,7 +137,7 @@ FocusScope {
                         CardInfoMovie {
                             objectName: "infoDuration"
                             visible: page.showDuration
-                            title: "Duration"
+                            title: qsTrId("detail_duration")
                             icon: "qrc:/Tavolin/assets/images/ic_timer.svg"
                             value: page.vm.duration
                         }

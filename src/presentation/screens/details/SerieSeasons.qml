@@ -88,10 +88,19 @@ FocusScope {
         Text {
             objectName: "noData"
             anchors.centerIn: parent
-            visible: !seasonsVm.loading && !seasonsVm.hasDetails
+            visible: !seasonsVm.loading && !seasonsVm.hasDetails && !seasonsVm.failed
             text: "NO DATA"
             color: Theme.textColor
             font: Theme.displaySmall
+        }
+        CardLoadFailure {
+            objectName: "seasonsFailure"
+            anchors.centerIn: parent
+            width: Math.min(parent.width, 480)
+            visible: seasonsVm.failed
+            focus: visible
+            text: seasonsVm.failureText
+            onReload: seasonsVm.reload()
         }
         ListView {
             id: seasons
@@ -143,6 +152,8 @@ FocusScope {
             id: episodes
 
             objectName: "episodeList"
+            // From the seasons the focus comes in at the first episode in view.
+            Nav.entersAtStart: true
             anchors.left: seasons.right
             anchors.leftMargin: 10
             anchors.right: parent.right

@@ -1,5 +1,7 @@
 #include "presentation/screens/details/detail_content_view_model.h"
 
+#include "helpers/load_failure.h"
+
 #include "helpers/detail_values.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "presentation/screens/holder_slot.h"
@@ -72,15 +74,25 @@ void DetailContentViewModel::load()
         return;
     }
     // The context object drops the answer together with the page that asked for it.
-    requestDetails(*m_iptv, m_record.key).then(this, [this, ticket](const std::optional<Facts> &facts) {
+    requestDetails(*m_iptv, m_record.key).then(this, [this, ticket](const Fetched<Facts> &answer) {
         ++m_answers;
         if (ticket != m_ticket)
             return;
+        const std::optional<Facts> &facts = answer.value;
+        // An answer without details is a failure too, read as the provider's answer being wrong.
+        m_failure = facts ? FetchFailure::None
+                          : (answer.failure == FetchFailure::None ? FetchFailure::Unreadable : answer.failure);
+        m_failureStatus = answer.status;
         m_hasDetails = facts.has_value();
         m_facts = facts.value_or(Facts{});
         m_loading = false;
         Q_EMIT detailsChanged();
     });
+}
+
+QString DetailContentViewModel::failureText() const
+{
+    return failed() ? loadfailure::text(loadfailure::What::Details, m_failure, m_failureStatus) : QString();
 }
 
 void DetailContentViewModel::toggleFavourite()

@@ -2,6 +2,8 @@
 // What the movie and series detail pages share: the details asked of the
 // provider (loading, the failure panel, reload), the facts they show with every
 // absent or "null" value empty, the favourite heart and the recently viewed mark.
+#include "repository/api/fetched.h"
+
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
@@ -36,6 +38,8 @@ class DetailContentViewModel : public QObject {
     Q_PROPERTY(bool hasDetails READ hasDetails NOTIFY detailsChanged FINAL)
     /// Loading is over without details: the failure panel with "Reload".
     Q_PROPERTY(bool failed READ failed NOTIFY detailsChanged FINAL)
+    /// Why: "Could not load the details: the provider did not answer".
+    Q_PROPERTY(QString failureText READ failureText NOTIFY detailsChanged FINAL)
     // From the record (known before the details come).
     Q_PROPERTY(QString name READ name NOTIFY argumentChanged FINAL)
     Q_PROPERTY(QString poster READ poster NOTIFY argumentChanged FINAL)
@@ -69,6 +73,7 @@ public:
     bool loading() const { return m_loading; }
     bool hasDetails() const { return !m_loading && m_hasDetails; }
     bool failed() const { return !m_loading && !m_hasDetails; }
+    QString failureText() const;
 
     QString name() const { return m_record.name; }
     QString poster() const { return m_record.poster; }
@@ -131,12 +136,14 @@ protected:
     /// Reads (and keeps) the route's record; an empty record when the value holds none of this kind.
     virtual RecordFacts readRecord(const QVariant &argument) = 0;
     /// Requests the details of the record; the facts, or nothing when the provider gave none.
-    virtual QFuture<std::optional<Facts>> requestDetails(IpTvApi &api, const QString &key) = 0;
+    virtual QFuture<Fetched<Facts>> requestDetails(IpTvApi &api, const QString &key) = 0;
     /// Whether the favourites state lists the record.
     virtual bool isFavourite(const FavoritesCubit &favorites) const = 0;
     virtual void setFavourite(FavoritesCubit &favorites, bool add) = 0;
 
 private:
+    FetchFailure m_failure = FetchFailure::None;
+    int m_failureStatus = 0;
     void readFavourite();
 
     QPointer<IpTvApi> m_iptv;

@@ -28,16 +28,16 @@ DetailContentViewModel::RecordFacts MovieContentViewModel::readRecord(const QVar
     return facts;
 }
 
-QFuture<std::optional<DetailContentViewModel::Facts>> MovieContentViewModel::requestDetails(IpTvApi &api,
-                                                                                              const QString &key)
+QFuture<Fetched<DetailContentViewModel::Facts>> MovieContentViewModel::requestDetails(IpTvApi &api, const QString &key)
 {
-    return api.getMovieDetails(key).then(
-        QtFuture::Launch::Sync, [](const std::optional<MovieDetail> &detail) -> std::optional<Facts> {
+    return api.fetchMovieDetails(key).then(
+        QtFuture::Launch::Sync, [](const Fetched<MovieDetail> &answer) -> Fetched<Facts> {
+            const std::optional<MovieDetail> &detail = answer.value;
             if (!detail)
-                return std::nullopt;
+                return Fetched<Facts>::failed(answer.failure, answer.status);
             Facts facts;
             if (!detail->info)
-                return facts;
+                return {facts};
             const InfoMovie &info = *detail->info;
             facts.backgrounds << info.coverBig;
             // Many providers give the backdrop only as a list: its pictures stand in for it.
@@ -52,7 +52,7 @@ QFuture<std::optional<DetailContentViewModel::Facts>> MovieContentViewModel::req
             facts.genre = shown(info.genre);
             facts.plot = shown(info.plot);
             facts.trailerId = shown(info.youtubeTrailer.value_or(QString())).trimmed();
-            return facts;
+            return {facts};
         });
 }
 

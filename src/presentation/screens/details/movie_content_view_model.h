@@ -14,7 +14,7 @@ public:
 
 protected:
     RecordFacts readRecord(const QVariant &argument) override;
-    QFuture<std::optional<Facts>> requestDetails(IpTvApi &api, const QString &key) override;
+    QFuture<Fetched<Facts>> requestDetails(IpTvApi &api, const QString &key) override;
     bool isFavourite(const FavoritesCubit &favorites) const override;
     void setFavourite(FavoritesCubit &favorites, bool add) override;
 

@@ -26,18 +26,18 @@ DetailContentViewModel::RecordFacts SerieContentViewModel::readRecord(const QVar
     return facts;
 }
 
-QFuture<std::optional<DetailContentViewModel::Facts>> SerieContentViewModel::requestDetails(IpTvApi &api,
-                                                                                              const QString &key)
+QFuture<Fetched<DetailContentViewModel::Facts>> SerieContentViewModel::requestDetails(IpTvApi &api, const QString &key)
 {
-    return api.getSerieDetails(key).then(
-        QtFuture::Launch::Sync, [](const std::optional<SerieDetails> &details) -> std::optional<Facts> {
+    return api.fetchSerieDetails(key).then(
+        QtFuture::Launch::Sync, [](const Fetched<SerieDetails> &answer) -> Fetched<Facts> {
+            const std::optional<SerieDetails> &details = answer.value;
             if (!details)
-                return std::nullopt;
+                return Fetched<Facts>::failed(answer.failure, answer.status);
             Facts facts;
             // Without a release date the page says so rather than leaving the line blank.
             facts.releaseDate = QStringLiteral("N/a");
             if (!details->info)
-                return facts;
+                return {facts};
             const InfoSerie &info = *details->info;
             facts.backgrounds = info.backdropPath;
             facts.director = shown(info.director);
@@ -46,7 +46,7 @@ QFuture<std::optional<DetailContentViewModel::Facts>> SerieContentViewModel::req
             facts.genre = shown(info.genre);
             facts.plot = shown(info.plot);
             facts.trailerId = shown(info.youtubeTrailer.value_or(QString())).trimmed();
-            return facts;
+            return {facts};
         });
 }
 

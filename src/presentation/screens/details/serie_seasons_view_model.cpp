@@ -1,5 +1,7 @@
 #include "presentation/screens/details/serie_seasons_view_model.h"
 
+#include "helpers/load_failure.h"
+
 #include "helpers/app_router.h"
 #include "helpers/detail_values.h"
 #include "helpers/formatting.h"
@@ -67,8 +69,14 @@ void SerieSeasonsViewModel::load()
         return;
     }
     const QString seriesId = detailvalues::shown(m_serie.seriesId.value_or(QString()));
+    const quint64 ticket = ++m_ticket;
     // The context object drops the answer together with the page that asked for it.
-    m_iptv->getSerieDetails(seriesId).then(this, [this](const std::optional<SerieDetails> &details) {
+    m_iptv->fetchSerieDetails(seriesId).then(this, [this, ticket](const Fetched<SerieDetails> &answer) {
+        if (ticket != m_ticket)
+            return;
+        const std::optional<SerieDetails> &details = answer.value;
+        m_failure = answer.failure;
+        m_failureStatus = answer.status;
         m_details = details;
         m_seasons.clear();
         if (details && details->episodes) {
@@ -82,6 +90,20 @@ void SerieSeasonsViewModel::load()
         m_loading = false;
         Q_EMIT detailsChanged();
     });
+}
+
+void SerieSeasonsViewModel::reload()
+{
+    m_requested = false;
+    m_loading = true;
+    m_failure = FetchFailure::None;
+    Q_EMIT detailsChanged();
+    load();
+}
+
+QString SerieSeasonsViewModel::failureText() const
+{
+    return loadfailure::text(loadfailure::What::Seasons, m_failure, m_failureStatus);
 }
 
 void SerieSeasonsViewModel::chooseSeason(const QString &key)

@@ -6,6 +6,8 @@
 #include "repository/models/channel_serie.h"
 #include "repository/models/serie_details.h"
 
+#include "repository/api/fetched.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -33,6 +35,9 @@ class SerieSeasonsViewModel : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY detailsChanged FINAL)
     /// Loading is over and the provider gave details ("NO DATA" otherwise).
     Q_PROPERTY(bool hasDetails READ hasDetails NOTIFY detailsChanged FINAL)
+    /// The request failed (not an answer without seasons): its reason, with Reload.
+    Q_PROPERTY(bool failed READ failed NOTIFY detailsChanged FINAL)
+    Q_PROPERTY(QString failureText READ failureText NOTIFY detailsChanged FINAL)
     /// The seasons' keys, in the provider's order.
     Q_PROPERTY(QStringList seasons READ seasons NOTIFY detailsChanged FINAL)
     /// The chosen season's key; empty until a season is focused or chosen.
@@ -52,6 +57,10 @@ public:
 
     bool loading() const { return m_loading; }
     bool hasDetails() const { return !m_loading && m_details.has_value(); }
+    bool failed() const { return !m_loading && m_failure != FetchFailure::None; }
+    QString failureText() const;
+    /// Asks for the seasons again (the Reload under a failure).
+    Q_INVOKABLE void reload();
     QStringList seasons() const { return m_seasons; }
     QString selectedSeason() const { return m_selected; }
     RecordListModel *episodes() const { return m_episodes; }
@@ -88,6 +97,9 @@ private:
     QVariant m_argument;
     ChannelSerie m_serie;
     std::optional<SerieDetails> m_details;
+    FetchFailure m_failure = FetchFailure::None;
+    int m_failureStatus = 0;
+    quint64 m_ticket = 0; // the request whose answer counts
     QStringList m_seasons;
     QString m_selected;
     RecordList<Episode> *m_episodes;

@@ -31,7 +31,14 @@ FocusScope {
         if (screen.firstFrameSeen || screen.leaving)
             return;
         screen.firstFrameSeen = true;
-        categories.focusFirst();
+        screen.focusStart();
+    }
+    // The first category, or the refresh of the empty card while there is none.
+    function focusStart() {
+        if (vm.column.count > 0)
+            categories.focusFirst();
+        else
+            nothingRefresh.forceActiveFocus();
     }
     function restoreFocus() {
         const row = vm.selectedRow;
@@ -52,6 +59,13 @@ FocusScope {
         id: previewPlayer
 
         hardwareDecoding: screen.hardwareDecoding
+        mediaKind: PlayerController.ArchiveMedia
+    }
+    // The preview, as the desktop's media controls show it.
+    MediaSession {
+        sessions: App.mediaSessions
+        player: previewPlayer
+        title: vm.selectedName
     }
     CatchUpViewModel {
         id: vm
@@ -183,6 +197,11 @@ FocusScope {
                 aspectRatio: 16 / 9
                 preview: true
             }
+            CardPlaybackFailure {
+                anchors.fill: parent
+                player: previewPlayer
+                compact: true
+            }
             // The overlay comes in over a few frames once there is something to preview,
             // so making the screen never holds the UI thread for it.
             Loader {
@@ -267,10 +286,19 @@ FocusScope {
             Text {
                 objectName: "archiveEmpty"
                 anchors.centerIn: parent
-                visible: !vm.archive.loading && vm.archive.count === 0
+                visible: !vm.archive.loading && vm.archive.count === 0 && !vm.archive.failed
                 text: qsTrId("archive_empty")
                 color: Theme.textMuted
                 font: Theme.bodyMedium
+            }
+            CardLoadFailure {
+                objectName: "archiveFailure"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !vm.archive.loading && vm.archive.failed
+                text: vm.archive.failureText
+                onReload: vm.archive.reload()
             }
             ListView {
                 id: programmes
@@ -306,6 +334,47 @@ FocusScope {
                     }
                 }
             }
+        }
+    }
+
+    // No category with an archive yet (no catalogue saved, or none archived): the card says
+    // so and offers a refresh, so the focus always has a visible place.
+    Column {
+        id: nothingYet
+
+        objectName: "nothingYet"
+        anchors.centerIn: parent
+        spacing: 16
+        visible: vm.column.count === 0
+
+        Text {
+            objectName: "nothingYetText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTrId("nothing_here_yet")
+            color: Theme.textColor
+            font: Theme.headlineSmall
+        }
+        CardButtonWatchMovie {
+            id: nothingRefresh
+
+            objectName: "nothingRefresh"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 200
+            title: qsTrId("nothing_refresh")
+            onTap: {
+                if (screen.catchup)
+                    screen.catchup.refresh();
+            }
+        }
+    }
+    // The list filled in (the catalogue was saved) or emptied while the screen is shown: the
+    // focus follows onto what is there now instead of staying on a hidden control.
+    Connections {
+        target: vm.column
+        enabled: screen.firstFrameSeen
+        function onCountChanged() {
+            if ((vm.column.count > 0 && nothingRefresh.activeFocus) || (vm.column.count === 0 && !bar.activeFocus))
+                Qt.callLater(screen.focusStart);
         }
     }
 

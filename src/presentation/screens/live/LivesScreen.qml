@@ -20,6 +20,8 @@ FocusScope {
     property IpTvApi iptv: App.iptv
     // Where the screen starts (the last entry and channel watched, per account).
     property SharedPreferService prefs: App.prefs
+    property GuideLocale guideLocale: App.guideLocale
+    property DownloadCubit download: App.download
     // Hardware decoding where it is safe; tests and benchmarks decode in software.
     property bool hardwareDecoding: true
     property bool firstFrameSeen: false
@@ -65,6 +67,13 @@ FocusScope {
         id: previewPlayer
 
         hardwareDecoding: screen.hardwareDecoding
+        mediaKind: PlayerController.LiveMedia
+    }
+    // The preview, as the desktop's media controls show it.
+    MediaSession {
+        sessions: App.mediaSessions
+        player: previewPlayer
+        title: vm.selectedName
     }
     LivesViewModel {
         id: vm
@@ -82,6 +91,19 @@ FocusScope {
     }
     TextHolder {
         id: searchTxt
+    }
+    // Now and next of the rows, from the stored guide.
+    NowNextCache {
+        id: nowNext
+
+        guide: screen.guideLocale
+        is12H: screen.settings ? screen.settings.is12H : false
+    }
+    Connections {
+        target: screen.download
+        function onGuideSaved() {
+            nowNext.clear();
+        }
     }
 
     Rectangle {
@@ -140,6 +162,7 @@ FocusScope {
             required property int index
             required property var stream_id
             required property var stream_icon
+            required property var epg_channel_id
 
             width: ListView.view.width
             height: 49
@@ -152,6 +175,9 @@ FocusScope {
                 title: vm.titleAt(row.index)
                 imageUrl: row.stream_icon ? row.stream_icon : ""
                 showLogo: true
+                nowText: nowNext.revision, nowNext.nowTitle(row.epg_channel_id ?? "")
+                nextText: nowNext.revision, nowNext.nextLine(row.epg_channel_id ?? "")
+                progress: nowNext.revision, nowNext.nowProgress(row.epg_channel_id ?? "")
                 isSelected: vm.hasSelection && String(row.stream_id ?? "") === vm.selectedStreamId
                 onTap: vm.chooseChannel(row.index)
                 onActiveFocusChanged: {
@@ -197,6 +223,11 @@ FocusScope {
                 controller: previewPlayer
                 aspectRatio: 16 / 9
                 preview: true
+            }
+            CardPlaybackFailure {
+                anchors.fill: parent
+                player: previewPlayer
+                compact: true
             }
             // The overlay comes in over a few frames once there is something to preview,
             // so making the screen never holds the UI thread for it.
@@ -261,6 +292,8 @@ FocusScope {
                 CardEpgStream {
                     objectName: "previewGuide"
                     streamId: vm.selectedStreamId
+                    epgChannelId: vm.selectedEpgChannelId
+                    guideLocale: screen.guideLocale
                     api: screen.iptv
                     settings: screen.settings
                 }

@@ -63,9 +63,9 @@ QString ArchiveGuide::whenText(const ArchiveProgramme &programme, bool is12H)
            + language.toString(programme.end.toLocalTime(), clock);
 }
 
-QFuture<QList<EpgModel>> ArchiveGuide::fetch(IpTvApi &api, const QString &streamId)
+QFuture<Fetched<QList<EpgModel>>> ArchiveGuide::fetch(IpTvApi &api, const QString &streamId)
 {
-    return api.getArchiveByStreamId(streamId);
+    return api.fetchArchive(streamId);
 }
 
 void ArchiveGuide::received(const QList<EpgModel> &entries) { show(archived(entries)); }

@@ -39,7 +39,7 @@ public:
     static QString whenText(const ArchiveProgramme &programme, bool is12H);
 
 protected:
-    QFuture<QList<EpgModel>> fetch(IpTvApi &api, const QString &streamId) override;
+    QFuture<Fetched<QList<EpgModel>>> fetch(IpTvApi &api, const QString &streamId) override;
     void received(const QList<EpgModel> &entries) override;
     void clear() override;
     void redrawTimes() override;

@@ -224,7 +224,11 @@ void LiveBrowseViewModel::chooseChannel(int row)
         return;
     // The very record in the preview: same list, same place.
     if (playsShownList() && row == m_playIndex) {
-        openFullScreen();
+        // Under a failure message, OK on the channel tries it again.
+        if (m_player && m_player->failed())
+            m_player->retry();
+        else
+            openFullScreen();
         return;
     }
     m_column->setCatyFocus(false);

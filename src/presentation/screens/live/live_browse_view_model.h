@@ -56,6 +56,8 @@ class LiveBrowseViewModel : public QObject {
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged FINAL)
     Q_PROPERTY(QString selectedStreamId READ selectedStreamId NOTIFY selectionChanged FINAL)
     Q_PROPERTY(QString selectedName READ selectedName NOTIFY selectionChanged FINAL)
+    /// The previewed channel's guide id (empty: none), for the stored guide.
+    Q_PROPERTY(QString selectedEpgChannelId READ selectedEpgChannelId NOTIFY selectionChanged FINAL)
     /// The previewed ChannelLive (an empty record for none).
     Q_PROPERTY(QVariant selectedChannel READ selectedChannel NOTIFY selectionChanged FINAL)
     /// The row of the channel column that holds the previewed record itself; -1 when
@@ -85,6 +87,7 @@ public:
     bool hasSelection() const { return m_selected.has_value(); }
     int selectedIndex() const { return m_selected ? m_playIndex : -1; }
     QString selectedStreamId() const;
+    QString selectedEpgChannelId() const { return m_selected ? m_selected->epgChannelId.value_or(QString()) : QString(); }
     QString selectedName() const;
     QVariant selectedChannel() const;
     int selectedRow() const;

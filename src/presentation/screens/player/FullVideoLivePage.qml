@@ -83,6 +83,18 @@ FocusScope {
         id: livePlayer
 
         hardwareDecoding: page.hardwareDecoding
+        mediaKind: vm.isCatchUp ? PlayerController.ArchiveMedia : PlayerController.LiveMedia
+    }
+    // What the desktop's media controls show; their next and previous zap through the list.
+    MediaSession {
+        sessions: App.mediaSessions
+        player: livePlayer
+        title: vm.channelName
+        artUrl: vm.channelLogo
+        canGoNext: vm.indexVideo + 1 < vm.count
+        canGoPrevious: vm.indexVideo > 0
+        onNextRequested: vm.choose(vm.indexVideo + 1)
+        onPreviousRequested: vm.choose(vm.indexVideo - 1)
     }
     FullVideoLiveViewModel {
         id: vm
@@ -124,6 +136,10 @@ FocusScope {
         // Shown controls keep the subtitles above their bottom bar.
         subtitleLift: overlay.model.controlsVisible ? overlay.bottomBarHeight : 0
     }
+    CardPlaybackFailure {
+        anchors.fill: parent
+        player: livePlayer
+    }
     VlcPlayerLiveControls {
         id: overlay
 
@@ -163,6 +179,7 @@ FocusScope {
         name: vm.channelName
         logo: vm.channelLogo
         streamId: vm.channelStreamId
+        epgChannelId: vm.channelEpgId
         api: page.iptv
         settings: page.settings
         programmes: page.programmes

@@ -74,8 +74,22 @@ FocusScope {
         id: player
 
         hardwareDecoding: true
+        mediaKind: page.serie ? PlayerController.EpisodeMedia : PlayerController.MovieMedia
     }
 
+    // What the desktop's media controls show; their next and previous move between episodes.
+    MediaSession {
+        sessions: App.mediaSessions
+        player: page.player
+        title: vm.title
+        subtitle: vm.seriesName
+        artUrl: vm.artwork
+        onDemand: true
+        canGoNext: vm.hasNext && !page.closing
+        canGoPrevious: vm.hasPrevious && !page.closing
+        onNextRequested: vm.next()
+        onPreviousRequested: vm.previous()
+    }
     VodPlayerViewModel {
         id: vm
 
@@ -98,6 +112,10 @@ FocusScope {
         subtitleColor: page.settings ? page.settings.subtitleColor : "white"
         subtitleSize: page.settings ? page.settings.subtitleSize : 35
         activeFocusOnTab: false
+    }
+    CardPlaybackFailure {
+        anchors.fill: parent
+        player: page.player
     }
 
     // The player opens once the page has drawn its first frame.

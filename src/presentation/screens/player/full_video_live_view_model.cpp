@@ -113,6 +113,13 @@ QVariant FullVideoLiveViewModel::channel() const
     return QVariant::fromValue(m_argument.channels.at(m_indexVideo));
 }
 
+QString FullVideoLiveViewModel::channelLogo() const
+{
+    if (m_indexVideo < 0 || m_indexVideo >= count())
+        return QString();
+    return m_argument.channels.at(m_indexVideo).streamIcon.value_or(QString());
+}
+
 QString FullVideoLiveViewModel::channelName() const
 {
     if (m_indexVideo < 0 || m_indexVideo >= count())
@@ -158,6 +165,15 @@ void FullVideoLiveViewModel::toggleAspectRatio()
 QStringList FullVideoLiveViewModel::playlist(const VideoLiveModel &argument, const StreamAccount &account,
                                              const QString &streamFormat, const QDateTime &now)
 {
+    if (account.directAddresses) {
+        // A playlist's entries carry their own addresses; the player refuses, when it
+        // comes to it, one that it may not open (another protocol, a file).
+        QStringList addresses;
+        addresses.reserve(argument.channels.size());
+        for (const ChannelLive &channel : argument.channels)
+            addresses.append(channel.directSource.value_or(QString()));
+        return addresses;
+    }
     QStringList ids;
     ids.reserve(argument.channels.size());
     for (const ChannelLive &channel : argument.channels)

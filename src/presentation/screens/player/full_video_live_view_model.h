@@ -48,9 +48,11 @@ class FullVideoLiveViewModel : public QObject {
     Q_PROPERTY(QVariant channel READ channel NOTIFY indexVideoChanged FINAL)
     /// Its name, or "..." when it has none.
     Q_PROPERTY(QString channelName READ channelName NOTIFY indexVideoChanged FINAL)
-    /// The logo address and the stream id of the channel at indexVideo.
+    /// Its logo address, or empty, and its stream id.
     Q_PROPERTY(QString channelLogo READ channelLogo NOTIFY indexVideoChanged FINAL)
     Q_PROPERTY(QString channelStreamId READ channelStreamId NOTIFY indexVideoChanged FINAL)
+    /// Its guide id (the stored guide's key), or empty.
+    Q_PROPERTY(QString channelEpgId READ channelEpgId NOTIFY indexVideoChanged FINAL)
     Q_PROPERTY(bool isListShown READ isListShown NOTIFY isListShownChanged FINAL)
     Q_PROPERTY(bool isFullScreen READ isFullScreen NOTIFY isFullScreenChanged FINAL)
     Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectChanged FINAL)
@@ -117,8 +119,9 @@ public:
     int indexVideo() const { return m_indexVideo; }
     QVariant channel() const;
     QString channelName() const;
-    QString channelLogo() const { return field(&ChannelLive::streamIcon); }
+    QString channelLogo() const;
     QString channelStreamId() const { return field(&ChannelLive::streamId); }
+    QString channelEpgId() const { return field(&ChannelLive::epgChannelId); }
     bool isListShown() const { return m_listShown; }
     bool isFullScreen() const { return m_fullScreen; }
     int aspectIndex() const { return m_aspectIndex; }

@@ -109,6 +109,9 @@ void VodPlayerViewModel::setArgument(const QVariant &argument)
     m_argument = argument;
     if (argument.metaType() == QMetaType::fromType<VideoSerieModel>()) {
         const auto model = routeArgument<VideoSerieModel>(argument);
+        const InfoSerie info = model.serieDetails.info.value_or(InfoSerie());
+        m_seriesName = info.name;
+        m_seriesCover = info.cover;
         setSeason(model.serieDetails.episodesOf(model.season), model.episodeIndex);
     } else {
         setMovie(routeArgument<ChannelMovie>(argument));
@@ -144,6 +147,18 @@ QString VodPlayerViewModel::title() const
     if (episode.title && !episode.title->isEmpty())
         return *episode.title;
     return QStringLiteral("Episode: ") + QString::number(m_index + 1);
+}
+
+QString VodPlayerViewModel::artwork() const
+{
+    if (!m_serie)
+        return m_movie.streamIcon.value_or(QString());
+    if (m_index >= 0 && m_index < m_episodes.size()) {
+        const QString image = m_episodes.at(m_index).info.value_or(InfoEpisode()).movieImage;
+        if (!image.isEmpty())
+            return image;
+    }
+    return m_seriesCover;
 }
 
 QString VodPlayerViewModel::itemKey() const
@@ -211,9 +226,16 @@ void VodPlayerViewModel::startWith(const StreamAccount &account)
         setSwitching(true);
         m_player->open(addresses, m_index);
     } else {
-        m_player->openAddress(StreamAddresses::movie(account, m_movie.streamId.value_or(QString()),
-                                                     m_movie.containerExtension.value_or(QString())));
+        m_player->openAddress(movieAddress(account, m_movie));
     }
+}
+
+QString VodPlayerViewModel::movieAddress(const StreamAccount &account, const ChannelMovie &movie)
+{
+    if (account.directAddresses)
+        return movie.directSource.value_or(QString());
+    return StreamAddresses::movie(account, movie.streamId.value_or(QString()),
+                                  movie.containerExtension.value_or(QString()));
 }
 
 qint64 VodPlayerViewModel::stepTarget(qint64 positionSeconds, qint64 durationSeconds, qint64 seconds)
@@ -357,9 +379,7 @@ WatchingModel VodPlayerViewModel::record(int index, qint64 positionSeconds, qint
     } else {
         m.id = m_movie.streamId.value_or(QString());
         m.title = m_movie.name.value_or(kNull);
-        m.url = StreamAddresses::masked(StreamAddresses::movie(account, m_movie.streamId.value_or(QString()),
-                                                               m_movie.containerExtension.value_or(QString())),
-                                        account.password);
+        m.url = StreamAddresses::masked(movieAddress(account, m_movie), account.password);
         m.image = m_movie.streamIcon.value_or(kNull);
         m.typeVod = TypeVOD::movie;
     }

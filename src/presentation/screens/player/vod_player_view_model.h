@@ -43,6 +43,10 @@ class VodPlayerViewModel : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY itemChanged FINAL)
     /// The continue-watching key of the item on screen: a movie's stream_id, an episode's id.
     Q_PROPERTY(QString itemKey READ itemKey NOTIFY itemChanged FINAL)
+    /// The poster of the movie, or the picture of the episode (else the series cover).
+    Q_PROPERTY(QString artwork READ artwork NOTIFY itemChanged FINAL)
+    /// The series an episode belongs to; empty for a movie.
+    Q_PROPERTY(QString seriesName READ seriesName NOTIFY argumentChanged FINAL)
     Q_PROPERTY(int episodeIndex READ episodeIndex NOTIFY itemChanged FINAL)
     Q_PROPERTY(int episodeCount READ episodeCount NOTIFY argumentChanged FINAL)
     Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY itemChanged FINAL)
@@ -86,6 +90,8 @@ public:
     QString itemKey() const;
     int episodeIndex() const { return m_index; }
     int episodeCount() const { return int(m_episodes.size()); }
+    QString artwork() const;
+    QString seriesName() const { return m_serie ? m_seriesName : QString(); }
     bool hasPrevious() const { return m_serie && m_index >= 1; }
     bool hasNext() const { return m_serie && m_index + 1 < m_episodes.size(); }
     bool switching() const { return m_switching; }
@@ -106,6 +112,8 @@ public:
     /// The account's pieces, as start() reads them (tests hand them over directly).
     void startWith(const StreamAccount &account);
 
+    /// The address a movie plays from: its own for a playlist account, else the provider's movie form.
+    static QString movieAddress(const StreamAccount &account, const ChannelMovie &movie);
     /// Target of a step of `seconds` from `positionSeconds`: never below 0, and not past
     /// the duration when one is known.
     static qint64 stepTarget(qint64 positionSeconds, qint64 durationSeconds, qint64 seconds);
@@ -174,6 +182,8 @@ private:
     bool m_serie = false;
     ChannelMovie m_movie;
     QList<Episode> m_episodes;
+    QString m_seriesName;
+    QString m_seriesCover;
     int m_index = 0;
     std::optional<StreamAccount> m_account;
     bool m_started = false;

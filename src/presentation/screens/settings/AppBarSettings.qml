@@ -82,8 +82,8 @@ FocusScope {
         CardIconButton {
             objectName: "backButton"
             anchors.verticalCenter: parent.verticalCenter
-            // Back points the way the screens came from: forward here, the other way in Arabic.
-            icon: "qrc:/Tavolin/assets/images/ic_arrow_forward.svg"
+            // Back points to where the reading line starts, in either direction (to the right in Arabic).
+            icon: "qrc:/Tavolin/assets/images/ic_arrow_back.svg"
             mirrored: QueryApp.isArabic
             onTap: AppRouter.back()
         }

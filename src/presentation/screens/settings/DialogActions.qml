@@ -28,6 +28,8 @@ Dialog {
         color: Theme.cardSurface
         radius: 12
     }
+    // The question is the content; the style's own title bar would say it a second time.
+    header: Item { }
     contentItem: Text {
         objectName: "dialogTitle"
         text: dialog.title

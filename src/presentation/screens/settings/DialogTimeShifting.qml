@@ -16,7 +16,7 @@ SettingsDialog {
 
             objectName: "clock12"
             width: parent.width
-            label: "12H"
+            label: qsTrId("clock_12h")
             ticked: dialog.settings.is12H
             onTap: dialog.settings.updateTimeShifting(true)
         }
@@ -25,7 +25,7 @@ SettingsDialog {
 
             objectName: "clock24"
             width: parent.width
-            label: "24H"
+            label: qsTrId("clock_24h")
             ticked: !dialog.settings.is12H
             onTap: dialog.settings.updateTimeShifting(false)
         }

@@ -62,9 +62,9 @@ Item {
             border.width: backButton.activeFocus ? 2 : 0
         }
         contentItem: TintedImage {
-            source: "qrc:/Tavolin/assets/images/ic_arrow_forward.svg"
+            source: "qrc:/Tavolin/assets/images/ic_arrow_back.svg"
             color: Theme.focusHighlight
-            // Back points the way the screens came from: forward here, the other way in Arabic.
+            // Back points to where the reading line starts, in either direction (to the right in Arabic).
             rotation: QueryApp.isArabic ? 180 : 0
         }
     }

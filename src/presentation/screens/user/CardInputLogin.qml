@@ -100,6 +100,7 @@ Column {
 
             editor: area
             onTyped: text => input.edited(text)
+            onEntered: input.moveOn()
         }
 
         background: Rectangle {

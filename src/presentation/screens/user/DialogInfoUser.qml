@@ -8,9 +8,12 @@ import Tavolin
 Dialog {
     id: dialog
 
+    // The account the dialog is about, named in its title.
+    property string accountName: ""
+
     signal chosen(string answer)
 
-    title: "User"
+    title: qsTrId("account_dialog_title")
     modal: true
     focus: true
     anchors.centerIn: Overlay.overlay
@@ -31,7 +34,8 @@ Dialog {
         objectName: "dialogTitle"
         // Set, not left to the (Latin) text: the title starts at the reading side.
         horizontalAlignment: Text.AlignLeft
-        text: dialog.title
+        text: dialog.accountName !== "" ? Format.labelled(dialog.title, dialog.accountName) : dialog.title
+        elide: Text.ElideRight
         padding: 20
         color: Theme.textColor
         font: Theme.displaySmall
@@ -44,7 +48,7 @@ Dialog {
             id: loginButton
 
             objectName: "dialogLogin"
-            text: "Login"
+            text: qsTrId("account_login")
             focus: true
             onClicked: {
                 dialog.close();
@@ -70,7 +74,7 @@ Dialog {
             id: deleteButton
 
             objectName: "dialogDelete"
-            text: "Delete"
+            text: qsTrId("delete")
             onClicked: {
                 dialog.close();
                 dialog.chosen("delete");

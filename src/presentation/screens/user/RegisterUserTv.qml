@@ -161,6 +161,14 @@ FocusScope {
                     title: qsTrId("users")
                     onTap: AppRouter.push("users")
                 }
+                CardButtonWatchMovie {
+                    objectName: "playlistButton"
+                    width: Math.min(parent.width, 300)
+                    height: 50
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    title: qsTrId("playlist_add_account")
+                    onTap: AppRouter.push("add-playlist")
+                }
             }
         }
     }

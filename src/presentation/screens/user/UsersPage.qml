@@ -95,6 +95,7 @@ FocusScope {
                         onTap: {
                             page.chosenRow = accountCard.index;
                             page.addChosen = false;
+                            dialog.accountName = cell.model.accountName ?? "";
                             dialog.open();
                         }
                     }
@@ -131,10 +132,23 @@ FocusScope {
         onClosed: Qt.callLater(page.refocus)
         onChosen: answer => {
             if (answer === "delete")
-                vm.remove(page.chosenRow);
+                confirmDelete.open();
             else if (answer === "login")
                 vm.login(page.chosenRow);
         }
+    }
+    // Deleting an account also drops its downloaded lists: asked once more, "cancel" first.
+    DialogActions {
+        id: confirmDelete
+
+        objectName: "confirmDelete"
+        scale: QueryApp.scale
+        title: qsTrId("delete_account_question").arg(dialog.accountName)
+        onAnswered: ok => {
+            if (ok)
+                vm.remove(page.chosenRow);
+        }
+        onClosed: Qt.callLater(page.refocus)
     }
     // Shown on top of the stack, or on its way there.
     function isOnTop(): bool {
@@ -143,7 +157,7 @@ FocusScope {
     // Back to the card that was chosen: an account card (or its neighbour once it is gone) or the add card.
     function refocus() {
         // An open dialog keeps the keys (the list may come in after OK already opened it).
-        if (dialog.visible)
+        if (dialog.visible || confirmDelete.visible)
             return;
         const count = accountCards.count;
         const cell = count > 0 && !page.addChosen ? accountCards.itemAt(Math.min(Math.max(page.chosenRow, 0), count - 1)) : null;

@@ -54,22 +54,28 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
 
+        CardParentalPadlock {
+            anchors.verticalCenter: parent.verticalCenter
+        }
         BarButton {
             objectName: "notificationsButton"
             glyph: "qrc:/Tavolin/assets/images/ic_bell.svg"
-            tip: "Notifications"
-            // Nothing to show yet: the bell is there, and choosing it does nothing.
+            tip: qsTrId("tip_notifications")
+            // Nothing to show yet: the bell is drawn, but the remote never stops on a control
+            // that does nothing.
+            activeFocusOnTab: false
+            focusPolicy: Qt.NoFocus
         }
         BarButton {
             objectName: "favouritesButton"
             glyph: "qrc:/Tavolin/assets/images/ic_heart.svg"
-            tip: "Favourites"
+            tip: qsTrId("favourite")
             onClicked: bar.favourites()
         }
         BarButton {
             objectName: "settingsButton"
             glyph: "qrc:/Tavolin/assets/images/ic_gear.svg"
-            tip: "Settings"
+            tip: qsTrId("settings")
             onClicked: bar.settings()
         }
     }

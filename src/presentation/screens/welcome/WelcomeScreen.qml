@@ -210,7 +210,7 @@ FocusScope {
                     icon: "qrc:/Tavolin/assets/images/ic_person.svg"
                     text: {
                         void Format.language;
-                        return Format.labelled("Logged In", Format.expirationDate(vm.createdAt));
+                        return Format.labelled(qsTrId("logged_in"), Format.expirationDate(vm.createdAt));
                     }
                 }
             }

@@ -168,6 +168,7 @@ void WelcomeViewModel::refresh(Section section)
     case Live:
         m_caty->add(DownloadLiveEvent{});
         m_download->downloadLives();
+        m_download->downloadGuide(); // waits for the channels it is matched against
         break;
     case Movies:
         m_caty->add(DownloadMovieEvent{});
@@ -189,6 +190,7 @@ QFuture<bool> WelcomeViewModel::firstTimeCheck()
     if (firstTime) {
         qCDebug(lcUi).noquote() << "Channels already loaded, skipping download.";
         m_download->initialSizeData();
+        m_download->guideIfOld();
         return QtFuture::makeReadyFuture(false);
     }
     if (m_download->catalogueRunning())

@@ -16,6 +16,8 @@ Rectangle {
     property IpTvApi api: App.iptv
     property SettingsCubit settings: App.settings
     property ProgrammeSource programmes: null
+    property GuideLocale guideStore: App.guideLocale
+    property string epgChannelId: ""
     // A zapping key is held: the guide waits until the channel is kept.
     property bool settling: false
     readonly property alias model: guide
@@ -39,6 +41,8 @@ Rectangle {
 
         api: banner.api
         source: banner.programmes
+        guideStore: banner.guideStore
+        epgChannelId: banner.epgChannelId
         // Asked for only while the banner shows and the channel stays: zapping through a
         // list asks nothing for the channels passed.
         streamId: banner.shown && !banner.settling ? banner.streamId : ""

@@ -11,6 +11,8 @@ CardBase {
     property int iconSize: 20
     property bool circular: false
     property string tip: ""
+    // Arrows that point back turn round in right-to-left layouts.
+    property bool mirrored: false
 
     implicitWidth: iconSize + 20
     implicitHeight: iconSize + 20
@@ -32,6 +34,10 @@ CardBase {
         height: button.iconSize
         source: button.icon
         color: "white"
+        transform: Scale {
+            origin.x: button.iconSize / 2
+            xScale: button.mirrored ? -1 : 1
+        }
     }
     Rectangle {
         objectName: "tip"

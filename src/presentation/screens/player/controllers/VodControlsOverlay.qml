@@ -48,6 +48,11 @@ FocusScope {
     function keyReached(ok: bool): bool {
         if (ok)
             overlay.viewModel.note("OK key pressed!");
+        // OK under a failure message tries again, from the place it stopped.
+        if (ok && overlay.player && overlay.player.failed) {
+            overlay.player.retry();
+            return true;
+        }
         if (overlay.controlsVisible && !ok)
             return false;
         overlay.viewModel.note("Show Controllers");
@@ -198,6 +203,8 @@ FocusScope {
                 ControlIconButton {
                     objectName: "backButton"
                     icon: "qrc:/Tavolin/assets/images/ic_arrow_back.svg"
+                    // Back points to where the reading line starts: to the right in Arabic.
+                    mirrored: QueryApp.isArabic
                     iconSize: 18
                     onTap: overlay.closeRequested()
                 }

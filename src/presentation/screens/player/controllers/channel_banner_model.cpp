@@ -31,10 +31,11 @@ void ChannelBannerModel::setBannerClock(Clock clock)
     findNow();
 }
 
-QFuture<QList<EpgModel>> ChannelBannerModel::fetch(IpTvApi &api, const QString &streamId)
+QFuture<Fetched<QList<EpgModel>>> ChannelBannerModel::fetch(IpTvApi &api, const QString &streamId)
 {
     if (m_source)
-        return m_source->programmes(streamId);
+        return m_source->programmes(streamId).then(
+            [](const QList<EpgModel> &entries) { return Fetched<QList<EpgModel>>{entries}; });
     return EpgGuide::fetch(api, streamId);
 }
 

@@ -2,7 +2,8 @@
 // The info banner of the full-screen live page: the programme on now (its times
 // and how far it has run) and the one after it, and the clock, in the 12- or
 // 24-hour form of the settings. The lines come from a ProgrammeSource when the
-// page is given one, else from the provider's short guide.
+// page is given one, else as the guide card reads them: the stored guide first,
+// then the provider's short guide.
 #include "presentation/widgets/epg_guide.h"
 #include "presentation/widgets/programme_source.h"
 
@@ -43,7 +44,7 @@ Q_SIGNALS:
     void programmesChanged();
 
 protected:
-    QFuture<QList<EpgModel>> fetch(IpTvApi &api, const QString &streamId) override;
+    QFuture<Fetched<QList<EpgModel>>> fetch(IpTvApi &api, const QString &streamId) override;
 
 private:
     QDateTime current() const { return m_bannerClock ? m_bannerClock() : QDateTime::currentDateTime(); }

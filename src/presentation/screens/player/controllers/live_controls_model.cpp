@@ -181,6 +181,12 @@ bool LiveControlsModel::keyEvent(bool isOk)
 {
     if (isOk)
         qCDebug(lcUi).noquote() << "OK key pressed!";
+    // OK under a failure message tries the channel again; the focus stays where
+    // it is, so zapping goes on working.
+    if (isOk && m_player && m_player->failed()) {
+        m_player->retry();
+        return false;
+    }
     if (m_visible && !isOk)
         return false;
     qCDebug(lcUi).noquote() << "Show Controllers";

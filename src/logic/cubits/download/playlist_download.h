@@ -1,0 +1,43 @@
+#pragma once
+// PlaylistDownload: the catalogue download of a playlist account. The playlist
+// is fetched and read off the UI thread, then its live channels, movies and
+// their categories replace the account's rows like a provider's lists do, so
+// every screen reads them the same way.
+#include "repository/api/playlist_api.h"
+
+#include <QFuture>
+#include <QObject>
+#include <QPointer>
+
+class ChannelsLocale;
+class LiveLocale;
+class MoviesLocale;
+
+/// @brief What a playlist download came to.
+struct PlaylistDownloadResult {
+    bool ok = false;
+    PlaylistAnswer::Failure failure = PlaylistAnswer::Failure::None;
+    int status = 0;
+    QString error; ///< why it failed, without any secret of the address
+    int lives = 0;
+    int movies = 0;
+    QStringList guideUrls; ///< the guide addresses the playlist's header names
+};
+
+/// @brief Downloads and stores the playlist of the active account.
+class PlaylistDownload : public QObject {
+    Q_OBJECT
+public:
+    PlaylistDownload(PlaylistApi *api, ChannelsLocale *categories, LiveLocale *lives, MoviesLocale *movies,
+                     QObject *parent = nullptr);
+
+    /// Fetches source and replaces the active account's catalogue with it. A failed,
+    /// empty or unreadable playlist keeps what is stored and says why.
+    QFuture<PlaylistDownloadResult> download(const QString &source);
+
+private:
+    QPointer<PlaylistApi> m_api;
+    QPointer<ChannelsLocale> m_categories;
+    QPointer<LiveLocale> m_lives;
+    QPointer<MoviesLocale> m_movies;
+};

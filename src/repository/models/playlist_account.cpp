@@ -1,0 +1,107 @@
+#include "repository/models/playlist_account.h"
+
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QUrl>
+
+namespace {
+
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+} // namespace
+
+namespace PlaylistAccount {
+
+QString maskedSource(const QString &source)
+{
+    const QUrl url = QUrl::fromUserInput(source);
+    if (!isWebAddress(url))
+        return QFileInfo(source).fileName();
+    QString out = url.scheme() + QLatin1String("://") + url.host();
+    if (url.port() >= 0)
+        out += QLatin1Char(':') + QString::number(url.port());
+    const QStringList segments = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (segments.size() > 1)
+        out += QStringLiteral("/…");
+    if (!segments.isEmpty())
+        out += QLatin1Char('/') + segments.last();
+    if (url.hasQuery())
+        out += QStringLiteral("?…");
+    return out;
+}
+
+
+
+UserModel make(const QString &accountName, const PlaylistSources &sources)
+{
+    UserModel user;
+    user.accountName = accountName;
+    user.domain = maskedSource(sources.playlist);
+    UserInfo info;
+    info.username = QString();
+    info.password = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("playlist"), sources.playlist},
+                                                                {QStringLiteral("guide"), sources.guide}})
+                                          .toJson(QJsonDocument::Compact));
+    info.auth = QStringLiteral("1");
+    info.status = QStringLiteral("Active");
+    // The home screen's "logged in" date: when the playlist was added.
+    info.createdAt = QString::number(QDateTime::currentSecsSinceEpoch());
+    user.userInfo = info;
+    ServerInfo server;
+    server.serverProtocol = QString::fromLatin1(kProtocol);
+    user.serverInfo = server;
+    return user;
+}
+
+bool isPlaylist(const UserModel &user)
+{
+    return user.serverInfo && user.serverInfo->serverProtocol == QLatin1String(kProtocol);
+}
+
+std::optional<PlaylistSources> sources(const UserModel &user)
+{
+    if (!isPlaylist(user) || !user.userInfo || !user.userInfo->password)
+        return std::nullopt;
+    const QJsonObject object = QJsonDocument::fromJson(user.userInfo->password->toUtf8()).object();
+    PlaylistSources out{object.value(QStringLiteral("playlist")).toString(),
+                        object.value(QStringLiteral("guide")).toString()};
+    if (out.playlist.isEmpty())
+        return std::nullopt;
+    return out;
+}
+
+QString refusal(const QString &source)
+{
+    const QString text = source.trimmed();
+    if (text.isEmpty())
+        return QStringLiteral("no playlist address");
+    const QUrl url(text);
+    if (isWebAddress(url))
+        return QString();
+    const QString path = url.isLocalFile() ? url.toLocalFile() : text;
+    if (url.scheme().size() > 1 && !url.isLocalFile())
+        return QStringLiteral("only http and https addresses or files can be opened");
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("no such file");
+    return QString();
+}
+
+QString nameFor(const QString &source)
+{
+    const QUrl url(source.trimmed());
+    const QString file
+        = isWebAddress(url) ? url.fileName() : QFileInfo(url.isLocalFile() ? url.toLocalFile() : source).fileName();
+    const QString base = QFileInfo(file).completeBaseName();
+    if (!base.isEmpty() && base != QLatin1String("get"))
+        return base;
+    return isWebAddress(url) ? url.host() : QStringLiteral("Playlist");
+}
+
+} // namespace PlaylistAccount

@@ -1,0 +1,36 @@
+#pragma once
+// A playlist account is kept in `users` like a provider login, so switching,
+// deleting and the secret's protection work the same way. Its addresses are
+// its secret: both ride in the password field (which is stored encrypted) and
+// the row's domain only holds the playlist address as it may be shown.
+#include "repository/models/user_model.h"
+
+#include <QString>
+
+/// @brief The addresses of a playlist account.
+struct PlaylistSources {
+    QString playlist; ///< an http(s) address or a local file
+    QString guide; ///< an XMLTV address, or empty (the playlist's own header then names it)
+};
+
+namespace PlaylistAccount {
+
+/// What server_info.server_protocol holds for a playlist account.
+inline constexpr const char *kProtocol = "m3u";
+
+/// The account record of a new playlist account (not active).
+UserModel make(const QString &accountName, const PlaylistSources &sources);
+bool isPlaylist(const UserModel &user);
+/// The addresses of a playlist account whose password is revealed; none for any other account.
+std::optional<PlaylistSources> sources(const UserModel &user);
+
+/// Why a playlist address cannot be used (empty when it can): neither http(s) nor an existing file.
+QString refusal(const QString &source);
+/// The address as debug lines and screens may show it: scheme, host and port, and the
+/// file's name; the user part, the other path segments and the query are hidden, since
+/// playlist addresses carry their credentials in any of them.
+QString maskedSource(const QString &source);
+/// The name a playlist named on the command line gets: its file name without the extension, else its host.
+QString nameFor(const QString &source);
+
+} // namespace PlaylistAccount

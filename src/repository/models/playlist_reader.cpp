@@ -1,0 +1,364 @@
+#include "repository/models/playlist_reader.h"
+
+#include <QHashFunctions>
+#include <QUrlQuery>
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+QByteArrayView trimmed(QByteArrayView text)
+{
+    while (!text.isEmpty() && (isSpace(text.front()) || text.front() == '\r'))
+        text = text.sliced(1);
+    while (!text.isEmpty() && (isSpace(text.back()) || text.back() == '\r'))
+        text.chop(1);
+    return text;
+}
+
+bool startsWithNoCase(QByteArrayView text, QByteArrayView prefix)
+{
+    return text.size() >= prefix.size() && text.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
+}
+
+/// Text of a name or a value, without the control characters a few playlists carry.
+QString cleanText(QByteArrayView bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    text.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    return text.trimmed();
+}
+
+struct Attribute {
+    QByteArray key; // lower case
+    QByteArrayView value;
+};
+
+/// Reads `key=value` pairs (values quoted with " or ', or bare up to a blank or a
+/// comma) from the start of text, and leaves text at what follows them: for an
+/// #EXTINF line that is the comma before the name.
+QList<Attribute> readAttributes(QByteArrayView &text)
+{
+    QList<Attribute> out;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        while (i < n && isSpace(text[i]))
+            ++i;
+        if (i >= n || text[i] == ',')
+            break;
+        const qsizetype keyStart = i;
+        while (i < n && text[i] != '=' && !isSpace(text[i]) && text[i] != ',')
+            ++i;
+        const QByteArrayView key = text.sliced(keyStart, i - keyStart);
+        if (i >= n || text[i] != '=')
+            continue; // a stray word: neither an attribute nor the name's comma
+        ++i; // '='
+        QByteArrayView value;
+        if (i < n && (text[i] == '"' || text[i] == '\'')) {
+            const char quote = text[i++];
+            const qsizetype valueStart = i;
+            while (i < n && text[i] != quote)
+                ++i;
+            value = text.sliced(valueStart, i - valueStart);
+            if (i < n)
+                ++i; // closing quote
+        } else {
+            const qsizetype valueStart = i;
+            while (i < n && !isSpace(text[i]) && text[i] != ',')
+                ++i;
+            value = text.sliced(valueStart, i - valueStart);
+        }
+        out.append({key.toByteArray().toLower(), value});
+    }
+    text = text.sliced(i);
+    return out;
+}
+
+double toHours(QByteArrayView value)
+{
+    bool ok = false;
+    const double hours = value.toByteArray().trimmed().toDouble(&ok);
+    return ok && hours > -48 && hours < 48 ? hours : 0;
+}
+
+int toDays(QByteArrayView value)
+{
+    bool ok = false;
+    const int days = value.toByteArray().trimmed().toInt(&ok);
+    return ok && days > 0 ? std::min(days, 3650) : 0;
+}
+
+void splitGuideUrls(QByteArrayView value, QStringList &into)
+{
+    for (const QByteArray &part : value.toByteArray().split(',')) {
+        const QString url = cleanText(part);
+        if (!url.isEmpty() && !into.contains(url))
+            into.append(url);
+    }
+}
+
+/// The `|User-Agent=…&Referer=…` suffix some playlists put after an address.
+void readHeaderSuffix(QByteArrayView suffix, PlaylistEntry &entry)
+{
+    for (const QByteArray &pair : suffix.toByteArray().split('&')) {
+        const qsizetype eq = pair.indexOf('=');
+        if (eq <= 0)
+            continue;
+        const QByteArray key = pair.first(eq).trimmed().toLower();
+        const QString value = cleanText(QByteArray::fromPercentEncoding(pair.sliced(eq + 1)));
+        if (key == "user-agent")
+            entry.userAgent = value;
+        else if (key == "referer" || key == "referrer")
+            entry.referrer = value;
+    }
+}
+
+} // namespace
+
+PlaylistEntry::Kind PlaylistEntry::kind() const
+{
+    const QString path = QUrl(url).path();
+    return path.startsWith(QLatin1String("/movie/")) || path.startsWith(QLatin1String("/series/")) ? Kind::Movie
+                                                                                                   : Kind::Live;
+}
+
+bool PlaylistEntry::playable() const
+{
+    const QString scheme = QUrl(url).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+PlaylistReader::PlaylistReader(QUrl base, std::function<void(PlaylistEntry &&)> onEntry)
+    : m_base(std::move(base))
+    , m_onEntry(std::move(onEntry))
+{
+}
+
+void PlaylistReader::feed(QByteArrayView chunk)
+{
+    m_bytes += chunk.size();
+    while (!chunk.isEmpty()) {
+        const qsizetype newline = chunk.indexOf('\n');
+        const QByteArrayView piece = newline < 0 ? chunk : chunk.first(newline);
+        if (!m_dropping) {
+            if (m_partial.size() + piece.size() > kMaxLineBytes) {
+                m_partial.clear();
+                m_dropping = true;
+            } else if (newline < 0) {
+                m_partial.append(piece);
+            } else if (m_partial.isEmpty()) {
+                line(piece);
+            } else {
+                m_partial.append(piece);
+                line(m_partial);
+                m_partial.clear();
+            }
+        }
+        if (newline < 0)
+            break;
+        m_dropping = false;
+        chunk = chunk.sliced(newline + 1);
+    }
+}
+
+PlaylistReader::Verdict PlaylistReader::finish()
+{
+    if (!m_dropping && !m_partial.isEmpty())
+        line(m_partial);
+    m_partial.clear();
+    m_dropping = false;
+    if (m_notPlaylist)
+        return Verdict::NotPlaylist;
+    return m_entries > 0 ? Verdict::Playlist : Verdict::Empty;
+}
+
+void PlaylistReader::line(QByteArrayView text)
+{
+    if (m_firstLine) {
+        if (text.startsWith("\xEF\xBB\xBF"))
+            text = text.sliced(3);
+        const QByteArrayView first = trimmed(text);
+        if (first.isEmpty())
+            return; // leading blank lines
+        m_firstLine = false;
+        // An error page or a JSON answer where the playlist should be: nothing of it is read.
+        if (first.startsWith('<') || first.startsWith('{') || first.startsWith('['))
+            m_notPlaylist = true;
+    }
+    if (m_notPlaylist)
+        return;
+    text = trimmed(text);
+    if (text.isEmpty())
+        return;
+    if (startsWithNoCase(text, "#EXTM3U"))
+        headerLine(text.sliced(7));
+    else if (startsWithNoCase(text, "#EXTINF:"))
+        infoLine(text.sliced(8));
+    else if (text.startsWith('#'))
+        optionLine(text);
+    else
+        addressLine(text);
+}
+
+void PlaylistReader::headerLine(QByteArrayView attributes)
+{
+    // A second header (two playlists joined) only adds its attributes.
+    for (const Attribute &a : readAttributes(attributes)) {
+        if (a.key == "url-tvg" || a.key == "x-tvg-url")
+            splitGuideUrls(a.value, m_header.guideUrls);
+        else if (a.key == "tvg-shift")
+            m_header.tvgShiftHours = toHours(a.value);
+        else if (a.key == "catchup")
+            m_header.catchup = cleanText(a.value).toLower();
+        else if (a.key == "catchup-source")
+            m_header.catchupSource = cleanText(a.value);
+        else if (a.key == "catchup-days")
+            m_header.catchupDays = toDays(a.value);
+    }
+}
+
+void PlaylistReader::infoLine(QByteArrayView text)
+{
+    // An #EXTINF with no address before the next one is dropped.
+    m_pending = PlaylistEntry();
+    m_hasPending = true;
+    m_pending.group = m_lastGroup;
+    m_pending.tvgShiftHours = m_header.tvgShiftHours;
+    m_pending.catchup = m_header.catchup;
+    m_pending.catchupSource = m_header.catchupSource;
+    m_pending.catchupDays = m_header.catchupDays;
+
+    while (!text.isEmpty() && isSpace(text.front()))
+        text = text.sliced(1);
+    qsizetype i = 0;
+    while (i < text.size() && !isSpace(text[i]) && text[i] != ',')
+        ++i;
+    bool ok = false;
+    const double duration = text.first(i).toByteArray().toDouble(&ok);
+    m_pending.duration = ok ? duration : -1;
+    text = text.sliced(i);
+
+    int archiveDays = 0;
+    for (const Attribute &a : readAttributes(text)) {
+        const QByteArray &k = a.key;
+        if (k == "tvg-id")
+            m_pending.tvgId = cleanText(a.value);
+        else if (k == "tvg-name")
+            m_pending.tvgName = cleanText(a.value);
+        else if (k == "tvg-logo")
+            m_pending.logo = cleanText(a.value);
+        else if (k == "group-title")
+            m_pending.group = cleanText(a.value);
+        else if (k == "tvg-chno" || k == "tvg-lcn" || k == "ch-number")
+            m_pending.channelNumber = cleanText(a.value);
+        else if (k == "tvg-shift")
+            m_pending.tvgShiftHours = toHours(a.value);
+        else if (k == "catchup")
+            m_pending.catchup = cleanText(a.value).toLower();
+        else if (k == "catchup-source")
+            m_pending.catchupSource = cleanText(a.value);
+        else if (k == "catchup-days")
+            m_pending.catchupDays = toDays(a.value);
+        else if (k == "timeshift" || k == "tvg-rec")
+            archiveDays = std::max(archiveDays, toDays(a.value));
+        else if (k == "http-user-agent")
+            m_pending.userAgent = cleanText(a.value);
+        else if (k == "http-referrer" || k == "http-referer")
+            m_pending.referrer = cleanText(a.value);
+        else if (k == "radio")
+            m_pending.radio = a.value.compare("true", Qt::CaseInsensitive) == 0 || a.value == "1";
+    }
+    if (m_pending.catchupDays == 0)
+        m_pending.catchupDays = archiveDays;
+    if (archiveDays > 0 && m_pending.catchup.isEmpty())
+        m_pending.catchup = QStringLiteral("shift");
+    // The name is everything after the comma that ends the attributes; names may hold commas.
+    if (text.startsWith(','))
+        m_pending.name = cleanText(text.sliced(1));
+}
+
+void PlaylistReader::optionLine(QByteArrayView text)
+{
+    if (startsWithNoCase(text, "#EXTGRP:")) {
+        const QString group = cleanText(text.sliced(8));
+        if (m_hasPending) {
+            if (m_pending.group.isEmpty() || m_pending.group == m_lastGroup)
+                m_pending.group = group;
+        } else {
+            m_lastGroup = group;
+        }
+        return;
+    }
+    if (m_hasPending && startsWithNoCase(text, "#EXTVLCOPT:")) {
+        const QByteArrayView option = trimmed(text.sliced(11));
+        const qsizetype eq = option.indexOf('=');
+        if (eq <= 0)
+            return;
+        const QByteArray key = option.first(eq).toByteArray().trimmed().toLower();
+        const QString value = cleanText(option.sliced(eq + 1));
+        if (key == "http-user-agent")
+            m_pending.userAgent = value;
+        else if (key == "http-referrer" || key == "http-referer")
+            m_pending.referrer = value;
+    }
+    // #KODIPROP and every other comment line between an entry and its address are skipped.
+}
+
+void PlaylistReader::addressLine(QByteArrayView text)
+{
+    PlaylistEntry entry;
+    if (m_hasPending)
+        entry = std::move(m_pending);
+    else {
+        entry.group = m_lastGroup;
+        entry.tvgShiftHours = m_header.tvgShiftHours;
+        entry.catchup = m_header.catchup;
+        entry.catchupSource = m_header.catchupSource;
+        entry.catchupDays = m_header.catchupDays;
+    }
+    m_hasPending = false;
+    m_pending = PlaylistEntry();
+    m_lastGroup.clear();
+
+    const qsizetype bar = text.indexOf('|');
+    if (bar >= 0) {
+        readHeaderSuffix(text.sliced(bar + 1), entry);
+        text = trimmed(text.first(bar));
+    }
+    QString address = cleanText(text);
+    if (address.isEmpty())
+        return;
+    const QUrl url(address);
+    if (url.isRelative() && m_base.isValid())
+        address = m_base.resolved(url).toString();
+    entry.url = address;
+    if (entry.name.isEmpty())
+        entry.name = !entry.tvgName.isEmpty() ? entry.tvgName : QUrl(address).fileName();
+    if (entry.name.isEmpty())
+        entry.name = address;
+
+    const size_t key = qHashMulti(0, entry.name, entry.url);
+    if (m_seen.contains(key)) {
+        ++m_duplicates;
+        return;
+    }
+    m_seen.insert(key);
+    ++m_entries;
+    if (m_onEntry)
+        m_onEntry(std::move(entry));
+}
+
+QList<PlaylistEntry> PlaylistReader::readAll(QByteArrayView body, const QUrl &base, Verdict *verdict,
+                                             PlaylistHeader *header)
+{
+    QList<PlaylistEntry> out;
+    PlaylistReader reader(base, [&out](PlaylistEntry &&e) { out.append(std::move(e)); });
+    reader.feed(body);
+    const Verdict v = reader.finish();
+    if (verdict)
+        *verdict = v;
+    if (header)
+        *header = reader.header();
+    return out;
+}
