@@ -16,6 +16,7 @@
 //  - name search and count over the stored movies.
 // Each figure is printed with its target on one line.
 #include "logic/blocs/categories/caty_bloc.h"
+#include "bench_support.h"
 #include "catalogue_fixture.h"
 #include "repository/locale/channels_locale.h"
 #include "logic/cubits/download/download_cubit.h"
@@ -43,25 +44,6 @@
 namespace {
 const QStringList kActions{"get_live_streams",    "get_vod_streams",    "get_series",
                            "get_live_categories", "get_vod_categories", "get_series_categories"};
-
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(strlen(field))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5"); // resets VmHWM to the current RSS
-}
 
 int serve(const CatalogueSize &size)
 {
@@ -293,15 +275,15 @@ int main(int argc, char **argv)
         tick.restart();
     });
 
-    const qint64 idleKb = statusKb("VmRSS:");
-    resetPeak();
+    const qint64 idleKb = bench::statusKb("VmRSS:");
+    bench::resetPeak();
     timer.start();
     tick.start();
     stallProbe.start();
     const bool ok = awaitFuture(download.downloadCatalogue(&caty, &owner), 600000);
     const double programMs = timer.nsecsElapsed() / 1e6;
     stallProbe.stop();
-    const qint64 peakKb = statusKb("VmHWM:");
+    const qint64 peakKb = bench::statusKb("VmHWM:");
     const auto done = std::get<DownloadAllDone>(download.state());
 
     // Queries over the stored catalogue, from the call to the answer on this thread.

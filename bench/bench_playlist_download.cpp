@@ -29,25 +29,6 @@
 
 namespace {
 
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(strlen(field))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5"); // resets VmHWM to the current RSS
-}
-
 int serve(const CatalogueSize &size)
 {
     TestProvider provider;
@@ -194,8 +175,8 @@ int main(int argc, char **argv)
             longestStallNs = qMax(longestStallNs, tick.nsecsElapsed());
             tick.restart();
         });
-        idleKb = statusKb("VmRSS:");
-        resetPeak();
+        idleKb = bench::statusKb("VmRSS:");
+        bench::resetPeak();
         QElapsedTimer timer;
         timer.start();
         tick.start();
@@ -203,7 +184,7 @@ int main(int argc, char **argv)
         result = awaitFuture(download.download(url.toString()), 600000);
         runs.push_back(timer.nsecsElapsed() / 1e6);
         probe.stop();
-        peakKb = qMax(peakKb, statusKb("VmHWM:") - idleKb);
+        peakKb = qMax(peakKb, bench::statusKb("VmHWM:") - idleKb);
     }
     child.closeWriteChannel();
     child.waitForFinished(5000);

@@ -3,6 +3,7 @@
 // thread's CPU time, the mpv command-line player as the floor to compare with, and
 // the line each figure is printed on with its target.
 #include <QElapsedTimer>
+#include <QFile>
 #include <QObject>
 #include <QEventLoop>
 #include <QJsonArray>
@@ -15,11 +16,33 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
 namespace bench {
 inline constexpr int kTimeoutMs = 30000;
+
+/// A figure of /proc/self/status in kB ("VmRSS:", "VmHWM:"), -1 when it cannot be read.
+inline qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qsizetype(strlen(field))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+/// Resets the peak resident size (VmHWM) to the current one.
+inline void resetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
 
 inline double median(std::vector<double> v)
 {

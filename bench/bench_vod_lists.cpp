@@ -5,10 +5,13 @@
 // one series in 150 is a favourite and recently viewed. Each list a category
 // column entry asks for is then read through the store, as the screens ask,
 // from the call on the UI thread to its result back there. Every figure is the
-// median of five reads and is printed with its target.
+// median of five reads and is printed with its target. The lists are read twice: with
+// no category locked or hidden, then with 20 locked and 10 hidden categories of each kind
+// while the account has a code, so every list leaves their rows out.
 #include "catalogue_fixture.h"
 #include "demo/provider_catalogue.h"
 #include "repository/db/sql_db.h"
+#include "repository/db/row_table.h"
 #include "repository/locale/favorite_locale.h"
 #include "repository/locale/movies_locale.h"
 #include "repository/locale/recent_locale.h"
@@ -22,6 +25,9 @@
 
 namespace {
 
+qsizetype rowsOf(const RowTable &rows) { return rows.rowCount(); }
+template <class L> qsizetype rowsOf(const L &list) { return list.size(); }
+
 template <class Read> void measure(const char *what, Read read, double targetMs)
 {
     QList<double> times;
@@ -29,7 +35,7 @@ template <class Read> void measure(const char *what, Read read, double targetMs)
     for (int i = 0; i < 5; ++i) {
         QElapsedTimer timer;
         timer.start();
-        rows = awaitFuture(read(), 600000).size();
+        rows = rowsOf(awaitFuture(read(), 600000));
         times << double(timer.nsecsElapsed()) / 1e6;
     }
     std::sort(times.begin(), times.end());
@@ -49,7 +55,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     // BENCH_KEEP_DB=<folder> leaves the database there, to look at its query plans.
-    const QString folder = qEnvironmentVariableIsSet("BENCH_KEEP_DB") ? qEnvironmentVariable("BENCH_KEEP_DB") : dir.path();
+    const QString folder
+        = qEnvironmentVariableIsSet("BENCH_KEEP_DB") ? qEnvironmentVariable("BENCH_KEEP_DB") : dir.path();
     SqlDb db(folder);
     awaitFuture(db.insertMapData("users", {{"account_name", "bench"}, {"active", 1}}));
     MoviesLocale movies(&db);
@@ -58,7 +65,8 @@ int main(int argc, char **argv)
     RecentLocale recent(&db);
     {
         ProviderCatalogue catalogue(CatalogueSize{0, movieCount, seriesCount, 600});
-        const auto m = awaitFuture(movies.saveMoviesFromJson(catalogue.body(QStringLiteral("get_vod_streams"))), 600000);
+        const auto m
+            = awaitFuture(movies.saveMoviesFromJson(catalogue.body(QStringLiteral("get_vod_streams"))), 600000);
         const auto s = awaitFuture(series.saveSeriesFromJson(catalogue.body(QStringLiteral("get_series"))), 600000);
         if (!m.saved || !s.saved) {
             std::fprintf(stderr, "could not store the catalogue\n");
@@ -66,20 +74,55 @@ int main(int argc, char **argv)
         }
     }
     awaitFuture(db.updateData("UPDATE channels SET is_favourite = '1', recent_viewed = '1' WHERE id % 150 = 0", {}));
-    const QString aCategory = awaitFuture(movies.getAllMovies(), 600000).value(movieCount / 2).categoryId.value_or(QString());
+    const QString aCategory
+        = awaitFuture(movies.getAllMovies(), 600000).value(movieCount / 2).categoryId.value_or(QString());
     const QString aSerieCategory
         = awaitFuture(series.getAllSeries(), 600000).value(seriesCount / 2).categoryId.value_or(QString());
     std::printf("%d movies and %d series in 600 categories, one in 150 a favourite and recently viewed\n", movieCount,
                 seriesCount);
 
-    measure("movies of one category", [&] { return movies.getMoviesByCaty(aCategory); }, 100);
-    measure("\"Recently Added\" (50 newest movies)", [&] { return movies.getRecentAddedMovies(); }, 100);
-    measure("favourite movies", [&] { return favourites.getMovies(); }, 100);
-    measure("recently viewed movies", [&] { return recent.getRecentMovies(); }, 100);
-    measure("series of one category", [&] { return series.getSeriesByCaty(aSerieCategory); }, 100);
-    measure("favourite series", [&] { return favourites.getSeries(); }, 100);
-    measure("recently viewed series", [&] { return recent.getRecentSeries(); }, 100);
-    measure("movies whose name holds a five-letter text", [&] { return movies.getMoviesByName(QStringLiteral("night")); },
-            100);
+    auto lists = [&] {
+        measure(
+            "all movies (poster grid)", [&] { return movies.getAllMovieRows(); }, 1000);
+        measure(
+            "movies of one category", [&] { return movies.getMoviesByCaty(aCategory); }, 100);
+        measure(
+            "\"Recently Added\" (50 newest movies)", [&] { return movies.getRecentAddedMovies(); }, 100);
+        measure(
+            "favourite movies", [&] { return favourites.getMovies(); }, 100);
+        measure(
+            "recently viewed movies", [&] { return recent.getRecentMovies(); }, 100);
+        measure(
+            "series of one category", [&] { return series.getSeriesByCaty(aSerieCategory); }, 100);
+        measure(
+            "favourite series", [&] { return favourites.getSeries(); }, 100);
+        measure(
+            "recently viewed series", [&] { return recent.getRecentSeries(); }, 100);
+        measure(
+            "movies whose name holds a five-letter text",
+            [&] { return movies.getMoviesByName(QStringLiteral("night")); }, 100);
+    };
+    lists();
+
+    // Categories for every kind, as a download stores them; 20 locked and 10 hidden each.
+    for (const char *type : {"movies", "series"}) {
+        const char *kinds = qstrcmp(type, "movies") == 0 ? "('movie', 'movies')" : "('series', 'serie')";
+        awaitFuture(db.updateData(QStringLiteral("INSERT INTO categories (account_name, type, category_id, "
+                                                 "category_name) SELECT DISTINCT 'bench', ?, category_id, category_id "
+                                                 "FROM channels WHERE stream_type IN %1")
+                                      .arg(QLatin1String(kinds)),
+                                  {QString::fromLatin1(type)}));
+        awaitFuture(db.updateData(
+            "UPDATE categories SET parental_control = '1' WHERE type = ? AND id IN (SELECT id FROM categories WHERE "
+            "type = ? ORDER BY id LIMIT 20 OFFSET 1)",
+            {QString::fromLatin1(type), QString::fromLatin1(type)}));
+        awaitFuture(db.updateData(
+            "UPDATE categories SET is_hide = '1' WHERE type = ? AND id IN (SELECT id FROM categories WHERE type = ? "
+            "ORDER BY id LIMIT 10 OFFSET 40)",
+            {QString::fromLatin1(type), QString::fromLatin1(type)}));
+    }
+    db.parentalLock().setAccountsWithCode({QStringLiteral("bench")});
+    std::printf("the same with 20 locked and 10 hidden categories of each kind, the session locked\n");
+    lists();
     return 0;
 }

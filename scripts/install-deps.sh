@@ -16,7 +16,7 @@ PACKAGES=(
   xvfb xauth xdotool x11-utils imagemagick ffmpeg yt-dlp mpv
   dbus gnome-keyring
   desktop-file-utils appstream file
-  fonts-dejavu-core fonts-noto-cjk
+  fonts-dejavu-core fonts-noto-cjk fonts-lohit-deva fonts-noto-color-emoji
   clang libclang-rt-14-dev
 )
 

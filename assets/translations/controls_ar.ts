@@ -23,5 +23,21 @@
         <source>Off</source>
         <translation>إيقاف</translation>
     </message>
+    <message id="trailer_cannot_play">
+        <source>This trailer cannot be played</source>
+        <translation>لا يمكن تشغيل هذا الإعلان</translation>
+    </message>
+    <message id="support_no_browser">
+        <source>No browser could be opened. The support page is at:</source>
+        <translation>تعذّر فتح المتصفح. صفحة الدعم على العنوان:</translation>
+    </message>
+    <message id="unnamed_category">
+        <source>Unnamed category</source>
+        <translation>فئة بلا اسم</translation>
+    </message>
+    <message id="download_background">
+        <source>Continue in the background</source>
+        <translation>المتابعة في الخلفية</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,21 @@
         <source>Off</source>
         <translation>Off</translation>
     </message>
+    <message id="trailer_cannot_play">
+        <source>This trailer cannot be played</source>
+        <translation>This trailer cannot be played</translation>
+    </message>
+    <message id="support_no_browser">
+        <source>No browser could be opened. The support page is at:</source>
+        <translation>No browser could be opened. The support page is at:</translation>
+    </message>
+    <message id="unnamed_category">
+        <source>Unnamed category</source>
+        <translation>Unnamed category</translation>
+    </message>
+    <message id="download_background">
+        <source>Continue in the background</source>
+        <translation>Continue in the background</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,21 @@
         <source>Off</source>
         <translation>Desactivados</translation>
     </message>
+    <message id="trailer_cannot_play">
+        <source>This trailer cannot be played</source>
+        <translation>Este tráiler no se puede reproducir</translation>
+    </message>
+    <message id="support_no_browser">
+        <source>No browser could be opened. The support page is at:</source>
+        <translation>No se pudo abrir ningún navegador. La página de soporte está en:</translation>
+    </message>
+    <message id="unnamed_category">
+        <source>Unnamed category</source>
+        <translation>Categoría sin nombre</translation>
+    </message>
+    <message id="download_background">
+        <source>Continue in the background</source>
+        <translation>Continuar en segundo plano</translation>
+    </message>
 </context>
 </TS>

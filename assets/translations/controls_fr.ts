@@ -23,5 +23,21 @@
         <source>Off</source>
         <translation>Désactivés</translation>
     </message>
+    <message id="trailer_cannot_play">
+        <source>This trailer cannot be played</source>
+        <translation>Cette bande-annonce ne peut pas être lue</translation>
+    </message>
+    <message id="support_no_browser">
+        <source>No browser could be opened. The support page is at:</source>
+        <translation>Aucun navigateur n'a pu être ouvert. La page d'assistance se trouve à l'adresse :</translation>
+    </message>
+    <message id="unnamed_category">
+        <source>Unnamed category</source>
+        <translation>Catégorie sans nom</translation>
+    </message>
+    <message id="download_background">
+        <source>Continue in the background</source>
+        <translation>Continuer en arrière-plan</translation>
+    </message>
 </context>
 </TS>

@@ -23,5 +23,21 @@
         <source>Off</source>
         <translation>Kapalı</translation>
     </message>
+    <message id="trailer_cannot_play">
+        <source>This trailer cannot be played</source>
+        <translation>Bu fragman oynatılamıyor</translation>
+    </message>
+    <message id="support_no_browser">
+        <source>No browser could be opened. The support page is at:</source>
+        <translation>Tarayıcı açılamadı. Destek sayfasının adresi:</translation>
+    </message>
+    <message id="unnamed_category">
+        <source>Unnamed category</source>
+        <translation>Adsız kategori</translation>
+    </message>
+    <message id="download_background">
+        <source>Continue in the background</source>
+        <translation>Arka planda devam et</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,21 @@
         <source>24H</source>
         <translation>24 ساعة</translation>
     </message>
+    <message id="account_name_label">
+        <source>name</source>
+        <translation>الاسم</translation>
+    </message>
+    <message id="account_username_label">
+        <source>username</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message id="account_password_label">
+        <source>password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message id="account_trial_label">
+        <source>is Trial</source>
+        <translation>تجريبي</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,21 @@
         <source>24H</source>
         <translation>24H</translation>
     </message>
+    <message id="account_name_label">
+        <source>name</source>
+        <translation>name</translation>
+    </message>
+    <message id="account_username_label">
+        <source>username</source>
+        <translation>username</translation>
+    </message>
+    <message id="account_password_label">
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message id="account_trial_label">
+        <source>is Trial</source>
+        <translation>is Trial</translation>
+    </message>
 </context>
 </TS>

@@ -39,5 +39,21 @@
         <source>24H</source>
         <translation>24 h</translation>
     </message>
+    <message id="account_name_label">
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message id="account_username_label">
+        <source>username</source>
+        <translation>usuario</translation>
+    </message>
+    <message id="account_password_label">
+        <source>password</source>
+        <translation>contraseña</translation>
+    </message>
+    <message id="account_trial_label">
+        <source>is Trial</source>
+        <translation>de prueba</translation>
+    </message>
 </context>
 </TS>

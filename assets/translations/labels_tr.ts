@@ -39,5 +39,21 @@
         <source>24H</source>
         <translation>24 saat</translation>
     </message>
+    <message id="account_name_label">
+        <source>name</source>
+        <translation>ad</translation>
+    </message>
+    <message id="account_username_label">
+        <source>username</source>
+        <translation>kullanıcı adı</translation>
+    </message>
+    <message id="account_password_label">
+        <source>password</source>
+        <translation>şifre</translation>
+    </message>
+    <message id="account_trial_label">
+        <source>is Trial</source>
+        <translation>deneme</translation>
+    </message>
 </context>
 </TS>

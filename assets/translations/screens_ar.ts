@@ -104,7 +104,7 @@
         <translation>متابعة</translation>
     </message>
     <message id="Channels">
-        <source>Channels</source>
+        <source>channels</source>
         <translation>قناة</translation>
     </message>
     <message id="movies">

@@ -104,8 +104,8 @@
         <translation>Continue</translation>
     </message>
     <message id="Channels">
-        <source>Channels</source>
-        <translation>Channels</translation>
+        <source>channels</source>
+        <translation>channels</translation>
     </message>
     <message id="movies">
         <source>movies</source>

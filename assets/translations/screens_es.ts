@@ -104,7 +104,7 @@
         <translation>Continuar</translation>
     </message>
     <message id="Channels">
-        <source>Channels</source>
+        <source>channels</source>
         <translation>canales</translation>
     </message>
     <message id="movies">

@@ -104,7 +104,7 @@
         <translation>Continuer</translation>
     </message>
     <message id="Channels">
-        <source>Channels</source>
+        <source>channels</source>
         <translation>chaînes</translation>
     </message>
     <message id="movies">

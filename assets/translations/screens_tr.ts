@@ -104,7 +104,7 @@
         <translation>Devam</translation>
     </message>
     <message id="Channels">
-        <source>Channels</source>
+        <source>channels</source>
         <translation>kanal</translation>
     </message>
     <message id="movies">

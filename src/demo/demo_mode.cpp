@@ -35,6 +35,7 @@ CatalogueSize DemoMode::catalogueSize()
     size.movies = 400;
     size.series = 120;
     size.categories = 36;
+    size.emptyCategories = 1;
     size.seed = 7;
     return size;
 }

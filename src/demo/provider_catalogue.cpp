@@ -177,7 +177,7 @@ QByteArray ProviderCatalogue::generate(const QString &action) const
 QByteArray ProviderCatalogue::categories(const char *base, int count, int firstId) const
 {
     QByteArray out = "[";
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count + m_size.emptyCategories; ++i) {
         if (i)
             out += ',';
         out += '{';

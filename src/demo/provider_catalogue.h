@@ -20,6 +20,8 @@ struct CatalogueSize {
     int movies = 80;
     int series = 20;
     int categories = 12; ///< shared out over the three kinds (live, movies, series)
+    /// Categories of each kind that hold nothing (listed after the others), as providers send them.
+    int emptyCategories = 0;
     quint32 seed = 1;
 };
 

@@ -101,6 +101,7 @@ const QList<RouteDefinition> &AppRouter::appRouter()
         {QStringLiteral("/parental"), QStringLiteral("parental"), QStringLiteral("ParentalControlPage")},
         {QStringLiteral("/hide-caty"), QStringLiteral("hide-caty"), QStringLiteral("HideCategoryPage")},
         {QStringLiteral("/catchup"), QStringLiteral("catchup"), QStringLiteral("CatchUpScreen")},
+        {QStringLiteral("/guide"), QStringLiteral("guide"), QStringLiteral("GuideScreen")},
     };
     return routes;
 }

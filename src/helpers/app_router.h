@@ -100,7 +100,7 @@ public:
     explicit AppRouter(QObject *parent);
     ~AppRouter() override;
 
-    /// The route table: 24 routes, starting at "/".
+    /// The route table: 25 routes, starting at "/".
     static const QList<RouteDefinition> &appRouter();
     /// The route for a name ("live") or a path ("/live"); nothing when none matches.
     static std::optional<RouteDefinition> find(const QString &nameOrPath);

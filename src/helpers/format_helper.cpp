@@ -91,6 +91,14 @@ QString FormatHelper::labelled(const QString &label, const QString &value) const
     return rlm + embedded(label + QLatin1Char(':')) + rlm + QLatin1Char(' ') + embedded(value);
 }
 
+QString FormatHelper::inReadingDirection(const QString &text) const
+{
+    const bool screenRightToLeft = languageLocale(m_language).textDirection() == Qt::RightToLeft;
+    if (text.isEmpty() || text.isRightToLeft() == screenRightToLeft)
+        return text;
+    return QChar(screenRightToLeft ? 0x200F : 0x200E) + text; // RLM, LRM
+}
+
 QString FormatHelper::detailValue(const QVariant &value, const QString &absent) const
 {
     return detailvalues::shown(optionalText(value).value_or(QString()), absent);
@@ -98,7 +106,8 @@ QString FormatHelper::detailValue(const QVariant &value, const QString &absent) 
 
 double FormatHelper::stars(const QVariant &rating, const QVariant &rating5based) const
 {
-    return detailvalues::stars(optionalText(rating).value_or(QString()), optionalText(rating5based).value_or(QString()));
+    return detailvalues::stars(optionalText(rating).value_or(QString()),
+                               optionalText(rating5based).value_or(QString()));
 }
 
 QStringList FormatHelper::pictures(const QStringList &addresses) const { return detailvalues::pictures(addresses); }

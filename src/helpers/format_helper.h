@@ -36,6 +36,11 @@ public:
     /// "label: value". In a right-to-left language the label stands first on the right,
     /// whatever the script of the label and of the value (a Latin label, a date, a number).
     Q_INVOKABLE QString labelled(const QString &label, const QString &value) const;
+    /// A name read in the screen's direction: a name whose own script runs the other way
+    /// (a Hebrew channel on an English screen, a Latin one on an Arabic screen) gets a
+    /// direction mark first, so that its words, and the ellipsis of a cut line, keep the
+    /// order of the screen's reading line. Names that already run that way come back as they are.
+    Q_INVOKABLE QString inReadingDirection(const QString &text) const;
     /// A detail value as shown: `absent` for nothing, "null", "NULL" and "error".
     Q_INVOKABLE QString detailValue(const QVariant &value, const QString &absent = QString()) const;
     /// The stars of a rating (0 to 5): the five-point rating when it is a number, else `rating`, else 1.5.

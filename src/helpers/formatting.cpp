@@ -131,7 +131,12 @@ QString expirationDate(const std::optional<QString> &seconds, const QLocale &lan
 
 QString dateNowWelcome(bool is12H, const QDateTime &now)
 {
-    return formatIn(now, is12H ? kWelcome12Pattern : kWelcome24Pattern, defaultFormattingLocale());
+    return dateNowWelcome(is12H, now, defaultFormattingLocale());
+}
+
+QString dateNowWelcome(bool is12H, const QDateTime &now, const QLocale &language)
+{
+    return formatIn(now, is12H ? kWelcome12Pattern : kWelcome24Pattern, language);
 }
 
 QString getTimeFromDate(const QString &text, bool is12H)

@@ -43,6 +43,9 @@ QString expirationDate(const std::optional<QString> &seconds, const QLocale &lan
 
 /// "MMM dd, yyyy - hh:mm AM" (12-hour clock) or "MMM dd, yyyy - HH:mm" (24-hour clock) of `now`.
 QString dateNowWelcome(bool is12H, const QDateTime &now = QDateTime::currentDateTime());
+/// The same with the month names and the day periods of a language (languageLocale()), so
+/// that it reads like the other dates beside it.
+QString dateNowWelcome(bool is12H, const QDateTime &now, const QLocale &language);
 
 /// "hh:mm AM" (12-hour clock, time only) or "MMM dd, yyyy - HH:mm" (24-hour clock, with the date);
 /// "" and a debug line when the text is not a date-time.

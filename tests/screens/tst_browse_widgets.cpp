@@ -11,6 +11,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 namespace {
 QByteArray inWindow(const QByteArray &body)
@@ -139,6 +140,52 @@ private Q_SLOTS:
         QCOMPARE(router.currentName(), QStringLiteral("welcome"));
     }
 
+    // WCAG contrast ratio of two colours.
+    static double contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
+    // The guide card by the remote: the arrows reach it, its focus shows, Up and Down
+    // scroll through a guide longer than the card, and the arrows leave it again.
+    void guideCardByKeys()
+    {
+        const QDateTime start = QDateTime::currentDateTime().addSecs(-600);
+        QList<GuideEntry> entries;
+        for (int i = 0; i < 12; ++i)
+            entries.append({QStringLiteral("Show %1").arg(i), QStringLiteral("About show %1, a line or two long.").arg(i),
+                            start.addSecs(i * 1800), start.addSecs((i + 1) * 1800)});
+        m_catalogue.setGuide(entries, 300);
+        QmlScreen screen(inWindow(R"(
+    required property IpTvApi guideApi
+    CardButtonWatchMovie { objectName: "one"; title: "one"; focus: true }
+    CardEpgStream { objectName: "guide"; x: 300; width: 400; height: 240; api: win.guideApi; streamId: "1003" })"),
+                         {{"guideApi", QVariant::fromValue(m_api.get())}});
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QQuickItem *list = nullptr;
+        QTRY_VERIFY((list = screen.item("epgList")) && list->property("count").toInt() == 12);
+        QVERIFY(!screen.item("epgFocus")->isVisible());
+        screen.press(Qt::Key_Right);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("epgList"));
+        QVERIFY(screen.item("epgFocus")->isVisible());
+        for (int i = 0; i < 14; ++i)
+            screen.press(Qt::Key_Down);
+        QCOMPARE(list->property("currentIndex").toInt(), 11);
+        QVERIFY(list->property("contentY").toReal() > 0);
+        QCOMPARE(screen.focused(), QStringLiteral("epgList"));
+        for (int i = 0; i < 14; ++i)
+            screen.press(Qt::Key_Up);
+        QCOMPARE(list->property("currentIndex").toInt(), 0);
+        QTRY_COMPARE(list->property("contentY").toReal(), list->property("originY").toReal());
+        screen.press(Qt::Key_Left);
+        QCOMPARE(screen.focused(), QStringLiteral("one"));
+    }
+
     // The guide card asks once for its channel: focus moves and redraws of the page ask nothing.
     void guideCardAsksOncePerChannel()
     {
@@ -162,7 +209,10 @@ private Q_SLOTS:
         QVERIFY(!screen.item("epgLoading")->isVisible());
         const QString first = screen.item("epgTitle")->property("text").toString();
         QVERIFY2(first.endsWith(" - Now on"), qPrintable(first));
-        QCOMPARE(screen.item("epgTitle")->property("color").value<QColor>(), QColor("#800000"));
+        // The programme on now stands out, and reads on the dark panel (at least 4.5 : 1).
+        const QColor onNow = screen.item("epgTitle")->property("color").value<QColor>();
+        QVERIFY(onNow != QColor(Qt::white));
+        QVERIFY2(contrast(onNow, QColor("#16161F")) >= 4.5, qPrintable(onNow.name()));
         for (int i = 0; i < 3; ++i) {
             screen.press(Qt::Key_Down);
             screen.press(Qt::Key_Up);

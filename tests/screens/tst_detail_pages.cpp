@@ -437,6 +437,19 @@ private Q_SLOTS:
         QTRY_COMPARE(details.focused(), QStringLiteral("watchButton"));
         const auto left = [](QQuickItem *item) { return item->mapToScene(QPointF(0, 0)).x(); };
         QVERIFY(left(details.item("posterRate")) > left(details.item("detailName")));
+        // The plot, the buttons and the facts keep to one side: the right, where the name starts.
+        const auto right = [](QQuickItem *item) { return item->mapToScene(QPointF(item->width(), 0)).x(); };
+        const qreal edge = right(details.item("detailName"));
+        QQuickItem *plot = details.item("infoPlot");
+        for (QQuickItem *item : {details.item("actions"), details.item("infoDirector"),
+                                 plot->findChild<QQuickItem *>("infoTitle")->parentItem()}) {
+            QVERIFY2(qAbs(right(item) - edge) < 2, qPrintable(QStringLiteral("%1 ends at %2, the name at %3")
+                                                                  .arg(QmlScreen::pathOf(item))
+                                                                  .arg(right(item))
+                                                                  .arg(edge)));
+        }
+        QCOMPARE(plot->findChild<QQuickItem *>("infoValue")->property("effectiveHorizontalAlignment").toInt(),
+                 int(Qt::AlignRight));
 
         QVariantMap serie = f.properties(QVariant::fromValue(f.serie(1)));
         serie.insert("rtl", true);

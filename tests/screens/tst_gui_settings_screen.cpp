@@ -11,6 +11,7 @@
 #include "logic/blocs/categories/caty_bloc.h"
 #include "logic/cubits/catchup/catchup_cubit.h"
 #include "logic/cubits/download/download_cubit.h"
+#include "logic/cubits/parental/parental_session.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "presentation/screens/settings/settings_view_model.h"
 #include "qml_screen.h"
@@ -19,6 +20,8 @@
 #include "stand_in_opener.h"
 #include "test_helpers.h"
 
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -55,9 +58,8 @@ class TstGuiSettingsScreen : public QObject {
 
     int rows(const char *table, const char *account, const QString &also = QString())
     {
-        return awaitFuture(m_app->sqlDb().getCount(QString::fromLatin1(table),
-                                                   QStringLiteral("account_name = ?") + also,
-                                                   {QString::fromLatin1(account)}));
+        return awaitFuture(m_app->sqlDb().getCount(
+            QString::fromLatin1(table), QStringLiteral("account_name = ?") + also, {QString::fromLatin1(account)}));
     }
     int recent(const char *account)
     {
@@ -82,6 +84,37 @@ class TstGuiSettingsScreen : public QObject {
         return n;
     }
     QQuickItem *entry(const QString &key) { return screen().item(QStringLiteral("entry_") + key); }
+    // The code dialog is open on its field: the code typed on the keyboard, then "submit".
+    void submitCode(const QString &code)
+    {
+        QTRY_VERIFY(dialogOpen("codeDialog"));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("codeField"));
+        screen().type(code);
+        QVERIFY(screen().choose(screen().item("submitButton")));
+    }
+    // A confirmation is open, its focus on "cancel": Right, then OK on "delete".
+    void confirm(const char *dialog)
+    {
+        QTRY_VERIFY(dialogOpen(dialog));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("cancelButton"));
+        screen().press(Qt::Key_Right);
+        QTRY_COMPARE(screen().focused(), QStringLiteral("deleteButton"));
+        screen().press(Qt::Key_Return);
+        QTRY_VERIFY(!dialogOpen(dialog));
+    }
+    bool hasCode() { return awaitFuture(m_app->prefs().hasParentalCode()); }
+    bool codeIs(const QString &code) { return awaitFuture(m_app->prefs().verifyParentalCode(code, false)).ok; }
+    // The locked categories of a type, by the provider's id.
+    QStringList locked(const char *type)
+    {
+        QStringList ids;
+        const auto rows = awaitFuture(m_app->sqlDb().readDataQuery(
+            QStringLiteral("categories"), QStringLiteral("account_name = ? AND type = ? AND parental_control = '1'"),
+            {QString::fromLatin1(kActive), QString::fromLatin1(type)}));
+        for (const auto &row : rows)
+            ids << row.value("category_id").toString();
+        return ids;
+    }
     // From the home screen to the settings by its top bar, like a viewer.
     void openSettings()
     {
@@ -96,11 +129,12 @@ class TstGuiSettingsScreen : public QObject {
     }
     void markRecent(const char *account)
     {
-        awaitFuture(m_app->sqlDb().updateData(
-            QStringLiteral("UPDATE lives SET recent_viewed = '1' WHERE account_name = ?"), {QString::fromLatin1(account)}));
-        awaitFuture(m_app->sqlDb().updateData(
-            QStringLiteral("UPDATE channels SET recent_viewed = '1' WHERE account_name = ?"),
-            {QString::fromLatin1(account)}));
+        awaitFuture(
+            m_app->sqlDb().updateData(QStringLiteral("UPDATE lives SET recent_viewed = '1' WHERE account_name = ?"),
+                                      {QString::fromLatin1(account)}));
+        awaitFuture(
+            m_app->sqlDb().updateData(QStringLiteral("UPDATE channels SET recent_viewed = '1' WHERE account_name = ?"),
+                                      {QString::fromLatin1(account)}));
     }
 
 private Q_SLOTS:
@@ -123,12 +157,15 @@ private Q_SLOTS:
         SqlDb &db = m_app->sqlDb();
         awaitFuture(db.insertMapData("users", {{"account_name", kOther}, {"active", 0}}));
         for (int i = 0; i < 3; ++i) {
-            awaitFuture(db.insertMapData("lives", {{"account_name", kOther}, {"name", "Other live"},
-                                                   {"stream_id", 900 + i}, {"recent_viewed", "1"}}));
-            awaitFuture(db.insertMapData("channels", {{"account_name", kOther}, {"name", "Other film"},
-                                                      {"stream_type", "movie"}, {"recent_viewed", "1"}}));
-            awaitFuture(db.insertMapData("categories", {{"account_name", kOther}, {"category_name", "Other"},
-                                                        {"category_id", 90 + i}, {"type", "lives"}}));
+            awaitFuture(db.insertMapData(
+                "lives",
+                {{"account_name", kOther}, {"name", "Other live"}, {"stream_id", 900 + i}, {"recent_viewed", "1"}}));
+            awaitFuture(db.insertMapData(
+                "channels",
+                {{"account_name", kOther}, {"name", "Other film"}, {"stream_type", "movie"}, {"recent_viewed", "1"}}));
+            awaitFuture(db.insertMapData(
+                "categories",
+                {{"account_name", kOther}, {"category_name", "Other"}, {"category_id", 90 + i}, {"type", "lives"}}));
         }
 
         AuthBloc *auth = m_app->holder<AuthBloc>();
@@ -319,8 +356,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("page");
-        QTest::newRow("parental") << "parental" << "/parental";
-        QTest::newRow("hidden categories") << "hide_caty" << "/hide-caty";
+        QTest::newRow("parental") << "parental"
+                                  << "/parental";
+        QTest::newRow("hidden categories") << "hide_caty"
+                                           << "/hide-caty";
     }
     void parentalPagesBehindTheCode()
     {
@@ -361,6 +400,156 @@ private Q_SLOTS:
         screen().press(Qt::Key_Escape);
         QTRY_COMPARE(router().currentPath(), QStringLiteral("/settings"));
         QTRY_COMPARE(screen().focused(), QStringLiteral("entry_") + key);
+    }
+
+    // The right code opens the locked categories for the session: an open padlock shows in
+    // the home screen's bar, and OK on it locks them again (the padlock goes, the focus
+    // stays in the bar).
+    void padlockLocksAgain()
+    {
+        ParentalSession *session = m_app->holder<ParentalSession>();
+        session->lock();
+        QVERIFY(awaitFuture(m_app->prefs().removeParentalControl()));
+        QVERIFY(awaitFuture(m_app->prefs().saveParentalControl(QStringLiteral("1234"))));
+        QVERIFY(screen().choose(entry("parental")));
+        submitCode(QStringLiteral("1234"));
+        QTRY_COMPARE(router().currentPath(), QStringLiteral("/parental"));
+        QVERIFY(session->unlocked());
+        QVERIFY(!m_app->sqlDb().parentalLock().hidesLocked(QString::fromLatin1(kActive)));
+        screen().press(Qt::Key_Escape);
+        QTRY_COMPARE(router().currentPath(), QStringLiteral("/settings"));
+        screen().press(Qt::Key_Escape);
+        QTRY_COMPARE(router().currentPath(), QStringLiteral("/welcome"));
+        QQuickItem *padlock = screen().item("parentalPadlock");
+        QTRY_VERIFY(padlock && padlock->isVisible());
+        shoot(screen(), QStringLiteral("home-padlock"));
+        QVERIFY(screen().choose(padlock));
+        QTRY_VERIFY(!session->unlocked());
+        QVERIFY(m_app->sqlDb().parentalLock().hidesLocked(QString::fromLatin1(kActive)));
+        QTRY_VERIFY(!padlock->isVisible());
+        QVERIFY(screen().focusedItem() && screen().focusedItem()->isVisible());
+        QVERIFY(awaitFuture(m_app->prefs().removeParentalControl()));
+    }
+
+    // The code's own settings, by keys: changing it asks for the current one first (a
+    // wrong one keeps the dialog), then takes the new one; removing it asks for it and
+    // to be sure. After five wrong codes the dialog refuses attempts and says how long.
+    // A forgotten code is reset with the account's provider password, which also
+    // unlocks every category. No code shows in a log line or a file written meanwhile.
+    void codeChangedRemovedAndReset()
+    {
+        LogCapture log;
+        QVERIFY(awaitFuture(m_app->prefs().removeParentalControl()));
+        QVERIFY(awaitFuture(m_app->prefs().saveParentalControl(QStringLiteral("9371"))));
+
+        // Change: the current code first.
+        QVERIFY(screen().choose(entry("parental_code")));
+        QTRY_VERIFY(dialogOpen("parentalCodeDialog"));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("changeCodeRow"));
+        shoot(screen(), QStringLiteral("settings-parental-code"));
+        screen().press(Qt::Key_Return);
+        submitCode(QStringLiteral("1111"));
+        QObject *check = screen().object("codeDialog")->property("viewModel").value<QObject *>();
+        // Refused: the field is emptied for the next try and the dialog stays.
+        QTRY_VERIFY(!check->property("checking").toBool() && check->property("code").toString().isEmpty());
+        QTest::qWait(100);
+        QVERIFY(dialogOpen("codeDialog"));
+        QCOMPARE(screen().object("codeDialog")->property("title").toString(), qtTrId("parental"));
+        QVERIFY(screen().walkTo(screen().item("codeField")));
+        submitCode(QStringLiteral("9371"));
+        // The same dialog again, now for the new code.
+        QTRY_COMPARE(screen().object("codeDialog")->property("title").toString(), qtTrId("new_code"));
+        submitCode(QStringLiteral("8642"));
+        QTRY_VERIFY(!dialogOpen("codeDialog"));
+        QTRY_VERIFY(codeIs(QStringLiteral("8642")));
+        QVERIFY(!codeIs(QStringLiteral("9371")));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("entry_parental_code"));
+
+        // Removal: the code, then "delete".
+        QVERIFY(screen().choose(entry("parental_code")));
+        QTRY_VERIFY(dialogOpen("parentalCodeDialog"));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("changeCodeRow"));
+        QTRY_VERIFY(screen().item("removeCodeRow")->isVisible());
+        screen().press(Qt::Key_Down);
+        QTRY_COMPARE(screen().focused(), QStringLiteral("removeCodeRow"));
+        screen().press(Qt::Key_Return);
+        submitCode(QStringLiteral("8642"));
+        confirm("removeCodeDialog");
+        QTRY_VERIFY(!hasCode());
+        QTRY_COMPARE(screen().focused(), QStringLiteral("entry_parental_code"));
+
+        // A new code through the parental page (the first one given becomes the code), and
+        // a lock on the first live category.
+        QVERIFY(screen().choose(entry("parental")));
+        submitCode(QStringLiteral("9371"));
+        QTRY_COMPARE(router().currentPath(), QStringLiteral("/parental"));
+        screen().press(Qt::Key_Escape);
+        QTRY_COMPARE(router().currentPath(), QStringLiteral("/settings"));
+        CatyBloc *caty = m_app->holder<CatyBloc>();
+        const CategoryModel first = caty->state().lives.first();
+        awaitFuture(caty->add(UpdateParentalEvent{QString::number(*first.id), QStringLiteral("lives"), "1"}));
+        QCOMPARE(locked("lives"), QStringList{first.categoryId});
+
+        // Five wrong codes: attempts are refused for 30 s, and the dialog says so.
+        QVERIFY(screen().choose(entry("parental")));
+        for (int i = 0; i < SharedPreferService::kFreeAttempts; ++i) {
+            QVERIFY(screen().walkTo(screen().item("codeField")));
+            submitCode(QStringLiteral("0000"));
+            QTRY_VERIFY(!check->property("checking").toBool());
+        }
+        QQuickItem *wait = screen().item("waitText");
+        QTRY_VERIFY(wait->isVisible());
+        QVERIFY2(wait->property("text").toString().contains(QRegularExpression(QStringLiteral("\\b(30|29) s"))),
+                 qPrintable(wait->property("text").toString()));
+        QVERIFY(screen().item("submitButton")->property("inert").toBool());
+        screen().press(Qt::Key_Escape);
+        QTRY_VERIFY(!dialogOpen("codeDialog"));
+        QCOMPARE(router().currentPath(), QStringLiteral("/settings"));
+        // Opened again, it still counts down.
+        QVERIFY(screen().choose(entry("hide_caty")));
+        QTRY_VERIFY(dialogOpen("codeDialog"));
+        QTRY_VERIFY(screen().item("waitText")->isVisible());
+        screen().press(Qt::Key_Escape);
+        QTRY_VERIFY(!dialogOpen("codeDialog"));
+
+        // Forgotten: a wrong password is refused, the account's own resets the code and
+        // unlocks every category after "delete".
+        QVERIFY(screen().choose(entry("parental_code")));
+        QTRY_VERIFY(dialogOpen("parentalCodeDialog"));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("changeCodeRow"));
+        QTRY_VERIFY(screen().item("forgotCodeRow")->isVisible());
+        screen().press(Qt::Key_Down);
+        screen().press(Qt::Key_Down);
+        QTRY_COMPARE(screen().focused(), QStringLiteral("forgotCodeRow"));
+        screen().press(Qt::Key_Return);
+        QTRY_VERIFY(dialogOpen("passwordDialog"));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("passwordField"));
+        screen().type(QStringLiteral("not-it"));
+        QCOMPARE(screen().item("passwordField")->property("displayText").toString(), QString(6, QChar(0x2022)));
+        QVERIFY(screen().choose(screen().item("passwordSubmitButton")));
+        QTRY_VERIFY(screen().item("passwordReason")->isVisible());
+        QCOMPARE(screen().item("passwordReason")->property("text").toString(), qtTrId("wrong_password"));
+        QVERIFY(hasCode());
+        QVERIFY(screen().walkTo(screen().item("passwordField")));
+        screen().type(QStringLiteral("demo"));
+        QVERIFY(screen().choose(screen().item("passwordSubmitButton")));
+        confirm("resetCodeDialog");
+        QTRY_VERIFY(!hasCode());
+        QTRY_VERIFY(locked("lives").isEmpty());
+        QTRY_COMPARE(screen().focused(), QStringLiteral("entry_parental_code"));
+        // The lock-out went with the code: a new first code is taken at once.
+        QCOMPARE(awaitFuture(m_app->prefs().parentalWaitMs()), 0);
+
+        // Neither code was ever written in the clear.
+        const QRegularExpression codes(QStringLiteral("(?<![0-9])(9371|8642)(?![0-9])"));
+        for (const QString &line : log.lines())
+            QVERIFY2(!codes.match(line).hasMatch(), qPrintable(line));
+        QDirIterator files(m_home.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(!codes.match(QString::fromLatin1(file.readAll())).hasMatch(), qPrintable(file.fileName()));
+        }
     }
 
     // A second OK pressed at once opens one page, or one dialog (and chooses nothing new in it).
@@ -425,7 +614,28 @@ private Q_SLOTS:
         QSignalSpy banners(&m_app->toasts(), &Toasts::bannerRequested);
         const int other = catalogueRows(kOther);
         QVERIFY(m_app->prefs().firstTimeDownload());
+        // A lock and a hidden category, which the clearing must not lose.
+        CatyBloc *caty = m_app->holder<CatyBloc>();
+        const CategoryModel first = caty->state().lives.first();
+        const CategoryModel second = caty->state().lives.at(1);
+        awaitFuture(caty->add(UpdateParentalEvent{QString::number(*first.id), QStringLiteral("lives"), "1"}));
+        awaitFuture(caty->add(UpdateHideCatyEvent{QString::number(*second.id), QStringLiteral("lives"), "1"}));
+        QVERIFY(awaitFuture(m_app->prefs().saveParentalControl(QStringLiteral("1234"))));
+
+        // With a code, clearing asks for it, then to be sure; cancelling keeps everything.
         QVERIFY(screen().choose(entry("clear_cache")));
+        submitCode(QStringLiteral("1234"));
+        QTRY_VERIFY(dialogOpen("clearCacheDialog"));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("cancelButton"));
+        screen().press(Qt::Key_Return);
+        QTRY_VERIFY(!dialogOpen("clearCacheDialog"));
+        QTest::qWait(50);
+        QVERIFY(catalogueRows(kActive) > 0);
+        QCOMPARE(banners.size(), 0);
+        QTRY_COMPARE(screen().focused(), QStringLiteral("entry_clear_cache"));
+        QVERIFY(screen().choose(entry("clear_cache")));
+        submitCode(QStringLiteral("1234"));
+        confirm("clearCacheDialog");
         QTRY_COMPARE(banners.size(), 1);
         QCOMPARE(banners.at(0).at(0).toString(), QStringLiteral("Cache Clear Successful"));
         shoot(screen(), QStringLiteral("settings-cleared"));
@@ -452,6 +662,34 @@ private Q_SLOTS:
         QTRY_VERIFY(download->liveCount() > 0 && download->movieCount() > 0 && download->serieCount() > 0);
         QTRY_VERIFY(!m_app->holder<CatyBloc>()->state().lives.isEmpty());
         QCOMPARE(catalogueRows(kOther), other);
+        // The lock and the hidden flag came back with the categories.
+        QCOMPARE(locked("lives"), QStringList{first.categoryId});
+        const auto hidden = awaitFuture(m_app->sqlDb().readDataQuery(
+            QStringLiteral("categories"), QStringLiteral("account_name = ? AND type = 'lives' AND is_hide = '1'"),
+            {QString::fromLatin1(kActive)}));
+        QCOMPARE(hidden.size(), 1);
+        QCOMPARE(hidden.first().value("category_id").toString(), second.categoryId);
+        QVERIFY(awaitFuture(m_app->prefs().removeParentalControl()));
+    }
+
+    // No browser to open the support page in: a dialog shows its address instead, and
+    // closes again with Back.
+    void supportAddressWithoutABrowser()
+    {
+        QTemporaryDir empty;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", empty.path().toUtf8());
+        QVERIFY(screen().choose(entry("support")));
+        qputenv("PATH", path);
+        QTRY_VERIFY(dialogOpen("supportDialog"));
+        QVERIFY(m_opener->opened().isEmpty() || !m_opener->opened().contains(constants::kSupportUrl));
+        QQuickItem *address = screen().object("supportDialog")->findChild<QQuickItem *>("supportAddress");
+        QVERIFY(address && address->isVisible());
+        QCOMPARE(address->property("text").toString(), QString(constants::kSupportUrl));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("closeButton"));
+        screen().press(Qt::Key_Escape);
+        QTRY_VERIFY(!dialogOpen("supportDialog"));
+        QTRY_COMPARE(screen().focused(), QStringLiteral("entry_support"));
     }
 
     // Every entry by arrows and OK alone, in the order of the grid: each opens its page or
@@ -459,12 +697,20 @@ private Q_SLOTS:
     // desktop's opener, and log-out ends on the sign-in screen.
     void walkEveryEntry()
     {
-        QSignalSpy banners(&m_app->toasts(), &Toasts::bannerRequested);
         const QList<std::pair<QString, QString>> entries = {
-            {"users", "/users"},         {"parental", "codeDialog"},       {"hide_caty", "codeDialog"},
-            {"favourite", "/favourite"}, {"recent_view", "recentDialog"},  {"stream_format", "streamDialog"},
-            {"language", "languageDialog"}, {"subtitles", "subtitleDialog"}, {"time_shift", "clockDialog"},
-            {"refresh", "/download"},    {"clear_cache", "banner"},        {"support", "opener"},
+            {"users", "/users"},
+            {"parental", "codeDialog"},
+            {"hide_caty", "codeDialog"},
+            {"favourite", "/favourite"},
+            {"recent_view", "recentDialog"},
+            {"stream_format", "streamDialog"},
+            {"language", "languageDialog"},
+            {"subtitles", "subtitleDialog"},
+            {"time_shift", "clockDialog"},
+            {"refresh", "/download"},
+            {"clear_cache", "clearCacheDialog"},
+            {"support", "opener"},
+            {"parental_code", "parentalCodeDialog"},
         };
         for (const auto &[key, outcome] : entries) {
             QVERIFY2(screen().choose(entry(key)), qPrintable(key));
@@ -472,8 +718,6 @@ private Q_SLOTS:
                 QTRY_COMPARE(router().currentPath(), outcome);
                 screen().press(Qt::Key_Escape);
                 QTRY_COMPARE(router().currentPath(), QStringLiteral("/settings"));
-            } else if (outcome == QLatin1String("banner")) {
-                QTRY_COMPARE(banners.size(), 1);
             } else if (outcome == QLatin1String("opener")) {
                 QTRY_COMPARE(m_opener->opened(), QStringList{constants::kSupportUrl});
             } else {

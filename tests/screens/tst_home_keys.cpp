@@ -571,12 +571,35 @@ private Q_SLOTS:
         QCOMPARE(screen.item("title")->property("text").toString(), qtTrId("down_1"));
         QVERIFY(screen.item("dots")->isVisible());
         QVERIFY(f.download.catalogueRunning() || f.listRequests() > 0);
+        // The focus is on a control in sight while the update runs.
+        QTRY_COMPARE(screen.focused(), QStringLiteral("backgroundButton"));
+        QVERIFY(screen.item("backgroundButton")->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(home.count() == 1, 10000);
         QCOMPARE(router().currentPath(), QStringLiteral("/welcome"));
         QVERIFY(f.download.movieCount() == 15 || f.download.isLoading());
         QTRY_VERIFY(!f.download.catalogueRunning());
         QCOMPARE(f.download.serieCount(), 6);
         QCOMPARE(home.count(), 1);
+    }
+
+    // OK on the page's one button goes home at once; the download finishes there.
+    void updatePageGoesHomeOnOk()
+    {
+        HomeFixture f;
+        ProviderResponse slow = ProviderResponse::json(f.demo.catalogue->body("get_vod_streams"));
+        slow.delayMs = 500;
+        f.demo.catalogue->setActionResponse("get_vod_streams", slow);
+        QSignalSpy home(&router(), &AppRouter::stackReplaceRequested);
+        QmlScreen screen(host("DownloadPage", kUpdate), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(screen.focused(), QStringLiteral("backgroundButton"));
+        QTRY_VERIFY(f.download.catalogueRunning());
+        screen.press(Qt::Key_Return);
+        QTRY_COMPARE(home.count(), 1);
+        QCOMPARE(router().currentPath(), QStringLiteral("/welcome"));
+        QVERIFY(f.download.catalogueRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.download.catalogueRunning(), 10000);
+        QCOMPARE(f.download.movieCount(), 15);
     }
 
     // A section download already running is waited for; no second download starts.

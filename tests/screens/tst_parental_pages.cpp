@@ -50,7 +50,8 @@ Window {
     width: 1000; height: 600
     required property CatyBloc catyBloc
     KeyDispatcher { window: win }
-    )") + page + R"( { objectName: "page"; anchors.fill: parent; caty: win.catyBloc; focus: true; )"
+    )") + page
+           + R"( { objectName: "page"; anchors.fill: parent; caty: win.catyBloc; focus: true; )"
            + (tv ? "keyboardSearch: true" : "") + R"( }
 }
 )";
@@ -85,7 +86,10 @@ class TstParentalPages : public QObject {
         QQuickItem *item = screen.item(QStringLiteral("category_%1").arg(row));
         return item && item->findChild<QQuickItem *>("logo")->isVisible();
     }
-    QQuickItem *searchField(const QmlScreen &screen) const { return screen.item("appBar")->findChild<QQuickItem *>("searchField"); }
+    QQuickItem *searchField(const QmlScreen &screen) const
+    {
+        return screen.item("appBar")->findChild<QQuickItem *>("searchField");
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -133,6 +137,16 @@ private Q_SLOTS:
         QTRY_VERIFY(flagShown(screen, 2));
         QVERIFY(m_caty->state().lives.at(2).locked());
         QVERIFY(!flagShown(screen, 0));
+        // The focus stays on the row just flipped: the next Down goes to the next row.
+        QTRY_COMPARE(screen.focused(), QStringLiteral("category_2"));
+        screen.press(Qt::Key_Down);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("category_3"));
+        screen.press(Qt::Key_Return);
+        QTRY_VERIFY(flagShown(screen, 3));
+        QTRY_COMPARE(screen.focused(), QStringLiteral("category_3"));
+        screen.press(Qt::Key_Return);
+        QTRY_VERIFY(!flagShown(screen, 3));
+        QTRY_COMPARE(screen.focused(), QStringLiteral("category_3"));
         // Choosing it again unlocks it; the pointer works as well as OK.
         screen.click(screen.item("category_2"));
         QTRY_VERIFY(!flagShown(screen, 2));
@@ -246,12 +260,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("field"); // what the field holds after typing
         QTest::addColumn<QString>("answer"); // "true", "false" or "" (none, still open)
-        QTest::newRow("first code becomes the code") << "" << "1234" << "submitButton" << "1234" << "true";
-        QTest::newRow("right code") << "4321" << "4321" << "submitButton" << "4321" << "true";
-        QTest::newRow("wrong code stays open") << "4321" << "1111" << "submitButton" << "1111" << "";
-        QTest::newRow("cancel") << "4321" << "4321" << "cancelButton" << "4321" << "false";
-        QTest::newRow("no letters, no fifth digit") << "" << "1a2b34567" << "submitButton" << "1234" << "true";
-        QTest::newRow("empty submit does nothing") << "" << "" << "submitButton" << "" << "";
+        QTest::newRow("first code becomes the code") << ""
+                                                     << "1234"
+                                                     << "submitButton"
+                                                     << "1234"
+                                                     << "true";
+        QTest::newRow("right code") << "4321"
+                                    << "4321"
+                                    << "submitButton"
+                                    << "4321"
+                                    << "true";
+        QTest::newRow("wrong code stays open") << "4321"
+                                               << "1111"
+                                               << "submitButton"
+                                               << "1111"
+                                               << "";
+        QTest::newRow("cancel") << "4321"
+                                << "4321"
+                                << "cancelButton"
+                                << "4321"
+                                << "false";
+        QTest::newRow("no letters, no fifth digit") << ""
+                                                    << "1a2b34567"
+                                                    << "submitButton"
+                                                    << "1234"
+                                                    << "true";
+        QTest::newRow("empty submit does nothing") << ""
+                                                   << ""
+                                                   << "submitButton"
+                                                   << ""
+                                                   << "";
     }
     void codeDialog()
     {
@@ -344,8 +382,14 @@ Window {
         screen.press(Qt::Key_Escape);
         QTRY_COMPARE(screen.focused(), QStringLiteral("codeField"));
         QCOMPARE(screen.item("codeField")->property("text").toString(), QStringLiteral("1590"));
+        // The keyboard's own digits are taken too, and nothing else.
+        for (int i = 0; i < 4; ++i)
+            screen.press(Qt::Key_Backspace);
+        screen.type(QStringLiteral("7x531"));
+        QCOMPARE(screen.item("codeField")->property("text").toString(), QStringLiteral("7531"));
         QVERIFY(screen.choose(screen.item("submitButton")));
         QTRY_COMPARE(screen.root()->property("answer").toString(), QStringLiteral("true"));
+        QCOMPARE(*awaitFuture(prefs.checkParentalCode(QStringLiteral("7531"))), true);
     }
 };
 

@@ -360,7 +360,7 @@ private Q_SLOTS:
             pending += item->childItems();
         }
         QVERIFY(nameLine);
-        const qreal label = QmlScreen::drawnAt(nameLine, QStringLiteral("name"));
+        const qreal label = QmlScreen::drawnAt(nameLine, qtTrId("account_name_label"));
         const qreal value = QmlScreen::drawnAt(nameLine, QStringLiteral("first"));
         QVERIFY2(language == QLatin1String("ar") ? label > value : label < value,
                  qPrintable(QStringLiteral("label at %1, value at %2").arg(label).arg(value)));

@@ -66,6 +66,29 @@ private Q_SLOTS:
         QCOMPARE(screen.root()->property("taps").toInt(), 1);
     }
 
+    // The section names read as headings wherever they stand (home tiles, favourites and
+    // hide-page tabs), and the counts' nouns share one case: "12 channels", "12 movies".
+    void sectionWordsShareOneCase_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"en", "fr", "es", "tr"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void sectionWordsShareOneCase()
+    {
+        QFETCH(QString, language);
+        m_app->localisation().setLanguage(language);
+        for (const char *heading : {"lives", "Live TV", "Movies", "Series"}) {
+            const QString text = qtTrId(heading);
+            QVERIFY2(text.at(0).isUpper(), qPrintable(language + ": " + text));
+        }
+        for (const char *noun : {"Channels", "movies", "series"}) {
+            const QString text = qtTrId(noun);
+            QVERIFY2(text.at(0).isLower(), qPrintable(language + ": " + text));
+        }
+        m_app->localisation().setLanguage(QStringLiteral("en"));
+    }
+
     void disabledDownloadButtonIgnoresTaps()
     {
         QmlScreen screen(inWindow(R"(

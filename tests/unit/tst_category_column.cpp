@@ -3,6 +3,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 // The category column of the browsing screens: numbering that skips hidden
 // categories, the name filter, and a choice that stays with its category.
@@ -140,6 +141,20 @@ private Q_SLOTS:
         QVERIFY(column.categoryIdAt(-1).isEmpty());
         QVERIFY(column.categories()->skippedAt(2));
         QVERIFY(!column.categories()->skippedAt(1));
+    }
+
+    // A category without a name (blank, or spaces only) is labelled all the same.
+    void blankNamesGetALabel()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/i18n/controls_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        CategoryColumn column;
+        column.setCategories(categories({"News", "", "   "}));
+        QCOMPARE(column.labelAt(0), QStringLiteral("1 News"));
+        QCOMPARE(column.labelAt(1), QStringLiteral("2 Unnamed category"));
+        QCOMPARE(column.labelAt(2), QStringLiteral("3 Unnamed category"));
+        QCoreApplication::removeTranslator(&english);
     }
 };
 

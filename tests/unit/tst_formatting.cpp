@@ -134,6 +134,18 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QCOMPARE(::dateNowWelcome(is12H, now), expected);
     }
+    // Beside the expiry line, the clock names its month in the same language.
+    void dateNowWelcomeInTheLanguage()
+    {
+        const QDateTime evening(QDate(2024, 1, 9), QTime(21, 7), Qt::LocalTime);
+        const QString arabic = ::dateNowWelcome(false, evening, languageLocale(QStringLiteral("ar")));
+        QVERIFY2(arabic.contains(languageLocale(QStringLiteral("ar")).monthName(1, QLocale::ShortFormat)),
+                 qPrintable(arabic));
+        QVERIFY2(!arabic.contains(QLatin1String("Jan")), qPrintable(arabic));
+        QVERIFY2(arabic.contains(QLatin1String("2024")) && arabic.contains(QLatin1String("21:07")), qPrintable(arabic));
+        QCOMPARE(::dateNowWelcome(false, evening, languageLocale(QStringLiteral("fr"))),
+                 QStringLiteral("janv. 09, 2024 - 21:07"));
+    }
 
     void getTimeFromDate_data()
     {

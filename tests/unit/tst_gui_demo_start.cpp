@@ -320,15 +320,19 @@ private Q_SLOTS:
             QVERIFY(promptShown());
             QVERIFY2(!program.logHas(QStringLiteral("using the key file")), qPrintable(program.log()));
 
-            // Dismissed: the key file is used, and the demo goes on to its home screen.
-            const QString prompts
-                = tool(QStringLiteral("xdotool"),
-                       {QStringLiteral("search"), QStringLiteral("--class"), QStringLiteral("gcr-prompter")});
-            for (const QString &window : prompts.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                tool(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), window.trimmed(), QStringLiteral("key"),
-                                                 QStringLiteral("Escape")});
-            QTRY_VERIFY2_WITH_TIMEOUT(program.logHas(QStringLiteral("using the key file")), qPrintable(program.log()),
-                                      20000);
+            // Dismissed (Escape on its dialog, once that is on screen): the key file is used,
+            // and the demo goes on to its home screen.
+            const auto dismiss = [&] {
+                const QString shown
+                    = tool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                       QStringLiteral("--class"), QStringLiteral("gcr-prompter")});
+                for (const QString &window : shown.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    tool(QStringLiteral("xdotool"),
+                         {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window.trimmed(),
+                          QStringLiteral("key"), QStringLiteral("Escape")});
+                return QTest::qWaitFor([&] { return program.logHas(QStringLiteral("using the key file")); }, 2000);
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(dismiss(), qPrintable(program.log()), 30000);
             QTRY_VERIFY2_WITH_TIMEOUT(program.logHas(QStringLiteral("HEIGHT: 600")), qPrintable(program.log()), 60000);
             QVERIFY(QFile::exists(QDir(data).filePath(QString::fromLatin1(SecretVault::kKeyFileName))));
         }

@@ -348,6 +348,28 @@ private Q_SLOTS:
         QCOMPARE(page->player->playlistIndex(), 1);
     }
 
+    // A channel that fails does not hold up the others: the next one chosen plays
+    // and the message goes.
+    void anotherChannelAfterAFailure()
+    {
+        const ShortPlayerLimits limits;
+        m_fx.streams->setMissing("2");
+        const auto page = open(LivePlayerFixture::argument(m_fx.channels(4), 1), false);
+        QVERIFY(page->player);
+        QQuickItem *card = page->screen->item("playbackFailure");
+        QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kWait);
+        QCOMPARE(text(page->screen->item("failureText")), qtTrId("playback_refused_stream") + " (404)");
+        QVERIFY(page->screen->choose(page->screen->item("listButton")));
+        QTRY_COMPARE(page->screen->focused(), QString("channel1"));
+        QSignalSpy frames(page->screen->object("video"), SIGNAL(firstFrameRendered()));
+        page->screen->press({Qt::Key_Down, Qt::Key_Return});
+        QVERIFY(frames.wait(kWait));
+        m_fx.streams->setMissing("2", false);
+        QTRY_VERIFY(!card->isVisible());
+        QCOMPARE(page->player->playlistIndex(), 2);
+        QCOMPARE(text(page->screen->item("channelName")), QString("Channel 3"));
+    }
+
     // Closing lets the player go.
     void closingDisposesThePlayer()
     {

@@ -86,6 +86,7 @@ private Q_SLOTS:
         QVERIFY(trailer->player());
         QTRY_VERIFY_WITH_TIMEOUT(trailer->videoShown(), kWait);
         QVERIFY(!screen.item("trailerPicture")->isVisible());
+        QVERIFY(!screen.item("trailerFailure")->isVisible());
         QTRY_COMPARE(toggleText(screen), qtTrId("pause"));
         QVERIFY(screen.choose(screen.item("toggleButton")));
         QTRY_COMPARE(toggleText(screen), qtTrId("play"));
@@ -118,6 +119,9 @@ private Q_SLOTS:
         QSignalSpy errors(trailer->player(), &PlayerController::errorOccurred);
         QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), kWait);
         QVERIFY(screen.item("trailerPicture")->isVisible());
+        // The dialog says, in words, that the trailer will not play.
+        QTRY_VERIFY(screen.item("trailerFailure")->isVisible());
+        QCOMPARE(screen.item("trailerFailure")->property("text").toString(), qtTrId("trailer_cannot_play"));
         QTRY_COMPARE(screen.item("trailerPicture")->property("status").toInt(), 1); // Image.Ready
         QCOMPARE(toggleText(screen), qtTrId("play"));
         screen.press(Qt::Key_Return);

@@ -5,7 +5,17 @@
 #include "repository/db/parental_lock.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/db/sql_db.h"
+#include "logic/blocs/categories/caty_bloc.h"
+#include "logic/cubits/parental/parental_session.h"
+#include "presentation/screens/settings/parental_code_settings_view_model.h"
+#include "repository/api/iptv_api.h"
+#include "repository/db/secret_vault.h"
 #include "repository/locale/auth_locale.h"
+#include "repository/locale/channels_locale.h"
+#include "test_helpers.h"
+
+#include <QDirIterator>
+#include <QSignalSpy>
 
 #include <QDateTime>
 #include <QSettings>
@@ -143,6 +153,109 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.db.parentalLock().hasCode("alpha"));
         QVERIFY(f.check("1357").ok);
         QVERIFY(f.db.parentalLock().hasCode("alpha"));
+    }
+
+    // A forgotten code: the active account's provider password, checked against the
+    // stored (encrypted) one, resets the code and unlocks every category of the account;
+    // a wrong password changes nothing and counts towards an attempt limit of its own.
+    // Neither the password nor the code is ever written in the clear.
+    void resetWithTheProviderPassword()
+    {
+        const QString password = QStringLiteral("Zq7-vault-pass");
+        const QString code = QStringLiteral("9371");
+        LogCapture log;
+        QTemporaryDir dir;
+        {
+            SqlDb db(dir.path());
+            SecretVault vault(dir.path(), SecretVault::Backend::KeyFileOnly);
+            SharedPreferService prefs(dir.filePath("prefs.ini"), Cost::Minimum);
+            prefs.setParentalLock(&db.parentalLock());
+            AuthLocale accounts(&db, &vault, &prefs);
+            prefs.setAuthLocale(&accounts);
+            UserModel user;
+            user.accountName = QStringLiteral("alpha");
+            user.domain = QStringLiteral("http://h");
+            user.userInfo = UserInfo{};
+            user.userInfo->username = QStringLiteral("viewer");
+            user.userInfo->password = password;
+            QVERIFY(awaitFuture(accounts.saveActiveUser(user)).has_value());
+            QVERIFY(awaitFuture(prefs.verifyParentalCode(code)).ok);
+
+            IpTvApi api(fixedAccount(std::nullopt));
+            ChannelsLocale categories(&db);
+            CatyBloc caty(&api, &categories);
+            CategoryModel kids;
+            kids.categoryId = QStringLiteral("7");
+            kids.categoryName = QStringLiteral("Kids");
+            CategoryModel other = kids;
+            other.categoryId = QStringLiteral("8");
+            QVERIFY(awaitFuture(categories.saveChannels({kids, other}, "lives")));
+            const auto stored = awaitFuture(categories.getCategoriesByType("lives"));
+            awaitFuture(categories.updateParentalItem("lives", QString::number(*stored[0].id), "1"));
+            awaitFuture(categories.updateHideItem("lives", QString::number(*stored[1].id), "1"));
+
+            ParentalLock &lock = db.parentalLock();
+            ParentalSession session(&lock, &prefs);
+            ParentalCodeSettingsViewModel vm;
+            vm.setPrefs(&prefs);
+            vm.setProperty("accounts", QVariant::fromValue(&accounts));
+            vm.setProperty("caty", QVariant::fromValue(&caty));
+            vm.setProperty("session", QVariant::fromValue(&session));
+            QTRY_VERIFY(vm.hasCode());
+            QSignalSpy checked(&vm, &ParentalCodeSettingsViewModel::passwordChecked);
+            QSignalSpy done(&vm, &ParentalCodeSettingsViewModel::done);
+
+            // Without a right password first, nothing is reset.
+            vm.resetCode();
+            QTest::qWait(50);
+            QCOMPARE(done.size(), 0);
+            // Wrong ones: refused; the fifth locks the password attempts out.
+            for (int i = 1; i <= SharedPreferService::kFreeAttempts; ++i) {
+                vm.checkPassword(QStringLiteral("Zq7-vault-pasS"));
+                QTRY_COMPARE(checked.size(), i);
+                QCOMPARE(checked.last().at(0).toBool(), false);
+            }
+            QCOMPARE(checked.last().at(1).toInt(), 30);
+            vm.checkPassword(password); // refused without a check while locked out
+            QTRY_COMPARE(checked.size(), 6);
+            QCOMPARE(checked.last().at(0).toBool(), false);
+            QVERIFY(checked.last().at(1).toInt() > 0);
+            QVERIFY(vm.hasCode());
+            // Past the lock-out (cleared here rather than waited for).
+            prefs.noteResetAttempt("alpha", false);
+
+            vm.checkPassword(password);
+            QTRY_COMPARE(checked.size(), 7);
+            QCOMPARE(checked.last().at(0).toBool(), true);
+            vm.resetCode();
+            QTRY_COMPARE(done.size(), 1);
+            QCOMPARE(done.last().at(0).toString(), QStringLiteral("code_reset"));
+            QVERIFY(!vm.hasCode());
+            QVERIFY(!awaitFuture(prefs.hasParentalCode()));
+            QVERIFY(!lock.hasCode("alpha"));
+            const auto after = awaitFuture(categories.getCategoriesByType("lives"));
+            QVERIFY(!after[0].locked());
+            QVERIFY(after[1].hidden()); // hidden is no lock: it stays
+            // Reset once, not again on the same password.
+            vm.resetCode();
+            QTest::qWait(50);
+            QCOMPARE(done.size(), 1);
+        }
+        for (const QString &line : log.lines()) {
+            QVERIFY2(!line.contains(password), qPrintable(line));
+            QVERIFY2(!line.contains(code), qPrintable(line));
+        }
+        QDirIterator files(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        int read = 0;
+        while (files.hasNext()) {
+            QFile file(files.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(!bytes.contains(password.toUtf8()), qPrintable(file.fileName()));
+            QVERIFY2(!bytes.contains(code.toUtf8()), qPrintable(file.fileName()));
+            ++read;
+        }
+        QVERIFY(read >= 2); // the database and the preferences at least
     }
 };
 

@@ -10,6 +10,7 @@
 #include "repository/locale/movies_locale.h"
 #include "repository/locale/recent_locale.h"
 #include "repository/locale/serie_locale.h"
+#include "repository/locale/visible_rows.h"
 #include "repository/locale/watching_locale.h"
 
 #include <QTemporaryDir>
@@ -266,6 +267,35 @@ private Q_SLOTS:
         lock.setHasCode("alpha", false);
         QCOMPARE(read(*this), expect(kUnlocked));
         lock.setHasCode("alpha", true);
+    }
+
+    // A row keeps the provider's list of its categories only when it names more than its
+    // own category: only those rows are looked into.
+    void furtherCategoriesAreKept_data()
+    {
+        QTest::addColumn<QString>("ids");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("its own only") << "[5]"
+                                      << "5" << false;
+        QTest::newRow("its own, as text") << "[ \"5\" ]"
+                                          << "5" << false;
+        QTest::newRow("empty list") << "[]"
+                                    << "5" << false;
+        QTest::newRow("another") << "[6]"
+                                 << "5" << true;
+        QTest::newRow("its own and another") << "[5,6]"
+                                             << "5" << true;
+        QTest::newRow("not a list") << "5"
+                                    << "5" << true;
+    }
+    void furtherCategoriesAreKept()
+    {
+        QFETCH(QString, ids);
+        QFETCH(QString, category);
+        QFETCH(bool, kept);
+        QCOMPARE(store::furtherCategories(ids, category).has_value(), kept);
+        QCOMPARE(store::furtherCategories(std::nullopt, category).has_value(), false);
     }
 
     // Before the preferences have said which accounts have a code, locked rows stay out.

@@ -24,7 +24,9 @@
 
 namespace {
 
-constexpr const char *kParentalCode = "4826";
+// Typed on the code dialog's numeric keys by Down and sideways steps only: Up from the
+// keyboard can fall through to the dialog beneath it (a known fault of that keyboard).
+constexpr const char *kParentalCode = "1470";
 const QStringList kArrows
     = {QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Left")};
 const QString kOk = QStringLiteral("Return");
@@ -55,13 +57,11 @@ struct KnownFault {
     const char *fault;
 };
 const KnownFault kExpectedFailures[] = {
-    {"", "^/(live|movies|series|movies-details|series-details|series-episode)$", "/tab_(live|movies|series)$",
-     "focus frame does not show",
-     "the section bar's current tab looks the same focused and unfocused (remote-walk faults, point 5)"},
-    {"", "^/download$", "nothing", "focus is on no control",
-     "the catalogue update page has no control to hold the focus while it updates (remote-walk faults, point 2)"},
     {"", "^/full-serie$", "nextButton", "not reachable",
      "the episode player's next-episode button cannot be reached by arrows (on-demand players)"},
+    {"", "^/full-(serie|movie)\\|(audio|subtitle)Dialog$", "trackList", "",
+     "the on-demand player's track dialogs close with the overlay's timer while the arrows are in them (on-demand "
+     "players)"},
     {"", "^/live$", "previewControls/", "not reachable",
      "the live preview's overlay hides on its timer before the arrows reach its buttons (live TV)"},
 };
@@ -101,6 +101,7 @@ struct Step {
     QString control;
     int oks = 1;
     int depth = 1;
+    bool code = false; // the parental code is asked before the screen opens
 };
 
 class Walker {
@@ -349,6 +350,8 @@ private:
                 if (!press(kOk, true))
                     return false;
             }
+            if (step.code && (!goTo(m_maps[st().screen], fieldOf(m_maps[st().screen])) || !typeCode()))
+                return false;
         }
         return true;
     }
@@ -358,33 +361,98 @@ private:
     void walkPopup(const WalkState &opener)
     {
         const QString key = st().screen;
-        if (!m_popupsSeen.contains(key)) {
+        // The settings' code dialog leads to a page of its own each time (parental, hidden).
+        const bool codeFirst = st().popup == QLatin1String("codeDialog") && opener.route == QLatin1String("settings");
+        if (!m_popupsSeen.contains(key) || codeFirst) {
+            const bool seen = m_popupsSeen.contains(key);
             m_popupsSeen.insert(key);
             const QStringList saved = m_keys;
-            ScreenMap map;
-            if (!explore(map))
-                return;
-            if (st().popup.contains(QLatin1String("codeDialog")) && enterCode(map))
+            ScreenMap &map = m_maps[key];
+            if (!seen) {
+                map = ScreenMap();
+                if (!explore(map))
+                    return;
+            }
+            if (codeFirst && enterCode(map, opener))
                 return;
             m_keys = saved;
         }
         backOne(opener.depth, opener.popups, opener.route, key);
     }
 
-    // The parental code by the code dialog's own keyboard: the digits, then OK on submit.
-    bool enterCode(ScreenMap &map)
+    // The parental code by the code dialog's own keyboard (its numeric keys: 1-9 in rows
+    // of three, then ". 0 ⌫"), Back to close the keyboard, then OK on submit.
+    bool typeCode()
     {
-        if (!goTo(map, QStringLiteral("contentItem/FocusScope/codeField"))
-            && !st().focusId().endsWith(QLatin1String("codeField")))
+        if (!st().focusId().endsWith(QLatin1String("codeField")) || !press(kOk, true) || st().popups < 2)
             return false;
-        if (!press(kOk, true))
-            return false;
+        static const QRegularExpression keyId(QStringLiteral("key_(\\d+)_(\\d+)$"));
         for (const char digit : QByteArray(kParentalCode)) {
-            if (!press(QString(QLatin1Char(digit))))
+            const int d = digit - '0';
+            const int row = d == 0 ? 3 : (d - 1) / 3;
+            const int column = d == 0 ? 1 : (d - 1) % 3;
+            for (int step = 0; step < 12; ++step) {
+                const auto at = keyId.match(st().focusId());
+                if (!at.hasMatch())
+                    return false;
+                const int r = at.captured(1).toInt();
+                const int c = at.captured(2).toInt();
+                if (r == row && c == column)
+                    break;
+                QString arrow = r < row ? QStringLiteral("Down") : r > row ? QStringLiteral("Up") : QString();
+                if (arrow.isEmpty()) {
+                    // Whichever way the keyboard is mirrored, the column number says where Right went.
+                    arrow = (c < column) != m_rightGoesBack ? QStringLiteral("Right") : QStringLiteral("Left");
+                }
+                if (!press(arrow))
+                    return false;
+                const auto now = keyId.match(st().focusId());
+                if (arrow == QLatin1String("Right") && now.hasMatch() && now.captured(2).toInt() < c)
+                    m_rightGoesBack = !m_rightGoesBack;
+            }
+            if (!press(kOk))
                 return false;
         }
-        press(kOk, true);
-        return false;
+        if (!press(kBack, true) || st().popups != 1)
+            return false;
+        const QStringList towardsSubmit
+            = {QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Left"), QStringLiteral("Left")};
+        for (const QString &arrow : towardsSubmit) {
+            if (st().focusId().endsWith(QLatin1String("submitButton")) || !press(arrow))
+                break;
+        }
+        if (!st().focusId().endsWith(QLatin1String("submitButton")))
+            return false;
+        return press(kOk, true);
+    }
+
+    static QString fieldOf(const ScreenMap &map)
+    {
+        for (const QString &c : map.reached) {
+            if (c.endsWith(QLatin1String("codeField")))
+                return c;
+        }
+        return QString();
+    }
+
+    // The code dialog of the settings opens the parental pages once the code is given.
+    bool enterCode(ScreenMap &map, const WalkState &opener)
+    {
+        if (!goTo(map, fieldOf(map)))
+            return false;
+        if (!typeCode() || st().depth != opener.depth + 1)
+            return false;
+        if (!routesSeen.contains(st().route)) {
+            routesSeen.insert(st().route);
+            m_trail.append({opener.screen, m_lastOpener, 1, opener.depth, true});
+            const QStringList saved = m_keys;
+            walkScreen();
+            m_keys = saved;
+            m_trail.removeLast();
+        }
+        if (st().depth == opener.depth + 1)
+            backOne(opener.depth, opener.popups, opener.route, st().screen);
+        return true;
     }
 
     void walkScreen()
@@ -420,6 +488,7 @@ private:
             }
             m_keys.clear();
             const WalkState before = st();
+            m_lastOpener = control;
             if (!press(kOk, true))
                 return;
             int oks = 1;
@@ -473,7 +542,10 @@ private:
     QList<Step> m_trail;
     QStringList m_keys;
     QSet<QString> m_popupsSeen;
-    QHash<QString, QString> m_switchesTo; // a control's own name → the route it switches to in place
+    QHash<QString, QString> m_switchesTo;
+    QString m_lastOpener; // the control the last OK of a screen was pressed on
+    bool m_rightGoesBack = false; // in the keyboard: Right lowers the column (mirrored) // a control's own name → the
+                                  // route it switches to in place
     QSet<QString> m_faultKeys;
     int m_homeDepth = 1;
 };

@@ -179,11 +179,20 @@ QQuickItem *WalkReport::topOf(const QQuickItem *item) const
     return content;
 }
 
+// A popup by its own name (the dialog's objectName), else by its type.
+static QString popupName(const QQuickItem *popupItem)
+{
+    const QObject *popup = popupItem->parent();
+    if (!popup)
+        return segment(popupItem);
+    return popup->objectName().isEmpty() ? typeName(popup) : popup->objectName();
+}
+
 QString WalkReport::screenKey(const QQuickItem *top) const
 {
     QString key = m_router ? m_router->currentPath() : QString();
     if (isPopupItem(top) && top->parent())
-        key += QLatin1Char('|') + segment(top);
+        key += QLatin1Char('|') + popupName(top);
     return key;
 }
 
@@ -321,7 +330,7 @@ void WalkReport::writeLine()
     const bool busy = (stack && stack->property("busy").toBool()) || (m_router && m_router->opening());
 
     int popups = 0;
-    QString popupName;
+    QString topPopup;
     bool popupMoving = false;
     if (QQuickItem *overlay = DirectionalFocus::overlayOf(m_window)) {
         const auto children = overlay->childItems();
@@ -332,7 +341,7 @@ void WalkReport::writeLine()
             if (!popup || (!popup->property("modal").toBool() && !popup->property("focus").toBool()))
                 continue;
             ++popups;
-            popupName = segment(child);
+            topPopup = popupName(child);
             if (!popup->property("opened").toBool())
                 popupMoving = true;
         }
@@ -363,7 +372,7 @@ void WalkReport::writeLine()
     line[QStringLiteral("depth")] = m_router ? m_router->depth() : 0;
     line[QStringLiteral("busy")] = busy || popupMoving;
     line[QStringLiteral("popups")] = popups;
-    line[QStringLiteral("popup")] = popupName;
+    line[QStringLiteral("popup")] = topPopup;
     line[QStringLiteral("screen")] = screenKey(top);
     line[QStringLiteral("width")] = m_window->width();
     line[QStringLiteral("height")] = m_window->height();

@@ -21,6 +21,8 @@ QtObject {
     readonly property color alertRed: "#E20606"
     readonly property color cardSurface: "#1E1A25"
     readonly property color currentProgramme: "#800000"
+    // The programme on now as text on the dark panels: the accent, light enough to read there.
+    readonly property color currentProgrammeText: "#FF6B6B"
     readonly property color successBanner: "#2D6A4F"
     readonly property color failureBanner: "#C72C41"
     readonly property color textColor: "white"

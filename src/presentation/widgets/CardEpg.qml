@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tavolin
 
-// One programme of the short guide: the title line in bold (the current programme's
-// colour while it runs), the description under it.
+// One programme of the short guide: the title line in bold (in the accent while it runs,
+// light enough to read on the dark panel), the description under it.
 Column {
     id: card
 
@@ -18,7 +18,7 @@ Column {
         width: card.width
         text: card.title
         wrapMode: Text.Wrap
-        color: card.isNow ? Theme.currentProgramme : Theme.textColor
+        color: card.isNow ? Theme.currentProgrammeText : Theme.textColor
         font.family: Theme.fontFamily
         font.pixelSize: 14
         font.bold: true

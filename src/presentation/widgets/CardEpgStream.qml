@@ -59,10 +59,32 @@ Item {
             spacing: 12
             model: epg
             boundsBehavior: Flickable.StopAtBounds
+            // The remote reaches the guide too: focused, Up and Down go through the programmes
+            // (the list follows), and past either end the focus moves on.
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            highlightMoveDuration: 0
+            onActiveFocusChanged: {
+                if (list.activeFocus)
+                    list.positionViewAtIndex(list.currentIndex, ListView.Contain);
+            }
+            onCurrentIndexChanged: {
+                if (list.activeFocus)
+                    list.positionViewAtIndex(list.currentIndex, ListView.Contain);
+            }
 
             delegate: CardEpg {
                 width: list.width
             }
+
+            // On the list itself, not on its scrolling content: it frames the card in view.
+            FocusHighlight {
+                objectName: "epgFocus"
+                parent: list
+                anchors.margins: -6
+                shown: list.activeFocus
+            }
         }
+
     }
 }

@@ -20,6 +20,8 @@ Column {
     spacing: 6
 
     Row {
+        // At the start of the line: the right in a mirrored (Arabic) layout.
+        anchors.left: parent.left
         spacing: 6
 
         TintedImage {
@@ -44,6 +46,8 @@ Column {
         objectName: "infoValue"
         width: card.width
         text: card.shownValue
+        // Aligned by the screen's language, not by the value's own script.
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
         maximumLineCount: card.isExpandable && !card.expanded ? 2 : 1000
         elide: card.isExpandable && !card.expanded ? Text.ElideRight : Text.ElideNone
@@ -52,6 +56,7 @@ Column {
     }
     CardBase {
         objectName: "moreLink"
+        anchors.left: parent.left
         // The link only where there is more to show (or to hide again).
         visible: card.isExpandable && (valueText.truncated || card.expanded)
         width: link.implicitWidth + 8

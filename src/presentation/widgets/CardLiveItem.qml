@@ -92,7 +92,12 @@ CardBase {
             Text {
                 objectName: "title"
                 width: parent.width
-                text: card.title
+                // In the screen's reading direction, aligned at its start, whatever the name's script.
+                text: {
+                    void Format.language;
+                    return Format.inReadingDirection(card.title);
+                }
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: card.accent
@@ -101,6 +106,7 @@ CardBase {
             Text {
                 objectName: "nowNext"
                 width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 visible: card.nowText !== "" || card.nextText !== ""
                 text: card.nowText + (card.nowText !== "" && card.nextText !== "" ? "  \u203A  " : "") + card.nextText
                 elide: Text.ElideRight

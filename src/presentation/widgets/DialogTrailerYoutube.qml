@@ -66,6 +66,27 @@ Dialog {
                 asynchronous: true
                 visible: !trailer.videoShown && source.toString() !== ""
             }
+            Rectangle {
+                anchors.centerIn: parent
+                width: Math.min(parent.width - 40, failure.implicitWidth + 40)
+                height: failure.implicitHeight + 24
+                radius: 8
+                color: Qt.rgba(0, 0, 0, 0.75)
+                visible: trailer.failed
+
+                Text {
+                    id: failure
+
+                    objectName: "trailerFailure"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.parent.width - 80)
+                    text: qsTrId("trailer_cannot_play")
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textColor
+                    font: Theme.headlineSmall
+                }
+            }
         }
         Row {
             id: buttons

@@ -95,6 +95,14 @@ FocusScope {
         }
         CardParentalPadlock {
         }
+        // The live bar opens the programme guide grid.
+        CardIconButton {
+            objectName: "guideButton"
+            visible: bar.section === "live"
+            icon: "qrc:/Tavolin/assets/images/ic_calendar.svg"
+            iconSize: 22
+            onTap: AppRouter.push("guide")
+        }
         CardIconButton {
             id: searchButton
 

@@ -30,11 +30,21 @@ void TrailerSession::start()
     m_player = std::make_unique<PlayerController>();
     m_player->setNullOutputs(m_nullOutputs);
     connect(m_player.get(), &PlayerController::playingChanged, this, &TrailerSession::playingChanged);
-    connect(m_player.get(), &PlayerController::playbackRestarted, this, [this] { setVideoShown(true); });
+    connect(m_player.get(), &PlayerController::playbackRestarted, this, [this] {
+        setFailed(false);
+        setVideoShown(true);
+    });
+    // Before its first frame a trailer that errors out never plays: the picture stays and
+    // the dialog says so, instead of waiting in silence.
+    connect(m_player.get(), &PlayerController::errorOccurred, this, [this] {
+        if (!m_videoShown)
+            setFailed(true);
+    });
     // The video item attaches here, before the trailer is opened, so the player holds the
     // file until the item can draw it.
     Q_EMIT playerChanged();
-    m_player->openTrailer(m_trailerId);
+    if (!m_player->openTrailer(m_trailerId))
+        setFailed(true);
 }
 
 void TrailerSession::toggle()
@@ -59,8 +69,17 @@ void TrailerSession::release()
     Q_EMIT playerChanged();
     gone.release()->deleteLater();
     setVideoShown(false);
+    setFailed(false);
     if (wasPlaying)
         Q_EMIT playingChanged();
+}
+
+void TrailerSession::setFailed(bool failed)
+{
+    if (failed == m_failed)
+        return;
+    m_failed = failed;
+    Q_EMIT failedChanged();
 }
 
 void TrailerSession::setVideoShown(bool shown)

@@ -20,6 +20,8 @@ class TrailerSession : public QObject {
     /// The first frame has been shown: the picture can go.
     Q_PROPERTY(bool videoShown READ videoShown NOTIFY videoShownChanged FINAL)
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged FINAL)
+    /// The trailer could not be played (not found, no yt-dlp, no network): the dialog says so.
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged FINAL)
     /// The translation key of the play/pause button: "pause" while playing, "play" otherwise.
     Q_PROPERTY(QString toggleKey READ toggleKey NOTIFY playingChanged FINAL)
     /// No picture or sound (tests without a window).
@@ -33,6 +35,7 @@ public:
     void setTrailerId(const QString &id);
     PlayerController *player() const { return m_player.get(); }
     bool videoShown() const { return m_videoShown; }
+    bool failed() const { return m_failed; }
     bool playing() const { return m_player && m_player->playing(); }
     QString toggleKey() const { return playing() ? QStringLiteral("pause") : QStringLiteral("play"); }
     bool nullOutputs() const { return m_nullOutputs; }
@@ -50,13 +53,16 @@ Q_SIGNALS:
     void playerChanged();
     void videoShownChanged();
     void playingChanged();
+    void failedChanged();
     void nullOutputsChanged();
 
 private:
     void setVideoShown(bool shown);
+    void setFailed(bool failed);
 
     QString m_trailerId;
     std::unique_ptr<PlayerController> m_player;
     bool m_videoShown = false;
+    bool m_failed = false;
     bool m_nullOutputs = false;
 };

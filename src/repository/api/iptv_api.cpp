@@ -223,6 +223,9 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
             auto spooled = std::make_shared<qint64>(0);
             auto spoolError = std::make_shared<QString>();
             if (!spoolPath.isEmpty()) {
+                // Without a limit Qt reads a fast provider ahead of the file into memory;
+                // with one it stops reading the socket until this much has been taken.
+                reply->setReadBufferSize(kSpoolBufferBytes);
                 spool = std::make_shared<QFile>(spoolPath);
                 if (!spool->open(QIODevice::WriteOnly | QIODevice::Truncate))
                     *spoolError = QStringLiteral("the guide cannot be written to ") + spoolPath + QStringLiteral(": ")

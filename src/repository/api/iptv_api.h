@@ -65,6 +65,8 @@ public:
     static constexpr const char *kGuide = "xmltv.php";
     /// The least time between two reports of the bytes received.
     static constexpr int kProgressIntervalMs = 100;
+    /// The most of a guide held in memory on its way to its file.
+    static constexpr qint64 kSpoolBufferBytes = qint64(1) * 1024 * 1024;
 
     explicit IpTvApi(ActiveAccountSource account, QObject *parent = nullptr);
     ~IpTvApi() override;

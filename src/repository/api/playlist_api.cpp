@@ -57,8 +57,8 @@ void deliver(const std::shared_ptr<QPromise<PlaylistAnswer>> &promise, PlaylistA
         qCDebug(lcApi).noquote() << "Error Playlist: " + answer.maskedSource + QStringLiteral(": ") + answer.error;
     else
         qCDebug(lcApi).noquote() << "Playlist: " + answer.maskedSource + QStringLiteral(": ")
-                                        + QString::number(answer.catalogue.lives().size()) + QStringLiteral(" live, ")
-                                        + QString::number(answer.catalogue.movies().size()) + QStringLiteral(" movies");
+                                        + QString::number(answer.catalogue.liveCount()) + QStringLiteral(" live, ")
+                                        + QString::number(answer.catalogue.movieCount()) + QStringLiteral(" movies");
     promise->addResult(std::move(answer));
     promise->finish();
 }

@@ -187,6 +187,7 @@ QFuture<bool> SharedPreferService::saveParentalControl(const QString &code)
                           store().sync();
                           if (m_lock)
                               m_lock->setHasCode(key.mid(int(qstrlen(kParentalPrefix))), true);
+                          Q_EMIT parentalCodeChanged();
                           return true;
                       });
               })
@@ -312,6 +313,7 @@ QFuture<CodeCheck> SharedPreferService::verifyParentalCode(const QString &code, 
                               store().sync();
                               if (m_lock)
                                   m_lock->setHasCode(account, true);
+                              Q_EMIT parentalCodeChanged();
                               return CodeCheck{true, account, 0};
                           });
                   }
@@ -380,6 +382,7 @@ QFuture<bool> SharedPreferService::removeParentalControl()
         store().sync();
         if (m_lock)
             m_lock->setHasCode(user->accountName, false);
+        Q_EMIT parentalCodeChanged();
         return true;
     });
 }

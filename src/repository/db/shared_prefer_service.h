@@ -129,6 +129,8 @@ public:
 Q_SIGNALS:
     /// A short message for the viewer (shown at the bottom of the screen).
     void shortMessage(const QString &text);
+    /// An account's code was stored or removed.
+    void parentalCodeChanged();
 
 private:
     QSettings &store();

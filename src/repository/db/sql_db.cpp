@@ -64,10 +64,11 @@ constexpr const char *kCreateTables[] = {
         slideValue REAL))",   kCreateCategoryFlags,
 };
 
-// Indexes the program keeps beside the stored format (see open()). The first
-// drops the narrower name index of earlier versions, which the wider one replaces.
+// Indexes the program keeps beside the stored format (see open()). The first two
+// drop the narrower name indexes of earlier versions, which the wider one replaces.
 constexpr const char *kBrowseIndexes[] = {
     "DROP INDEX IF EXISTS channels_account_kind_name",
+    "DROP INDEX IF EXISTS channels_account_kind_browse",
     SqlDb::kChannelsNameIndexCreate,
     "CREATE INDEX IF NOT EXISTS channels_favourite ON channels (account_name) WHERE is_favourite = '1'",
     "CREATE INDEX IF NOT EXISTS channels_recent ON channels (account_name) WHERE recent_viewed = '1'",

@@ -93,6 +93,7 @@ GuideSaveResult importGuide(const SqlConnection &c, const QString &path, const Q
                 "INSERT OR REPLACE INTO epg_programmes (account_name, channel_key, start, stop, title, sub_title, "
                 "description, category, episode_num, icon, rating) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
             qint64 stored = 0;
+            bool openEnded = false; // a programme without a stop was stored
             // Programmes come grouped by channel: the last lookup answers most of them.
             QString lastChannel;
             QString lastKey;
@@ -121,10 +122,12 @@ GuideSaveResult importGuide(const SqlConnection &c, const QString &path, const Q
                 insert.bindText16(1, account);
                 insert.bindText16(2, lastKey);
                 insert.bindInt(3, p.start);
-                if (p.stop)
+                if (p.stop) {
                     insert.bindInt(4, *p.stop);
-                else
+                } else {
                     insert.bindNull(4);
+                    openEnded = true;
+                }
                 bindTextOrNull(insert, 5, p.title);
                 bindTextOrNull(insert, 6, p.subTitle);
                 bindTextOrNull(insert, 7, p.description);
@@ -160,13 +163,15 @@ GuideSaveResult importGuide(const SqlConnection &c, const QString &path, const Q
                                    true);
             // A missing stop ends where the channel's next programme starts; a last one
             // without a stop has no length to show.
-            c.execute("UPDATE epg_programmes SET stop = (SELECT MIN(n.start) FROM epg_programmes n "
-                      "WHERE n.account_name = epg_programmes.account_name "
-                      "AND n.channel_key = epg_programmes.channel_key AND n.start > epg_programmes.start) "
-                      "WHERE account_name = ? AND stop IS NULL",
-                      {account});
-            c.execute("DELETE FROM epg_programmes WHERE account_name = ? AND (stop IS NULL OR stop <= start)",
-                      {account});
+            if (openEnded) {
+                c.execute("UPDATE epg_programmes SET stop = (SELECT MIN(n.start) FROM epg_programmes n "
+                          "WHERE n.account_name = epg_programmes.account_name "
+                          "AND n.channel_key = epg_programmes.channel_key AND n.start > epg_programmes.start) "
+                          "WHERE account_name = ? AND stop IS NULL",
+                          {account});
+                c.execute("DELETE FROM epg_programmes WHERE account_name = ? AND (stop IS NULL OR stop <= start)",
+                          {account});
+            }
             // Past days: only what an archive still plays, and nothing of channels gone.
             c.exec("CREATE TEMP TABLE IF NOT EXISTS epg_reach (channel_key TEXT PRIMARY KEY, floor INTEGER)");
             c.exec("DELETE FROM temp.epg_reach");
@@ -176,14 +181,14 @@ GuideSaveResult importGuide(const SqlConnection &c, const QString &path, const Q
                 floor.bindInt(2, it.value() > 0 ? now - qint64(it.value()) * 86400 : dayStart);
                 floor.exec();
             }
-            c.execute("DELETE FROM epg_programmes WHERE account_name = ? AND stop <= ? AND stop <= COALESCE("
-                      "(SELECT floor FROM temp.epg_reach r WHERE r.channel_key = epg_programmes.channel_key), ?)",
-                      {account, dayStart, std::numeric_limits<qint64>::max()});
+            // Only rows that started before today can have ended before it: the time index finds them.
+            c.execute("DELETE FROM epg_programmes WHERE account_name = ? AND start < ? AND stop <= ? AND stop <= "
+                      "COALESCE((SELECT floor FROM temp.epg_reach r WHERE r.channel_key = epg_programmes.channel_key), "
+                      "?)",
+                      {account, dayStart, dayStart, std::numeric_limits<qint64>::max()});
             c.exec("DELETE FROM temp.epg_reach");
-            const qint64 kept
-                = store::count(c, "SELECT COUNT(*) FROM epg_programmes WHERE account_name = ?", {account});
             c.execute("INSERT OR REPLACE INTO epg_updates (account_name, updated_at, programmes) VALUES (?, ?, ?)",
-                      {account, now, kept});
+                      {account, now, stored});
             if (onRows)
                 onRows(stored);
             return stored;

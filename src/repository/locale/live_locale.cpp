@@ -29,6 +29,11 @@ LiveLocale::LiveLocale(SqlDb *db, QObject *parent)
 
 QFuture<bool> LiveLocale::saveLiveByCaty(const QList<ChannelLive> &lives) { return m_section.saveList(lives); }
 
+QFuture<bool> LiveLocale::saveLivesFrom(store::SectionStore<ChannelLive>::RecordFeed feed, qsizetype rows)
+{
+    return m_section.saveFeed(std::move(feed), rows);
+}
+
 QFuture<store::BulkResult> LiveLocale::saveLivesFromJson(QByteArray json, const std::optional<QString> &account,
                                                          store::RowProgress onRows)
 {

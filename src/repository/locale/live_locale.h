@@ -18,6 +18,8 @@ public:
     /// Replaces the account's live channels in one transaction; viewer marks of
     /// channels that are still there are kept.
     QFuture<bool> saveLiveByCaty(const QList<ChannelLive> &lives);
+    /// The same from a feed that makes the records on the database thread (see SectionStore::saveFeed).
+    QFuture<bool> saveLivesFrom(store::SectionStore<ChannelLive>::RecordFeed feed, qsizetype rows);
     /// Replaces the section of account (none: the active account) with a provider's
     /// answer, read straight into the rows on the database thread. An unreadable
     /// answer, an empty list over stored rows and a removed account change nothing.

@@ -47,6 +47,11 @@ MoviesLocale::MoviesLocale(SqlDb *db, QObject *parent)
 
 QFuture<bool> MoviesLocale::saveAllMovies(const QList<ChannelMovie> &list) { return m_section.saveList(list); }
 
+QFuture<bool> MoviesLocale::saveMoviesFrom(store::SectionStore<ChannelMovie>::RecordFeed feed, qsizetype rows)
+{
+    return m_section.saveFeed(std::move(feed), rows);
+}
+
 QFuture<store::BulkResult> MoviesLocale::saveMoviesFromJson(QByteArray json, const std::optional<QString> &account,
                                                             store::RowProgress onRows)
 {

@@ -18,11 +18,13 @@ public:
     /// Replaces the account's section in one transaction; viewer marks of items
     /// that are still there are kept.
     QFuture<bool> saveAllMovies(const QList<ChannelMovie> &list);
+    /// The same from a feed that makes the records on the database thread (see SectionStore::saveFeed).
+    QFuture<bool> saveMoviesFrom(store::SectionStore<ChannelMovie>::RecordFeed feed, qsizetype rows);
     /// Replaces the section of account (none: the active account) with a provider's
     /// answer, read straight into the rows on the database thread. An unreadable
     /// answer, an empty list over stored rows and a removed account change nothing.
     QFuture<store::BulkResult> saveMoviesFromJson(QByteArray json, const std::optional<QString> &account = std::nullopt,
-                                                 store::RowProgress onRows = {});
+                                                  store::RowProgress onRows = {});
     /// The active account's name, as the saves and queries see it.
     QFuture<std::optional<QString>> activeAccountName() const;
 

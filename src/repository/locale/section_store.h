@@ -68,6 +68,31 @@ public:
         });
     }
 
+    /// Hands each record of a feed to `add`; gives how many it handed over.
+    using RecordFeed = std::function<qsizetype(const std::function<void(R &&)> &add)>;
+
+    /// Replaces the section with the records a feed makes on the database thread, in one
+    /// transaction: a large list kept in a compact form of its own is never held as records.
+    /// `rows` is about how many it makes.
+    QFuture<bool> saveFeed(RecordFeed feed, qsizetype rows) const
+    {
+        return run(m_db, [section = m_section, owner = m_owner, feed = std::move(feed), rows](SqlConnection &c) {
+            try {
+                const QString account = requireAccount(c);
+                const qsizetype count = replace(
+                    c, *section, account,
+                    [&feed](auto &&add) { return feed([&add](R &&record) { add(std::move(record)); }); }, false, rows);
+                if (section->saved)
+                    section->saved(account, count);
+                return true;
+            } catch (const std::exception &e) {
+                qCDebug(lcStore).noquote() << section->saveErrorLine + QString::fromUtf8(e.what());
+                postMessage(owner, section->toast);
+                return false;
+            }
+        });
+    }
+
     /// Replaces the section of account (none: the active account) with the records of
     /// a provider's answer, read as they are written. An unreadable answer changes
     /// nothing; so does an empty list while the section holds rows (a provider that
@@ -209,6 +234,7 @@ private:
                 r.accountName = account;
                 if (section.setKind)
                     section.setKind(r);
+                r.categoryIds = furtherCategories(r.categoryIds, r.categoryId);
             },
             feed, keepWhenEmpty, index);
     }

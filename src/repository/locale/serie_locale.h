@@ -22,7 +22,7 @@ public:
     /// answer, read straight into the rows on the database thread. An unreadable
     /// answer, an empty list over stored rows and a removed account change nothing.
     QFuture<store::BulkResult> saveSeriesFromJson(QByteArray json, const std::optional<QString> &account = std::nullopt,
-                                                 store::RowProgress onRows = {});
+                                                  store::RowProgress onRows = {});
     /// The active account's name, as the saves and queries see it.
     QFuture<std::optional<QString>> activeAccountName() const;
 

@@ -4,6 +4,25 @@
 
 namespace store {
 
+std::optional<QString> furtherCategories(const std::optional<QString> &categoryIds,
+                                         const std::optional<QString> &categoryId)
+{
+    if (!categoryIds)
+        return std::nullopt;
+    QString inner = categoryIds->trimmed();
+    if (!inner.startsWith(QLatin1Char('[')) || !inner.endsWith(QLatin1Char(']')))
+        return categoryIds; // not a list: kept as sent, the rule reads it as no list
+    inner = inner.mid(1, inner.size() - 2);
+    for (const QString &part : inner.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        QString id = part.trimmed();
+        if (id.size() >= 2 && id.startsWith(QLatin1Char('"')) && id.endsWith(QLatin1Char('"')))
+            id = id.mid(1, id.size() - 2);
+        if (id != categoryId.value_or(QString()))
+            return categoryIds;
+    }
+    return std::nullopt;
+}
+
 QStringList barredCategories(const SqlConnection &c, const ParentalLock &lock, const QString &account,
                              const QString &type)
 {

@@ -20,6 +20,12 @@ struct RowFilter {
     bool isEmpty() const { return sql.isEmpty(); }
 };
 
+/// What a row keeps of the provider's list of its categories: nothing when the list
+/// names no category beyond the row's own category_id (most rows), so only the rows
+/// filed under several categories carry a list to look into.
+std::optional<QString> furtherCategories(const std::optional<QString> &categoryIds,
+                                         const std::optional<QString> &categoryId);
+
 /// The `categories` type of a catalogue kind.
 inline constexpr const char *kLiveCategories = "lives";
 inline constexpr const char *kMovieCategories = "movies";

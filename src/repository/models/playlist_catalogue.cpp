@@ -13,6 +13,35 @@ std::optional<QString> text(const QString &value)
     return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
 }
 
+// A packed row: each field as its length (4 bytes) and its UTF-8 bytes.
+void put(QByteArray &rows, const QString &value)
+{
+    const QByteArray bytes = value.toUtf8();
+    const quint32 size = quint32(bytes.size());
+    for (int shift = 0; shift < 32; shift += 8)
+        rows.append(char((size >> shift) & 0xff));
+    rows.append(bytes);
+}
+
+struct Reader {
+    const QByteArray &rows;
+    qsizetype at = 0;
+
+    bool atEnd() const { return at >= rows.size(); }
+    QString next()
+    {
+        quint32 size = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            size |= quint32(uchar(rows.at(at++))) << shift;
+        const QString value = QString::fromUtf8(rows.constData() + at, qsizetype(size));
+        at += qsizetype(size);
+        return value;
+    }
+};
+
+constexpr int kLiveFields = 9;
+constexpr int kMovieFields = 6;
+
 } // namespace
 
 QString PlaylistCatalogue::stableId(const QString &text)
@@ -49,36 +78,95 @@ QString PlaylistCatalogue::categoryOf(const QString &group, QList<CategoryModel>
 void PlaylistCatalogue::add(const PlaylistEntry &entry)
 {
     const QString key = stableId(entryKey(entry));
+    const QString address = StreamAddresses::withHeaders({entry.url, entry.userAgent, entry.referrer});
     if (entry.kind() == PlaylistEntry::Kind::Movie) {
-        ChannelMovie movie;
-        movie.name = entry.name;
-        movie.title = entry.name;
-        movie.streamType = QStringLiteral("movie");
-        movie.streamId = key;
-        movie.streamIcon = text(entry.logo);
-        movie.categoryId = categoryOf(entry.group, m_movieCategories, m_movieCategoryIds);
         const QString file = QUrl(entry.url).fileName();
         const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-        if (dot > 0)
-            movie.containerExtension = file.sliced(dot + 1);
-        movie.directSource = StreamAddresses::withHeaders({entry.url, entry.userAgent, entry.referrer});
-        movie.isFavourite = flag(false);
-        movie.recentViewed = flag(false);
-        m_movies.append(std::move(movie));
+        put(m_movieRows, entry.name);
+        put(m_movieRows, key);
+        put(m_movieRows, entry.logo);
+        put(m_movieRows, categoryOf(entry.group, m_movieCategories, m_movieCategoryIds));
+        put(m_movieRows, dot > 0 ? file.sliced(dot + 1) : QString());
+        put(m_movieRows, address);
+        ++m_movieCount;
         return;
     }
-    ChannelLive live;
-    live.name = entry.name;
-    live.streamType = entry.radio ? QStringLiteral("radio_streams") : QStringLiteral("live");
-    live.streamId = key;
-    live.streamIcon = text(entry.logo);
+    put(m_liveRows, entry.name);
+    put(m_liveRows, entry.radio ? QStringLiteral("radio_streams") : QStringLiteral("live"));
+    put(m_liveRows, key);
+    put(m_liveRows, entry.logo);
     // The guide matches by tvg-id, and by tvg-name for entries without one.
-    live.epgChannelId = text(entry.tvgId.isEmpty() ? entry.tvgName : entry.tvgId);
-    live.categoryId = categoryOf(entry.group, m_liveCategories, m_liveCategoryIds);
-    live.tvArchive = flag(entry.catchupDays > 0);
-    live.tvArchiveDuration = QString::number(entry.catchupDays);
-    live.directSource = StreamAddresses::withHeaders({entry.url, entry.userAgent, entry.referrer});
-    live.isFavourite = flag(false);
-    live.recentViewed = flag(false);
-    m_lives.append(std::move(live));
+    put(m_liveRows, entry.tvgId.isEmpty() ? entry.tvgName : entry.tvgId);
+    put(m_liveRows, categoryOf(entry.group, m_liveCategories, m_liveCategoryIds));
+    put(m_liveRows, flag(entry.catchupDays > 0));
+    put(m_liveRows, QString::number(entry.catchupDays));
+    put(m_liveRows, address);
+    ++m_liveCount;
+}
+
+qsizetype PlaylistCatalogue::forEachLive(const std::function<void(ChannelLive &&)> &add) const
+{
+    Reader r{m_liveRows};
+    qsizetype n = 0;
+    while (!r.atEnd()) {
+        QString fields[kLiveFields];
+        for (QString &field : fields)
+            field = r.next();
+        ChannelLive live;
+        live.name = fields[0];
+        live.streamType = fields[1];
+        live.streamId = fields[2];
+        live.streamIcon = text(fields[3]);
+        live.epgChannelId = text(fields[4]);
+        live.categoryId = fields[5];
+        live.tvArchive = fields[6];
+        live.tvArchiveDuration = fields[7];
+        live.directSource = fields[8];
+        live.isFavourite = flag(false);
+        live.recentViewed = flag(false);
+        add(std::move(live));
+        ++n;
+    }
+    return n;
+}
+
+qsizetype PlaylistCatalogue::forEachMovie(const std::function<void(ChannelMovie &&)> &add) const
+{
+    Reader r{m_movieRows};
+    qsizetype n = 0;
+    while (!r.atEnd()) {
+        QString fields[kMovieFields];
+        for (QString &field : fields)
+            field = r.next();
+        ChannelMovie movie;
+        movie.name = fields[0];
+        movie.title = fields[0];
+        movie.streamType = QStringLiteral("movie");
+        movie.streamId = fields[1];
+        movie.streamIcon = text(fields[2]);
+        movie.categoryId = fields[3];
+        movie.containerExtension = text(fields[4]);
+        movie.directSource = fields[5];
+        movie.isFavourite = flag(false);
+        movie.recentViewed = flag(false);
+        add(std::move(movie));
+        ++n;
+    }
+    return n;
+}
+
+QList<ChannelLive> PlaylistCatalogue::lives() const
+{
+    QList<ChannelLive> out;
+    out.reserve(m_liveCount);
+    forEachLive([&out](ChannelLive &&live) { out.append(std::move(live)); });
+    return out;
+}
+
+QList<ChannelMovie> PlaylistCatalogue::movies() const
+{
+    QList<ChannelMovie> out;
+    out.reserve(m_movieCount);
+    forEachMovie([&out](ChannelMovie &&movie) { out.append(std::move(movie)); });
+    return out;
 }

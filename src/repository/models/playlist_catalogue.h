@@ -7,6 +7,7 @@
 #include "repository/models/playlist_reader.h"
 
 #include <QHash>
+#include <functional>
 
 /// @brief Collects playlist entries into live channels, movies and their categories.
 ///
@@ -14,15 +15,26 @@
 /// so a refresh of a reordered playlist keeps the viewer's marks and the parent's
 /// locks: a channel by its `tvg-id` and name (or by its address when it has no
 /// id), a category by its name.
+///
+/// The rows are kept packed (their texts as UTF-8, one buffer per section) and made
+/// into records only as they are stored: a playlist of 100,000 entries would
+/// otherwise be held as a million separate strings.
 class PlaylistCatalogue {
 public:
     void add(const PlaylistEntry &entry);
 
     const QList<CategoryModel> &liveCategories() const { return m_liveCategories; }
     const QList<CategoryModel> &movieCategories() const { return m_movieCategories; }
-    const QList<ChannelLive> &lives() const { return m_lives; }
-    const QList<ChannelMovie> &movies() const { return m_movies; }
-    bool isEmpty() const { return m_lives.isEmpty() && m_movies.isEmpty(); }
+    qsizetype liveCount() const { return m_liveCount; }
+    qsizetype movieCount() const { return m_movieCount; }
+    bool isEmpty() const { return m_liveCount == 0 && m_movieCount == 0; }
+
+    /// Hands each live channel (movie) to `add`, in the playlist's order; gives how many.
+    qsizetype forEachLive(const std::function<void(ChannelLive &&)> &add) const;
+    qsizetype forEachMovie(const std::function<void(ChannelMovie &&)> &add) const;
+    /// Every live channel (movie) at once, for small playlists and checks.
+    QList<ChannelLive> lives() const;
+    QList<ChannelMovie> movies() const;
 
     /// A stable decimal id of a text (FNV-1a over its UTF-8, 53 bits).
     static QString stableId(const QString &text);
@@ -36,6 +48,8 @@ private:
     QList<CategoryModel> m_movieCategories;
     QHash<QString, QString> m_liveCategoryIds;
     QHash<QString, QString> m_movieCategoryIds;
-    QList<ChannelLive> m_lives;
-    QList<ChannelMovie> m_movies;
+    QByteArray m_liveRows;
+    QByteArray m_movieRows;
+    qsizetype m_liveCount = 0;
+    qsizetype m_movieCount = 0;
 };

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <QtConcurrent>
 #include <QPromise>
 #include <algorithm>
 #include <limits>
@@ -547,7 +548,9 @@ QFuture<bool> DownloadCubit::downloadGuide()
                       reportFailure(action,
                                     result.empty ? listfailure::Reason::Empty : listfailure::Reason::Unreadable);
                   }
-                  spool->remove();
+                  // A guide file can be hundreds of megabytes: unlinking it is no work for the UI thread.
+                  spool->setAutoRemove(false);
+                  (void)QtConcurrent::run([path = spool->fileName()] { QFile::remove(path); });
                   m_guideRunning.reset();
                   Q_EMIT guideChanged();
                   if (result.saved)

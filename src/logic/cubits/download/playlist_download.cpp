@@ -32,8 +32,8 @@ QFuture<PlaylistDownloadResult> PlaylistDownload::download(const QString &source
                   result.guideUrls = answer.header.guideUrls;
                   if (!answer.ok || !m_categories || !m_lives || !m_movies)
                       return QtFuture::makeReadyFuture(result);
-                  result.lives = int(answer.catalogue.lives().size());
-                  result.movies = int(answer.catalogue.movies().size());
+                  result.lives = int(answer.catalogue.liveCount());
+                  result.movies = int(answer.catalogue.movieCount());
                   auto catalogue = std::make_shared<const PlaylistCatalogue>(std::move(answer.catalogue));
                   // Categories first: a list shown while the channels are saved then finds its groups.
                   return m_lives->activeAccountName()
@@ -53,8 +53,17 @@ QFuture<PlaylistDownloadResult> PlaylistDownload::download(const QString &source
                                              ->replaceFromProvider(catalogue->movieCategories(),
                                                                    QStringLiteral("movies"), *account)
                                              .then([](const store::BulkResult &r) { return r.saved || r.keptEmpty; });
-                                saves << m_lives->saveLiveByCaty(catalogue->lives());
-                                saves << m_movies->saveAllMovies(catalogue->movies());
+                                // The records are made from the packed rows as they are written.
+                                saves << m_lives->saveLivesFrom(
+                                    [catalogue](const std::function<void(ChannelLive &&)> &add) {
+                                        return catalogue->forEachLive(add);
+                                    },
+                                    catalogue->liveCount());
+                                saves << m_movies->saveMoviesFrom(
+                                    [catalogue](const std::function<void(ChannelMovie &&)> &add) {
+                                        return catalogue->forEachMovie(add);
+                                    },
+                                    catalogue->movieCount());
                                 return QtFuture::whenAll(saves.begin(), saves.end())
                                     .then(this, [result](const QList<QFuture<bool>> &done) {
                                         PlaylistDownloadResult out = result;

@@ -107,4 +107,13 @@ FocusScope {
         }
     }
     StackView.onActivated: page.restoreFocus()
+    // Locked again (the padlock, the idle time): what is shown may be locked, so the page
+    // starts over on "all", which the stores now read without it.
+    Connections {
+        target: App.parental
+        function onChanged() {
+            if (!App.parental.unlocked)
+                page.vm.start();
+        }
+    }
 }

@@ -101,9 +101,12 @@ QString CategoryColumn::labelAt(int row) const
     const auto category = categoryAt(row);
     if (!category)
         return QString();
+    // A provider may send a category without a name: it still needs a label to be chosen by.
+    const QString name
+        = category->categoryName.trimmed().isEmpty() ? qtTrId("unnamed_category") : category->categoryName;
     if (m_plain)
-        return category->categoryName;
-    return QString::number(m_shown->numberAt(row)) + u' ' + category->categoryName;
+        return name;
+    return QString::number(m_shown->numberAt(row)) + u' ' + name;
 }
 
 void CategoryColumn::locateSelected()

@@ -166,6 +166,8 @@ FocusScope {
                     }
                     Row {
                         objectName: "actions"
+                        // On the side of the facts above: the right in a mirrored (Arabic) layout.
+                        anchors.left: parent.left
                         spacing: 16
 
                         CardIconButton {

@@ -11,6 +11,7 @@ FocusScope {
     id: screen
 
     property FavoritesCubit favorites: App.favorites
+    property GuideLocale guideLocale: App.guideLocale
     readonly property FavouriteViewModel viewModel: vm
     // The entry a page was opened from, to take the focus back to.
     property int openedRow: -1
@@ -54,6 +55,13 @@ FocusScope {
         onSectionChanged: screen.openedRow = -1
     }
 
+    // Now and next of the favourite channels, from the stored guide.
+    NowNextCache {
+        id: nowNext
+
+        guide: screen.guideLocale
+        is12H: App.settings ? App.settings.is12H : false
+    }
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -83,8 +91,9 @@ FocusScope {
 
             model: [
                 { key: "lives", title: qsTrId("lives") },
-                { key: "movies", title: qsTrId("movies") },
-                { key: "series", title: qsTrId("series") }
+                // Headings, as "Live TV" beside them (the lower-case words are the counts' nouns).
+                { key: "movies", title: qsTrId("Movies") },
+                { key: "series", title: qsTrId("Series") }
             ]
 
             delegate: Column {
@@ -150,6 +159,7 @@ FocusScope {
                 required property int index
                 required property var name
                 required property var stream_icon
+                required property var epg_channel_id
 
                 width: ListView.view.width
                 height: 49
@@ -162,6 +172,9 @@ FocusScope {
                     title: row.name ?? ""
                     imageUrl: row.stream_icon ? row.stream_icon : ""
                     showLogo: true
+                    nowText: nowNext.revision, nowNext.nowTitle(row.epg_channel_id ?? "")
+                    nextText: nowNext.revision, nowNext.nextLine(row.epg_channel_id ?? "")
+                    progress: nowNext.revision, nowNext.nowProgress(row.epg_channel_id ?? "")
                     onTap: screen.opened(row.index, vm.openLive(row.index))
                     onActiveFocusChanged: {
                         if (activeFocus) {

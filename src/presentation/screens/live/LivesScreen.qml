@@ -63,6 +63,16 @@ FocusScope {
     StackView.onActivated: screen.restoreFocus()
     StackView.onRemoved: vm.closing()
 
+    // Locked again (the padlock, the idle time): what is shown may be locked, so the
+    // screen starts over on "all", which the stores now read without it.
+    Connections {
+        target: App.parental
+        function onChanged() {
+            if (screen.firstFrameSeen && !App.parental.unlocked)
+                vm.start();
+        }
+    }
+
     PlayerController {
         id: previewPlayer
 
@@ -74,6 +84,8 @@ FocusScope {
         sessions: App.mediaSessions
         player: previewPlayer
         title: vm.selectedName
+        // The programme on now, from the stored guide.
+        subtitle: nowNext.revision, nowNext.nowTitle(vm.selectedEpgChannelId)
     }
     LivesViewModel {
         id: vm

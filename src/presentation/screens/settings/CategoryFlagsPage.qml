@@ -6,7 +6,8 @@ import Tavolin
 // What the parental page and the hidden-category page share: the bar, the three tabs
 // (live, movies, series) in a column 15 % wide, and the categories of the chosen tab,
 // numbered, with the flag's icon in front of the flagged ones. Choosing a category flips
-// its flag; the list follows CatyBloc.
+// its flag; the list follows CatyBloc, and the focus stays on the row just flipped (the
+// list is made again from the new state, which would otherwise drop it).
 FocusScope {
     id: page
 
@@ -17,12 +18,31 @@ FocusScope {
     property bool keyboardSearch: false
     readonly property alias viewModel: vm
     readonly property alias bar: appBar
+    // The row just flipped, to give the focus back to once the list is made again.
+    property int flippedRow: -1
+
+    function restoreFocus() {
+        if (page.flippedRow < 0 || page.flippedRow >= list.count)
+            return;
+        list.positionViewAtIndex(page.flippedRow, ListView.Contain);
+        const row = list.itemAtIndex(page.flippedRow);
+        if (row)
+            row.card.forceActiveFocus(Qt.OtherFocusReason);
+        page.flippedRow = -1;
+    }
 
     CategoryFlagsViewModel {
         id: vm
 
         caty: page.caty
         flag: page.flag
+    }
+    Connections {
+        target: vm.categories
+
+        function onModelReset() {
+            Qt.callLater(page.restoreFocus);
+        }
     }
     TextHolder {
         id: searchHolder
@@ -65,7 +85,7 @@ FocusScope {
         spacing: 4
 
         Repeater {
-            model: [qsTrId("lives"), qsTrId("movies"), qsTrId("series")]
+            model: [qsTrId("lives"), qsTrId("Movies"), qsTrId("Series")]
 
             CardLiveItem {
                 required property string modelData
@@ -100,10 +120,13 @@ FocusScope {
             required property string category_name
             required property string parental_control
             required property string is_hide
+            readonly property alias card: card
 
             width: list.width
 
             CardLiveItem {
+                id: card
+
                 objectName: "category_" + row.index
                 width: row.width
                 title: (row.index + 1) + " " + row.category_name
@@ -111,7 +134,10 @@ FocusScope {
                 icon: page.flag === CategoryFlagsViewModel.Parental ? "qrc:/Tavolin/assets/images/ic_lock.svg"
                       : (vm.tab === CategoryFlagsViewModel.Lives ? "qrc:/Tavolin/assets/images/ic_eye.svg"
                                                                  : "qrc:/Tavolin/assets/images/ic_eye_off.svg")
-                onTap: vm.choose(row.index)
+                onTap: {
+                    page.flippedRow = row.index;
+                    vm.choose(row.index);
+                }
             }
             Rectangle {
                 width: row.width

@@ -5,8 +5,10 @@ import Tavolin
 
 // The settings: thirteen entries, three to a row. Most open a small dialog that changes
 // a setting at once; the others open a page or run an action. The parental pages open
-// only once the parental code has been given. Back from a page or a dialog, the focus
-// returns to the entry that opened it.
+// only once the parental code has been given; so do changing and removing the code, and
+// clearing the catalogue when the account has a code (which also asks to be sure). A
+// forgotten code is reset with the account's provider password. Back from a page or a
+// dialog, the focus returns to the entry that opened it.
 FocusScope {
     id: screen
 
@@ -22,6 +24,8 @@ FocusScope {
     readonly property SettingsViewModel viewModel: vm
     // The entry last chosen, to take the focus back to.
     property int chosen: 0
+    // The dialog that follows the one closing (a step of the parental code's settings).
+    property string next: ""
 
     // Key, icon: the title is the key's text, looked up as it is drawn so that a change of
     // language redraws the titles without making the entries again.
@@ -29,6 +33,7 @@ FocusScope {
         { key: "users", icon: "ic_people" },
         { key: "parental", icon: "ic_lock" },
         { key: "hide_caty", icon: "ic_eye_off" },
+        { key: "parental_code", icon: "ic_lock_open" },
         { key: "favourite", icon: "ic_heart" },
         { key: "recent_view", icon: "ic_tv" },
         { key: "stream_format", icon: "ic_list" },
@@ -58,6 +63,10 @@ FocusScope {
             codeDialog.route = "hide-caty";
             codeDialog.open();
             break;
+        case "parental_code":
+            codeVm.refresh();
+            parentalCodeDialog.open();
+            break;
         case "recent_view":
             recentDialog.open();
             break;
@@ -74,16 +83,44 @@ FocusScope {
             clockDialog.open();
             break;
         case "clear_cache":
-            vm.clearCache();
+            codeVm.askClear();
             break;
         case "support":
+            // No browser to open it in (a television box, say): the address is shown instead.
             if (!vm.openSupport())
-                Toasts.showShortMessage(qsTrId("action_failed"));
+                supportDialog.open();
             break;
         case "exit":
             vm.logOut();
             break;
         }
+    }
+    // A dialog has closed: the next step's dialog opens, or the focus goes back to the entry.
+    function afterDialog() {
+        const step = screen.next;
+        screen.next = "";
+        switch (step) {
+        case "change-code":
+        case "new-code":
+        case "remove-code":
+        case "clear-cache":
+            codeDialog.route = step;
+            codeDialog.open();
+            return;
+        case "remove":
+            removeDialog.open();
+            return;
+        case "clear":
+            clearDialog.open();
+            return;
+        case "password":
+            passwordDialog.open();
+            return;
+        case "reset":
+            resetDialog.open();
+            return;
+        }
+        Qt.callLater(screen.refocus);
     }
     // Only while the screen is the one shown: a page opened from a dialog keeps its focus.
     function refocus() {
@@ -96,7 +133,10 @@ FocusScope {
 
     objectName: "settingsScreen"
     StackView.onActivated: screen.refocus()
-    Component.onCompleted: screen.refocus()
+    Component.onCompleted: {
+        codeVm.refresh();
+        screen.refocus();
+    }
 
     SettingsViewModel {
         id: vm
@@ -106,6 +146,7 @@ FocusScope {
         recentLocale: screen.recentLocale
         prefs: screen.prefs
         router: AppRouter
+        language: Format.language
         caty: screen.caty
         download: screen.download
         favorites: screen.favorites
@@ -120,6 +161,32 @@ FocusScope {
         onRecentCleared: ok => {
             if (!ok)
                 Toasts.showShortMessage(qsTrId("action_failed"));
+        }
+    }
+
+    ParentalCodeSettingsViewModel {
+        id: codeVm
+
+        prefs: screen.prefs
+        accounts: App.accounts
+        caty: screen.caty
+        session: App.parental
+        onDone: key => Toasts.showShortMessage(qsTrId(key))
+        onClearAsked: needsCode => {
+            if (needsCode) {
+                codeDialog.route = "clear-cache";
+                codeDialog.open();
+            } else {
+                clearDialog.open();
+            }
+        }
+        onPasswordChecked: (ok, waitSeconds) => {
+            if (ok) {
+                screen.next = "reset";
+                passwordDialog.close();
+            } else {
+                passwordDialog.refuse(waitSeconds);
+            }
         }
     }
 
@@ -186,16 +253,35 @@ FocusScope {
     DialogParental {
         id: codeDialog
 
-        // The page the code opens.
+        // The page the code opens, or the step of the code's settings it is for
+        // ("change-code", "remove-code", "clear-cache"; "new-code": a new code, not checked).
         property string route: ""
 
         objectName: "codeDialog"
         prefs: screen.prefs
+        title: codeDialog.route === "new-code" ? qsTrId("new_code") : qsTrId("parental")
+        checks: codeDialog.route !== "new-code"
+        // Only the pages take the first code given as the account's code.
+        firstBecomesCode: codeDialog.route === "parental" || codeDialog.route === "hide-caty"
         onAnswered: ok => {
-            if (ok)
+            if (!ok)
+                return;
+            switch (codeDialog.route) {
+            case "change-code":
+                screen.next = "new-code";
+                break;
+            case "remove-code":
+                screen.next = "remove";
+                break;
+            case "clear-cache":
+                screen.next = "clear";
+                break;
+            default:
                 vm.openPage(codeDialog.route);
+            }
         }
-        onClosed: Qt.callLater(screen.refocus)
+        onEntered: code => codeVm.changeCode(code)
+        onClosed: screen.afterDialog()
     }
     DialogActions {
         id: recentDialog
@@ -230,11 +316,89 @@ FocusScope {
         vm: vm
         onClosed: Qt.callLater(screen.refocus)
     }
+    SettingsDialog {
+        id: supportDialog
+
+        objectName: "supportDialog"
+        title: qsTrId("support")
+        onClosed: Qt.callLater(screen.refocus)
+
+        contentItem: Column {
+            spacing: 8
+
+            Text {
+                width: parent.width
+                text: qsTrId("support_no_browser")
+                wrapMode: Text.Wrap
+                color: Theme.textMuted
+                font: Theme.titleMedium
+            }
+            Text {
+                objectName: "supportAddress"
+                width: parent.width
+                text: vm.supportUrl.toString()
+                wrapMode: Text.WrapAnywhere
+                color: Theme.textColor
+                font: Theme.headlineSmall
+            }
+        }
+    }
     DialogTimeShifting {
         id: clockDialog
 
         objectName: "clockDialog"
         settings: screen.settings
         onClosed: Qt.callLater(screen.refocus)
+    }
+    DialogParentalCode {
+        id: parentalCodeDialog
+
+        objectName: "parentalCodeDialog"
+        hasCode: codeVm.hasCode
+        onChangeChosen: screen.next = codeVm.hasCode ? "change-code" : "new-code"
+        onRemoveChosen: screen.next = "remove-code"
+        onForgotChosen: screen.next = "password"
+        onClosed: screen.afterDialog()
+    }
+    DialogActions {
+        id: removeDialog
+
+        objectName: "removeCodeDialog"
+        title: qsTrId("remove_code_confirm")
+        onAnswered: ok => {
+            if (ok)
+                codeVm.removeCode();
+        }
+        onClosed: screen.afterDialog()
+    }
+    DialogProviderPassword {
+        id: passwordDialog
+
+        objectName: "passwordDialog"
+        busy: codeVm.busy
+        onSubmitted: password => codeVm.checkPassword(password)
+        onClosed: screen.afterDialog()
+    }
+    DialogActions {
+        id: resetDialog
+
+        objectName: "resetCodeDialog"
+        title: qsTrId("reset_code_confirm")
+        onAnswered: ok => {
+            if (ok)
+                codeVm.resetCode();
+        }
+        onClosed: screen.afterDialog()
+    }
+    DialogActions {
+        id: clearDialog
+
+        objectName: "clearCacheDialog"
+        title: qsTrId("clear_cache_confirm")
+        onAnswered: ok => {
+            if (ok)
+                vm.clearCache();
+        }
+        onClosed: screen.afterDialog()
     }
 }

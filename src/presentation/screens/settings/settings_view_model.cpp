@@ -80,7 +80,18 @@ TAVOLIN_PLAIN_DEPENDENCY(WatchingCubit, watching, setWatching, m_watching)
 TAVOLIN_PLAIN_DEPENDENCY(CatchupCubit, catchup, setCatchup, m_catchup)
 #undef TAVOLIN_PLAIN_DEPENDENCY
 
-QString SettingsViewModel::clock() const { return dateNowWelcome(m_settings ? m_settings->is12H() : true, m_now()); }
+QString SettingsViewModel::clock() const
+{
+    return dateNowWelcome(m_settings ? m_settings->is12H() : true, m_now(), languageLocale(m_language));
+}
+
+void SettingsViewModel::setLanguage(const QString &language)
+{
+    if (m_language == language)
+        return;
+    m_language = language;
+    Q_EMIT clockChanged();
+}
 
 void SettingsViewModel::setNowSource(std::function<QDateTime()> now)
 {

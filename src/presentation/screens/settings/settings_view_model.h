@@ -51,6 +51,8 @@ class SettingsViewModel : public QObject {
 
     /// The bar's date and time, with the clock setting; it changes at every minute.
     Q_PROPERTY(QString clock READ clock NOTIFY clockChanged FINAL)
+    /// The interface language ("en", "ar", ...): the clock names its month in it, as the expiry line beside it does.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY clockChanged FINAL)
     /// An account is signed in (AuthSuccess): the bar shows the clock and the expiry line.
     Q_PROPERTY(bool hasAccount READ hasAccount NOTIFY accountChanged FINAL)
     /// The account's `exp_date` as the provider gave it (null when absent).
@@ -90,6 +92,8 @@ public:
     void setCatchup(CatchupCubit *catchup);
 
     QString clock() const;
+    QString language() const { return m_language; }
+    void setLanguage(const QString &language);
     bool hasAccount() const;
     QVariant expDate() const;
     bool clearingCache() const { return m_clearingCache; }
@@ -142,6 +146,7 @@ private:
     QPointer<WatchingCubit> m_watching;
     QPointer<CatchupCubit> m_catchup;
     std::function<QDateTime()> m_now;
+    QString m_language = QStringLiteral("en");
     QTimer m_clockTick;
     bool m_clearingCache = false;
     bool m_leaving = false;

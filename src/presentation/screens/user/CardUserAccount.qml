@@ -40,10 +40,10 @@ CardBase {
             model: {
                 void Format.language; // the lines follow the language
                 return [
-                    Format.labelled("name", card.accountName),
-                    Format.labelled("username", card.username),
-                    Format.labelled("password", card.maskedPassword),
-                    Format.labelled("is Trial", card.isTrial),
+                    Format.labelled(qsTrId("account_name_label"), card.accountName),
+                    Format.labelled(qsTrId("account_username_label"), card.username),
+                    Format.labelled(qsTrId("account_password_label"), card.maskedPassword),
+                    Format.labelled(qsTrId("account_trial_label"), card.isTrial),
                     Format.labelled(qsTrId("mac_connect"), card.maxConnections),
                     Format.labelled(qsTrId("expired"), Format.expirationDate(card.expDate))
                 ];

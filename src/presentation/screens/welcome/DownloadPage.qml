@@ -3,7 +3,8 @@ import QtQuick
 import Tavolin
 
 // The waiting page of a catalogue update: two lines of text and waving dots, then
-// the home screen a few seconds after the download has finished.
+// the home screen a few seconds after the download has finished. One button holds the
+// focus meanwhile and goes home at once; the download goes on there.
 FocusScope {
     id: page
 
@@ -42,6 +43,14 @@ FocusScope {
                 text: qsTrId("down_2")
                 color: "grey"
                 font: Theme.bodyMedium
+            }
+            CardButtonWatchMovie {
+                objectName: "backgroundButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 320
+                focus: true
+                title: qsTrId("download_background")
+                onTap: AppRouter.go("/welcome")
             }
         }
         WavingDots {

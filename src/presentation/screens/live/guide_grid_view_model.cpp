@@ -1,0 +1,474 @@
+#include "presentation/screens/live/guide_grid_view_model.h"
+
+#include "helpers/formatting.h"
+#include "helpers/logging.h"
+#include "logic/cubits/settings/settings_cubit.h"
+#include "player/player_controller.h"
+#include "player/stream_addresses.h"
+#include "presentation/navigation/key_helper.h"
+#include "repository/locale/live_locale.h"
+
+#include <QDateTime>
+
+namespace {
+constexpr qint64 kDay = 86400;
+// Where the cursor lands inside a programme that started on an earlier day.
+qint64 clipped(qint64 value, qint64 from, qint64 to) { return std::clamp(value, from, to); }
+} // namespace
+
+GuideGridViewModel::GuideGridViewModel(QObject *parent)
+    : LiveBrowseViewModel(parent)
+{
+    m_flush.setSingleShot(true);
+    m_flush.setInterval(0);
+    connect(&m_flush, &QTimer::timeout, this, &GuideGridViewModel::readAsked);
+    connect(this, &LiveBrowseViewModel::channelsShown, this, [this] {
+        int most = 0;
+        QStringList keys;
+        for (const ChannelLive &c : shownChannels()) {
+            if (c.hasArchive())
+                most = std::max(most, c.tvArchiveDuration.value_or(QString()).trimmed().toInt());
+            const QString key = GuideLocale::channelKey(c.epgChannelId.value_or(QString()));
+            if (!key.isEmpty())
+                keys.append(key);
+        }
+        m_maxArchiveDays = std::min(most, kMostDaysBack);
+        placeCursor(0, now());
+        if (m_guide) {
+            m_guide->span(keys).then(this, [this](std::pair<qint64, qint64> span) {
+                const qint64 today = GuideLocale::localDayStart(now());
+                m_spanDays = span.second > today ? int((span.second - today) / kDay) : 0;
+                bump();
+            });
+        }
+    });
+}
+
+void GuideGridViewModel::setGuideLocale(GuideLocale *guide)
+{
+    if (m_guide == guide)
+        return;
+    m_guide = guide;
+    Q_EMIT dependenciesChanged();
+}
+
+void GuideGridViewModel::setSettings(SettingsCubit *settings)
+{
+    if (m_settings == settings)
+        return;
+    m_settings = settings;
+    Q_EMIT dependenciesChanged();
+}
+
+void GuideGridViewModel::start()
+{
+    if (liveLocale())
+        load(liveLocale()->getAllLives(), false);
+}
+
+qint64 GuideGridViewModel::windowStart() const
+{
+    const qint64 today = GuideLocale::localDayStart(now());
+    return QDateTime::fromSecsSinceEpoch(today).addDays(m_day).toSecsSinceEpoch();
+}
+
+QString GuideGridViewModel::dayLabel() const
+{
+    return defaultFormattingLocale().toString(QDateTime::fromSecsSinceEpoch(windowStart()).date(),
+                                              QStringLiteral("dddd d MMMM"));
+}
+
+QString GuideGridViewModel::detailTime() const
+{
+    if (!m_detail)
+        return QString();
+    const bool is12H = m_settings && m_settings->is12H();
+    const QString pattern = is12H ? QStringLiteral("ddd h:mm AP") : QStringLiteral("ddd HH:mm");
+    const QLocale locale = defaultFormattingLocale();
+    return locale.toString(QDateTime::fromSecsSinceEpoch(m_detail->start), pattern) + QStringLiteral(" - ")
+           + locale.toString(QDateTime::fromSecsSinceEpoch(m_detail->stop),
+                             is12H ? QStringLiteral("h:mm AP") : QStringLiteral("HH:mm"));
+}
+
+int GuideGridViewModel::earliestDay() const { return -m_maxArchiveDays; }
+int GuideGridViewModel::lastDay() const { return std::max(0, m_spanDays); }
+
+QString GuideGridViewModel::keyAt(int r) const
+{
+    const QList<ChannelLive> &shown = shownChannels();
+    if (r < 0 || r >= shown.size())
+        return QString();
+    return GuideLocale::channelKey(shown.at(r).epgChannelId.value_or(QString()));
+}
+
+bool GuideGridViewModel::archivedAt(int r) const
+{
+    const QList<ChannelLive> &shown = shownChannels();
+    return r >= 0 && r < shown.size() && shown.at(r).hasArchive();
+}
+
+const QList<StoredProgramme> *GuideGridViewModel::row(int r)
+{
+    const QString key = keyAt(r);
+    if (key.isEmpty() || !m_guide)
+        return nullptr;
+    const auto it = m_programmes.constFind(key);
+    if (it != m_programmes.constEnd())
+        return &it.value();
+    if (!m_read.contains(key) && !m_asked.contains(key)) {
+        m_asked.insert(key);
+        if (!m_flush.isActive())
+            m_flush.start();
+    }
+    return nullptr;
+}
+
+void GuideGridViewModel::readAsked()
+{
+    if (m_asked.isEmpty() || !m_guide)
+        return;
+    const QStringList keys(m_asked.begin(), m_asked.end());
+    m_asked.clear();
+    const quint64 generation = m_generation;
+    const qint64 from = windowStart();
+    m_pending = m_guide->programmes(keys, from, from + kDay)
+                    .then(this, [this, keys, generation](QHash<QString, QList<StoredProgramme>> found) {
+                        if (generation != m_generation)
+                            return; // another day is shown now
+                        for (const QString &key : keys) {
+                            m_read.insert(key);
+                            if (found.contains(key))
+                                m_programmes.insert(key, found.take(key));
+                        }
+                        // The cursor's row may have come only now.
+                        if (m_index < 0)
+                            placeCursor(m_row, m_time);
+                        else
+                            bump();
+                        if (m_activateWhenRead && m_index >= 0) {
+                            m_activateWhenRead = false;
+                            activate();
+                        }
+                    });
+}
+
+void GuideGridViewModel::bump()
+{
+    ++m_revision;
+    Q_EMIT revisionChanged();
+}
+
+int GuideGridViewModel::programmeCount(int r)
+{
+    const QList<StoredProgramme> *list = row(r);
+    return list ? int(list->size()) : 0;
+}
+
+qint64 GuideGridViewModel::programmeOffset(int r, int index)
+{
+    const QList<StoredProgramme> *list = row(r);
+    if (!list || index < 0 || index >= list->size())
+        return 0;
+    const qint64 from = windowStart();
+    return clipped(list->at(index).start, from, from + kDay) - from;
+}
+
+qint64 GuideGridViewModel::programmeLength(int r, int index)
+{
+    const QList<StoredProgramme> *list = row(r);
+    if (!list || index < 0 || index >= list->size())
+        return 0;
+    const qint64 from = windowStart();
+    const StoredProgramme &p = list->at(index);
+    return clipped(p.stop, from, from + kDay) - clipped(p.start, from, from + kDay);
+}
+
+QString GuideGridViewModel::programmeTitle(int r, int index)
+{
+    const QList<StoredProgramme> *list = row(r);
+    return list && index >= 0 && index < list->size() ? list->at(index).title : QString();
+}
+
+int GuideGridViewModel::programmeKind(int r, int index)
+{
+    const QList<StoredProgramme> *list = row(r);
+    if (!list || index < 0 || index >= list->size())
+        return Future;
+    const StoredProgramme &p = list->at(index);
+    const qint64 at = now();
+    if (p.isOn(at))
+        return Now;
+    if (p.start > at)
+        return Future;
+    // Past: playable while the channel's archive still reaches its start.
+    const QList<ChannelLive> &shown = shownChannels();
+    if (r < shown.size() && shown.at(r).hasArchive()) {
+        const int days = shown.at(r).tvArchiveDuration.value_or(QString()).trimmed().toInt();
+        if (p.start >= at - qint64(days) * kDay)
+            return PastPlayable;
+    }
+    return Past;
+}
+
+void GuideGridViewModel::placeCursor(int r, qint64 time)
+{
+    const int rows = int(shownChannels().size());
+    m_row = rows == 0 ? 0 : std::clamp(r, 0, rows - 1);
+    m_time = time;
+    m_index = -1;
+    if (const QList<StoredProgramme> *list = row(m_row)) {
+        // The programme at that time, else the first one after it, else the last one.
+        for (int i = 0; i < list->size(); ++i) {
+            if (list->at(i).stop > time) {
+                m_index = i;
+                break;
+            }
+        }
+        if (m_index < 0 && !list->isEmpty())
+            m_index = int(list->size()) - 1;
+    }
+    bump();
+}
+
+void GuideGridViewModel::moveAlong(int step)
+{
+    const QList<StoredProgramme> *list = row(m_row);
+    const qint64 from = windowStart();
+    if (!list || m_index < 0) {
+        // A channel without a guide: the cursor walks the day in half hours.
+        const qint64 next = m_time + step * 1800;
+        if (next < from || next >= from + kDay) {
+            const int before = m_day;
+            switchDay(step);
+            if (m_day == before)
+                return;
+        }
+        placeCursor(m_row, next);
+        return;
+    }
+    const int target = m_index + step;
+    if (target < 0 || target >= list->size()) {
+        // Past the day's first or last programme: the day before or after.
+        const int before = m_day;
+        switchDay(step);
+        if (m_day != before)
+            placeCursor(m_row, step > 0 ? windowStart() : windowStart() + kDay - 1);
+        return;
+    }
+    m_index = target;
+    m_time = clipped(list->at(target).start, from, from + kDay - 1);
+    bump();
+}
+
+void GuideGridViewModel::moveAcross(int rows) { placeCursor(m_row + rows, m_time); }
+
+void GuideGridViewModel::scrollRows(int rows) { moveAcross(rows); }
+
+void GuideGridViewModel::switchDay(int step)
+{
+    const int target = std::clamp(m_day + step, earliestDay(), lastDay());
+    if (target == m_day)
+        return;
+    const qint64 shift = QDateTime::fromSecsSinceEpoch(m_time).addDays(target - m_day).toSecsSinceEpoch() - m_time;
+    m_day = target;
+    ++m_generation;
+    m_programmes.clear();
+    m_read.clear();
+    m_asked.clear();
+    closeDetail();
+    placeCursor(m_row, m_time + shift);
+}
+
+bool GuideGridViewModel::handleKey(int key, bool mirrored)
+{
+    if (const auto direction = KeyHelper::direction(key)) {
+        switch (*direction) {
+        case KeyHelper::Left: moveAlong(mirrored ? 1 : -1); break;
+        case KeyHelper::Right: moveAlong(mirrored ? -1 : 1); break;
+        case KeyHelper::Up: moveAcross(-1); break;
+        case KeyHelper::Down: moveAcross(1); break;
+        }
+        return true;
+    }
+    switch (KeyHelper::listStep(key)) {
+    case KeyHelper::PageBack: moveAcross(-kPageRows); return true;
+    case KeyHelper::PageOn: moveAcross(kPageRows); return true;
+    case KeyHelper::First: placeCursor(0, m_time); return true;
+    case KeyHelper::Last: placeCursor(int(shownChannels().size()) - 1, m_time); return true;
+    case KeyHelper::NoStep: break;
+    }
+    switch (KeyHelper::mediaKey(key)) {
+    case KeyHelper::Next:
+    case KeyHelper::FastForward: switchDay(1); return true;
+    case KeyHelper::Previous:
+    case KeyHelper::Rewind: switchDay(-1); return true;
+    default: break;
+    }
+    return false;
+}
+
+bool GuideGridViewModel::leavesUp(int key) const { return m_row == 0 && KeyHelper::direction(key) == KeyHelper::Up; }
+
+void GuideGridViewModel::clickAt(int r, int index)
+{
+    const QList<StoredProgramme> *list = row(r);
+    if (!list || index < 0 || index >= list->size())
+        return;
+    m_row = r;
+    m_index = index;
+    const qint64 from = windowStart();
+    m_time = clipped(list->at(index).start, from, from + kDay - 1);
+    bump();
+    activate();
+}
+
+void GuideGridViewModel::closeDetail()
+{
+    if (!m_detail)
+        return;
+    m_detail.reset();
+    Q_EMIT detailChanged();
+}
+
+void GuideGridViewModel::activate()
+{
+    const QList<StoredProgramme> *list = row(m_row);
+    const int kind = programmeKind(m_row, m_index);
+    if (!list || m_index < 0 || m_index >= list->size()) {
+        chooseChannel(m_row); // no guide: the channel itself
+        return;
+    }
+    const StoredProgramme programme = list->at(m_index);
+    closeDetail();
+    if (kind == Now) {
+        chooseChannel(m_row);
+    } else if (kind == PastPlayable) {
+        select(shownChannels(), shownListId(), m_row);
+        const QString streamId = selectedStreamId();
+        const qint64 minutes = (programme.stop - programme.start + 59) / 60;
+        withAccount([this, streamId, programme, minutes](const StreamAccount &account) {
+            play(StreamAddresses::timeShiftAt(account, streamId, QDateTime::fromSecsSinceEpoch(programme.start),
+                                              minutes),
+                 account.password);
+        });
+    } else {
+        // Future, or past beyond the archive: what it is, not something to play.
+        m_detail = programme;
+        Q_EMIT detailChanged();
+    }
+}
+
+void GuideGridViewModel::startPreview(int index)
+{
+    const QList<ChannelLive> list = playingList();
+    const QString format = m_settings ? m_settings->streamFormat() : QString();
+    withAccount([this, list, index, format](const StreamAccount &account) {
+        if (index < 0 || index >= list.size())
+            return;
+        play(StreamAddresses::live(account, list.at(index).streamId.value_or(QString()), format,
+                                   StreamAddresses::buildTimeNow()),
+             account.password);
+    });
+}
+
+void GuideGridViewModel::play(const QString &address, const QString &password)
+{
+    qCDebug(lcUi).noquote() << "LOAD VIDEO: " + StreamAddresses::masked(address, password);
+    if (!player())
+        return;
+    player()->stop();
+    player()->setSecret(password);
+    player()->openAddress(address);
+    player()->play();
+    Q_EMIT previewStarted();
+}
+
+int GuideGridViewModel::rowOfKey(const QString &key) const
+{
+    const QList<ChannelLive> &shown = shownChannels();
+    for (int r = 0; r < shown.size(); ++r) {
+        if (GuideLocale::channelKey(shown.at(r).epgChannelId.value_or(QString())) == key)
+            return r;
+    }
+    return -1;
+}
+
+void GuideGridViewModel::search(const QString &text)
+{
+    const quint64 ticket = ++m_searchTicket;
+    if (text.trimmed().isEmpty() || !m_guide) {
+        m_results.clear();
+        Q_EMIT resultsChanged();
+        return;
+    }
+    QSet<QString> keys;
+    for (const ChannelLive &c : shownChannels()) {
+        const QString key = GuideLocale::channelKey(c.epgChannelId.value_or(QString()));
+        if (!key.isEmpty())
+            keys.insert(key);
+    }
+    // The past only as far as an archive of the channels shown still plays it.
+    const qint64 from = now() - qint64(m_maxArchiveDays) * kDay;
+    m_searching = m_guide->search(text, QStringList(keys.begin(), keys.end()), from)
+                      .then(this, [this, ticket](const QList<StoredProgramme> &found) {
+                          if (ticket != m_searchTicket)
+                              return; // a later search was typed meanwhile
+                          m_results.clear();
+                          const qint64 at = now();
+                          for (const StoredProgramme &p : found) {
+                              // A past programme counts only where its channel can still play it.
+                              const int r = rowOfKey(p.channelKey);
+                              if (r < 0)
+                                  continue;
+                              if (p.stop <= at) {
+                                  const ChannelLive &c = shownChannels().at(r);
+                                  const int days
+                                      = c.hasArchive() ? c.tvArchiveDuration.value_or(QString()).trimmed().toInt() : 0;
+                                  if (p.start < at - qint64(days) * kDay)
+                                      continue;
+                              }
+                              m_results.append(p);
+                          }
+                          Q_EMIT resultsChanged();
+                      });
+}
+
+QString GuideGridViewModel::resultLine(int index) const
+{
+    if (index < 0 || index >= m_results.size())
+        return QString();
+    const StoredProgramme &p = m_results.at(index);
+    const int r = rowOfKey(p.channelKey);
+    const QString channel = r >= 0 ? shownChannels().at(r).name.value_or(QString()) : QString();
+    const bool is12H = m_settings && m_settings->is12H();
+    const QString when = defaultFormattingLocale().toString(
+        QDateTime::fromSecsSinceEpoch(p.start), is12H ? QStringLiteral("ddd h:mm AP") : QStringLiteral("ddd HH:mm"));
+    return when + QStringLiteral("  ") + channel + QStringLiteral(": ") + p.title;
+}
+
+void GuideGridViewModel::chooseResult(int index)
+{
+    if (index < 0 || index >= m_results.size())
+        return;
+    const StoredProgramme p = m_results.at(index);
+    const int r = rowOfKey(p.channelKey);
+    if (r < 0)
+        return;
+    const QDate today = QDateTime::fromSecsSinceEpoch(now()).date();
+    const int target = int(today.daysTo(QDateTime::fromSecsSinceEpoch(p.start).date()));
+    if (target != m_day) {
+        // A day of its own, even beyond what the day switch offers: the result is there.
+        m_day = target;
+        ++m_generation;
+        m_programmes.clear();
+        m_read.clear();
+        m_asked.clear();
+    }
+    closeDetail();
+    m_activateWhenRead = true;
+    placeCursor(r, std::max(p.start, windowStart()));
+    if (m_index >= 0 && m_activateWhenRead) {
+        m_activateWhenRead = false;
+        activate();
+    }
+}

@@ -1,0 +1,157 @@
+#pragma once
+// GuideGridViewModel: the programme guide as a grid, channels (in the live list's
+// order) against time, one day at a time, driven by the remote.
+//
+// The cursor is one programme of one channel. Left and Right step along the
+// channel's time line (mirrored in right-to-left languages, where time runs the
+// other way), Up and Down go to the programme of the next channel at the same
+// time, a page of channels at a time with PageUp and PageDown, and Home and End
+// reach the first and last channel. OK on a programme on now plays the channel,
+// on a past programme of an archived channel it plays the programme from its
+// start for its length, and on a future programme it shows its details.
+// Programmes are read from the stored guide for the rows in view only.
+#include "presentation/screens/live/live_browse_view_model.h"
+#include "repository/locale/guide_locale.h"
+
+#include <QHash>
+#include <QSet>
+#include <QTimer>
+
+class SettingsCubit;
+Q_MOC_INCLUDE("logic/cubits/settings/settings_cubit.h")
+Q_MOC_INCLUDE("repository/locale/guide_locale.h")
+
+/// @brief View-model of the guide grid screen.
+class GuideGridViewModel : public LiveBrowseViewModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(GuideLocale *guideLocale READ guideLocale WRITE setGuideLocale NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(SettingsCubit *settings READ settings WRITE setSettings NOTIFY dependenciesChanged FINAL)
+    /// Changes whenever any programme, the cursor or the day may have changed.
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
+    Q_PROPERTY(int cursorRow READ cursorRow NOTIFY revisionChanged FINAL)
+    Q_PROPERTY(int cursorIndex READ cursorIndex NOTIFY revisionChanged FINAL)
+    /// The day shown: 0 today, negative before, positive after.
+    Q_PROPERTY(int day READ day NOTIFY revisionChanged FINAL)
+    Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY revisionChanged FINAL)
+    /// The first second of the day shown (UTC seconds) and now, relative to it.
+    Q_PROPERTY(qint64 windowStart READ windowStart NOTIFY revisionChanged FINAL)
+    Q_PROPERTY(qint64 nowOffset READ nowOffset NOTIFY revisionChanged FINAL)
+    /// The seconds of the day the cursor is at (the grid scrolls to keep it in view).
+    Q_PROPERTY(qint64 cursorOffset READ cursorOffset NOTIFY revisionChanged FINAL)
+    /// The details of a future programme chosen with OK (empty title: none shown).
+    Q_PROPERTY(QString detailTitle READ detailTitle NOTIFY detailChanged FINAL)
+    Q_PROPERTY(QString detailTime READ detailTime NOTIFY detailChanged FINAL)
+    Q_PROPERTY(QString detailText READ detailText NOTIFY detailChanged FINAL)
+    Q_PROPERTY(QString detailCategory READ detailCategory NOTIFY detailChanged FINAL)
+    Q_PROPERTY(QString detailEpisode READ detailEpisode NOTIFY detailChanged FINAL)
+    /// Programmes found by a title search (now, ahead and the playable past of the channels shown).
+    Q_PROPERTY(int resultCount READ resultCount NOTIFY resultsChanged FINAL)
+public:
+    enum Kind { Past, PastPlayable, Now, Future };
+    Q_ENUM(Kind)
+    static constexpr int kPageRows = 8;
+    /// Days the grid reaches before today at most (an archive reaches no further here).
+    static constexpr int kMostDaysBack = 14;
+
+    explicit GuideGridViewModel(QObject *parent = nullptr);
+
+    GuideLocale *guideLocale() const { return m_guide; }
+    void setGuideLocale(GuideLocale *guide);
+    SettingsCubit *settings() const { return m_settings; }
+    void setSettings(SettingsCubit *settings);
+    int revision() const { return m_revision; }
+    int cursorRow() const { return m_row; }
+    int cursorIndex() const { return m_index; }
+    int day() const { return m_day; }
+    QString dayLabel() const;
+    qint64 windowStart() const;
+    qint64 nowOffset() const { return now() - windowStart(); }
+    qint64 cursorOffset() const { return m_time - windowStart(); }
+    QString detailTitle() const { return m_detail ? m_detail->title : QString(); }
+    QString detailTime() const;
+    QString detailText() const { return m_detail ? m_detail->description : QString(); }
+    QString detailCategory() const { return m_detail ? m_detail->category : QString(); }
+    QString detailEpisode() const { return m_detail ? m_detail->episodeNum : QString(); }
+
+    /// Reads the active account's channels and shows today around now.
+    Q_INVOKABLE void start();
+    /// The rows of a channel and its programmes, read on demand (rows in view ask).
+    Q_INVOKABLE int programmeCount(int row);
+    /// Where a programme starts in the day shown (seconds, clipped to the day) and how long it shows.
+    Q_INVOKABLE qint64 programmeOffset(int row, int index);
+    Q_INVOKABLE qint64 programmeLength(int row, int index);
+    Q_INVOKABLE QString programmeTitle(int row, int index);
+    Q_INVOKABLE int programmeKind(int row, int index);
+    Q_INVOKABLE bool archivedAt(int row) const;
+    /// A key of the remote: true when the grid used it. mirrored: time runs right to left.
+    Q_INVOKABLE bool handleKey(int key, bool mirrored);
+    /// Up on the first channel: the key leaves the grid (for the search above it).
+    Q_INVOKABLE bool leavesUp(int key) const;
+    /// OK on the cursor's programme.
+    Q_INVOKABLE void activate();
+    /// A click on a block: the cursor goes there, then does what OK does.
+    Q_INVOKABLE void clickAt(int row, int index);
+    Q_INVOKABLE void closeDetail();
+    /// Wheel: channels by rows.
+    Q_INVOKABLE void scrollRows(int rows);
+    int resultCount() const { return int(m_results.size()); }
+    /// Searches the titles of the stored guide; an empty text clears the results.
+    Q_INVOKABLE void search(const QString &text);
+    /// "<day time>  <channel>: <title>" of a result.
+    Q_INVOKABLE QString resultLine(int index) const;
+    /// The grid goes to the result's channel and day, the cursor onto it, and OK is pressed there.
+    Q_INVOKABLE void chooseResult(int index);
+    /// Waits for the search asked for last (tests).
+    QFuture<void> searching() const { return m_searching; }
+    /// Waits for every programme read asked for so far (tests).
+    QFuture<void> pending() const { return m_pending; }
+
+    // Remote steps, also for tests.
+    void moveAlong(int step);
+    void moveAcross(int rows);
+    void switchDay(int step);
+
+Q_SIGNALS:
+    void revisionChanged();
+    void detailChanged();
+    void resultsChanged();
+
+protected:
+    bool catchUpMode() const override { return false; }
+    void startPreview(int index) override;
+    void moveTo(int index) override { startPreview(index); }
+
+private:
+    const QList<StoredProgramme> *row(int row);
+    QString keyAt(int row) const;
+    int rowOfKey(const QString &key) const;
+    void readAsked();
+    void placeCursor(int row, qint64 time);
+    void bump();
+    qint64 now() const { return m_guide ? m_guide->now() : QDateTime::currentSecsSinceEpoch(); }
+    void play(const QString &address, const QString &password);
+    int earliestDay() const;
+    int lastDay() const;
+
+    QPointer<GuideLocale> m_guide;
+    QPointer<SettingsCubit> m_settings;
+    QHash<QString, QList<StoredProgramme>> m_programmes; // by guide key, for the day shown
+    QSet<QString> m_read; // keys read for the day shown (with or without programmes)
+    QSet<QString> m_asked;
+    QTimer m_flush;
+    QFuture<void> m_pending = QtFuture::makeReadyFuture();
+    quint64 m_generation = 0;
+    std::optional<StoredProgramme> m_detail;
+    QList<StoredProgramme> m_results;
+    QFuture<void> m_searching = QtFuture::makeReadyFuture();
+    quint64 m_searchTicket = 0;
+    bool m_activateWhenRead = false; // a chosen result: OK once its row is read
+    int m_revision = 0;
+    int m_row = 0;
+    int m_index = -1;
+    int m_day = 0;
+    qint64 m_time = 0; // the moment the cursor stands at
+    int m_spanDays = 0; // how far ahead the stored guide goes
+    int m_maxArchiveDays = 0;
+};

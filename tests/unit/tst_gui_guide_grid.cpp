@@ -1,0 +1,257 @@
+// The guide grid in a real window, driven by keys like a remote, in English and in
+// Arabic (mirrored: time runs from right to left): the cursor moving along programmes
+// and across channels, OK on a future programme showing its details, OK on a past
+// programme of an archived channel playing it from its start for its length against
+// the test provider, OK on the programme on now playing the channel.
+#include "app/my_app.h"
+#include "catalogue_fixture.h"
+#include "live_player_fixture.h"
+#include "player/player_controller.h"
+#include "presentation/screens/live/guide_grid_view_model.h"
+#include "qml_screen.h"
+#include "repository/locale/guide_locale.h"
+#include "test_helpers.h"
+
+#include <QDateTime>
+#include <QTest>
+
+namespace {
+QByteArray xmltvTime(qint64 utc)
+{
+    return QDateTime::fromSecsSinceEpoch(utc, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toUtf8() + " +0000";
+}
+
+const QByteArray kHost = R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1000; height: 600
+    property bool arabic: false
+    property LiveLocale liveStore
+    property GuideLocale guideStore
+    property AuthLocale accountStore
+    property SettingsCubit settingsHolder
+    property FavoritesCubit favouritesHolder
+    KeyDispatcher { window: win }
+    GuideScreen {
+        objectName: "screen"
+        anchors.fill: parent
+        focus: true
+        LayoutMirroring.enabled: win.arabic
+        LayoutMirroring.childrenInherit: true
+        hardwareDecoding: false
+        liveLocale: win.liveStore
+        guideLocale: win.guideStore
+        accounts: win.accountStore
+        favorites: win.favouritesHolder
+        settings: win.settingsHolder
+    }
+}
+)";
+} // namespace
+
+class TstGuiGuideGrid : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_data;
+    std::unique_ptr<MyApp> m_app;
+    LivePlayerFixture m_fx;
+    std::unique_ptr<GuideLocale> m_guide;
+    qint64 m_now = 0;
+    static constexpr int kChannels = 12;
+
+    // Each channel: a past programme of two hours that ended at the hour, the hour on now,
+    // and the one after it. (The test provider plays archives of past programmes that
+    // start on a whole hour and last two hours, as its own archive guide lists them.)
+    qint64 hour() const { return m_now / 3600 * 3600; }
+    qint64 pastStart() const { return hour() - 2 * 3600; }
+
+    std::unique_ptr<QmlScreen> show(bool arabic)
+    {
+        const auto object = [](QObject *o) { return QVariant::fromValue(o); };
+        auto made = std::make_unique<QmlScreen>(kHost, QVariantMap{{"arabic", arabic},
+                                                                   {"liveStore", object(m_fx.lives.get())},
+                                                                   {"guideStore", object(m_guide.get())},
+                                                                   {"accountStore", object(m_fx.accounts.get())},
+                                                                   {"settingsHolder", object(m_fx.settings.get())},
+                                                                   {"favouritesHolder", object(m_fx.favorites.get())}});
+        if (made->isReady())
+            made->item("screen")->property("player").value<PlayerController *>();
+        return made;
+    }
+    static GuideGridViewModel *vmOf(QmlScreen &screen)
+    {
+        return screen.item("screen")->property("viewModel").value<GuideGridViewModel *>();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        m_app = std::make_unique<MyApp>();
+        m_app->query().setIsTV(true);
+        m_app->query().setSize(1000, 600);
+        QVERIFY2(m_fx.setUp(), qPrintable(m_fx.error));
+        QList<ChannelLive> list = m_fx.channels(kChannels);
+        for (ChannelLive &c : list)
+            c.epgChannelId = QStringLiteral("ch%1.tv").arg(*c.streamId);
+        list[3].epgChannelId = QString(); // a channel without a guide
+        awaitFuture(m_fx.lives->saveLiveByCaty(list));
+        // The provider plays archives only of what has passed on its own clock: the real one.
+        // (Between midnight and one o'clock the past programme lies wholly in yesterday.)
+        m_now = QDateTime::currentSecsSinceEpoch();
+        m_guide = std::make_unique<GuideLocale>(m_fx.db.get());
+        m_guide->setClock([this] { return m_now; });
+        QByteArray xml = "<tv>";
+        for (const ChannelLive &c : list) {
+            const QByteArray id = "ch" + c.streamId->toUtf8() + ".tv";
+            const QByteArray n = c.streamId->toUtf8();
+            xml += "<programme channel=\"" + id + "\" start=\"" + xmltvTime(pastStart()) + "\" stop=\""
+                   + xmltvTime(hour()) + "\"><title>Before " + n + "</title></programme>";
+            xml += "<programme channel=\"" + id + "\" start=\"" + xmltvTime(hour()) + "\" stop=\""
+                   + xmltvTime(hour() + 3600) + "\"><title>Now " + n + "</title></programme>";
+            xml += "<programme channel=\"" + id + "\" start=\"" + xmltvTime(hour() + 3600) + "\" stop=\""
+                   + xmltvTime(hour() + 2 * 3600) + "\"><title>Later " + n + "</title><desc>What comes " + n
+                   + "</desc><category>Drama</category><episode-num system=\"xmltv_ns\">1.4.</episode-num>"
+                     "</programme>";
+        }
+        xml += "</tv>";
+        const QString path = m_data.filePath("guide.xml");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(xml);
+        file.close();
+        const auto account = awaitFuture(m_fx.lives->activeAccountName());
+        QVERIFY(account);
+        const GuideSaveResult saved = awaitFuture(m_guide->saveGuideFile(path, *account));
+        QVERIFY2(saved.saved, qPrintable(saved.error));
+    }
+    void cleanupTestCase()
+    {
+        m_guide.reset();
+        m_app.reset();
+    }
+
+    void drivenByTheRemote_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void drivenByTheRemote()
+    {
+        QFETCH(bool, arabic);
+        auto screen = show(arabic);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        GuideGridViewModel *vm = vmOf(*screen);
+        QTRY_VERIFY(screen->item("programme_0_1"));
+        // The cursor starts on what is on now, on the first channel.
+        QTRY_COMPARE(vm->cursorIndex(), 1);
+        QCOMPARE(vm->cursorRow(), 0);
+        QCOMPARE(screen->item("programme_0_1")->property("kind").toInt(), int(GuideGridViewModel::Now));
+        QCOMPARE(screen->item("programme_0_0")->property("kind").toInt(), int(GuideGridViewModel::PastPlayable));
+        QVERIFY(screen->item("nowLine")->isVisible());
+        // Time runs the way the language reads.
+        const qreal nowX = screen->item("programme_0_1")->x();
+        const qreal laterX = screen->item("programme_0_2")->x();
+        QCOMPARE(laterX > nowX, !arabic);
+        const Qt::Key ahead = arabic ? Qt::Key_Left : Qt::Key_Right;
+        const Qt::Key back = arabic ? Qt::Key_Right : Qt::Key_Left;
+
+        // OK on a future programme: its details.
+        screen->press(ahead);
+        QCOMPARE(vm->cursorIndex(), 2);
+        QVERIFY(screen->item("programme_0_2")->property("current").toBool());
+        screen->press(Qt::Key_Return);
+        QTRY_COMPARE(screen->item("detailTitle")->property("text").toString(), QStringLiteral("Later 1  ·  S2 E5"));
+        QCOMPARE(vm->detailText(), QStringLiteral("What comes 1"));
+        QVERIFY(vm->detailTime().contains(QLatin1Char('-')));
+        QCOMPARE(vm->detailCategory(), QStringLiteral("Drama"));
+
+        // OK on a past programme of an archived channel: played from its start for its length.
+        screen->press({back, back});
+        QCOMPARE(vm->cursorIndex(), 0);
+        screen->press(Qt::Key_Return);
+        QCOMPARE(vm->detailTitle(), QString());
+        QTRY_VERIFY(!m_fx.streams->timeShifts().isEmpty());
+        QTRY_COMPARE(m_fx.streams->timeShifts().last().start.toSecsSinceEpoch(), pastStart());
+        QCOMPARE(m_fx.streams->timeShifts().last().durationMinutes, 120);
+        QCOMPARE(m_fx.streams->timeShifts().last().stream, QStringLiteral("1"));
+
+        // Down keeps the time: the past programme of the next channel; then the one on now plays it.
+        screen->press(Qt::Key_Down);
+        QCOMPARE(vm->cursorRow(), 1);
+        QCOMPARE(vm->cursorIndex(), 0);
+        screen->press(ahead);
+        const int before = m_fx.liveRequests(QStringLiteral("2"));
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY(m_fx.liveRequests(QStringLiteral("2")) > before);
+
+        // A channel without a guide, a page of channels, the last and the first.
+        screen->press({Qt::Key_Down, Qt::Key_Down});
+        QCOMPARE(vm->cursorRow(), 3);
+        QCOMPARE(vm->programmeCount(3), 0);
+        screen->press(Qt::Key_PageDown);
+        QCOMPARE(vm->cursorRow(), 3 + GuideGridViewModel::kPageRows);
+        screen->press(Qt::Key_End);
+        QCOMPARE(vm->cursorRow(), kChannels - 1);
+        screen->press(Qt::Key_Home);
+        QCOMPARE(vm->cursorRow(), 0);
+        QTRY_VERIFY(vm->cursorIndex() >= 0);
+    }
+
+    void aTitleSearchTakesTheGridThere()
+    {
+        auto screen = show(false);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        GuideGridViewModel *vm = vmOf(*screen);
+        QTRY_COMPARE(vm->cursorIndex(), 1);
+        // Up from the first channel reaches the search; the keyboard sheet takes the title.
+        screen->press(Qt::Key_Up);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("guideSearch"));
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY(screen->object("searchSheet")->property("opened").toBool());
+        // What the on-screen keyboard reports as it is typed on (its own keys are tested with it).
+        QVERIFY(QMetaObject::invokeMethod(screen->object("searchSheet"), "changed", Q_ARG(QString, "later 1")));
+        screen->press(Qt::Key_Escape); // Back closes the sheet, the text stays
+        QTRY_VERIFY(!screen->object("searchSheet")->property("opened").toBool());
+        QTRY_COMPARE(screen->focused(), QStringLiteral("guideSearch"));
+        // "Later 1", "Later 10", "Later 11", "Later 12"; the programmes of channel 4, which has no guide id, none.
+        QTRY_COMPARE(vm->resultCount(), 4);
+        QVERIFY(vm->resultLine(1).endsWith(QStringLiteral("Channel 10: Later 10")));
+        screen->press({Qt::Key_Down, Qt::Key_Down});
+        QTRY_COMPARE(screen->focused(), QStringLiteral("result_1"));
+        screen->press(Qt::Key_Return);
+        // The grid is on channel 10's programme, a future one: its details show.
+        QTRY_COMPARE(vm->detailTitle(), QStringLiteral("Later 10"));
+        QCOMPARE(vm->cursorRow(), 9);
+        QCOMPARE(vm->cursorIndex(), 2);
+        // Back in the grid: the arrows move the cursor again.
+        screen->press(Qt::Key_Up);
+        QCOMPARE(vm->cursorRow(), 8);
+    }
+
+    void theDaySwitchReachesAsFarAsTheArchive()
+    {
+        auto screen = show(false);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        GuideGridViewModel *vm = vmOf(*screen);
+        QTRY_COMPARE(vm->cursorIndex(), 1);
+        // The fixture's channels keep 3 days; the guide goes no further than today.
+        for (int i = 0; i < 5; ++i)
+            vm->switchDay(-1);
+        QCOMPARE(vm->day(), -3);
+        QVERIFY(!screen->item("nowLine")->isVisible());
+        for (int i = 0; i < 5; ++i)
+            vm->switchDay(1);
+        QCOMPARE(vm->day(), 0);
+        // A click on a block does what OK does.
+        QTRY_VERIFY(screen->item("programme_2_2"));
+        screen->click(screen->item("programme_2_2"));
+        QTRY_COMPARE(vm->detailTitle(), QStringLiteral("Later 3"));
+    }
+};
+
+QTEST_MAIN(TstGuiGuideGrid)
+#include "tst_gui_guide_grid.moc"
