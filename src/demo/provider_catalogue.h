@@ -22,6 +22,7 @@ struct CatalogueSize {
     int categories = 12; ///< shared out over the three kinds (live, movies, series)
     quint32 seed = 1;
     /// Categories of each kind that hold nothing (listed after the others), as providers send them.
+    /// Last, so the sizes written as {lives, movies, series, categories, seed} keep their meaning.
     int emptyCategories = 0;
 };
 

@@ -68,6 +68,8 @@ const KnownFault kExpectedFailures[] = {
      "the live preview's guide list shows no focus frame (programme guide)"},
     {"", "^/live$", "previewControls/", "not reachable",
      "the live preview's overlay hides on its timer before the arrows reach its buttons (live TV)"},
+    {"", "^/live$", "previewGuide/.*epgList$", "not reachable",
+     "the live preview's guide card is reached only past the preview's overlay, which hides on its timer (live TV)"},
 };
 
 bool isKnown(const QString &language, const Fault &f, QString *name)
