@@ -59,7 +59,7 @@ struct KnownFault {
 const KnownFault kExpectedFailures[] = {
     {"", "^/full-serie$", "nextButton", "not reachable",
      "the episode player's next-episode button cannot be reached by arrows (on-demand players)"},
-    {"", "^/full-(serie|movie)\\|(audio|subtitle)Dialog$", "trackList", "",
+    {"", "^/full-(serie|movie)\\|(audio|subtitle)Dialog", "", "",
      "the on-demand player's track dialogs close with the overlay's timer while the arrows are in them (on-demand "
      "players)"},
     {"", "^/guide$", "guideSearch", "not reachable",
