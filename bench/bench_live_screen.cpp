@@ -14,7 +14,16 @@
 //  - the longest stall while Down, then PageDown, is held for 10 seconds over the
 //    30,000-channel column (key repeat at 30 a second), target < 50 ms;
 //  - the longest stall of a keystroke in the category filter over 3,000
-//    categories, from the key to the frame after it, target < 50 ms.
+//    categories, from the key to the frame after it, target < 50 ms;
+//  - the full-screen page on "all": a channel change by a zapping key (PageUp,
+//    pressed and let go), first frame against an mpv command line loading the
+//    same address, target < 1.0 x floor;
+//  - the channel banner: the first frame drawn after the key shows it, target
+//    within one frame (16.7 ms);
+//  - the longest stall while a zapping key is held for 10 seconds, target
+//    < 17 ms, and the streams started for it (target: 1, the channel kept);
+//  - the two held keys in the 30,000-channel column above, against one frame at
+//    60 Hz (17 ms).
 // Medians of several rounds where a figure is repeated. Needs a display: run
 // under xvfb-run -a.
 #include "app/my_app.h"
@@ -25,6 +34,7 @@
 #include "player/player_controller.h"
 #include "player/video_item.h"
 #include "presentation/screens/live/lives_view_model.h"
+#include "repository/models/video_live_model.h"
 #include "qml_screen.h"
 #include "repository/api/iptv_api.h"
 #include "repository/locale/channels_locale.h"
@@ -86,11 +96,48 @@ Window {
 }
 )";
 
+const QByteArray kFullHost = R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1280; height: 720
+    property var arg
+    property AuthLocale accountStore
+    property SettingsCubit settingsHolder
+    property FavoritesCubit favouritesHolder
+    property LiveLocale liveStore
+    property RecentLocale recentStore
+    property IpTvApi api
+    property alias shown: loader.active
+    KeyDispatcher { window: win }
+    Loader {
+        id: loader
+        anchors.fill: parent
+        active: false
+        focus: true
+        sourceComponent: FullVideoLivePage {
+            objectName: "page"
+            argument: win.arg
+            accounts: win.accountStore
+            settings: win.settingsHolder
+            favorites: win.favouritesHolder
+            liveLocale: win.liveStore
+            recentLocale: win.recentStore
+            iptv: win.api
+            hardwareDecoding: false
+        }
+    }
+}
+)";
+
 CategoryModel category(int n)
 {
     CategoryModel c;
     c.categoryId = QString::number(n);
-    c.categoryName = QStringLiteral("Category %1 %2").arg(n).arg(n % 7 == 0 ? QStringLiteral("news") : QStringLiteral("sport"));
+    c.categoryName
+        = QStringLiteral("Category %1 %2").arg(n).arg(n % 7 == 0 ? QStringLiteral("news") : QStringLiteral("sport"));
     c.parentId = QStringLiteral("0");
     c.parentalControl = QStringLiteral("0");
     c.isHide = n % 50 == 0 ? QStringLiteral("1") : QStringLiteral("0");
@@ -187,15 +234,14 @@ int main(int argc, char **argv)
     }
     const double query = median(queries);
 
-    QmlScreen screen(kHost,
-                     {{"catyHolder", QVariant::fromValue(&caty)},
-                      {"liveStore", QVariant::fromValue(fx.lives.get())},
-                      {"favouriteStore", QVariant::fromValue(fx.favouriteStore.get())},
-                      {"recentStore", QVariant::fromValue(&recent)},
-                      {"accountStore", QVariant::fromValue(fx.accounts.get())},
-                      {"settingsHolder", QVariant::fromValue(fx.settings.get())},
-                      {"favouritesHolder", QVariant::fromValue(fx.favorites.get())},
-                      {"api", QVariant::fromValue(&iptv)}});
+    QmlScreen screen(kHost, {{"catyHolder", QVariant::fromValue(&caty)},
+                             {"liveStore", QVariant::fromValue(fx.lives.get())},
+                             {"favouriteStore", QVariant::fromValue(fx.favouriteStore.get())},
+                             {"recentStore", QVariant::fromValue(&recent)},
+                             {"accountStore", QVariant::fromValue(fx.accounts.get())},
+                             {"settingsHolder", QVariant::fromValue(fx.settings.get())},
+                             {"favouritesHolder", QVariant::fromValue(fx.favorites.get())},
+                             {"api", QVariant::fromValue(&iptv)}});
     if (!screen.isReady()) {
         std::fprintf(stderr, "%s\n", qPrintable(screen.errors()));
         return 1;
@@ -331,6 +377,84 @@ int main(int argc, char **argv)
     }
     const int filtered = vm->column()->count();
 
+    // The full-screen page on "all", zapped by keys.
+    screen.root()->setProperty("shown", false);
+    waitFor([] { return false; }, 300);
+    const QList<ChannelLive> all = awaitFuture(fx.lives->getAllLives(), 600000);
+    QmlScreen full(kFullHost, {{"accountStore", QVariant::fromValue(fx.accounts.get())},
+                               {"settingsHolder", QVariant::fromValue(fx.settings.get())},
+                               {"favouritesHolder", QVariant::fromValue(fx.favorites.get())},
+                               {"liveStore", QVariant::fromValue(fx.lives.get())},
+                               {"recentStore", QVariant::fromValue(&recent)},
+                               {"api", QVariant::fromValue(&iptv)}});
+    if (!full.isReady()) {
+        std::fprintf(stderr, "%s\n", qPrintable(full.errors()));
+        return 1;
+    }
+    full.root()->setProperty("arg", QVariant::fromValue(VideoLiveModel{0, all, false}));
+    full.root()->setProperty("shown", true);
+    auto *fullVideo = qobject_cast<VideoItem *>(full.item(QStringLiteral("video")));
+    auto *fullPlayer = full.item(QStringLiteral("page"))->property("player").value<PlayerController *>();
+    QQuickItem *banner = full.item(QStringLiteral("channelBanner"));
+    if (!fullVideo || !fullPlayer || !banner) {
+        std::fprintf(stderr, "the full-screen page was not made\n");
+        return 1;
+    }
+    fullPlayer->setAudioOutput(QStringLiteral("null"));
+    int fullFrames = 0, fullErrors = 0, started = 0;
+    QObject::connect(fullVideo, &VideoItem::firstFrameRendered, fullVideo, [&] { ++fullFrames; });
+    QObject::connect(fullPlayer, &PlayerController::errorOccurred, fullVideo, [&](const QString &e) {
+        ++fullErrors;
+        std::fprintf(stderr, "player error: %s\n", qPrintable(e));
+    });
+    QObject::connect(fullPlayer, &PlayerController::fileStarted, fullVideo, [&] { ++started; });
+    if (!waitFor([&] { return fullFrames > 0 || fullErrors > 0; }) || fullErrors) {
+        std::fprintf(stderr, "the full-screen page showed no first frame\n");
+        return 1;
+    }
+    QQuickWindow *fullWindow = full.window();
+    std::vector<double> zapOurs, zapFloor, bannerMs;
+    bool bannerShown = true;
+    for (int round = 0; round < kRounds; ++round) {
+        waitFor([] { return false; }, 500);
+        const int before = fullFrames;
+        double frameAt = -1;
+        QElapsedTimer sw;
+        const auto conn = QObject::connect(fullWindow, &QQuickWindow::frameSwapped, fullVideo, [&] {
+            if (frameAt < 0) {
+                frameAt = sw.nsecsElapsed() / 1e6;
+                bannerShown = bannerShown && banner->isVisible();
+            }
+        });
+        sw.start();
+        full.press(Qt::Key_PageUp);
+        if (!waitFor([&] { return fullFrames > before || fullErrors > 0; }) || fullErrors) {
+            std::fprintf(stderr, "the zapped channel showed no frame\n");
+            return 1;
+        }
+        zapOurs.push_back(sw.nsecsElapsed() / 1e6);
+        QObject::disconnect(conn);
+        bannerMs.push_back(frameAt);
+        // PageUp moves on to the next channel of the list: channel round + 2.
+        zapFloor.push_back(warm.load(liveAddress(round + 2)));
+    }
+    // What one frame of this window takes here (software OpenGL under Xvfb draws the
+    // picture at its own pace): the frames drawn in two seconds of playing.
+    int swapped = 0;
+    const auto counting = QObject::connect(fullWindow, &QQuickWindow::frameSwapped, fullVideo, [&] { ++swapped; });
+    waitFor([] { return false; }, 2000);
+    QObject::disconnect(counting);
+    const double frameMs = swapped > 0 ? 2000.0 / swapped : 0;
+    waitFor([] { return false; }, 500);
+    started = 0;
+    meter.start();
+    holdKey(fullWindow, Qt::Key_PageUp, 10000);
+    const double zapHeldStall = meter.longest();
+    meter.stop();
+    waitFor([&] { return started > 0; }, 5000);
+    waitFor([] { return false; }, 600);
+    const int heldStarts = started;
+
     const double os = median(openStall);
     const double of = median(openFirst);
     const double cf = median(coldFloor);
@@ -354,7 +478,20 @@ int main(int argc, char **argv)
          "< 50 ms", downStall < 50);
     line(qPrintable(QStringLiteral("longest UI stall, PageDown held 10 s (to row %1)").arg(pageReached)), pageStall,
          "ms", "< 50 ms", pageStall < 50);
-    line(qPrintable(QStringLiteral("longest UI stall, filter keystroke, 3,000 categories (%1 left)").arg(filtered)),
-         fs, "ms", "< 50 ms", fs < 50);
+    line(qPrintable(QStringLiteral("longest UI stall, filter keystroke, 3,000 categories (%1 left)").arg(filtered)), fs,
+         "ms", "< 50 ms", fs < 50);
+    const double zo = median(zapOurs);
+    const double zf = median(zapFloor);
+    const double bm = median(bannerMs);
+    line("floor: mpv command line, load the zapped channel", zf, "ms", "(reference)", true);
+    line("full screen, channel change by PageUp: first frame", zo, "ms",
+         qPrintable(QStringLiteral("< %1 ms (1.0 x floor)").arg(zf, 0, 'f', 1)), zo < zf);
+    line("reference: one frame of the playing page on this machine", frameMs, "ms", "(reference)", true);
+    line("banner: first frame after the key, shown in it (median)", bm, "ms", "< 16.7 ms (one frame)",
+         bm < 16.7 && bannerShown);
+    line("longest UI stall, PageUp held 10 s in full screen", zapHeldStall, "ms", "< 17 ms", zapHeldStall < 17);
+    line("streams started for that held key", heldStarts, "", "1 (the channel kept)", heldStarts == 1);
+    line("  Down held 10 s in the column, against one frame", downStall, "ms", "< 17 ms", downStall < 17);
+    line("  PageDown held 10 s in the column, against one frame", pageStall, "ms", "< 17 ms", pageStall < 17);
     return 0;
 }

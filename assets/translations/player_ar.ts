@@ -11,5 +11,17 @@
         <source>Channels</source>
         <translation>القنوات</translation>
     </message>
+    <message id="live_no_channel_number">
+        <source>No channel %1</source>
+        <translation>لا توجد قناة %1</translation>
+    </message>
+    <message id="live_last_channel_hint">
+        <source>L: last channel</source>
+        <translation>L: القناة السابقة</translation>
+    </message>
+    <message id="live_banner_next">
+        <source>Next</source>
+        <translation>التالي</translation>
+    </message>
 </context>
 </TS>

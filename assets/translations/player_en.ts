@@ -11,5 +11,17 @@
         <source>Channels</source>
         <translation>Channels</translation>
     </message>
+    <message id="live_no_channel_number">
+        <source>No channel %1</source>
+        <translation>No channel %1</translation>
+    </message>
+    <message id="live_last_channel_hint">
+        <source>L: last channel</source>
+        <translation>L: last channel</translation>
+    </message>
+    <message id="live_banner_next">
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
 </context>
 </TS>

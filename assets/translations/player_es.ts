@@ -11,5 +11,17 @@
         <source>Channels</source>
         <translation>Canales</translation>
     </message>
+    <message id="live_no_channel_number">
+        <source>No channel %1</source>
+        <translation>No hay canal %1</translation>
+    </message>
+    <message id="live_last_channel_hint">
+        <source>L: last channel</source>
+        <translation>L: canal anterior</translation>
+    </message>
+    <message id="live_banner_next">
+        <source>Next</source>
+        <translation>Después</translation>
+    </message>
 </context>
 </TS>

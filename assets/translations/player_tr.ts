@@ -11,5 +11,17 @@
         <source>Channels</source>
         <translation>Kanallar</translation>
     </message>
+    <message id="live_no_channel_number">
+        <source>No channel %1</source>
+        <translation>%1 numaralı kanal yok</translation>
+    </message>
+    <message id="live_last_channel_hint">
+        <source>L: last channel</source>
+        <translation>L: önceki kanal</translation>
+    </message>
+    <message id="live_banner_next">
+        <source>Next</source>
+        <translation>Sonra</translation>
+    </message>
 </context>
 </TS>

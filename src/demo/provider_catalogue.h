@@ -20,9 +20,10 @@ struct CatalogueSize {
     int movies = 80;
     int series = 20;
     int categories = 12; ///< shared out over the three kinds (live, movies, series)
-    /// Categories of each kind that hold nothing (listed after the others), as providers send them.
-    int emptyCategories = 0;
     quint32 seed = 1;
+    /// Categories of each kind that hold nothing (listed after the others), as providers send them.
+    /// Last, so the sizes written as {lives, movies, series, categories, seed} keep their meaning.
+    int emptyCategories = 0;
 };
 
 /// @brief One programme of the short guide the provider serves (title and description go out in Base64).

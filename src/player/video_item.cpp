@@ -253,6 +253,16 @@ void VideoItem::setSubtitleSize(int size)
     Q_EMIT subtitleSizeChanged();
 }
 
+void VideoItem::setSubtitleLift(double lift)
+{
+    lift = std::max(0.0, lift);
+    if (m_subtitleLift == lift)
+        return;
+    m_subtitleLift = lift;
+    pushSubtitleLook();
+    Q_EMIT subtitleLiftChanged();
+}
+
 VideoItem::SubtitleLook VideoItem::subtitleLook() const
 {
     const double dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
@@ -273,7 +283,7 @@ VideoItem::SubtitleLook VideoItem::subtitleLook() const
         look.borderSize = 2 * dpr * toFrameUnits;
     }
     look.marginX = 16 * dpr * toFrameUnits;
-    look.marginY = 24 * dpr * toFrameUnits;
+    look.marginY = (24 + m_subtitleLift) * dpr * toFrameUnits;
     return look;
 }
 

@@ -35,6 +35,8 @@ class VideoItem : public QQuickFramebufferObject {
     Q_PROPERTY(bool preview READ preview WRITE setPreview NOTIFY previewChanged FINAL)
     Q_PROPERTY(QColor subtitleColor READ subtitleColor WRITE setSubtitleColor NOTIFY subtitleColorChanged FINAL)
     Q_PROPERTY(int subtitleSize READ subtitleSize WRITE setSubtitleSize NOTIFY subtitleSizeChanged FINAL)
+    /// Room kept free above the bottom edge (the shown controls): subtitles are drawn above it.
+    Q_PROPERTY(double subtitleLift READ subtitleLift WRITE setSubtitleLift NOTIFY subtitleLiftChanged FINAL)
     Q_PROPERTY(bool keepingScreenAwake READ keepingScreenAwake NOTIFY keepingScreenAwakeChanged FINAL)
 
 public:
@@ -51,6 +53,8 @@ public:
     void setAspectRatio(double ratio);
     bool preview() const { return m_preview; }
     void setPreview(bool preview);
+    double subtitleLift() const { return m_subtitleLift; }
+    void setSubtitleLift(double lift);
     QColor subtitleColor() const { return m_subtitleColor; }
     void setSubtitleColor(const QColor &color);
     int subtitleSize() const { return m_subtitleSize; }
@@ -68,6 +72,7 @@ Q_SIGNALS:
     void controllerChanged();
     void aspectRatioChanged();
     void previewChanged();
+    void subtitleLiftChanged();
     void subtitleColorChanged();
     void subtitleSizeChanged();
     void keepingScreenAwakeChanged();
@@ -93,6 +98,7 @@ private:
     std::shared_ptr<std::atomic_bool> m_wantFirstFrame = std::make_shared<std::atomic_bool>(false);
     double m_aspectRatio = kPreviewRatio;
     bool m_preview = false;
+    double m_subtitleLift = 0;
     QColor m_subtitleColor = Qt::white;
     int m_subtitleSize = 35;
     bool m_holdingWakeLock = false;

@@ -171,13 +171,27 @@ private Q_SLOTS:
         QTRY_VERIFY((list = screen.item("epgList")) && list->property("count").toInt() == 12);
         QVERIFY(!screen.item("epgFocus")->isVisible());
         screen.press(Qt::Key_Right);
-        QTRY_COMPARE(screen.focused(), QStringLiteral("epgList"));
-        QVERIFY(screen.item("epgFocus")->isVisible());
+        // The list's current programme holds the focus, framed.
+        QTRY_VERIFY(list->hasActiveFocus());
+        const auto currentOf = [](QQuickItem *view) {
+            return qobject_cast<QQuickItem *>(view->property("currentItem").value<QObject *>());
+        };
+        const auto markOf = [](QQuickItem *programme) {
+            return programme ? programme->findChild<QQuickItem *>(QStringLiteral("epgFocus")) : nullptr;
+        };
+        QTRY_VERIFY(markOf(currentOf(list)) && markOf(currentOf(list))->isVisible());
         for (int i = 0; i < 14; ++i)
             screen.press(Qt::Key_Down);
         QCOMPARE(list->property("currentIndex").toInt(), 11);
         QVERIFY(list->property("contentY").toReal() > 0);
-        QCOMPARE(screen.focused(), QStringLiteral("epgList"));
+        QVERIFY(list->hasActiveFocus());
+        // The frame is on the programme the remote is on, and on no other.
+        QQuickItem *current = currentOf(list);
+        QVERIFY(current && markOf(current)->isVisible());
+        int marked = 0;
+        for (QQuickItem *child : qobject_cast<QQuickItem *>(list->property("contentItem").value<QObject *>())->childItems())
+            marked += markOf(child) && markOf(child)->isVisible();
+        QCOMPARE(marked, 1);
         for (int i = 0; i < 14; ++i)
             screen.press(Qt::Key_Up);
         QCOMPARE(list->property("currentIndex").toInt(), 0);

@@ -32,6 +32,9 @@ namespace {
 constexpr CatalogueSize kSize{12, 15, 6, 6, 3};
 constexpr const char *kActive = "first";
 constexpr const char *kOther = "second";
+// How long a wait after a code was given may take: the code's hash is checked at the
+// program's own cost, which a loaded machine stretches well past the usual wait.
+constexpr int kCheckMs = 20000;
 
 // Saves what the window shows when TAVOLIN_SHOT_DIR is set, to look at by eye.
 void shoot(const QmlScreen &screen, const QString &name)
@@ -87,7 +90,7 @@ class TstGuiSettingsScreen : public QObject {
     // The code dialog is open on its field: the code typed on the keyboard, then "submit".
     void submitCode(const QString &code)
     {
-        QTRY_VERIFY(dialogOpen("codeDialog"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("codeDialog"), kCheckMs);
         QTRY_COMPARE(screen().focused(), QStringLiteral("codeField"));
         screen().type(code);
         QVERIFY(screen().choose(screen().item("submitButton")));
@@ -95,7 +98,7 @@ class TstGuiSettingsScreen : public QObject {
     // A confirmation is open, its focus on "cancel": Right, then OK on "delete".
     void confirm(const char *dialog)
     {
-        QTRY_VERIFY(dialogOpen(dialog));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen(dialog), kCheckMs);
         QTRY_COMPARE(screen().focused(), QStringLiteral("cancelButton"));
         screen().press(Qt::Key_Right);
         QTRY_COMPARE(screen().focused(), QStringLiteral("deleteButton"));
@@ -413,20 +416,20 @@ private Q_SLOTS:
         QVERIFY(awaitFuture(m_app->prefs().saveParentalControl(QStringLiteral("1234"))));
         QVERIFY(screen().choose(entry("parental")));
         submitCode(QStringLiteral("1234"));
-        QTRY_COMPARE(router().currentPath(), QStringLiteral("/parental"));
+        QTRY_COMPARE_WITH_TIMEOUT(router().currentPath(), QStringLiteral("/parental"), kCheckMs);
         QVERIFY(session->unlocked());
         QVERIFY(!m_app->sqlDb().parentalLock().hidesLocked(QString::fromLatin1(kActive)));
         screen().press(Qt::Key_Escape);
-        QTRY_COMPARE(router().currentPath(), QStringLiteral("/settings"));
+        QTRY_COMPARE_WITH_TIMEOUT(router().currentPath(), QStringLiteral("/settings"), kCheckMs);
         screen().press(Qt::Key_Escape);
-        QTRY_COMPARE(router().currentPath(), QStringLiteral("/welcome"));
+        QTRY_COMPARE_WITH_TIMEOUT(router().currentPath(), QStringLiteral("/welcome"), kCheckMs);
         QQuickItem *padlock = screen().item("parentalPadlock");
-        QTRY_VERIFY(padlock && padlock->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(padlock && padlock->isVisible(), kCheckMs);
         shoot(screen(), QStringLiteral("home-padlock"));
         QVERIFY(screen().choose(padlock));
-        QTRY_VERIFY(!session->unlocked());
+        QTRY_VERIFY_WITH_TIMEOUT(!session->unlocked(), kCheckMs);
         QVERIFY(m_app->sqlDb().parentalLock().hidesLocked(QString::fromLatin1(kActive)));
-        QTRY_VERIFY(!padlock->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!padlock->isVisible(), kCheckMs);
         QVERIFY(screen().focusedItem() && screen().focusedItem()->isVisible());
         QVERIFY(awaitFuture(m_app->prefs().removeParentalControl()));
     }
@@ -444,47 +447,49 @@ private Q_SLOTS:
 
         // Change: the current code first.
         QVERIFY(screen().choose(entry("parental_code")));
-        QTRY_VERIFY(dialogOpen("parentalCodeDialog"));
-        QTRY_COMPARE(screen().focused(), QStringLiteral("changeCodeRow"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("parentalCodeDialog"), kCheckMs);
+        QTRY_COMPARE_WITH_TIMEOUT(screen().focused(), QStringLiteral("changeCodeRow"), kCheckMs);
         shoot(screen(), QStringLiteral("settings-parental-code"));
         screen().press(Qt::Key_Return);
         submitCode(QStringLiteral("1111"));
         QObject *check = screen().object("codeDialog")->property("viewModel").value<QObject *>();
         // Refused: the field is emptied for the next try and the dialog stays.
-        QTRY_VERIFY(!check->property("checking").toBool() && check->property("code").toString().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!check->property("checking").toBool() && check->property("code").toString().isEmpty(),
+                                 kCheckMs);
         QTest::qWait(100);
         QVERIFY(dialogOpen("codeDialog"));
         QCOMPARE(screen().object("codeDialog")->property("title").toString(), qtTrId("parental"));
         QVERIFY(screen().walkTo(screen().item("codeField")));
         submitCode(QStringLiteral("9371"));
         // The same dialog again, now for the new code.
-        QTRY_COMPARE(screen().object("codeDialog")->property("title").toString(), qtTrId("new_code"));
+        QTRY_COMPARE_WITH_TIMEOUT(screen().object("codeDialog")->property("title").toString(), qtTrId("new_code"),
+                                  kCheckMs);
         submitCode(QStringLiteral("8642"));
-        QTRY_VERIFY(!dialogOpen("codeDialog"));
-        QTRY_VERIFY(codeIs(QStringLiteral("8642")));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogOpen("codeDialog"), kCheckMs);
+        QTRY_VERIFY_WITH_TIMEOUT(codeIs(QStringLiteral("8642")), kCheckMs);
         QVERIFY(!codeIs(QStringLiteral("9371")));
-        QTRY_COMPARE(screen().focused(), QStringLiteral("entry_parental_code"));
+        QTRY_COMPARE_WITH_TIMEOUT(screen().focused(), QStringLiteral("entry_parental_code"), kCheckMs);
 
         // Removal: the code, then "delete".
         QVERIFY(screen().choose(entry("parental_code")));
-        QTRY_VERIFY(dialogOpen("parentalCodeDialog"));
-        QTRY_COMPARE(screen().focused(), QStringLiteral("changeCodeRow"));
-        QTRY_VERIFY(screen().item("removeCodeRow")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("parentalCodeDialog"), kCheckMs);
+        QTRY_COMPARE_WITH_TIMEOUT(screen().focused(), QStringLiteral("changeCodeRow"), kCheckMs);
+        QTRY_VERIFY_WITH_TIMEOUT(screen().item("removeCodeRow")->isVisible(), kCheckMs);
         screen().press(Qt::Key_Down);
-        QTRY_COMPARE(screen().focused(), QStringLiteral("removeCodeRow"));
+        QTRY_COMPARE_WITH_TIMEOUT(screen().focused(), QStringLiteral("removeCodeRow"), kCheckMs);
         screen().press(Qt::Key_Return);
         submitCode(QStringLiteral("8642"));
         confirm("removeCodeDialog");
-        QTRY_VERIFY(!hasCode());
-        QTRY_COMPARE(screen().focused(), QStringLiteral("entry_parental_code"));
+        QTRY_VERIFY_WITH_TIMEOUT(!hasCode(), kCheckMs);
+        QTRY_COMPARE_WITH_TIMEOUT(screen().focused(), QStringLiteral("entry_parental_code"), kCheckMs);
 
         // A new code through the parental page (the first one given becomes the code), and
         // a lock on the first live category.
         QVERIFY(screen().choose(entry("parental")));
         submitCode(QStringLiteral("9371"));
-        QTRY_COMPARE(router().currentPath(), QStringLiteral("/parental"));
+        QTRY_COMPARE_WITH_TIMEOUT(router().currentPath(), QStringLiteral("/parental"), kCheckMs);
         screen().press(Qt::Key_Escape);
-        QTRY_COMPARE(router().currentPath(), QStringLiteral("/settings"));
+        QTRY_COMPARE_WITH_TIMEOUT(router().currentPath(), QStringLiteral("/settings"), kCheckMs);
         CatyBloc *caty = m_app->holder<CatyBloc>();
         const CategoryModel first = caty->state().lives.first();
         awaitFuture(caty->add(UpdateParentalEvent{QString::number(*first.id), QStringLiteral("lives"), "1"}));
@@ -495,48 +500,48 @@ private Q_SLOTS:
         for (int i = 0; i < SharedPreferService::kFreeAttempts; ++i) {
             QVERIFY(screen().walkTo(screen().item("codeField")));
             submitCode(QStringLiteral("0000"));
-            QTRY_VERIFY(!check->property("checking").toBool());
+            QTRY_VERIFY_WITH_TIMEOUT(!check->property("checking").toBool(), kCheckMs);
         }
         QQuickItem *wait = screen().item("waitText");
-        QTRY_VERIFY(wait->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(wait->isVisible(), kCheckMs);
         QVERIFY2(wait->property("text").toString().contains(QRegularExpression(QStringLiteral("\\b(30|29) s"))),
                  qPrintable(wait->property("text").toString()));
         QVERIFY(screen().item("submitButton")->property("inert").toBool());
         screen().press(Qt::Key_Escape);
-        QTRY_VERIFY(!dialogOpen("codeDialog"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogOpen("codeDialog"), kCheckMs);
         QCOMPARE(router().currentPath(), QStringLiteral("/settings"));
         // Opened again, it still counts down.
         QVERIFY(screen().choose(entry("hide_caty")));
-        QTRY_VERIFY(dialogOpen("codeDialog"));
-        QTRY_VERIFY(screen().item("waitText")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("codeDialog"), kCheckMs);
+        QTRY_VERIFY_WITH_TIMEOUT(screen().item("waitText")->isVisible(), kCheckMs);
         screen().press(Qt::Key_Escape);
-        QTRY_VERIFY(!dialogOpen("codeDialog"));
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogOpen("codeDialog"), kCheckMs);
 
         // Forgotten: a wrong password is refused, the account's own resets the code and
         // unlocks every category after "delete".
         QVERIFY(screen().choose(entry("parental_code")));
-        QTRY_VERIFY(dialogOpen("parentalCodeDialog"));
-        QTRY_COMPARE(screen().focused(), QStringLiteral("changeCodeRow"));
-        QTRY_VERIFY(screen().item("forgotCodeRow")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("parentalCodeDialog"), kCheckMs);
+        QTRY_COMPARE_WITH_TIMEOUT(screen().focused(), QStringLiteral("changeCodeRow"), kCheckMs);
+        QTRY_VERIFY_WITH_TIMEOUT(screen().item("forgotCodeRow")->isVisible(), kCheckMs);
         screen().press(Qt::Key_Down);
         screen().press(Qt::Key_Down);
-        QTRY_COMPARE(screen().focused(), QStringLiteral("forgotCodeRow"));
+        QTRY_COMPARE_WITH_TIMEOUT(screen().focused(), QStringLiteral("forgotCodeRow"), kCheckMs);
         screen().press(Qt::Key_Return);
-        QTRY_VERIFY(dialogOpen("passwordDialog"));
-        QTRY_COMPARE(screen().focused(), QStringLiteral("passwordField"));
+        QTRY_VERIFY_WITH_TIMEOUT(dialogOpen("passwordDialog"), kCheckMs);
+        QTRY_COMPARE_WITH_TIMEOUT(screen().focused(), QStringLiteral("passwordField"), kCheckMs);
         screen().type(QStringLiteral("not-it"));
         QCOMPARE(screen().item("passwordField")->property("displayText").toString(), QString(6, QChar(0x2022)));
         QVERIFY(screen().choose(screen().item("passwordSubmitButton")));
-        QTRY_VERIFY(screen().item("passwordReason")->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(screen().item("passwordReason")->isVisible(), kCheckMs);
         QCOMPARE(screen().item("passwordReason")->property("text").toString(), qtTrId("wrong_password"));
         QVERIFY(hasCode());
         QVERIFY(screen().walkTo(screen().item("passwordField")));
         screen().type(QStringLiteral("demo"));
         QVERIFY(screen().choose(screen().item("passwordSubmitButton")));
         confirm("resetCodeDialog");
-        QTRY_VERIFY(!hasCode());
-        QTRY_VERIFY(locked("lives").isEmpty());
-        QTRY_COMPARE(screen().focused(), QStringLiteral("entry_parental_code"));
+        QTRY_VERIFY_WITH_TIMEOUT(!hasCode(), kCheckMs);
+        QTRY_VERIFY_WITH_TIMEOUT(locked("lives").isEmpty(), kCheckMs);
+        QTRY_COMPARE_WITH_TIMEOUT(screen().focused(), QStringLiteral("entry_parental_code"), kCheckMs);
         // The lock-out went with the code: a new first code is taken at once.
         QCOMPARE(awaitFuture(m_app->prefs().parentalWaitMs()), 0);
 

@@ -37,14 +37,14 @@ Window {
 const QByteArray kFull = screenWith(R"(
     VlcPlayerLiveControls {
         objectName: "controls"; anchors.fill: parent; focus: true
-        player: player; favorites: win.favorites; channel: win.channel
+        player: player; favorites: win.favorites; channel: win.channel; prefs: null
         channelName: "News"; aspectLabel: "16:9"; isFullScreen: false
     })");
 
 const QByteArray kPreview = screenWith(R"(
     MainLiveControls {
         objectName: "controls"; anchors.fill: parent; focus: true
-        player: player; channel: win.channel
+        player: player; channel: win.channel; prefs: null
         onFullScreen: win.fullScreens++
     })");
 
@@ -204,13 +204,12 @@ private Q_SLOTS:
         o.screen->press(Qt::Key_Return);
         QCOMPARE(o.model->volume(), 90.0);
         QTRY_COMPARE_WITH_TIMEOUT(o.player->volume(), 90, kWait);
-        // The slider by arrow keys.
+        // On the slider, Up and Down move the volume (Left and Right go on to the next control).
         o.screen->item("volumeSlider")->forceActiveFocus();
-        o.screen->press({Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left});
+        o.screen->press(Qt::Key_Down);
         QCOMPARE(o.model->volume(), 85.0);
         QTRY_COMPARE_WITH_TIMEOUT(o.player->volume(), 85, kWait);
-        o.screen->press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
-                         Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
+        o.screen->press({Qt::Key_Up, Qt::Key_Up});
         QCOMPARE(o.model->volume(), 95.0);
         // At 95 the loud speaker sets 100; a second press changes nothing and sets nothing.
         o.screen->item("volumeUp")->forceActiveFocus();
@@ -229,8 +228,8 @@ private Q_SLOTS:
                  1);
         // Down to nothing: the speaker shows muted.
         o.screen->item("volumeSlider")->forceActiveFocus();
-        for (int i = 0; i < 100; ++i)
-            QTest::keyClick(o.screen->window(), Qt::Key_Left);
+        for (int i = 0; i < 25; ++i)
+            QTest::keyClick(o.screen->window(), Qt::Key_Down);
         QTRY_COMPARE(o.model->volume(), 0.0);
         QVERIFY(o.screen->item("volumeDown")
                     ->findChild<QQuickItem *>("icon")

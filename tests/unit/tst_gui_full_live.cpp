@@ -274,6 +274,8 @@ private Q_SLOTS:
         QTRY_COMPARE(page->screen->focused(), QString("channel2"));
         QVERIFY(page->screen->item("channel2")->property("isSelected").toBool());
         QVERIFY(!page->screen->item("channel1")->property("isSelected").toBool());
+        page->screen->press(Qt::Key_Escape); // closes the panel only
+        QVERIFY(page->results.isEmpty());
         page->screen->press(Qt::Key_Escape);
         QCOMPARE(page->results.size(), 1);
         QCOMPARE(positionOf(page->results.first()), 2);

@@ -15,6 +15,7 @@
 #include "qml_screen.h"
 #include "repository/api/iptv_api.h"
 #include "repository/locale/channels_locale.h"
+#include "repository/db/shared_prefer_service.h"
 #include "repository/locale/recent_locale.h"
 #include "short_player_limits.h"
 #include "test_helpers.h"
@@ -55,6 +56,8 @@ Window {
     property SettingsCubit settingsHolder
     property FavoritesCubit favouritesHolder
     property IpTvApi api
+    // Where the live screen last was: nothing kept unless a case hands its preferences in.
+    property SharedPreferService kept: null
     KeyDispatcher { window: win }
     )" + screen
            + R"( {
@@ -112,10 +115,11 @@ class TstGuiLiveScreens : public QObject {
         awaitFuture(m_recent->clearAllRecent());
     }
 
-    std::unique_ptr<QmlScreen> show(const QByteArray &screen, bool arabic = false)
+    std::unique_ptr<QmlScreen> show(const QByteArray &screen, bool arabic = false, SharedPreferService *kept = nullptr)
     {
         const auto object = [](QObject *o) { return QVariant::fromValue(o); };
         QVariantMap properties{{"arabic", arabic},
+                               {"kept", object(kept)},
                                {"catyHolder", object(m_caty.get())},
                                {"catchupHolder", object(m_catchup.get())},
                                {"liveStore", object(m_fx.lives.get())},
@@ -127,7 +131,7 @@ class TstGuiLiveScreens : public QObject {
                                {"api", object(m_iptv.get())}};
         QByteArray extra = screen == "LivesScreen"
                                ? QByteArray("caty: win.catyHolder; favoriteLocale: win.favouriteStore; "
-                                            "recentLocale: win.recentStore")
+                                            "recentLocale: win.recentStore; prefs: win.kept")
                                : QByteArray("catchup: win.catchupHolder");
         QByteArray qml = host(screen);
         qml.replace("iptv: win.api", "iptv: win.api\n        " + extra);
@@ -230,7 +234,9 @@ private Q_SLOTS:
         QTRY_VERIFY(selected(screen->item("channel_0")));
         QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 1"));
         QCOMPARE(titleOf(screen->item("channel_4")), QStringLiteral("channel 4"));
-        QTRY_COMPARE(awaitFuture(m_recent->getRecentLives()).size(), 1);
+        // Marked as watched once it has been on screen for a few seconds.
+        QTRY_COMPARE_WITH_TIMEOUT(awaitFuture(m_recent->getRecentLives()).size(), 1,
+                                  LivesViewModel::kRecentAfterMs + 3000);
         QVERIFY(m_fx.liveRequests(QStringLiteral("1")) > 0);
         // Mirrored in Arabic: the categories on the right, the preview on the left.
         const qreal categoriesX = screen->item("categoryColumn")->mapToScene({0, 0}).x();
@@ -454,6 +460,76 @@ private Q_SLOTS:
         QVERIFY(closeFullScreenOn(5));
         QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 6"));
         QVERIFY(selected(screen->item("channel_5")));
+    }
+
+    // The screen starts on the entry and channel watched last (kept per account), and
+    // "recent_view" lists what was watched for a few seconds, newest first.
+    void startsWhereTheViewerLeft()
+    {
+        saveCatalogue(true);
+        SharedPreferService prefs(m_data.filePath(QStringLiteral("kept.ini")));
+        {
+            auto screen = show("LivesScreen", false, &prefs);
+            QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+            QTRY_VERIFY_WITH_TIMEOUT(selected(screen->item("channel_0")), kWait);
+            QVERIFY(screen->choose(screen->item("channel_3")));
+            QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 4"));
+            QTest::qWait(LivesViewModel::kRecentAfterMs / 2);
+            // A channel passed through in less than a few seconds is not "watched".
+            QVERIFY(screen->choose(screen->item("channel_5")));
+            QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 6"));
+            QTest::qWait(LivesViewModel::kRecentAfterMs + 1000);
+            QVERIFY(screen->choose(screen->item("channel_2")));
+            QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 3"));
+            QTest::qWait(LivesViewModel::kRecentAfterMs + 1000);
+        }
+        QStringList recent;
+        for (const ChannelLive &c : awaitFuture(m_recent->getRecentLives()))
+            recent << c.name.value_or(QString());
+        QVERIFY2(!recent.contains("Channel 4"), qPrintable(recent.join(",")));
+        QVERIFY2(recent.contains("Channel 3") && recent.contains("Channel 6"), qPrintable(recent.join(",")));
+
+        // A new opening: on "all" again, at the channel left.
+        auto screen = show("LivesScreen", false, &prefs);
+        QTRY_VERIFY_WITH_TIMEOUT(selected(screen->item("channel_2")), kWait);
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 3"));
+        QVERIFY(selected(screen->item("fixed_all")));
+        // "recent_view": newest first, and the screen comes back there next time.
+        QVERIFY(screen->choose(screen->item("fixed_recent_view")));
+        QTRY_COMPARE(titleOf(screen->item("channel_0")), QStringLiteral("Channel 3"));
+        QCOMPARE(titleOf(screen->item("channel_1")), QStringLiteral("Channel 6"));
+        QVERIFY(screen->choose(screen->item("channel_1")));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 6"));
+        screen.reset();
+        screen = show("LivesScreen", false, &prefs);
+        QTRY_VERIFY_WITH_TIMEOUT(selected(screen->item("fixed_recent_view")), kWait);
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 6"));
+    }
+
+    // A channel that ends: the preview's player moves on by itself, and the name, the
+    // highlight, the favourite mark and the guide follow it.
+    void previewFollowsThePlayer()
+    {
+        saveCatalogue(true);
+        m_fx.streams->setShort(QStringLiteral("1"));
+        auto screen = show("LivesScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QTRY_VERIFY_WITH_TIMEOUT(selected(screen->item("channel_0")), kWait);
+        m_fx.streams->setShort(QStringLiteral("1"), false);
+        // The short stream plays out first (and its end may be retried once).
+        QTRY_COMPARE_WITH_TIMEOUT(playerOf(*screen)->playlistIndex(), 1, 3 * kWait);
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 2"));
+        QVERIFY(selected(screen->item("channel_1")));
+        QVERIFY(!selected(screen->item("channel_0")));
+        auto *vm = screen->item("screen")->property("viewModel").value<LivesViewModel *>();
+        QCOMPARE(vm->selectedStreamId(), QStringLiteral("2"));
+        QCOMPARE(screen->item("previewGuide")->property("streamId").toString(), QStringLiteral("2"));
+        // Its favourite mark is the new channel's.
+        QVERIFY(screen->choose(screen->item("favouriteButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(vm->isFavourite(), kWait);
+        QCOMPARE(m_fx.favorites->state().favLives.value(0).streamId.value_or(QString()), QStringLiteral("2"));
+        m_fx.favorites->addLive(m_fx.favorites->state().favLives.value(0), false);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.favorites->state().favLives.isEmpty(), kWait);
     }
 };
 

@@ -85,8 +85,10 @@ private Q_SLOTS:
                 keys.insert(QString::fromUtf8(line.left(equals)), QString::fromUtf8(line.mid(equals + 1)));
         }
         QCOMPARE(keys.value(QStringLiteral("Name")), QStringLiteral("Tavolin"));
-        // Playlists handed over by a file manager arrive as addresses.
+        // A file manager hands the program the playlists it opens with (%U: addresses or files).
         QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("tavolin %U"));
+        QCOMPARE(keys.value(QStringLiteral("MimeType")),
+                 QStringLiteral("audio/x-mpegurl;audio/mpegurl;application/vnd.apple.mpegurl;"));
         QCOMPARE(keys.value(QStringLiteral("Icon")), QStringLiteral("tavolin"));
         QCOMPARE(keys.value(QStringLiteral("Categories")), QStringLiteral("AudioVideo;Video;TV;Player;"));
     }

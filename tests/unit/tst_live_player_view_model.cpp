@@ -64,7 +64,7 @@ private Q_SLOTS:
     void ratiosNamesBackAndResult()
     {
         FullVideoLiveViewModel vm;
-        vm.setArgument(QVariant::fromValue(VideoLiveModel{2, m_channels, false}));
+        vm.setArgument(VideoLiveModel{2, m_channels, false});
         vm.setWindowRatio(1000.0 / 600.0);
         QCOMPARE(vm.indexVideo(), 2);
         QCOMPARE(vm.channelName(), QString("Three"));

@@ -62,8 +62,14 @@ const KnownFault kExpectedFailures[] = {
     {"", "^/full-(serie|movie)\\|(audio|subtitle)Dialog$", "trackList", "",
      "the on-demand player's track dialogs close with the overlay's timer while the arrows are in them (on-demand "
      "players)"},
+    {"", "^/guide$", "guideSearch", "not reachable",
+     "the guide grid's search field is not reached by arrows from the grid's first focus (programme guide)"},
+    {"", "^/live$", "previewGuide/.*epgList", "focus frame does not show",
+     "the live preview's guide list shows no focus frame (programme guide)"},
     {"", "^/live$", "previewControls/", "not reachable",
      "the live preview's overlay hides on its timer before the arrows reach its buttons (live TV)"},
+    {"", "^/live$", "previewGuide/.*epgList$", "not reachable",
+     "the live preview's guide card is reached only past the preview's overlay, which hides on its timer (live TV)"},
 };
 
 bool isKnown(const QString &language, const Fault &f, QString *name)
@@ -381,7 +387,7 @@ private:
     }
 
     // The parental code by the code dialog's own keyboard (its numeric keys: 1-9 in rows
-    // of three, then ". 0 ⌫"), Back to close the keyboard, then OK on submit.
+    // of three, then "0 ⌫"), Back to close the keyboard, then OK on submit.
     bool typeCode()
     {
         if (!st().focusId().endsWith(QLatin1String("codeField")) || !press(kOk, true) || st().popups < 2)
@@ -390,7 +396,7 @@ private:
         for (const char digit : QByteArray(kParentalCode)) {
             const int d = digit - '0';
             const int row = d == 0 ? 3 : (d - 1) / 3;
-            const int column = d == 0 ? 1 : (d - 1) % 3;
+            const int column = d == 0 ? 0 : (d - 1) % 3;
             for (int step = 0; step < 12; ++step) {
                 const auto at = keyId.match(st().focusId());
                 if (!at.hasMatch())

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QThread>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace {
 qint64 nowMs()
@@ -17,6 +19,12 @@ qint64 nowMs()
         return c;
     }();
     return clock.elapsed();
+}
+
+// A walk ended by a time-out takes its display and its program with it.
+void endWithParent(QProcess &process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 }
 
 void pause(int ms)
@@ -71,6 +79,7 @@ bool WalkSession::start(QString *error)
 {
     if (m_display.isEmpty()) {
         // Its own display, numbered by the server itself: walks in other languages run beside it.
+        endWithParent(m_xvfb);
         m_xvfb.start(QStringLiteral("Xvfb"),
                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                       QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
@@ -117,6 +126,7 @@ bool WalkSession::start(QString *error)
     env.insert(QStringLiteral("TAVOLIN_WALK_REPORT"), m_reportPath);
     m_program.setProcessEnvironment(env);
     m_program.setProcessChannelMode(QProcess::MergedChannels);
+    endWithParent(m_program);
     QObject::connect(&m_program, &QProcess::readyRead, &m_program, [this] { m_log += m_program.readAll(); });
     m_program.start(QStringLiteral(TAVOLIN_PROGRAM),
                     {QStringLiteral("--demo"), QStringLiteral("--data-dir"), dataFolder()});

@@ -175,8 +175,18 @@ QQuickItem *DirectionalFocus::findNext(QQuickWindow *window, QQuickItem *from, K
     settleLayout(content);
     QList<QQuickItem *> candidates;
     const bool fromPopup = from && overlay && isAncestorOf(overlay, from);
-    if (overlay && (fromPopup || !from))
+    if (fromPopup) {
+        // A modal popup (a dialog) keeps the arrows to itself: another popup open beside it
+        // (a player's controls under its track chooser) is no place for them to wander to.
+        QQuickItem *own = from;
+        while (own->parentItem() && own->parentItem() != overlay)
+            own = own->parentItem();
+        const QObject *popup = own->parent();
+        const bool modal = popup && popup->property("modal").toBool();
+        collect(modal ? own : overlay, nullptr, candidates);
+    } else if (overlay && !from) {
         collect(overlay, nullptr, candidates);
+    }
     if (candidates.isEmpty() && !fromPopup)
         collect(content, overlay, candidates);
 

@@ -62,3 +62,23 @@ std::optional<KeyHelper::Direction> KeyHelper::direction(int key)
     default: return std::nullopt;
     }
 }
+
+int KeyHelper::channelStep(int key, bool arrows)
+{
+    switch (key) {
+    case Qt::Key_ChannelUp:
+    case Qt::Key_PageUp: return 1;
+    case Qt::Key_ChannelDown:
+    case Qt::Key_PageDown: return -1;
+    case Qt::Key_Up: return arrows ? 1 : 0;
+    case Qt::Key_Down: return arrows ? -1 : 0;
+    default: return 0;
+    }
+}
+
+int KeyHelper::digit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1; }
+
+// Remotes send their Last (Recall) key as the phone's redial key where a key map names it.
+bool KeyHelper::isLastChannel(int key) { return key == Qt::Key_LastNumberRedial || key == Qt::Key_L; }
+
+bool KeyHelper::isInfo(int key) { return key == Qt::Key_Info || key == Qt::Key_I; }

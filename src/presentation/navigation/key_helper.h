@@ -47,6 +47,16 @@ public:
     /// PageUp, PageDown, Home and End; nothing while focused is an editable text, whose
     /// cursor they move.
     Q_INVOKABLE static ListStep listStep(int key, QQuickItem *focused = nullptr);
+    /// A channel step of the full-screen live page: +1 for the next channel (Channel+, PageUp,
+    /// and Up when `arrows`), -1 for the one before (Channel-, PageDown, Down when `arrows`);
+    /// 0 for every other key. The media Next and Previous keys come as media keys.
+    Q_INVOKABLE static int channelStep(int key, bool arrows);
+    /// The digit a key types (the row of digits or the keypad), or -1.
+    Q_INVOKABLE static int digit(int key);
+    /// Back to the channel watched before: the remote's Last/Recall key or the keyboard's L.
+    Q_INVOKABLE static bool isLastChannel(int key);
+    /// The remote's Info key or the keyboard's I: the channel banner.
+    Q_INVOKABLE static bool isInfo(int key);
     /// The arrow keys; nothing for every other key.
     static std::optional<Direction> direction(int key);
     Q_INVOKABLE static bool isDirection(int key) { return direction(key).has_value(); }

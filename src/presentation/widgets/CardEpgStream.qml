@@ -65,26 +65,44 @@ Item {
             keyNavigationEnabled: true
             highlightMoveDuration: 0
             onActiveFocusChanged: {
-                if (list.activeFocus)
-                    list.positionViewAtIndex(list.currentIndex, ListView.Contain);
+                if (!list.activeFocus)
+                    return;
+                // A new guide leaves no programme current: the focus starts on the first.
+                if (list.currentIndex < 0 && list.count > 0)
+                    list.currentIndex = 0;
+                list.positionViewAtIndex(list.currentIndex, ListView.Contain);
             }
             onCurrentIndexChanged: {
                 if (list.activeFocus)
                     list.positionViewAtIndex(list.currentIndex, ListView.Contain);
             }
 
-            delegate: CardEpg {
-                width: list.width
-            }
+            delegate: Item {
+                id: programme
 
-            // On the list itself, not on its scrolling content: it frames the card in view.
-            FocusHighlight {
-                objectName: "epgFocus"
-                parent: list
-                anchors.margins: -6
-                shown: list.activeFocus
+                required property int index
+                required property string title
+                required property string description
+                required property bool isNow
+
+                width: list.width
+                height: entry.implicitHeight
+
+                CardEpg {
+                    id: entry
+
+                    width: parent.width
+                    title: programme.title
+                    description: programme.description
+                    isNow: programme.isNow
+                }
+                // The programme the remote is on, framed while the guide has the focus.
+                FocusHighlight {
+                    objectName: "epgFocus"
+                    anchors.margins: -4
+                    shown: list.activeFocus && programme.index === list.currentIndex
+                }
             }
         }
-
     }
 }

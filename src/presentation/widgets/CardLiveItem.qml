@@ -15,6 +15,8 @@ CardBase {
     property bool showIcon: false
     property url imageUrl: ""
     property url icon: ""
+    // The channel's number, shown before its logo when there is one.
+    property string number: ""
     property string nowText: ""
     property string nextText: ""
     /// How far the programme on now has come, 0..1; negative: no bar.
@@ -43,6 +45,17 @@ CardBase {
         anchors.rightMargin: 10
         spacing: 10
 
+        Text {
+            objectName: "number"
+            visible: card.number !== ""
+            width: 44
+            anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignRight
+            text: card.number
+            color: card.accent
+            opacity: 0.7
+            font: Theme.titleMedium
+        }
         Item {
             objectName: "logo"
             visible: card.showLogo
@@ -72,7 +85,7 @@ CardBase {
             }
         }
         Column {
-            width: parent.width - (card.showLogo ? 42 : 0) - (card.showIcon ? 30 : 0)
+            width: parent.width - (card.showLogo ? 42 : 0) - (card.showIcon ? 30 : 0) - (card.number !== "" ? 54 : 0)
             anchors.verticalCenter: parent.verticalCenter
             spacing: 1
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <algorithm>
 #include <QStandardPaths>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
@@ -416,4 +417,51 @@ QString SharedPreferService::interfaceSize() { return store().value(QLatin1Strin
 void SharedPreferService::setInterfaceSize(const QString &code)
 {
     store().setValue(QLatin1String(kInterfaceSize), code);
+}
+
+namespace {
+// Account names are the viewer's own text: written as hex, no name can reach into another key.
+QString viewingKey(const QString &key, const QString &accountName)
+{
+    return QStringLiteral("viewing/") + key + QLatin1Char('_') + QString::fromLatin1(accountName.toUtf8().toHex());
+}
+} // namespace
+
+QVariant SharedPreferService::viewing(const QString &key, const QString &accountName)
+{
+    return store().value(viewingKey(key, accountName));
+}
+
+void SharedPreferService::setViewing(const QString &key, const QString &accountName, const QVariant &value)
+{
+    store().setValue(viewingKey(key, accountName), value);
+}
+
+int SharedPreferService::playerVolume()
+{
+    bool ok = false;
+    const int volume = store().value(QStringLiteral("player_volume")).toInt(&ok);
+    return ok ? std::clamp(volume, 0, 100) : 100;
+}
+
+void SharedPreferService::setPlayerVolume(int volume)
+{
+    store().setValue(QStringLiteral("player_volume"), std::clamp(volume, 0, 100));
+}
+
+QStringList SharedPreferService::recentLiveOrder(const QString &accountName)
+{
+    return viewing(QStringLiteral("live_recent"), accountName).toStringList();
+}
+
+void SharedPreferService::touchRecentLive(const QString &accountName, const QString &streamId)
+{
+    if (streamId.isEmpty())
+        return;
+    QStringList order = recentLiveOrder(accountName);
+    order.removeAll(streamId);
+    order.prepend(streamId);
+    while (order.size() > kRecentLives)
+        order.removeLast();
+    setViewing(QStringLiteral("live_recent"), accountName, order);
 }

@@ -112,6 +112,20 @@ public:
     QString interfaceSize();
     void setInterfaceSize(const QString &code);
 
+    /// What the viewer watches, kept per account under `<key>` and the account's name:
+    /// the live screen's last entry and channel, the channels watched newest first, the
+    /// audio and subtitle languages chosen. Nothing kept gives an invalid value.
+    QVariant viewing(const QString &key, const QString &accountName);
+    void setViewing(const QString &key, const QString &accountName, const QVariant &value);
+    /// The live channels the account watched, newest first (stream ids, at most kRecentLives).
+    QStringList recentLiveOrder(const QString &accountName);
+    /// A channel was watched: it goes to the front of the account's order.
+    void touchRecentLive(const QString &accountName, const QString &streamId);
+    static constexpr int kRecentLives = 200;
+    /// The players' volume (0 to 100; 100 when none was kept), kept across pages and starts.
+    int playerVolume();
+    void setPlayerVolume(int volume);
+
 Q_SIGNALS:
     /// A short message for the viewer (shown at the bottom of the screen).
     void shortMessage(const QString &text);

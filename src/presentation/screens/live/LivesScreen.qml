@@ -18,6 +18,8 @@ FocusScope {
     property SettingsCubit settings: App.settings
     property FavoritesCubit favorites: App.favorites
     property IpTvApi iptv: App.iptv
+    // Where the screen starts (the last entry and channel watched, per account).
+    property SharedPreferService prefs: App.prefs
     property GuideLocale guideLocale: App.guideLocale
     property DownloadCubit download: App.download
     // Hardware decoding where it is safe; tests and benchmarks decode in software.
@@ -52,6 +54,11 @@ FocusScope {
     }
 
     objectName: "livesScreen"
+    // Media keys drive the preview wherever the focus is on the screen.
+    Nav.onMedia: key => {
+        if (overlayLoader.item)
+            overlayLoader.item.media(key);
+    }
     Component.onDestruction: vm.closing()
     StackView.onActivated: screen.restoreFocus()
     StackView.onRemoved: vm.closing()
@@ -90,6 +97,7 @@ FocusScope {
         accounts: screen.accounts
         settings: screen.settings
         favorites: screen.favorites
+        prefs: screen.prefs
         player: previewPlayer
         router: AppRouter
     }
@@ -236,6 +244,8 @@ FocusScope {
             // The overlay comes in over a few frames once there is something to preview,
             // so making the screen never holds the UI thread for it.
             Loader {
+                id: overlayLoader
+
                 anchors.fill: parent
                 asynchronous: true
                 active: vm.hasSelection

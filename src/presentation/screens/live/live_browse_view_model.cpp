@@ -148,8 +148,16 @@ void LiveBrowseViewModel::load(QFuture<QList<ChannelLive>> request, bool play)
             stopPreview();
             return;
         }
-        select(list, m_shownListId, 0);
-        startPreview(0);
+        int start = 0;
+        if (!m_wantedStream.isEmpty()) {
+            const auto found = std::find_if(list.begin(), list.end(), [this](const ChannelLive &c) {
+                return c.streamId && *c.streamId == m_wantedStream;
+            });
+            start = found == list.end() ? 0 : int(found - list.begin());
+            m_wantedStream.clear();
+        }
+        select(list, m_shownListId, start);
+        startPreview(start);
     });
 }
 
@@ -185,6 +193,16 @@ void LiveBrowseViewModel::select(const QList<ChannelLive> &playList, qint64 list
     m_playListId = listId;
     m_playIndex = index;
     m_selected = playList.at(index);
+    Q_EMIT selectionChanged();
+    Q_EMIT favouriteChanged();
+}
+
+void LiveBrowseViewModel::moveSelection(int index)
+{
+    if (index < 0 || index >= m_playList.size())
+        return;
+    m_playIndex = index;
+    m_selected = m_playList.at(index);
     Q_EMIT selectionChanged();
     Q_EMIT favouriteChanged();
 }

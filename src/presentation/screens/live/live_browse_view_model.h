@@ -141,6 +141,11 @@ protected:
     /// The previewed channel becomes `playList[index]`.
     void select(const QList<ChannelLive> &playList, qint64 listId, int index);
     void clearSelection();
+    /// The next load with play puts this channel in the preview (its first channel
+    /// when the list does not hold it).
+    void wantStream(const QString &streamId) { m_wantedStream = streamId; }
+    /// The preview now plays another entry of the same list.
+    void moveSelection(int index);
     qint64 shownListId() const { return m_shownListId; }
     bool playsShownList() const { return m_selected && m_playListId == m_shownListId; }
     const std::optional<ChannelLive> &selected() const { return m_selected; }
@@ -171,4 +176,5 @@ private:
     qint64 m_playListId = -1;
     int m_playIndex = -1;
     std::optional<ChannelLive> m_selected;
+    QString m_wantedStream;
 };

@@ -8,11 +8,59 @@
 #include "presentation/screens/player/full_video_live_view_model.h"
 #include "repository/locale/favorite_locale.h"
 #include "repository/locale/live_locale.h"
+#include "repository/db/shared_prefer_service.h"
+#include "repository/locale/auth_locale.h"
 #include "repository/locale/recent_locale.h"
+
+#include <algorithm>
+
+namespace {
+constexpr const char *kLastEntry = "live_last_entry";
+constexpr const char *kLastStream = "live_last_stream";
+// A category is kept by its id, a fixed entry by its number.
+constexpr const char *kCategoryPrefix = "category:";
+} // namespace
 
 LivesViewModel::LivesViewModel(QObject *parent)
     : LiveBrowseViewModel(parent)
 {
+    // The engine moves on at the end of an entry: the name, the highlight, the
+    // favourite mark and the guide follow what actually plays.
+    connect(this, &LiveBrowseViewModel::dependenciesChanged, this, [this] {
+        if (player())
+            connect(player(), &PlayerController::playlistIndexChanged, this, &LivesViewModel::followPlayer,
+                    Qt::UniqueConnection);
+    });
+    m_recentTimer.setSingleShot(true);
+    m_recentTimer.setInterval(kRecentAfterMs);
+    connect(&m_recentTimer, &QTimer::timeout, this, [this] {
+        // Still on screen, and playing: watched.
+        if (isClosed() || fullScreenOpen() || selectedStreamId() != m_recentCandidate || !player()
+            || !player()->playing())
+            return;
+        if (hasSelection())
+            markRecent(*selected());
+    });
+}
+
+SharedPreferService *LivesViewModel::prefs() const { return m_prefs; }
+
+void LivesViewModel::setPrefs(SharedPreferService *prefs)
+{
+    if (prefs == m_prefs)
+        return;
+    m_prefs = prefs;
+    Q_EMIT dependenciesChanged();
+}
+
+void LivesViewModel::followPlayer(int index)
+{
+    // A list still being built, or one the player does not play (yet): not this list's entry.
+    if (m_building || fullScreenOpen() || !hasSelection() || index == playIndex() || index < 0
+        || index >= playingList().size() || !player() || player()->playlistCount() != playingList().size())
+        return;
+    moveSelection(index);
+    watching(playingList().at(index));
 }
 
 CatyBloc *LivesViewModel::caty() const { return m_caty; }
@@ -60,13 +108,46 @@ QStringList LivesViewModel::fixedEntries() const
     return {QStringLiteral("all"), QStringLiteral("recent_view"), QStringLiteral("favourite")};
 }
 
-void LivesViewModel::readCategories() { column()->setCategories(m_caty ? m_caty->state().lives : QList<CategoryModel>{}); }
+void LivesViewModel::readCategories()
+{
+    column()->setCategories(m_caty ? m_caty->state().lives : QList<CategoryModel>{});
+}
 
 void LivesViewModel::start()
 {
     if (column()->allCategories().isEmpty())
         return;
-    chooseItem(All);
+    if (!m_prefs || !accounts()) {
+        chooseItem(All);
+        return;
+    }
+    QPointer<LivesViewModel> self(this);
+    accounts()->getUser().then(this, [self](const std::optional<UserModel> &user) {
+        if (!self || self->isClosed())
+            return;
+        self->m_accountName = user ? user->accountName : QString();
+        self->resume();
+    });
+}
+
+void LivesViewModel::resume()
+{
+    const QString entry = m_prefs->viewing(QLatin1String(kLastEntry), m_accountName).toString();
+    wantStream(m_prefs->viewing(QLatin1String(kLastStream), m_accountName).toString());
+    if (entry.startsWith(QLatin1String(kCategoryPrefix))) {
+        const QString id = entry.mid(int(qstrlen(kCategoryPrefix)));
+        for (int row = 0; row < column()->count(); ++row) {
+            // A locked category asks for its code first: the screen starts on "all" instead.
+            if (column()->categoryIdAt(row) == id && !column()->lockedAt(row)) {
+                openCategory(row);
+                return;
+            }
+        }
+        chooseItem(All);
+        return;
+    }
+    const int item = entry.toInt();
+    chooseItem(item == RecentView || item == Favourite ? item : All);
 }
 
 void LivesViewModel::chooseItem(int item)
@@ -80,8 +161,16 @@ void LivesViewModel::chooseItem(int item)
         return;
     case RecentView:
         column()->selectItem(RecentView);
-        if (m_recentLocale)
-            load(m_recentLocale->getRecentLives(), true);
+        if (m_recentLocale) {
+            QPointer<LivesViewModel> self(this);
+            load(m_recentLocale->getRecentLives().then(this,
+                                                       [self](QList<ChannelLive> list) {
+                                                           if (self)
+                                                               self->sortRecent(list);
+                                                           return list;
+                                                       }),
+                 true);
+        }
         return;
     case Favourite:
         qCDebug(lcUi).noquote() << "Load Fav";
@@ -128,13 +217,12 @@ void LivesViewModel::startPreview(int index)
         if (!player() || index < 0 || index >= list.size())
             return;
         // One time for every entry of this build.
-        const QStringList addresses
-            = FullVideoLiveViewModel::playlist(VideoLiveModel{index, list, false}, account, format,
-                                               QDateTime::currentDateTime());
+        const QStringList addresses = FullVideoLiveViewModel::playlist(VideoLiveModel{index, list, false}, account,
+                                                                       format, QDateTime::currentDateTime());
         player()->setSecret(account.password);
         player()->open(addresses, index);
         qCDebug(lcUi).noquote() << "LOAD PLAYLIST WITH INDEX: " + QString::number(index);
-        markRecent(list.at(index));
+        watching(list.at(index));
         Q_EMIT previewStarted();
     });
 }
@@ -148,11 +236,44 @@ void LivesViewModel::moveTo(int index)
     if (player())
         player()->jump(index);
     if (index >= 0 && index < playingList().size())
-        markRecent(playingList().at(index));
+        watching(playingList().at(index));
 }
 
 void LivesViewModel::markRecent(const ChannelLive &channel)
 {
     if (m_recentLocale)
         m_recentLocale->updateLiveRecent(channel.streamId);
+    if (m_prefs && channel.streamId)
+        m_prefs->touchRecentLive(m_accountName, *channel.streamId);
+}
+
+void LivesViewModel::watching(const ChannelLive &channel)
+{
+    m_recentCandidate = channel.streamId.value_or(QString());
+    m_recentTimer.start();
+    if (!m_prefs || m_accountName.isEmpty())
+        return;
+    // A search list is no entry of the column: the entry kept stays the one before.
+    const int item = column()->selectedItem();
+    const QString category = column()->selectedCategoryId();
+    if (!category.isEmpty())
+        m_prefs->setViewing(QLatin1String(kLastEntry), m_accountName, QLatin1String(kCategoryPrefix) + category);
+    else if (item >= All && item <= Favourite)
+        m_prefs->setViewing(QLatin1String(kLastEntry), m_accountName, QString::number(item));
+    m_prefs->setViewing(QLatin1String(kLastStream), m_accountName, m_recentCandidate);
+}
+
+void LivesViewModel::sortRecent(QList<ChannelLive> &list)
+{
+    if (!m_prefs)
+        return;
+    const QStringList order = m_prefs->recentLiveOrder(m_accountName);
+    QHash<QString, int> place;
+    for (int i = 0; i < order.size(); ++i)
+        place.insert(order.at(i), i);
+    // Newest first; channels marked before the order was kept follow in their stored order.
+    std::stable_sort(list.begin(), list.end(), [&place](const ChannelLive &a, const ChannelLive &b) {
+        return place.value(a.streamId.value_or(QString()), INT_MAX)
+               < place.value(b.streamId.value_or(QString()), INT_MAX);
+    });
 }

@@ -2,11 +2,14 @@
 #include "presentation/screens/live/live_browse_view_model.h"
 
 #include <QStringList>
+#include <QTimer>
 
 class CatyBloc;
 class FavoriteLocale;
 class RecentLocale;
 class SettingsCubit;
+class SharedPreferService;
+Q_MOC_INCLUDE("repository/db/shared_prefer_service.h")
 Q_MOC_INCLUDE("logic/blocs/categories/caty_bloc.h")
 Q_MOC_INCLUDE("logic/cubits/settings/settings_cubit.h")
 Q_MOC_INCLUDE("repository/locale/favorite_locale.h")
@@ -26,13 +29,20 @@ class LivesViewModel : public LiveBrowseViewModel {
         FavoriteLocale *favoriteLocale READ favoriteLocale WRITE setFavoriteLocale NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(RecentLocale *recentLocale READ recentLocale WRITE setRecentLocale NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(SettingsCubit *settings READ settings WRITE setSettings NOTIFY dependenciesChanged FINAL)
+    /// Where the screen last was, per account, and the order of the channels watched.
+    Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY dependenciesChanged FINAL)
     /// The fixed entries under the search entry, as text keys, from position 1 on.
     Q_PROPERTY(QStringList fixedEntries READ fixedEntries CONSTANT FINAL)
 public:
     enum Item { All = 1, RecentView = 2, Favourite = 3 };
     Q_ENUM(Item)
+    /// A channel counts as watched in the preview after this long on screen.
+    static constexpr int kRecentAfterMs = 5000;
 
     explicit LivesViewModel(QObject *parent = nullptr);
+
+    /// The preview's player moved on to another entry by itself: the selection follows it.
+    void followPlayer(int index);
 
     CatyBloc *caty() const;
     void setCaty(CatyBloc *caty);
@@ -42,10 +52,12 @@ public:
     void setRecentLocale(RecentLocale *store);
     SettingsCubit *settings() const;
     void setSettings(SettingsCubit *settings);
+    SharedPreferService *prefs() const;
+    void setPrefs(SharedPreferService *prefs);
     QStringList fixedEntries() const;
 
-    /// After the first frame: "all" with its first channel in the preview, when
-    /// the account has live categories.
+    /// After the first frame, when the account has live categories: the entry and the
+    /// channel the viewer last watched (kept per account), else "all" and its first channel.
     Q_INVOKABLE void start();
     /// A fixed entry chosen (1 "all", 2 "recent_view", 3 "favourite").
     Q_INVOKABLE void chooseItem(int item);
@@ -64,10 +76,19 @@ protected:
 private:
     void readCategories();
     void markRecent(const ChannelLive &channel);
+    /// The preview plays this channel: kept as where the screen starts next time, and
+    /// marked as watched once it has been on screen for kRecentAfterMs.
+    void watching(const ChannelLive &channel);
+    void resume();
+    void sortRecent(QList<ChannelLive> &list);
 
     QPointer<CatyBloc> m_caty;
     QPointer<FavoriteLocale> m_favoriteLocale;
     QPointer<RecentLocale> m_recentLocale;
     QPointer<SettingsCubit> m_settings;
+    QPointer<SharedPreferService> m_prefs;
+    QString m_accountName;
+    QTimer m_recentTimer;
+    QString m_recentCandidate;
     bool m_building = false; // a playlist waits for the account: a jump would reach nothing
 };

@@ -9,16 +9,23 @@ import Tavolin
 FocusScope {
     id: page
 
-    // A VideoLiveModel: the channels, the position to start at, catch-up or not.
-    required property var argument
+    // The route's record: the channels, the position to start at, catch-up or not.
+    required property videoLiveModel argument
     property AuthLocale accounts: App.accounts
     property SettingsCubit settings: App.settings
     property FavoritesCubit favorites: App.favorites
+    property LiveLocale liveLocale: App.liveLocale
+    property RecentLocale recentLocale: App.recentLocale
+    property SharedPreferService prefs: App.prefs
+    property IpTvApi iptv: App.iptv
+    // Where the banner's programmes come from; none: the provider's short guide.
+    property ProgrammeSource programmes: null
     // Hardware decoding where it is safe; tests and benchmarks decode in software.
     property bool hardwareDecoding: true
     readonly property FullVideoLiveViewModel viewModel: vm
     readonly property PlayerController player: livePlayer
     readonly property alias controls: overlay
+    readonly property alias banner: banner
 
     function close() {
         AppRouter.pop(vm.result());
@@ -29,6 +36,39 @@ FocusScope {
     Nav.onBack: {
         if (vm.backRequest())
             page.close();
+    }
+    // Media keys reach the overlay wherever the focus is, the channel panel included.
+    Nav.onMedia: key => overlay.media(key)
+    // Zapping, channel numbers, the last channel and the banner: keys the focused
+    // control leaves (Up and Down count only while no control holds the focus).
+    Keys.onPressed: event => {
+        if (vm.isListShown)
+            return;
+        const digit = KeyHelper.digit(event.key);
+        if (digit >= 0) {
+            vm.typeDigit(digit);
+            // OK now enters the number, whatever button had the focus.
+            overlay.takeKeys();
+            event.accepted = true;
+        } else if (KeyHelper.isLastChannel(event.key)) {
+            vm.lastChannel();
+            event.accepted = true;
+        } else if (KeyHelper.isInfo(event.key)) {
+            banner.show();
+            event.accepted = true;
+        } else {
+            const step = KeyHelper.channelStep(event.key, !overlay.controlFocused);
+            if (step !== 0) {
+                vm.zap(step, event.isAutoRepeat);
+                event.accepted = true;
+            }
+        }
+    }
+    Keys.onReleased: event => {
+        if (!vm.isListShown && KeyHelper.channelStep(event.key, true) !== 0) {
+            vm.zapReleased(event.isAutoRepeat);
+            event.accepted = true;
+        }
     }
     onWidthChanged: vm.windowRatio = page.width / Math.max(1, page.height)
     onHeightChanged: vm.windowRatio = page.width / Math.max(1, page.height)
@@ -63,7 +103,13 @@ FocusScope {
         accounts: page.accounts
         settings: page.settings
         player: livePlayer
+        liveLocale: page.liveLocale
+        recentLocale: page.recentLocale
+        prefs: page.prefs
         window: page.Window.window
+        // Every channel change shows the banner, from a zapping key or the panel.
+        // (Once the new channel's bindings have settled: the banner asks for that channel's guide only.)
+        onIndexVideoChanged: Qt.callLater(banner.show)
     }
     // The playlist opens once the page has drawn its first frame.
     Timer {
@@ -87,6 +133,8 @@ FocusScope {
         aspectRatio: vm.aspectRatio
         subtitleColor: page.settings ? page.settings.subtitleColor : "white"
         subtitleSize: page.settings ? page.settings.subtitleSize : 35
+        // Shown controls keep the subtitles above their bottom bar.
+        subtitleLift: overlay.model.controlsVisible ? overlay.bottomBarHeight : 0
     }
     CardPlaybackFailure {
         anchors.fill: parent
@@ -103,13 +151,62 @@ FocusScope {
         player: livePlayer
         favorites: page.favorites
         channel: vm.channel
+        // A new channel shows the banner here, and the controls stay as they were.
+        showOnNewChannel: false
         channelName: vm.channelName
         aspectLabel: vm.aspectName
         isFullScreen: vm.isFullScreen
+        zapKeys: true
+        numberTyped: vm.typedNumber !== ""
         onClose: page.close()
+        onChannelStep: delta => vm.zapStep(delta)
+        onInfoRequested: banner.show()
+        onNumberEntered: vm.enterNumber()
         onToggleList: vm.toggleList()
         onAspectRatio: vm.toggleAspectRatio()
         onFullScreen: value => vm.setFullScreen(value)
+    }
+
+    ChannelBanner {
+        id: banner
+
+        objectName: "channelBanner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: overlay.model.controlsVisible ? overlay.bottomBarHeight + 12 : 24
+        width: Math.min(page.width - 40, 720)
+        number: vm.channelNumber
+        name: vm.channelName
+        logo: vm.channelLogo
+        streamId: vm.channelStreamId
+        epgChannelId: vm.channelEpgId
+        api: page.iptv
+        settings: page.settings
+        programmes: page.programmes
+        settling: vm.zapping
+    }
+    // The digits being typed, and "no channel" after a number that has none.
+    Rectangle {
+        objectName: "numberEntry"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 24
+        visible: numberText.text !== ""
+        width: numberText.implicitWidth + 32
+        height: numberText.implicitHeight + 16
+        radius: 8
+        color: Qt.rgba(0, 0, 0, 0.75)
+
+        Text {
+            id: numberText
+
+            objectName: "numberText"
+            anchors.centerIn: parent
+            text: vm.typedNumber !== "" ? vm.typedNumber : vm.numberMessage
+            color: "white"
+            font.pixelSize: vm.typedNumber !== "" ? 40 : 20
+            font.bold: true
+        }
     }
 
     // The channel panel.
@@ -215,6 +312,7 @@ FocusScope {
                         height: 48
                         focus: true
                         title: vm.entryTitle(row.index)
+                        number: vm.numberAt(row.index)
                         imageUrl: row.stream_icon ? row.stream_icon : ""
                         showLogo: true
                         showIcon: false

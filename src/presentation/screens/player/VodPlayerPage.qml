@@ -18,6 +18,8 @@ FocusScope {
     property WatchingLocale watchingStore: App.watchingStore
     property WatchingCubit watching: App.watching
     property SettingsCubit settings: App.settings
+    // Keeps the volume across pages and starts.
+    property SharedPreferService prefs: App.prefs
     readonly property alias viewModel: vm
     readonly property alias player: player
     readonly property alias video: video
@@ -93,6 +95,7 @@ FocusScope {
 
         player: player
         accounts: page.accounts
+        prefs: page.prefs
         watchingStore: page.watchingStore
         watching: page.watching
         argument: page.argument

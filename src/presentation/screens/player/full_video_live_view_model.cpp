@@ -13,13 +13,28 @@
 FullVideoLiveViewModel::FullVideoLiveViewModel(QObject *parent)
     : QObject(parent)
 {
+    m_zapTimer.setSingleShot(true);
+    m_zapTimer.setInterval(kZapSettleMs);
+    connect(&m_zapTimer, &QTimer::timeout, this, [this] {
+        tune();
+        Q_EMIT zappingChanged();
+    });
+    m_numberTimer.setSingleShot(true);
+    m_numberTimer.setInterval(kNumberWaitMs);
+    connect(&m_numberTimer, &QTimer::timeout, this, &FullVideoLiveViewModel::enterNumber);
+    m_messageTimer.setSingleShot(true);
+    m_messageTimer.setInterval(kNumberMessageMs);
+    connect(&m_messageTimer, &QTimer::timeout, this, [this] {
+        m_numberMessage.clear();
+        Q_EMIT typedNumberChanged();
+    });
 }
 
 FullVideoLiveViewModel::~FullVideoLiveViewModel() = default;
 
-void FullVideoLiveViewModel::setArgument(const QVariant &argument)
+void FullVideoLiveViewModel::setArgument(const VideoLiveModel &argument)
 {
-    m_argument = argument.value<VideoLiveModel>();
+    m_argument = argument;
     m_channels.setRecords(m_argument.channels);
     const int last = int(m_argument.channels.size()) - 1;
     m_indexVideo = std::clamp(m_argument.index, 0, std::max(0, last));
@@ -54,12 +69,32 @@ void FullVideoLiveViewModel::setPlayer(PlayerController *player)
         // The engine moves on by itself at the end of an entry: the page follows
         // what actually plays (the name, the panel's mark, the result).
         connect(m_player, &PlayerController::playlistIndexChanged, this, [this](int index) {
-            if (m_opened && index >= 0 && index < count())
-                setIndexVideo(index);
+            // While the viewer zaps, the channel on screen is the one the keys chose.
+            if (!m_opened || index < 0 || index >= count() || zapping() || index == m_tunedIndex)
+                return;
+            m_tunedIndex = index;
+            setIndexVideo(index);
+            markRecent(index);
         });
         connect(m_player, &PlayerController::errorOccurred, this,
                 [](const QString &text) { qCDebug(lcPlayer).noquote() << "VIDEO ERROR: " + text; });
     }
+    Q_EMIT dependenciesChanged();
+}
+
+void FullVideoLiveViewModel::setLiveLocale(LiveLocale *store)
+{
+    if (m_liveLocale == store)
+        return;
+    m_liveLocale = store;
+    Q_EMIT dependenciesChanged();
+}
+
+void FullVideoLiveViewModel::setRecentLocale(RecentLocale *store)
+{
+    if (m_recentLocale == store)
+        return;
+    m_recentLocale = store;
     Q_EMIT dependenciesChanged();
 }
 
@@ -168,13 +203,150 @@ QFuture<void> FullVideoLiveViewModel::initialVideoFuture()
         if (!m_player || m_closed)
             return;
         const StreamAccount account = user ? StreamAccount::fromUser(*user) : StreamAccount{};
+        m_accountName = user ? user->accountName : QString();
         // One time for every entry: the whole list carries the moment the page opened.
         const QDateTime now = QDateTime::currentDateTime();
         m_player->setSecret(account.password);
         m_player->open(playlist(m_argument, account, format, now), m_indexVideo);
+        m_tunedIndex = m_indexVideo;
         m_opened = true;
         Q_EMIT openedChanged();
+        markRecent(m_indexVideo);
+        readNumbers();
     });
+}
+
+void FullVideoLiveViewModel::readNumbers()
+{
+    if (m_numbersAsked || !m_liveLocale)
+        return;
+    m_numbersAsked = true;
+    m_liveLocale->getAllLives().then(this, [this](const QList<ChannelLive> &all) {
+        if (m_closed)
+            return;
+        m_numbers.reserve(all.size());
+        int number = 1;
+        for (const ChannelLive &live : all) {
+            if (live.streamId)
+                m_numbers.insert(*live.streamId, number);
+            ++number;
+        }
+        Q_EMIT numbersChanged();
+    });
+}
+
+QString FullVideoLiveViewModel::numberAt(int position) const
+{
+    if (position < 0 || position >= count())
+        return QString();
+    const std::optional<QString> &id = m_argument.channels.at(position).streamId;
+    const int number = id ? m_numbers.value(*id, 0) : 0;
+    return number > 0 ? QString::number(number) : QString();
+}
+
+void FullVideoLiveViewModel::markRecent(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    const std::optional<QString> &id = m_argument.channels.at(index).streamId;
+    if (m_recentLocale)
+        m_recentLocale->updateLiveRecent(id);
+    if (m_prefs && id)
+        m_prefs->touchRecentLive(m_accountName, *id);
+}
+
+void FullVideoLiveViewModel::tune()
+{
+    m_zapTimer.stop();
+    if (!m_player || !m_opened || m_indexVideo == m_tunedIndex)
+        return;
+    m_previousIndex = m_tunedIndex;
+    m_tunedIndex = m_indexVideo;
+    m_player->jump(m_indexVideo);
+    markRecent(m_indexVideo);
+}
+
+void FullVideoLiveViewModel::zap(int delta, bool autoRepeat)
+{
+    const int n = count();
+    if (n == 0 || delta == 0)
+        return;
+    const bool was = zapping();
+    m_zapHeld = true;
+    m_zapRepeated = m_zapRepeated || autoRepeat;
+    m_zapTimer.stop();
+    setIndexVideo(((m_indexVideo + delta) % n + n) % n);
+    if (!was)
+        Q_EMIT zappingChanged();
+}
+
+void FullVideoLiveViewModel::zapReleased(bool autoRepeat)
+{
+    if (autoRepeat || !m_zapHeld)
+        return;
+    m_zapHeld = false;
+    if (m_zapRepeated) {
+        // A held key ran through the list: only the channel it stopped on starts.
+        m_zapRepeated = false;
+        m_zapTimer.start();
+        return;
+    }
+    tune();
+    Q_EMIT zappingChanged();
+}
+
+void FullVideoLiveViewModel::zapStep(int delta)
+{
+    zap(delta, true);
+    m_zapHeld = false;
+    m_zapRepeated = false;
+    m_zapTimer.start();
+}
+
+void FullVideoLiveViewModel::lastChannel()
+{
+    if (m_previousIndex < 0 || m_previousIndex >= count() || zapping())
+        return;
+    setIndexVideo(m_previousIndex);
+    tune();
+}
+
+void FullVideoLiveViewModel::typeDigit(int digit)
+{
+    if (digit < 0 || digit > 9)
+        return;
+    if (m_typed.size() >= kMaxDigits)
+        m_typed.clear();
+    m_typed.append(QChar(u'0' + digit));
+    m_numberMessage.clear();
+    m_messageTimer.stop();
+    m_numberTimer.start();
+    Q_EMIT typedNumberChanged();
+}
+
+bool FullVideoLiveViewModel::enterNumber()
+{
+    m_numberTimer.stop();
+    if (m_typed.isEmpty())
+        return false;
+    const int wanted = m_typed.toInt();
+    const QString typed = m_typed;
+    m_typed.clear();
+    int found = -1;
+    for (int i = 0; i < count() && found < 0; ++i) {
+        const std::optional<QString> &id = m_argument.channels.at(i).streamId;
+        if (id && m_numbers.value(*id, 0) == wanted)
+            found = i;
+    }
+    if (found < 0) {
+        m_numberMessage = qtTrId("live_no_channel_number").arg(typed);
+        m_messageTimer.start();
+    } else {
+        setIndexVideo(found);
+        tune();
+    }
+    Q_EMIT typedNumberChanged();
+    return true;
 }
 
 void FullVideoLiveViewModel::setIndexVideo(int index)
@@ -183,6 +355,7 @@ void FullVideoLiveViewModel::setIndexVideo(int index)
         return;
     m_indexVideo = index;
     Q_EMIT indexVideoChanged();
+    Q_EMIT numbersChanged();
 }
 
 void FullVideoLiveViewModel::setListShown(bool shown)
@@ -199,8 +372,7 @@ void FullVideoLiveViewModel::choose(int position)
         return;
     setListShown(false);
     setIndexVideo(position);
-    if (m_player)
-        m_player->jump(position);
+    tune();
 }
 
 void FullVideoLiveViewModel::toggleList() { setListShown(!m_listShown); }
@@ -230,6 +402,11 @@ void FullVideoLiveViewModel::leaveFullScreen()
 
 bool FullVideoLiveViewModel::backRequest()
 {
+    // The open panel is what Back closes, and only it.
+    if (m_listShown) {
+        setListShown(false);
+        return false;
+    }
     if (m_fullScreen) {
         setFullScreen(false);
         return false;
@@ -252,6 +429,8 @@ void FullVideoLiveViewModel::closing()
     if (m_closed)
         return;
     m_closed = true;
+    m_zapTimer.stop();
+    m_numberTimer.stop();
     leaveFullScreen();
     if (m_player)
         m_player->dispose();

@@ -9,12 +9,16 @@
 #include "presentation/models/record_list_model.h"
 #include "repository/models/channel_live.h"
 #include "repository/locale/auth_locale.h"
+#include "repository/locale/live_locale.h"
+#include "repository/locale/recent_locale.h"
+#include "repository/db/shared_prefer_service.h"
 #include "repository/models/video_live_model.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -22,11 +26,17 @@
 class FullVideoLiveViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    /// The route's argument: a VideoLiveModel.
-    Q_PROPERTY(QVariant argument READ argument WRITE setArgument NOTIFY argumentChanged FINAL)
+    /// The route's record.
+    Q_PROPERTY(VideoLiveModel argument READ argument WRITE setArgument NOTIFY argumentChanged FINAL)
     Q_PROPERTY(AuthLocale *accounts READ accounts WRITE setAccounts NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(SettingsCubit *settings READ settings WRITE setSettings NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(PlayerController *player READ player WRITE setPlayer NOTIFY dependenciesChanged FINAL)
+    /// Channel numbers come from the place of each channel in "all".
+    Q_PROPERTY(LiveLocale *liveLocale READ liveLocale WRITE setLiveLocale NOTIFY dependenciesChanged FINAL)
+    /// Every channel kept on screen is marked as recently viewed.
+    Q_PROPERTY(RecentLocale *recentLocale READ recentLocale WRITE setRecentLocale NOTIFY dependenciesChanged FINAL)
+    /// The order of the channels watched, per account.
+    Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY dependenciesChanged FINAL)
     /// The window that goes full screen.
     Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY dependenciesChanged FINAL)
 
@@ -38,8 +48,11 @@ class FullVideoLiveViewModel : public QObject {
     Q_PROPERTY(QVariant channel READ channel NOTIFY indexVideoChanged FINAL)
     /// Its name, or "..." when it has none.
     Q_PROPERTY(QString channelName READ channelName NOTIFY indexVideoChanged FINAL)
-    /// Its logo address, or empty.
+    /// Its logo address, or empty, and its stream id.
     Q_PROPERTY(QString channelLogo READ channelLogo NOTIFY indexVideoChanged FINAL)
+    Q_PROPERTY(QString channelStreamId READ channelStreamId NOTIFY indexVideoChanged FINAL)
+    /// Its guide id (the stored guide's key), or empty.
+    Q_PROPERTY(QString channelEpgId READ channelEpgId NOTIFY indexVideoChanged FINAL)
     Q_PROPERTY(bool isListShown READ isListShown NOTIFY isListShownChanged FINAL)
     Q_PROPERTY(bool isFullScreen READ isFullScreen NOTIFY isFullScreenChanged FINAL)
     Q_PROPERTY(int aspectIndex READ aspectIndex NOTIFY aspectChanged FINAL)
@@ -48,16 +61,31 @@ class FullVideoLiveViewModel : public QObject {
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectChanged FINAL)
     /// The page's width over its height, as last laid out.
     Q_PROPERTY(double windowRatio READ windowRatio WRITE setWindowRatio NOTIFY aspectChanged FINAL)
+    /// The number of the channel at indexVideo ("" until the numbers are known).
+    Q_PROPERTY(QString channelNumber READ channelNumber NOTIFY numbersChanged FINAL)
+    /// The digits typed so far ("" when none).
+    Q_PROPERTY(QString typedNumber READ typedNumber NOTIFY typedNumberChanged FINAL)
+    /// Said for a while after a typed number that no channel has ("" otherwise).
+    Q_PROPERTY(QString numberMessage READ numberMessage NOTIFY typedNumberChanged FINAL)
+    /// The channel shown is not playing yet: a zapping key is held, or its stream starts shortly.
+    Q_PROPERTY(bool zapping READ zapping NOTIFY zappingChanged FINAL)
     /// The playlist has been handed to the player.
     Q_PROPERTY(bool opened READ opened NOTIFY openedChanged FINAL)
 public:
     static constexpr const char *kNoName = "...";
+    /// A held zapping key or a burst of steps: the stream starts this long after the last one.
+    static constexpr int kZapSettleMs = 400;
+    /// Typed digits tune this long after the last one.
+    static constexpr int kNumberWaitMs = 1500;
+    /// How long "no channel" stays.
+    static constexpr int kNumberMessageMs = 2500;
+    static constexpr int kMaxDigits = 5;
 
     explicit FullVideoLiveViewModel(QObject *parent = nullptr);
     ~FullVideoLiveViewModel() override;
 
-    QVariant argument() const { return QVariant::fromValue(m_argument); }
-    void setArgument(const QVariant &argument);
+    VideoLiveModel argument() const { return m_argument; }
+    void setArgument(const VideoLiveModel &argument);
     AuthLocale *accounts() const { return m_accounts; }
     void setAccounts(AuthLocale *accounts);
     SettingsCubit *settings() const { return m_settings; }
@@ -66,6 +94,24 @@ public:
     void setPlayer(PlayerController *player);
     QQuickWindow *window() const { return m_window; }
     void setWindow(QQuickWindow *window);
+    LiveLocale *liveLocale() const { return m_liveLocale; }
+    void setLiveLocale(LiveLocale *store);
+    RecentLocale *recentLocale() const { return m_recentLocale; }
+    SharedPreferService *prefs() const { return m_prefs; }
+    void setPrefs(SharedPreferService *prefs)
+    {
+        if (m_prefs == prefs)
+            return;
+        m_prefs = prefs;
+        Q_EMIT dependenciesChanged();
+    }
+    void setRecentLocale(RecentLocale *store);
+    QString channelNumber() const { return numberAt(m_indexVideo); }
+    QString typedNumber() const { return m_typed; }
+    QString numberMessage() const { return m_numberMessage; }
+    bool zapping() const { return m_zapTimer.isActive() || m_zapHeld; }
+    /// The entry the player was last told to play.
+    int tunedIndex() const { return m_tunedIndex; }
 
     RecordListModel *channels() { return &m_channels; }
     int count() const { return int(m_argument.channels.size()); }
@@ -74,6 +120,8 @@ public:
     QVariant channel() const;
     QString channelName() const;
     QString channelLogo() const;
+    QString channelStreamId() const { return field(&ChannelLive::streamId); }
+    QString channelEpgId() const { return field(&ChannelLive::epgChannelId); }
     bool isListShown() const { return m_listShown; }
     bool isFullScreen() const { return m_fullScreen; }
     int aspectIndex() const { return m_aspectIndex; }
@@ -105,6 +153,22 @@ public:
     Q_INVOKABLE QVariantList result() const;
     /// The title of the panel's entry at this position: the name, or "channel" and the position.
     Q_INVOKABLE QString entryTitle(int position) const;
+    /// A zapping key pressed (or repeating while held): the channel `delta` places on,
+    /// wrapping at the ends, shows at once; its stream starts when the key is let go
+    /// (a held key: kZapSettleMs after it was let go).
+    Q_INVOKABLE void zap(int delta, bool autoRepeat = false);
+    /// The zapping key was let go.
+    Q_INVOKABLE void zapReleased(bool autoRepeat = false);
+    /// A step whose key has no release to wait for (the media Next and Previous keys).
+    Q_INVOKABLE void zapStep(int delta);
+    /// Back to the channel watched before this one.
+    Q_INVOKABLE void lastChannel();
+    /// A digit typed: the number shows, and tunes kNumberWaitMs after the last digit.
+    Q_INVOKABLE void typeDigit(int digit);
+    /// OK while a number is typed: tunes at once. False when no number was being typed.
+    Q_INVOKABLE bool enterNumber();
+    /// The number of the channel at this place of the list ("" while unknown).
+    Q_INVOKABLE QString numberAt(int position) const;
     /// The page ends: out of full screen, and the player is let go.
     Q_INVOKABLE void closing();
 
@@ -120,9 +184,22 @@ Q_SIGNALS:
     void isFullScreenChanged();
     void aspectChanged();
     void openedChanged();
+    void numbersChanged();
+    void typedNumberChanged();
+    void zappingChanged();
 
 private:
+    QString field(std::optional<QString> ChannelLive::*member) const
+    {
+        return m_indexVideo >= 0 && m_indexVideo < count()
+                   ? (m_argument.channels.at(m_indexVideo).*member).value_or(QString())
+                   : QString();
+    }
     void setIndexVideo(int index);
+    /// The player plays the channel at indexVideo (a jump when it plays another).
+    void tune();
+    void markRecent(int index);
+    void readNumbers();
     void setListShown(bool shown);
 
     VideoLiveModel m_argument;
@@ -131,6 +208,21 @@ private:
     QPointer<SettingsCubit> m_settings;
     QPointer<PlayerController> m_player;
     QPointer<QQuickWindow> m_window;
+    QPointer<LiveLocale> m_liveLocale;
+    QPointer<RecentLocale> m_recentLocale;
+    QPointer<SharedPreferService> m_prefs;
+    QString m_accountName;
+    QHash<QString, int> m_numbers; // stream id -> place in "all", from 1
+    bool m_numbersAsked = false;
+    QTimer m_zapTimer;
+    bool m_zapHeld = false; // a zapping key is down
+    bool m_zapRepeated = false; // ... and has repeated
+    int m_tunedIndex = -1;
+    int m_previousIndex = -1;
+    QString m_typed;
+    QString m_numberMessage;
+    QTimer m_numberTimer;
+    QTimer m_messageTimer;
     int m_indexVideo = 0;
     bool m_listShown = false;
     bool m_fullScreen = false;

@@ -4,6 +4,7 @@
 #include "helpers/logging.h"
 #include "logic/cubits/watch/watching_cubit.h"
 #include "player/player_controller.h"
+#include "repository/db/shared_prefer_service.h"
 #include "repository/locale/auth_locale.h"
 #include "repository/locale/watching_locale.h"
 #include "repository/models/video_serie_model.h"
@@ -68,6 +69,14 @@ void VodPlayerViewModel::setPlayer(PlayerController *player)
             }
         });
     }
+    Q_EMIT dependenciesChanged();
+}
+
+void VodPlayerViewModel::setPrefs(SharedPreferService *prefs)
+{
+    if (m_prefs == prefs)
+        return;
+    m_prefs = prefs;
     Q_EMIT dependenciesChanged();
 }
 
@@ -196,8 +205,11 @@ void VodPlayerViewModel::startWith(const StreamAccount &account)
     m_started = true; // a later start() has nothing left to do
     m_account = account;
     m_player->setSecret(account.password);
-    // The movie overlay starts at full volume; the episode overlay keeps the player's.
-    if (!m_serie)
+    // The volume the viewer left on any player page; without one kept, the movie
+    // overlay starts at full volume and the episode overlay keeps the player's.
+    if (m_prefs)
+        m_player->setVolume(m_prefs->playerVolume());
+    else if (!m_serie)
         m_player->setVolume(100);
     m_volume = m_player->volume();
     debugLine(QStringLiteral("INITIAL PLAYER VOLUME: ") + QString::number(m_volume));
@@ -257,6 +269,8 @@ void VodPlayerViewModel::changeVolume(int delta)
         return;
     m_volume = v;
     Q_EMIT volumeChanged();
+    if (m_prefs)
+        m_prefs->setPlayerVolume(v);
     if (m_player)
         m_player->setVolume(v);
     debugLine(logPrefix() + QStringLiteral("TAP VOLUME CHANGE: ") + QString::number(v));
@@ -271,6 +285,8 @@ void VodPlayerViewModel::setSliderVolume(int volume)
         m_volume = v;
         Q_EMIT volumeChanged();
     }
+    if (m_prefs)
+        m_prefs->setPlayerVolume(v);
     if (m_player) {
         m_player->setVolume(v);
         debugLine(serie + QStringLiteral("PLAYER VOLUME STATE: ") + QString::number(m_player->volume()));
@@ -281,6 +297,23 @@ void VodPlayerViewModel::togglePlaying()
 {
     if (m_player)
         m_player->playOrPause();
+}
+
+void VodPlayerViewModel::mediaPlay(bool play, bool pause)
+{
+    if (!m_player || (play && m_player->playing()) || (pause && !m_player->playing()))
+        return;
+    m_player->playOrPause();
+}
+
+void VodPlayerViewModel::toggleMute()
+{
+    if (m_volume > 0) {
+        m_unmutedVolume = m_volume;
+        changeVolume(-m_volume);
+    } else {
+        changeVolume(m_unmutedVolume > 0 ? m_unmutedVolume : 100);
+    }
 }
 
 bool VodPlayerViewModel::offersResume(const std::optional<WatchingModel> &entry)

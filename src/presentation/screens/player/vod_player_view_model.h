@@ -16,6 +16,8 @@
 #include <optional>
 
 class PlayerController;
+class SharedPreferService;
+Q_MOC_INCLUDE("repository/db/shared_prefer_service.h")
 class AuthLocale;
 class WatchingLocale;
 class WatchingCubit;
@@ -30,6 +32,8 @@ class VodPlayerViewModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(PlayerController *player READ player WRITE setPlayer NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(AuthLocale *accounts READ accounts WRITE setAccounts NOTIFY dependenciesChanged FINAL)
+    /// Keeps the volume across pages and starts; none: the movie starts at 100.
+    Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(WatchingLocale *watchingStore READ watchingStore WRITE setWatchingStore NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(WatchingCubit *watching READ watching WRITE setWatching NOTIFY dependenciesChanged FINAL)
     /// A ChannelMovie (movie page) or a VideoSerieModel (episode page), as the route hands it over.
@@ -69,6 +73,8 @@ public:
     void setPlayer(PlayerController *player);
     AuthLocale *accounts() const { return m_accounts; }
     void setAccounts(AuthLocale *accounts);
+    SharedPreferService *prefs() const { return m_prefs; }
+    void setPrefs(SharedPreferService *prefs);
     WatchingLocale *watchingStore() const { return m_watchingStore; }
     void setWatchingStore(WatchingLocale *store);
     WatchingCubit *watching() const { return m_watching; }
@@ -116,6 +122,10 @@ public:
 
     Q_INVOKABLE void changeVolume(int delta);
     Q_INVOKABLE void setSliderVolume(int volume);
+    /// Mute: the volume goes to 0, and back to where it was on the next press.
+    Q_INVOKABLE void toggleMute();
+    /// The media keys: Play plays, Pause pauses, Play/Pause toggles.
+    Q_INVOKABLE void mediaPlay(bool play, bool pause);
     Q_INVOKABLE void togglePlaying();
 
     /// Whether a saved entry is worth offering: it exists and is not at the very end.
@@ -164,6 +174,7 @@ private:
 
     QPointer<PlayerController> m_player;
     QPointer<AuthLocale> m_accounts;
+    QPointer<SharedPreferService> m_prefs;
     QPointer<WatchingLocale> m_watchingStore;
     QPointer<WatchingCubit> m_watching;
 
@@ -188,6 +199,7 @@ private:
 
     int m_aspectIndex = 0;
     int m_volume = 100;
+    int m_unmutedVolume = 100;
     bool m_resumeLookupDone = false;
     QString m_resumeKey;
     qint64 m_resumeSeconds = 0;

@@ -12,6 +12,8 @@ FocusScope {
     required property PlayerController player
     required property var channel
     readonly property LiveControlsModel model: overlayModel
+    // Keeps the volume across channels, pages and starts.
+    property SharedPreferService prefs: App.prefs
     readonly property alias tracks: trackOptions
     // Inside a browsing screen the channel lists keep the focus: the overlay then moves
     // it to its own buttons only while it already holds it.
@@ -25,6 +27,20 @@ FocusScope {
         playButton.forceActiveFocus();
     }
 
+    function media(key: int): bool {
+        if (key === KeyHelper.VolumeUp)
+            overlayModel.volumeUp();
+        else if (key === KeyHelper.VolumeDown)
+            overlayModel.volumeDown();
+        else if (key === KeyHelper.Mute)
+            overlayModel.toggleMute();
+        else if (key === KeyHelper.PlayPause || key === KeyHelper.Play || key === KeyHelper.Pause)
+            overlayModel.mediaPlay(key === KeyHelper.Play, key === KeyHelper.Pause);
+        else
+            return false;
+        return true;
+    }
+
     function first() {
         overlayModel.start();
         controls.focusPlay();
@@ -35,17 +51,19 @@ FocusScope {
 
         kind: LiveControlsModel.Preview
         player: controls.player
+        prefs: controls.prefs
         channel: controls.channel
         onFocusPlayRequested: {
             if (controls.mayTakeFocus)
                 controls.focusPlay();
         }
-        onControlsVisibleChanged: {
-            if (!overlayModel.controlsVisible && controls.enabled && !trackOptions.choosing && !keyFocus.activeFocus
-                    && controls.mayTakeFocus)
+        // Asked before the buttons leave the screen, while the focus is still on one of them.
+        onHiding: {
+            if (controls.enabled && !trackOptions.choosing && !keyFocus.activeFocus && controls.mayTakeFocus)
                 keyFocus.forceActiveFocus();
         }
     }
+    Nav.onMedia: key => controls.media(key)
 
     Item {
         id: keyFocus
@@ -64,6 +82,9 @@ FocusScope {
             }
         }
         Keys.onReleased: event => {
+            // A media key is taken whole by the window (its press acted already): its release shows nothing.
+            if (KeyHelper.mediaKey(event.key) !== KeyHelper.NoMedia)
+                return;
             if (overlayModel.keyEvent(false)) {
                 controls.focusPlay();
                 event.accepted = true;
@@ -120,10 +141,12 @@ FocusScope {
                                                : "qrc:/Tavolin/assets/images/ic_play.svg"
                     onTap: overlayModel.togglePlaying()
                 }
-                LiveVolumeGroup {
+                VolumeControl {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 150
-                    model: overlayModel
+                    volume: overlayModel.volume
+                    onStepped: delta => overlayModel.changeVolume(delta)
+                    onMoved: value => overlayModel.setSliderVolume(value)
                 }
             }
             Row {

@@ -18,16 +18,62 @@ FocusScope {
     required property bool isFullScreen
     property FavoritesCubit favorites: App.favorites
     readonly property LiveControlsModel model: overlayModel
+    // Keeps the volume across channels, pages and starts.
+    property SharedPreferService prefs: App.prefs
     readonly property alias tracks: trackOptions
+
+    // The page zaps, takes numbers and the last-channel key: those keys pass the key
+    // listener by (Up and Down only while no control holds the focus).
+    property bool zapKeys: false
+    // A new channel brings hidden controls back with play/pause focused.
+    property bool showOnNewChannel: true
+    // A number is being typed: OK on the listener enters it.
+    property bool numberTyped: false
+    readonly property bool controlFocused: controls.activeFocus && !keyFocus.activeFocus
+    readonly property real bottomBarHeight: bottomBar.height
 
     signal close()
     signal toggleList()
     signal aspectRatio()
     signal fullScreen(bool value)
+    // The media Next and Previous keys: a channel on or back.
+    signal channelStep(int delta)
+    // OK while the controls were hidden: the page shows its banner.
+    signal infoRequested()
+    signal numberEntered()
 
     function focusPlay() {
         keyFocus.forceActiveFocus();
         centrePlay.forceActiveFocus();
+    }
+    // The keys go to the listener, with the controls left as they are.
+    function takeKeys() {
+        keyFocus.forceActiveFocus();
+    }
+    // Media keys, whatever holds the focus on the page.
+    function media(key: int): bool {
+        if (key === KeyHelper.VolumeUp)
+            overlayModel.volumeUp();
+        else if (key === KeyHelper.VolumeDown)
+            overlayModel.volumeDown();
+        else if (key === KeyHelper.Mute)
+            overlayModel.toggleMute();
+        else if (key === KeyHelper.PlayPause || key === KeyHelper.Play || key === KeyHelper.Pause)
+            overlayModel.mediaPlay(key === KeyHelper.Play, key === KeyHelper.Pause);
+        else if (key === KeyHelper.Next)
+            controls.channelStep(1);
+        else if (key === KeyHelper.Previous)
+            controls.channelStep(-1);
+        else
+            return false;
+        return true;
+    }
+    function passes(key: int): bool {
+        // A media key is taken whole by the window (its press acted already): its release shows nothing.
+        if (KeyHelper.mediaKey(key) !== KeyHelper.NoMedia)
+            return true;
+        return controls.zapKeys && (KeyHelper.channelStep(key, true) !== 0 || KeyHelper.digit(key) >= 0
+                                    || KeyHelper.isLastChannel(key) || KeyHelper.isInfo(key));
     }
 
     function first() {
@@ -39,16 +85,19 @@ FocusScope {
         id: overlayModel
 
         kind: LiveControlsModel.FullScreen
+        showOnNewChannel: controls.showOnNewChannel
         player: controls.player
         favorites: controls.favorites
+        prefs: controls.prefs
         channel: controls.channel
         onFocusPlayRequested: controls.focusPlay()
-        // Hidden, the buttons leave the screen: keys go to the listener, which brings them back.
-        onControlsVisibleChanged: {
-            if (!overlayModel.controlsVisible && controls.enabled && !trackOptions.choosing && !keyFocus.activeFocus)
+        // About to hide, the buttons leave the screen: keys go to the listener, which brings them back.
+        onHiding: {
+            if (controls.enabled && !trackOptions.choosing && !keyFocus.activeFocus)
                 keyFocus.forceActiveFocus();
         }
     }
+    Nav.onMedia: key => controls.media(key)
 
     // Listens to every key while no control holds the focus.
     Item {
@@ -58,24 +107,27 @@ FocusScope {
         anchors.fill: parent
         focus: true
         Nav.onOk: {
+            if (controls.numberTyped) {
+                controls.numberEntered();
+                return;
+            }
+            const hidden = !overlayModel.controlsVisible;
             if (overlayModel.keyEvent(true))
                 controls.focusPlay();
-        }
-        Nav.onMedia: key => {
-            if (key === KeyHelper.VolumeUp)
-                overlayModel.volumeUp();
-            else if (key === KeyHelper.VolumeDown)
-                overlayModel.volumeDown();
-            else if (key === KeyHelper.PlayPause || key === KeyHelper.Play || key === KeyHelper.Pause)
-                overlayModel.togglePlaying();
+            if (hidden)
+                controls.infoRequested();
         }
         Keys.onPressed: event => {
+            if (controls.passes(event.key))
+                return;
             if (overlayModel.keyEvent(false)) {
                 controls.focusPlay();
                 event.accepted = true;
             }
         }
         Keys.onReleased: event => {
+            if (controls.passes(event.key))
+                return;
             if (overlayModel.keyEvent(false)) {
                 controls.focusPlay();
                 event.accepted = true;
@@ -151,12 +203,24 @@ FocusScope {
                 Text {
                     objectName: "channelName"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 60
+                    width: parent.width - 60 - lastHint.width
                     text: controls.channelName
                     color: "white"
                     font.pixelSize: 16
                     elide: Text.ElideRight
                     maximumLineCount: 1
+                }
+                // The keyboard's way back to the channel before (a remote's Last key does the same).
+                Text {
+                    id: lastHint
+
+                    objectName: "lastChannelHint"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: controls.zapKeys
+                    width: visible ? implicitWidth : 0
+                    text: qsTrId("live_last_channel_hint")
+                    color: Qt.rgba(1, 1, 1, 0.7)
+                    font.pixelSize: 13
                 }
             }
         }
@@ -175,6 +239,9 @@ FocusScope {
 
         // Bottom bar.
         Rectangle {
+            id: bottomBar
+
+            objectName: "bottomBar"
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right
@@ -198,10 +265,12 @@ FocusScope {
                                                : "qrc:/Tavolin/assets/images/ic_play.svg"
                     onTap: overlayModel.togglePlaying()
                 }
-                LiveVolumeGroup {
+                VolumeControl {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 180
-                    model: overlayModel
+                    volume: overlayModel.volume
+                    onStepped: delta => overlayModel.changeVolume(delta)
+                    onMoved: value => overlayModel.setSliderVolume(value)
                 }
                 CardBase {
                     id: ratioButton

@@ -70,6 +70,17 @@ FocusScope {
         }
     }
 
+    // Media keys, whatever holds the focus on the page.
+    Nav.onMedia: key => {
+        if (key === KeyHelper.VolumeUp)
+            overlay.viewModel.changeVolume(10);
+        else if (key === KeyHelper.VolumeDown)
+            overlay.viewModel.changeVolume(-10);
+        else if (key === KeyHelper.Mute)
+            overlay.viewModel.toggleMute();
+        else if (key === KeyHelper.PlayPause || key === KeyHelper.Play || key === KeyHelper.Pause)
+            overlay.viewModel.mediaPlay(key === KeyHelper.Play, key === KeyHelper.Pause);
+    }
     Component.onCompleted: {
         overlay.showControls();
         Qt.callLater(overlay.focusPlay);
@@ -99,8 +110,13 @@ FocusScope {
         interval: 5000
         onTriggered: {
             // A paused picture keeps its controls, and so does an open track chooser.
-            if (overlay.player.playing && !trackOptions.choosing)
+            if (overlay.player.playing && !trackOptions.choosing) {
+                // The focus leaves the buttons before they leave the screen, so the next
+                // key finds the listener and not nothing.
+                if (!resumePrompt.visible)
+                    keyListener.forceActiveFocus();
                 overlay.controlsVisible = false;
+            }
         }
     }
 
@@ -314,36 +330,13 @@ FocusScope {
                     iconSize: 20
                     onTap: overlay.viewModel.seekToStart()
                 }
-                Row {
+                VolumeControl {
                     objectName: "volumeGroup"
                     Layout.preferredWidth: 180
-                    spacing: 0
-
-                    ControlIconButton {
-                        objectName: "volumeDownButton"
-                        anchors.verticalCenter: parent.verticalCenter
-                        icon: overlay.viewModel.volume === 0 ? "qrc:/Tavolin/assets/images/ic_volume_mute.svg"
-                                                             : "qrc:/Tavolin/assets/images/ic_volume_down.svg"
-                        onTap: overlay.viewModel.changeVolume(-10)
-                    }
-                    Slider {
-                        objectName: "volumeSlider"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 180 - 2 * 30
-                        height: 20
-                        from: 0
-                        to: 100
-                        stepSize: 1
-                        value: overlay.viewModel.volume
-                        focusPolicy: Qt.NoFocus
-                        onMoved: overlay.viewModel.setSliderVolume(Math.round(value))
-                    }
-                    ControlIconButton {
-                        objectName: "volumeUpButton"
-                        anchors.verticalCenter: parent.verticalCenter
-                        icon: "qrc:/Tavolin/assets/images/ic_volume_up.svg"
-                        onTap: overlay.viewModel.changeVolume(10)
-                    }
+                    Layout.alignment: Qt.AlignVCenter
+                    volume: overlay.viewModel.volume
+                    onStepped: delta => overlay.viewModel.changeVolume(Math.round(delta))
+                    onMoved: value => overlay.viewModel.setSliderVolume(Math.round(value))
                 }
                 Row {
                     spacing: 0

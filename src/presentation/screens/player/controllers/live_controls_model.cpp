@@ -3,6 +3,7 @@
 #include "helpers/logging.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "player/player_controller.h"
+#include "repository/db/shared_prefer_service.h"
 
 #include <algorithm>
 
@@ -82,6 +83,20 @@ void LiveControlsModel::setFavorites(FavoritesCubit *favorites)
     Q_EMIT favouriteChanged();
 }
 
+void LiveControlsModel::setPrefs(SharedPreferService *prefs)
+{
+    if (m_prefs == prefs)
+        return;
+    m_prefs = prefs;
+    Q_EMIT prefsChanged();
+}
+
+void LiveControlsModel::keep(double volume)
+{
+    if (m_prefs)
+        m_prefs->setPlayerVolume(qRound(volume));
+}
+
 void LiveControlsModel::setChannel(const QVariant &channel)
 {
     if (channel.metaType() != QMetaType::fromType<ChannelLive>())
@@ -93,7 +108,7 @@ void LiveControlsModel::setChannel(const QVariant &channel)
     m_hasChannel = true;
     Q_EMIT channelChanged();
     Q_EMIT favouriteChanged();
-    if (!changed || !wasSet)
+    if (!changed || !wasSet || !m_showOnNewChannel)
         return;
     // Another channel: the viewer sees what now plays, and the keys start from play/pause.
     if (!m_visible)
@@ -117,10 +132,20 @@ bool LiveControlsModel::timerRunning() const
     return m_kind == FullScreen ? m_hideTimer.isActive() : m_checkTimer.isActive();
 }
 
+void LiveControlsModel::setShowOnNewChannel(bool show)
+{
+    if (m_showOnNewChannel == show)
+        return;
+    m_showOnNewChannel = show;
+    Q_EMIT showOnNewChannelChanged();
+}
+
 void LiveControlsModel::setVisible(bool visible)
 {
     if (m_visible == visible)
         return;
+    if (!visible)
+        Q_EMIT hiding();
     m_visible = visible;
     Q_EMIT controlsVisibleChanged();
 }
@@ -192,8 +217,10 @@ void LiveControlsModel::start()
     if (m_started || !m_player)
         return;
     m_started = true;
-    m_player->setVolume(100);
-    setVolumeShown(m_player->volume());
+    // The volume the viewer left, on every page (full volume when none was kept).
+    const int kept = m_prefs ? m_prefs->playerVolume() : 100;
+    m_player->setVolume(kept);
+    setVolumeShown(kept);
     qCDebug(lcUi).noquote() << line("INITIAL PLAYER VOLUME: ", "MAIN LIVE INITIAL PLAYER VOLUME: ")
                                    + QString::number(m_volume);
     connect(m_player, &PlayerController::volumeChanged, this, [this](int volume) {
@@ -218,6 +245,7 @@ void LiveControlsModel::changeVolume(double delta)
     if (next == m_volume)
         return;
     setVolumeShown(next);
+    keep(next);
     if (m_player)
         m_player->setVolume(qRound(next));
     qCDebug(lcUi).noquote() << line("LIVE TAP VOLUME CHANGE: ", "MAIN LIVE TAP VOLUME CHANGE: ")
@@ -230,6 +258,7 @@ void LiveControlsModel::setSliderVolume(double value)
     if (m_kind == FullScreen)
         qCDebug(lcUi).noquote() << "LIVE SLIDER VOLUME: " + QString::number(v);
     setVolumeShown(v);
+    keep(v);
     if (m_player) {
         m_player->setVolume(qRound(v));
         if (m_kind == FullScreen)
@@ -243,6 +272,7 @@ void LiveControlsModel::wheel(double downwards)
     if (next == m_volume)
         return;
     setVolumeShown(next);
+    keep(next);
     if (m_player)
         m_player->setVolume(qRound(next));
     qCDebug(lcUi).noquote() << "MAIN LIVE MOUSE WHEEL VOLUME: " + QString::number(next);
@@ -252,6 +282,23 @@ void LiveControlsModel::togglePlaying()
 {
     if (m_player)
         m_player->playOrPause();
+}
+
+void LiveControlsModel::mediaPlay(bool play, bool pause)
+{
+    if (!m_player || (play && playing()) || (pause && !playing()))
+        return;
+    m_player->playOrPause();
+}
+
+void LiveControlsModel::toggleMute()
+{
+    if (m_volume > 0) {
+        m_unmutedVolume = m_volume;
+        changeVolume(-m_volume);
+    } else {
+        changeVolume(m_unmutedVolume > 0 ? m_unmutedVolume : 100);
+    }
 }
 
 void LiveControlsModel::toggleFavourite()

@@ -17,6 +17,8 @@
 
 class PlayerController;
 class FavoritesCubit;
+class SharedPreferService;
+Q_MOC_INCLUDE("repository/db/shared_prefer_service.h")
 Q_MOC_INCLUDE("player/player_controller.h")
 Q_MOC_INCLUDE("logic/cubits/favorites/favorites_cubit.h")
 
@@ -28,6 +30,8 @@ class LiveControlsModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged FINAL)
     Q_PROPERTY(PlayerController *player READ player WRITE setPlayer NOTIFY playerChanged FINAL)
     Q_PROPERTY(FavoritesCubit *favorites READ favorites WRITE setFavorites NOTIFY favoritesChanged FINAL)
+    /// Keeps the volume across channels, pages and starts; none: every start is at 100.
+    Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY prefsChanged FINAL)
     /// The playing channel (a ChannelLive); a different `stream_id` shows the overlay again.
     Q_PROPERTY(QVariant channel READ channel WRITE setChannel NOTIFY channelChanged FINAL)
     Q_PROPERTY(bool controlsVisible READ controlsVisible NOTIFY controlsVisibleChanged FINAL)
@@ -36,6 +40,10 @@ class LiveControlsModel : public QObject, public QQmlParserStatus {
     /// The volume shown, 0 to 100.
     Q_PROPERTY(double volume READ volume NOTIFY volumeChanged FINAL)
     Q_PROPERTY(bool isFavourite READ isFavourite NOTIFY favouriteChanged FINAL)
+    /// A new channel shows a hidden overlay and focuses play/pause (the full-screen page,
+    /// which zaps with the controls hidden and shows its banner instead, turns this off).
+    Q_PROPERTY(
+        bool showOnNewChannel READ showOnNewChannel WRITE setShowOnNewChannel NOTIFY showOnNewChannelChanged FINAL)
     /// The hide timer (full screen) or the periodic check (preview) is counting.
     Q_PROPERTY(bool timerRunning READ timerRunning NOTIFY timerRunningChanged FINAL)
 public:
@@ -56,9 +64,13 @@ public:
     void setPlayer(PlayerController *player);
     FavoritesCubit *favorites() const { return m_favorites; }
     void setFavorites(FavoritesCubit *favorites);
+    SharedPreferService *prefs() const { return m_prefs; }
+    void setPrefs(SharedPreferService *prefs);
     QVariant channel() const { return QVariant::fromValue(m_channel); }
     void setChannel(const QVariant &channel);
 
+    bool showOnNewChannel() const { return m_showOnNewChannel; }
+    void setShowOnNewChannel(bool show);
     bool controlsVisible() const { return m_visible; }
     bool isBuffering() const { return m_buffering; }
     bool playing() const;
@@ -90,6 +102,10 @@ public:
     /// Mouse wheel over the preview; `downwards` is the scroll distance, positive down.
     Q_INVOKABLE void wheel(double downwards);
     Q_INVOKABLE void togglePlaying();
+    /// The media keys: Play plays, Pause pauses, Play/Pause toggles.
+    Q_INVOKABLE void mediaPlay(bool play, bool pause);
+    /// Mute: the volume goes to 0, and back to where it was on the next press.
+    Q_INVOKABLE void toggleMute();
     Q_INVOKABLE void toggleFavourite();
 
 Q_SIGNALS:
@@ -103,12 +119,18 @@ Q_SIGNALS:
     void volumeChanged();
     void favouriteChanged();
     void timerRunningChanged();
+    void showOnNewChannelChanged();
+    void prefsChanged();
+    /// The overlay is about to hide (its buttons still hold the focus they had).
+    void hiding();
     /// The focus goes to the key listener and then to the play/pause button.
     void focusPlayRequested();
 
 private:
     void setVisible(bool visible);
     void setVolumeShown(double volume);
+    /// A volume the viewer set: the next channel, page and start begin there.
+    void keep(double volume);
     void hideTimerFired();
     void checkTick();
     void restartTimers();
@@ -117,9 +139,12 @@ private:
     Kind m_kind = FullScreen;
     QPointer<PlayerController> m_player;
     QPointer<FavoritesCubit> m_favorites;
+    QPointer<SharedPreferService> m_prefs;
     ChannelLive m_channel;
     bool m_hasChannel = false;
     bool m_visible = true;
+    bool m_showOnNewChannel = true;
+    double m_unmutedVolume = 100;
     bool m_buffering = false;
     double m_volume = 100;
     bool m_started = false;
