@@ -211,7 +211,9 @@ private Q_SLOTS:
         QCOMPARE(vm.selectedStreamId(), s.all.first().streamId.value());
         QTRY_COMPARE(s.player.playlistCount(), 12);
         QTRY_VERIFY(s.f.liveRequests(vm.selectedStreamId()) > 0);
-        QTRY_COMPARE(idsOf(awaitFuture(s.recent->getRecentLives())), QStringList{vm.selectedStreamId()});
+        // A preview counts as watched after a few seconds of playing: wait well past that.
+        QTRY_COMPARE_WITH_TIMEOUT(idsOf(awaitFuture(s.recent->getRecentLives())), QStringList{vm.selectedStreamId()},
+                                  20000);
         QCOMPARE(vm.titleAt(4), QStringLiteral("channel 4"));
 
         const int depth = s.router.depth();
