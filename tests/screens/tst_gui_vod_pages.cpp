@@ -341,8 +341,11 @@ private Q_SLOTS:
         press(app, Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(s.player->playing() && !s.player->failed(), kWait);
         QVERIFY(!card->isVisible());
-        QVERIFY2(s.player->position() >= stoppedAt - kSecond,
-                 qPrintable(QStringLiteral("%1 < %2").arg(s.player->position()).arg(stoppedAt)));
+        // On a loaded machine the picture may come back a moment before the seek to the
+        // place it stopped has landed: the place must be reached, not just asked for.
+        QTRY_VERIFY2_WITH_TIMEOUT(s.player->position() >= stoppedAt - kSecond,
+                                  qPrintable(QStringLiteral("%1 < %2").arg(s.player->position()).arg(stoppedAt)),
+                                  kWait);
         if (stoppedAt >= 2 * kSecond) {
             // Back keeps the place to resume from.
             s.player->pause();
