@@ -70,6 +70,9 @@ const KnownFault kExpectedFailures[] = {
      "the live preview's overlay hides on its timer before the arrows reach its buttons (live TV)"},
     {"", "^/live$", "previewGuide/.*epgList$", "not reachable",
      "the live preview's guide card is reached only past the preview's overlay, which hides on its timer (live TV)"},
+    {"", "^/full-live$", "liveControls/overlay/", "not reachable",
+     "the full-screen live overlay can hide on its timer while a slow walk is still in it, and the buttons at its "
+     "far end are then not reached in that pass (live TV)"},
 };
 
 bool isKnown(const QString &language, const Fault &f, QString *name)
