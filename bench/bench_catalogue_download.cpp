@@ -207,23 +207,14 @@ int main(int argc, char **argv)
 
     // The provider in its own process.
     QProcess child;
-    QStringList childArgs = app.arguments().mid(1);
-    childArgs << "--serve";
-    child.start(app.applicationFilePath(), childArgs);
     qint64 largest = 0;
-    int port = 0;
-    while (port == 0) {
-        if (!child.waitForReadyRead(120000) && !child.canReadLine()) {
-            std::fprintf(stderr, "provider did not start\n");
-            return 1;
-        }
-        while (child.canReadLine()) {
-            const QList<QByteArray> words = child.readLine().trimmed().split(' ');
-            if (words.value(0) == "SIZE")
-                largest = qMax(largest, words.value(2).toLongLong());
-            else if (words.value(0) == "PORT")
-                port = words.value(1).toInt();
-        }
+    const int port = bench::startProviderChild(child, [&](const QList<QByteArray> &words) {
+        if (words.value(0) == "SIZE")
+            largest = qMax(largest, words.value(2).toLongLong());
+    });
+    if (port == 0) {
+        std::fprintf(stderr, "provider did not start\n");
+        return 1;
     }
     QTemporaryDir dir;
     qputenv("QT_LOGGING_RULES", "tavolin.*.debug=false");

@@ -120,23 +120,14 @@ int main(int argc, char **argv)
         return serve(size);
 
     QProcess child;
-    QStringList childArgs = app.arguments().mid(1);
-    childArgs << "--serve";
-    child.start(app.applicationFilePath(), childArgs);
     qint64 bytes = 0;
-    int port = 0;
-    while (port == 0) {
-        if (!child.waitForReadyRead(120000) && !child.canReadLine()) {
-            std::fprintf(stderr, "provider did not start\n");
-            return 1;
-        }
-        while (child.canReadLine()) {
-            const QList<QByteArray> words = child.readLine().trimmed().split(' ');
-            if (words.value(0) == "SIZE")
-                bytes = words.value(1).toLongLong();
-            else if (words.value(0) == "PORT")
-                port = words.value(1).toInt();
-        }
+    const int port = bench::startProviderChild(child, [&](const QList<QByteArray> &words) {
+        if (words.value(0) == "SIZE")
+            bytes = words.value(1).toLongLong();
+    });
+    if (port == 0) {
+        std::fprintf(stderr, "provider did not start\n");
+        return 1;
     }
     QLoggingCategory::setFilterRules(QStringLiteral("tavolin.*.debug=false"));
     const ProviderCatalogue names(size);

@@ -2,6 +2,7 @@
 // What the player benchmarks share: waiting on the event loop, medians, the UI
 // thread's CPU time, the mpv command-line player as the floor to compare with, and
 // the line each figure is printed on with its target.
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
@@ -34,6 +35,29 @@ inline qint64 statusKb(const char *field)
             return line.mid(qsizetype(strlen(field))).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+/// Starts this program again with --serve as the provider's own process, and reads its
+/// lines until it names its port ("PORT n"); every other line goes to onLine as words.
+/// Gives the port, or 0 when the provider did not start.
+template <class OnLine> inline int startProviderChild(QProcess &child, OnLine onLine)
+{
+    QStringList args = QCoreApplication::arguments().mid(1);
+    args << QStringLiteral("--serve");
+    child.start(QCoreApplication::applicationFilePath(), args);
+    int port = 0;
+    while (port == 0) {
+        if (!child.waitForReadyRead(120000) && !child.canReadLine())
+            return 0;
+        while (child.canReadLine()) {
+            const QList<QByteArray> words = child.readLine().trimmed().split(' ');
+            if (words.value(0) == "PORT")
+                port = words.value(1).toInt();
+            else
+                onLine(words);
+        }
+    }
+    return port;
 }
 
 /// Resets the peak resident size (VmHWM) to the current one.
