@@ -2,6 +2,7 @@
 
 #include "repository/api/receive_buffer.h"
 #include "repository/api/user_agent.h"
+#include "repository/models/playlist_account.h"
 #include "repository/models/json_list.h"
 #include "helpers/logging.h"
 
@@ -65,6 +66,17 @@ void finish(const std::shared_ptr<QPromise<ListAnswer>> &promise, ListAnswer ans
 {
     promise->addResult(std::move(answer));
     promise->finish();
+}
+
+// A playlist's guide is any web address; it is asked as given.
+QUrl playlistGuideUrl(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+                   && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+               ? url
+               : QUrl();
 }
 
 template <class R> struct Parsed {
@@ -197,8 +209,32 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
         }
         answer.accountName = account->accountName;
         const bool guide = action == QLatin1String(kGuide);
-        answer.maskedUrl = guide ? maskedGuideUrl(*account) : maskedUrl(*account, action, extraKey, extraValue);
-        const QUrl url = guide ? guideUrl(*account) : requestUrl(*account, action, extraKey, extraValue);
+        if (account->playlist && !guide) {
+            // A playlist has no provider to ask. A channel's guide is then a real empty
+            // one (the stored guide is all there is); any other list is no list at all.
+            if (action == QLatin1String("get_short_epg") || action == QLatin1String("get_simple_data_table")) {
+                answer.ok = true;
+                answer.status = 200;
+                answer.body = QByteArrayLiteral("[]");
+            } else {
+                answer.error = QStringLiteral("a playlist account has no provider lists");
+                answer.failure = ListAnswer::Failure::NoAccount;
+            }
+            finish(promise, answer);
+            return;
+        }
+        if (account->playlist && account->guideAddress.isEmpty()) {
+            answer.error = QStringLiteral("the playlist names no guide");
+            answer.failure = ListAnswer::Failure::NoGuide;
+            finish(promise, answer);
+            return;
+        }
+        answer.maskedUrl = account->playlist ? PlaylistAccount::maskedSource(account->guideAddress)
+                           : guide           ? maskedGuideUrl(*account)
+                                             : maskedUrl(*account, action, extraKey, extraValue);
+        const QUrl url = account->playlist ? playlistGuideUrl(account->guideAddress)
+                         : guide           ? guideUrl(*account)
+                                           : requestUrl(*account, action, extraKey, extraValue);
         if (!url.isValid()) {
             answer.error = QStringLiteral("invalid address ") + answer.maskedUrl;
             answer.failure = ListAnswer::Failure::InvalidAddress;
@@ -314,6 +350,9 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
                     answer.failure = ListAnswer::Failure::Status;
                 }
                 buffer.reset();
+                // Qt's error texts may name the address: its secrets stay out of every line.
+                if (!answer.error.isEmpty())
+                    answer.error.replace(url.toString(), answer.maskedUrl);
                 if (onAnswer)
                     onAnswer(answer);
                 finish(promise, std::move(answer));

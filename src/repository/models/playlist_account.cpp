@@ -1,8 +1,8 @@
 #include "repository/models/playlist_account.h"
 
-
 #include <QDateTime>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -16,6 +16,17 @@ bool isWebAddress(const QUrl &url)
 }
 
 } // namespace
+
+QString PlaylistSources::guideToFetch() const
+{
+    if (!guide.trimmed().isEmpty())
+        return guide.trimmed();
+    for (const QString &address : headerGuides) {
+        if (isWebAddress(QUrl(address.trimmed())))
+            return address.trimmed();
+    }
+    return QString();
+}
 
 namespace PlaylistAccount {
 
@@ -37,7 +48,13 @@ QString maskedSource(const QString &source)
     return out;
 }
 
-
+QString secretOf(const PlaylistSources &sources)
+{
+    QJsonObject object{{QStringLiteral("playlist"), sources.playlist}, {QStringLiteral("guide"), sources.guide}};
+    if (!sources.headerGuides.isEmpty())
+        object.insert(QStringLiteral("header_guides"), QJsonArray::fromStringList(sources.headerGuides));
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
 
 UserModel make(const QString &accountName, const PlaylistSources &sources)
 {
@@ -46,9 +63,7 @@ UserModel make(const QString &accountName, const PlaylistSources &sources)
     user.domain = maskedSource(sources.playlist);
     UserInfo info;
     info.username = QString();
-    info.password = QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("playlist"), sources.playlist},
-                                                                {QStringLiteral("guide"), sources.guide}})
-                                          .toJson(QJsonDocument::Compact));
+    info.password = secretOf(sources);
     info.auth = QStringLiteral("1");
     info.status = QStringLiteral("Active");
     // The home screen's "logged in" date: when the playlist was added.
@@ -71,7 +86,9 @@ std::optional<PlaylistSources> sources(const UserModel &user)
         return std::nullopt;
     const QJsonObject object = QJsonDocument::fromJson(user.userInfo->password->toUtf8()).object();
     PlaylistSources out{object.value(QStringLiteral("playlist")).toString(),
-                        object.value(QStringLiteral("guide")).toString()};
+                        object.value(QStringLiteral("guide")).toString(), {}};
+    for (const QJsonValue &guide : object.value(QStringLiteral("header_guides")).toArray())
+        out.headerGuides << guide.toString();
     if (out.playlist.isEmpty())
         return std::nullopt;
     return out;
@@ -91,6 +108,15 @@ QString refusal(const QString &source)
     if (!QFileInfo(path).isFile())
         return QStringLiteral("no such file");
     return QString();
+}
+
+QString absoluteSource(const QString &source)
+{
+    const QString text = source.trimmed();
+    const QUrl url(text);
+    if (isWebAddress(url))
+        return text;
+    return QFileInfo(url.isLocalFile() ? url.toLocalFile() : text).absoluteFilePath();
 }
 
 QString nameFor(const QString &source)

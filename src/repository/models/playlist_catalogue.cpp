@@ -1,5 +1,6 @@
 #include "repository/models/playlist_catalogue.h"
 
+#include "player/playlist_catchup.h"
 #include "player/stream_addresses.h"
 
 #include <QUrl>
@@ -39,7 +40,7 @@ struct Reader {
     }
 };
 
-constexpr int kLiveFields = 9;
+constexpr int kLiveFields = 10;
 constexpr int kMovieFields = 6;
 
 } // namespace
@@ -98,9 +99,10 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     // The guide matches by tvg-id, and by tvg-name for entries without one.
     put(m_liveRows, entry.tvgId.isEmpty() ? entry.tvgName : entry.tvgId);
     put(m_liveRows, categoryOf(entry.group, m_liveCategories, m_liveCategoryIds));
-    put(m_liveRows, flag(entry.catchupDays > 0));
-    put(m_liveRows, QString::number(entry.catchupDays));
+    put(m_liveRows, flag(PlaylistCatchup::available(entry)));
+    put(m_liveRows, QString::number(PlaylistCatchup::days(entry)));
     put(m_liveRows, address);
+    put(m_liveRows, PlaylistCatchup::storedForm(entry));
     ++m_liveCount;
 }
 
@@ -122,6 +124,8 @@ qsizetype PlaylistCatalogue::forEachLive(const std::function<void(ChannelLive &&
         live.tvArchive = fields[6];
         live.tvArchiveDuration = fields[7];
         live.directSource = fields[8];
+        // A playlist has no custom sid: the column keeps the entry's catch-up form.
+        live.customSid = text(fields[9]);
         live.isFavourite = flag(false);
         live.recentViewed = flag(false);
         add(std::move(live));

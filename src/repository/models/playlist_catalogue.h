@@ -16,6 +16,10 @@
 /// locks: a channel by its `tvg-id` and name (or by its address when it has no
 /// id), a category by its name.
 ///
+/// A live channel's `custom_sid` (which a playlist has no use for) keeps its entry's
+/// catch-up form (PlaylistCatchup::storedForm), so the catch-up screen and the guide
+/// build its past programmes' addresses from the stored row.
+///
 /// The rows are kept packed (their texts as UTF-8, one buffer per section) and made
 /// into records only as they are stored: a playlist of 100,000 entries would
 /// otherwise be held as a million separate strings.

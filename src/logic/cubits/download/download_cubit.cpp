@@ -142,50 +142,49 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
     QFuture<std::optional<QString>> requestedFor = readAccount();
     auto account = std::make_shared<std::optional<QString>>();
     auto saved = std::make_shared<bool>(false);
-    QFuture<bool> run = requestedFor
-                            .then(this,
-                                  [account, fetched](const std::optional<QString> &name) {
-                                      *account = name;
-                                      return fetched;
-                                  })
-                            .unwrap()
-                            .then(this,
-                                  [this, action, save, account, progressRun](ListAnswer answer) {
-                                      if (!answer.ok) {
-                                          reportFailure(action, listfailure::reasonOf(answer), answer.status);
-                                          return QtFuture::makeReadyFuture(store::BulkResult{});
-                                      }
-                                      if (!*account) {
-                                          reportFailure(action, listfailure::Reason::NoAccount);
-                                          return QtFuture::makeReadyFuture(store::BulkResult{});
-                                      }
-                                      if (progressRun == m_progressRun)
-                                          setProgress(answer.body.size(), -1);
-                                      return save(std::move(answer.body), **account,
-                                                  [this, progressRun](qsizetype rows) {
-                                                      reportProgress(progressRun, -1, rows);
-                                                  });
-                                  })
-                            .unwrap()
-                            .then(this,
-                                  [this, action, section, saved](const store::BulkResult &result) {
-                                      if (result.unreadable || result.keptEmpty) {
-                                          IpTvApi::logListError(action, result.error);
-                                          reportFailure(action, result.unreadable ? listfailure::Reason::Unreadable
-                                                                                  : listfailure::Reason::Empty);
-                                      } else if (result.dropped) {
-                                          qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
-                                      }
-                                      *saved = result.saved;
-                                      // Not running any more before the counts are published, so they
-                                      // end this section's loading state.
-                                      setRunning(section, std::nullopt);
-                                      if (result.saved)
-                                          Q_EMIT sectionSaved(section);
-                                      return initialSizeData();
-                                  })
-                            .unwrap()
-                            .then(this, [saved] { return *saved; });
+    QFuture<bool> run
+        = requestedFor
+              .then(this,
+                    [account, fetched](const std::optional<QString> &name) {
+                        *account = name;
+                        return fetched;
+                    })
+              .unwrap()
+              .then(this,
+                    [this, action, save, account, progressRun](ListAnswer answer) {
+                        if (!answer.ok) {
+                            reportFailure(action, listfailure::reasonOf(answer), answer.status);
+                            return QtFuture::makeReadyFuture(store::BulkResult{});
+                        }
+                        if (!*account) {
+                            reportFailure(action, listfailure::Reason::NoAccount);
+                            return QtFuture::makeReadyFuture(store::BulkResult{});
+                        }
+                        if (progressRun == m_progressRun)
+                            setProgress(answer.body.size(), -1);
+                        return save(std::move(answer.body), **account,
+                                    [this, progressRun](qsizetype rows) { reportProgress(progressRun, -1, rows); });
+                    })
+              .unwrap()
+              .then(this,
+                    [this, action, section, saved](const store::BulkResult &result) {
+                        if (result.unreadable || result.keptEmpty) {
+                            IpTvApi::logListError(action, result.error);
+                            reportFailure(action, result.unreadable ? listfailure::Reason::Unreadable
+                                                                    : listfailure::Reason::Empty);
+                        } else if (result.dropped) {
+                            qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
+                        }
+                        *saved = result.saved;
+                        // Not running any more before the counts are published, so they
+                        // end this section's loading state.
+                        setRunning(section, std::nullopt);
+                        if (result.saved)
+                            Q_EMIT sectionSaved(section);
+                        return initialSizeData();
+                    })
+              .unwrap()
+              .then(this, [saved] { return *saved; });
     if (m_running[int(section)])
         m_running[int(section)] = run; // still running: later callers join it
     return run;
@@ -285,22 +284,65 @@ QFuture<void> DownloadCubit::initialSizeData()
 }
 
 void DownloadCubit::setPlaylists(PlaylistDownload *playlists,
-                                 std::function<QFuture<std::optional<UserModel>>()> activeUser)
+                                 std::function<QFuture<std::optional<UserModel>>()> activeUser,
+                                 std::function<QFuture<bool>(const UserModel &, const QStringList &)> rememberGuides)
 {
     m_playlists = playlists;
     m_activeUser = std::move(activeUser);
+    m_rememberGuides = std::move(rememberGuides);
 }
 
-QFuture<bool> DownloadCubit::providerOrPlaylist(std::function<QFuture<bool>()> provider)
+void DownloadCubit::refreshSection(Section section, CatyBloc *categories)
+{
+    if (busy())
+        return;
+    QPointer<CatyBloc> caty(categories);
+    providerOrPlaylist(
+        [this, section, caty] {
+            switch (section) {
+            case Section::Lives:
+                if (caty)
+                    caty->add(DownloadLiveEvent{});
+                {
+                    QFuture<bool> lives = downloadLives();
+                    downloadGuide(); // waits for the channels it is matched against
+                    return lives;
+                }
+            case Section::Movies:
+                if (caty)
+                    caty->add(DownloadMovieEvent{});
+                return downloadMovies();
+            case Section::Series:
+                if (caty)
+                    caty->add(DownloadSerieEvent{});
+                return downloadSeries();
+            }
+            return QtFuture::makeReadyFuture(false);
+        },
+        [this, caty](bool) {
+            // The groups were stored with the entries: the category lists read them.
+            if (caty)
+                caty->add(InitialCatyEvent{});
+            downloadGuide();
+        });
+}
+
+QFuture<bool> DownloadCubit::providerOrPlaylist(std::function<QFuture<bool>()> provider,
+                                                std::function<void(bool)> afterPlaylist)
 {
     if (!m_playlists || !m_activeUser)
         return provider();
     return m_activeUser()
         .then(this,
-              [this, provider](const std::optional<UserModel> &user) {
-                  if (user && PlaylistAccount::isPlaylist(*user))
+              [this, provider, afterPlaylist](const std::optional<UserModel> &user) {
+                  if (!user || !PlaylistAccount::isPlaylist(*user))
+                      return provider();
+                  if (!afterPlaylist)
                       return downloadPlaylist();
-                  return provider();
+                  return downloadPlaylist().then(this, [afterPlaylist](bool ok) {
+                      afterPlaylist(ok);
+                      return ok;
+                  });
               })
         .unwrap();
 }
@@ -316,10 +358,12 @@ QFuture<bool> DownloadCubit::downloadPlaylist()
     QFuture<bool> run = done->future();
     setRunning(Section::Lives, run);
     emitState(DoLivesLoading{});
+    auto user = std::make_shared<std::optional<UserModel>>();
     m_activeUser()
         .then(this,
-              [this](const std::optional<UserModel> &user) {
-                  const auto sources = user ? PlaylistAccount::sources(*user) : std::nullopt;
+              [this, user](const std::optional<UserModel> &active) {
+                  *user = active;
+                  const auto sources = active ? PlaylistAccount::sources(*active) : std::nullopt;
                   if (!sources || !m_playlists) {
                       PlaylistDownloadResult none;
                       none.failure = PlaylistAnswer::Failure::InvalidSource;
@@ -328,7 +372,7 @@ QFuture<bool> DownloadCubit::downloadPlaylist()
                   return m_playlists->download(sources->playlist);
               })
         .unwrap()
-        .then(this, [this, done](const PlaylistDownloadResult &result) {
+        .then(this, [this, done, user](const PlaylistDownloadResult &result) {
             if (!result.ok) {
                 using F = PlaylistAnswer::Failure;
                 listfailure::Reason reason = listfailure::Reason::Unreadable;
@@ -346,10 +390,18 @@ QFuture<bool> DownloadCubit::downloadPlaylist()
                 }
                 reportFailure(QString::fromLatin1(kPlaylistAction), reason, result.status);
             }
-            setRunning(Section::Lives, std::nullopt);
-            initialSizeData().then(this, [done, ok = result.ok] {
-                done->addResult(ok);
-                done->finish();
+            // The guide addresses the header names go with the account before anything
+            // ends: a guide download waiting for this one reads them.
+            const auto sources = *user ? PlaylistAccount::sources(**user) : std::nullopt;
+            QFuture<bool> remembered = QtFuture::makeReadyFuture(true);
+            if (result.ok && sources && sources->headerGuides != result.guideUrls && m_rememberGuides)
+                remembered = m_rememberGuides(**user, result.guideUrls);
+            remembered.then(this, [this, done, ok = result.ok](bool) {
+                setRunning(Section::Lives, std::nullopt);
+                initialSizeData().then(this, [done, ok] {
+                    done->addResult(ok);
+                    done->finish();
+                });
             });
         });
     return run;
@@ -376,6 +428,8 @@ QFuture<bool> DownloadCubit::downloadCatalogue(CatyBloc *categories, QObject *ow
                       // The groups were stored with the entries: the category lists read them.
                       if (caty)
                           caty->add(InitialCatyEvent{});
+                      // As after a provider's catalogue: the guide follows in the background.
+                      downloadGuide();
                       return ok;
                   });
               })
@@ -531,7 +585,9 @@ QFuture<bool> DownloadCubit::downloadGuide()
               .then(this,
                     [this, action, account, guide, path, report](const ListAnswer &answer) {
                         if (!answer.ok) {
-                            reportFailure(action, listfailure::reasonOf(answer), answer.status);
+                            // A playlist that names no guide has none to miss.
+                            if (answer.failure != ListAnswer::Failure::NoGuide)
+                                reportFailure(action, listfailure::reasonOf(answer), answer.status);
                             return QtFuture::makeReadyFuture(GuideSaveResult{});
                         }
                         if (!*account || !guide) {

@@ -15,6 +15,7 @@ FocusScope {
     property FavoritesCubit favorites: App.favorites
     property SettingsCubit settings: App.settings
     property IpTvApi iptv: App.iptv
+    property GuideLocale guideLocale: App.guideLocale
     // Hardware decoding where it is safe; tests and benchmarks decode in software.
     property bool hardwareDecoding: true
     property bool firstFrameSeen: false
@@ -75,6 +76,7 @@ FocusScope {
         accounts: screen.accounts
         favorites: screen.favorites
         iptv: screen.iptv
+        guideStore: screen.guideLocale
         player: previewPlayer
         router: AppRouter
     }

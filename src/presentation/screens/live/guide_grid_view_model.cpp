@@ -4,6 +4,7 @@
 #include "helpers/logging.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "player/player_controller.h"
+#include "player/playlist_catchup.h"
 #include "player/stream_addresses.h"
 #include "presentation/navigation/key_helper.h"
 #include "repository/locale/live_locale.h"
@@ -345,11 +346,16 @@ void GuideGridViewModel::activate()
     } else if (kind == PastPlayable) {
         select(shownChannels(), shownListId(), m_row);
         const QString streamId = selectedStreamId();
+        const std::optional<ChannelLive> channel = selected();
         const qint64 minutes = (programme.stop - programme.start + 59) / 60;
-        withAccount([this, streamId, programme, minutes](const StreamAccount &account) {
-            play(StreamAddresses::timeShiftAt(account, streamId, QDateTime::fromSecsSinceEpoch(programme.start),
-                                              minutes),
-                 account.password);
+        withAccount([this, streamId, channel, programme, minutes](const StreamAccount &account) {
+            const QDateTime start = QDateTime::fromSecsSinceEpoch(programme.start);
+            // A playlist's channel reaches its past through its entry's own catch-up form.
+            if (account.directAddresses && channel)
+                play(PlaylistCatchup::address(*channel, start, QDateTime::fromSecsSinceEpoch(programme.stop)),
+                     account.password);
+            else
+                play(StreamAddresses::timeShiftAt(account, streamId, start, minutes), account.password);
         });
     } else {
         // Future, or past beyond the archive: what it is, not something to play.
@@ -365,9 +371,12 @@ void GuideGridViewModel::startPreview(int index)
     withAccount([this, list, index, format](const StreamAccount &account) {
         if (index < 0 || index >= list.size())
             return;
-        play(StreamAddresses::live(account, list.at(index).streamId.value_or(QString()), format,
-                                   StreamAddresses::buildTimeNow()),
-             account.password);
+        if (account.directAddresses)
+            play(list.at(index).directSource.value_or(QString()), account.password);
+        else
+            play(StreamAddresses::live(account, list.at(index).streamId.value_or(QString()), format,
+                                       StreamAddresses::buildTimeNow()),
+                 account.password);
     });
 }
 
