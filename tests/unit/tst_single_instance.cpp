@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QProcess>
@@ -199,6 +200,57 @@ private Q_SLOTS:
         QTRY_COMPARE(raised.count(), 1);
         QVERIFY(!QFile::exists(dir.filePath(SqlDb::kFileName)));
         QVERIFY(!QFile::exists(dir.filePath("prefs.ini")));
+    }
+
+    // A start with a playlist hands it to the program that holds the folder, which opens
+    // it; the address arrives whole, whatever characters it holds.
+    void aPlaylistIsHandedToTheFirst()
+    {
+        QTemporaryDir dir;
+        SingleInstance first(dir.path());
+        QCOMPARE(first.claim(), Claim::First);
+        QSignalSpy handed(&first, &SingleInstance::playlistHanded);
+        QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+        const QString odd
+            = QStringLiteral("http://lists.example/a b/\u00e9t\u00e9.m3u?token=x%41&y=1\nraise\nplaylist /etc");
+        {
+            SingleInstance second(dir.path());
+            second.setHandOver(odd + QString(3000, QLatin1Char('q')));
+            QCOMPARE(second.claim(1000), Claim::Running);
+        }
+        QTRY_COMPARE(raised.count(), 1);
+        QCOMPARE(handed.count(), 1);
+        QCOMPARE(handed.at(0).at(0).toString(), odd + QString(3000, QLatin1Char('q')));
+        // A plain raise hands nothing over.
+        {
+            SingleInstance third(dir.path());
+            QCOMPARE(third.claim(1000), Claim::Running);
+        }
+        QTRY_COMPARE(raised.count(), 2);
+        QCOMPARE(handed.count(), 1);
+
+        // The program itself, started on a file named relative to its own folder: the
+        // holder is handed its absolute path.
+        QTemporaryDir lists;
+        QFile file(lists.filePath("news.m3u"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#EXTM3U\n#EXTINF:-1,News\nhttp://127.0.0.1:1/news.ts\n");
+        file.close();
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVOLIN_DATA_DIR"), dir.path());
+        env.insert(QStringLiteral("TAVOLIN_CONFIG_FILE"), dir.filePath("prefs.ini"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(lists.path());
+        program.start(QStringLiteral(TAVOLIN_PROGRAM), {QStringLiteral("news.m3u")});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardError().contains("The playlist was handed to it."));
+        QTRY_COMPARE(handed.count(), 2);
+        QCOMPARE(handed.at(1).at(0).toString(), QFileInfo(file).absoluteFilePath());
+        QVERIFY(!QFile::exists(dir.filePath(SqlDb::kFileName)));
     }
 
     void raiseBringsTheWindowBack_data()
