@@ -1,7 +1,7 @@
 // A playlist, read as a playlist account's download reads it: fed in pieces of
 // the sizes the first byte picks (a line may be split anywhere), every entry made
 // into the rows of the catalogue, and the catch-up address of each entry built
-// for a programme.
+// for a programme, from the entry and from its stored channel.
 #include "player/playlist_catchup.h"
 #include "repository/models/playlist_catalogue.h"
 #include "repository/models/playlist_reader.h"
@@ -31,8 +31,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (qsizetype at = 0; at < bytes.size(); at += piece)
         reader.feed(bytes.sliced(at, std::min(piece, bytes.size() - at)));
     (void)reader.finish();
-    for (const ChannelLive &live : catalogue.lives())
+    for (const ChannelLive &live : catalogue.lives()) {
         (void)live.toJson();
+        // The catch-up form as the stored channel keeps it, read back for a past programme.
+        (void)PlaylistCatchup::address(live, start, start.addSecs(5400), start.addSecs(7200)).toUtf8();
+    }
     for (const ChannelMovie &movie : catalogue.movies())
         (void)movie.toJson();
     return 0;
