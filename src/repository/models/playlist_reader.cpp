@@ -4,6 +4,7 @@
 #include <QVarLengthArray>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -66,8 +67,11 @@ std::optional<QStringView> plainPath(QStringView url)
 /// Text of a name or a value, without the control characters a few playlists carry.
 QString cleanText(QByteArrayView bytes)
 {
+    // Control characters are ASCII: the bytes tell whether there are any to drop.
+    const bool clean = std::none_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20 || c == 0x7f; });
     QString text = QString::fromUtf8(bytes);
-    text.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    if (!clean)
+        text.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
     return text.trimmed();
 }
 
@@ -75,7 +79,10 @@ struct Attribute {
     QByteArrayView key; // as written: compared without case
     QByteArrayView value;
 
-    bool is(QByteArrayView name) const { return key.compare(name, Qt::CaseInsensitive) == 0; }
+    bool is(QByteArrayView name) const
+    {
+        return key.size() == name.size() && key.compare(name, Qt::CaseInsensitive) == 0;
+    }
 };
 // An #EXTINF line rarely has more than a dozen attributes: they stay on the stack.
 using Attributes = QVarLengthArray<Attribute, 16>;
