@@ -104,17 +104,21 @@ private Q_SLOTS:
                 playlist += " catchup=\"append\" catchup-days=\"2\" catchup-source=\"?utc={utc}&dur={duration}\"";
             playlist += ",Channel " + QByteArray::number(n) + "\n" + base.toUtf8() + ownPath(n).toUtf8() + "\n";
         }
-        const QString playlistPath = m_fx.dir.filePath("tv.m3u");
-        QFile file(playlistPath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(playlist);
-        file.close();
-        QVERIFY(
-            awaitFuture(m_fx.accounts->saveActiveUser(PlaylistAccount::make("list", {playlistPath, QString(), {}}))));
+        // Served like a provider's own playlist, whose address carries the password its
+        // entries repeat: they are stored with it hidden and played with it put back.
+        m_fx.provider.route("/lists/get.php", [playlist](const ProviderRequest &) {
+            return ProviderResponse::text(playlist, "audio/x-mpegurl");
+        });
+        const StreamAccount provider = m_fx.streams->account();
+        const QString source = base + "/lists/get.php?username=" + provider.username
+                               + "&password=" + QUrl::toPercentEncoding(provider.password) + "&type=m3u_plus";
+        QVERIFY(awaitFuture(m_fx.accounts->saveActiveUser(PlaylistAccount::make("list", {source, QString(), {}}))));
         PlaylistApi api;
         PlaylistDownload download(&api, m_categories.get(), m_fx.lives.get(), m_movies.get());
-        const PlaylistDownloadResult stored = awaitFuture(download.download(playlistPath));
+        const PlaylistDownloadResult stored = awaitFuture(download.download(source));
         QVERIFY2(stored.ok, qPrintable(stored.error));
+        for (const ChannelLive &channel : awaitFuture(m_fx.lives->getAllLives()))
+            QVERIFY2(!channel.directSource->contains(provider.password), qPrintable(*channel.directSource));
 
         // The guide: two past hours and the hour on now, for every channel.
         const qint64 now = QDateTime::currentSecsSinceEpoch();

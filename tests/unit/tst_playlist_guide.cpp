@@ -252,7 +252,10 @@ private Q_SLOTS:
         int archived = 0;
         for (int i = 0; i < provider.size(); ++i) {
             QCOMPARE(provider.at(i).hasArchive(), ProviderCatalogue::liveHasArchive(i));
-            const QString address = PlaylistCatchup::address(provider.at(i), start, end, now);
+            // Stored with the playlist's password hidden; played with it put back.
+            const QString stored = PlaylistCatchup::address(provider.at(i), start, end, now);
+            QVERIFY(!stored.contains("t0k3n"));
+            const QString address = PlaylistAccount::revealSecrets(stored, PlaylistAccount::secretsOf(getUrl()));
             if (!ProviderCatalogue::liveHasArchive(i)) {
                 QVERIFY(address.isEmpty());
                 continue;

@@ -6,6 +6,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
+#include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,8 +88,8 @@ std::optional<PlaylistSources> sources(const UserModel &user)
     if (!isPlaylist(user) || !user.userInfo || !user.userInfo->password)
         return std::nullopt;
     const QJsonObject object = QJsonDocument::fromJson(user.userInfo->password->toUtf8()).object();
-    PlaylistSources out{object.value(QStringLiteral("playlist")).toString(),
-                        object.value(QStringLiteral("guide")).toString(), {}};
+    PlaylistSources out{
+        object.value(QStringLiteral("playlist")).toString(), object.value(QStringLiteral("guide")).toString(), {}};
     for (const QJsonValue &guide : object.value(QStringLiteral("header_guides")).toArray())
         out.headerGuides << guide.toString();
     if (out.playlist.isEmpty())
@@ -108,6 +111,61 @@ QString refusal(const QString &source)
     if (!QFileInfo(path).isFile())
         return QStringLiteral("no such file");
     return QString();
+}
+
+QStringList secretsOf(const QString &source)
+{
+    static const QStringList kNames{
+        QStringLiteral("password"), QStringLiteral("pass"),      QStringLiteral("pwd"),
+        QStringLiteral("passwd"),   QStringLiteral("token"),     QStringLiteral("key"),
+        QStringLiteral("auth"),     QStringLiteral("apikey"),    QStringLiteral("api_key"),
+        QStringLiteral("sig"),      QStringLiteral("signature"), QStringLiteral("access_token")};
+    const QUrl url(source.trimmed());
+    if (!isWebAddress(url))
+        return {};
+    QStringList out;
+    const auto keep = [&out](const QString &value) {
+        // Short values ("1", "ts") would be found all over every address.
+        if (value.size() >= 4 && !out.contains(value))
+            out << value;
+    };
+    keep(url.password(QUrl::FullyDecoded));
+    for (const auto &item : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+        if (kNames.contains(item.first, Qt::CaseInsensitive))
+            keep(item.second);
+    }
+    // A secret inside another must go first, or the other would only be half hidden.
+    std::stable_sort(out.begin(), out.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    return out;
+}
+
+namespace {
+QString marker(qsizetype index, bool encoded)
+{
+    return QStringLiteral("~secret%1%2~").arg(index + 1).arg(encoded ? QStringLiteral("e") : QString());
+}
+} // namespace
+
+QString hideSecrets(QString text, const QStringList &secrets)
+{
+    for (qsizetype i = 0; i < secrets.size(); ++i) {
+        const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(secrets.at(i)));
+        if (encoded != secrets.at(i))
+            text.replace(encoded, marker(i, true));
+        text.replace(secrets.at(i), marker(i, false));
+    }
+    return text;
+}
+
+QString revealSecrets(QString text, const QStringList &secrets)
+{
+    if (!text.contains(QLatin1Char('~')))
+        return text;
+    for (qsizetype i = 0; i < secrets.size(); ++i) {
+        text.replace(marker(i, true), QString::fromLatin1(QUrl::toPercentEncoding(secrets.at(i))));
+        text.replace(marker(i, false), secrets.at(i));
+    }
+    return text;
 }
 
 QString absoluteSource(const QString &source)

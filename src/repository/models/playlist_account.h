@@ -37,6 +37,16 @@ QString refusal(const QString &source);
 /// file's name; the user part, the other path segments and the query are hidden, since
 /// playlist addresses carry their credentials in any of them.
 QString maskedSource(const QString &source);
+/// The secrets of a playlist address: the password of its user part and the values of
+/// its query's password and token items (names such as password, pass, token, key,
+/// auth, sig), each of at least 4 characters, longest first. A provider's playlist
+/// repeats them in every entry's address.
+QStringList secretsOf(const QString &source);
+/// The text with each secret (as written and percent-encoded) replaced by a marker of
+/// plain URL characters, so stored entry addresses hold no secret in the clear.
+QString hideSecrets(QString text, const QStringList &secrets);
+/// The text with its markers replaced by the secrets again.
+QString revealSecrets(QString text, const QStringList &secrets);
 /// A web address as it stands (trimmed); a file (a path or a file: address) as its absolute path.
 QString absoluteSource(const QString &source);
 /// The name a playlist named on the command line gets: its file name without the extension, else its host.

@@ -2,6 +2,7 @@
 
 #include "player/playlist_catchup.h"
 #include "player/stream_addresses.h"
+#include "repository/models/playlist_account.h"
 
 #include <QStringEncoder>
 #include <QUrl>
@@ -97,7 +98,8 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     const QString key = QString::number(
         (entry.tvgId.isEmpty() ? fnv(kFnvStart, entry.url) : fnv(fnv(fnv(kFnvStart, entry.tvgId), u"\n"), entry.name))
         & kIdBits);
-    const QString address = StreamAddresses::withHeaders({entry.url, entry.userAgent, entry.referrer});
+    const QString address = PlaylistAccount::hideSecrets(
+        StreamAddresses::withHeaders({entry.url, entry.userAgent, entry.referrer}), m_secrets);
     if (entry.kind() == PlaylistEntry::Kind::Movie) {
         const QString file = QUrl(entry.url).fileName();
         const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
@@ -120,7 +122,7 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     put(m_liveRows, flag(PlaylistCatchup::available(entry)));
     put(m_liveRows, QString::number(PlaylistCatchup::days(entry)));
     put(m_liveRows, address);
-    put(m_liveRows, PlaylistCatchup::storedForm(entry));
+    put(m_liveRows, PlaylistAccount::hideSecrets(PlaylistCatchup::storedForm(entry), m_secrets));
     ++m_liveCount;
 }
 

@@ -25,6 +25,9 @@
 /// otherwise be held as a million separate strings.
 class PlaylistCatalogue {
 public:
+    /// The playlist address's secrets (PlaylistAccount::secretsOf): every stored address and
+    /// catch-up form holds them as markers, never in the clear. Set before the first add().
+    void setSecrets(QStringList secrets) { m_secrets = std::move(secrets); }
     void add(const PlaylistEntry &entry);
 
     const QList<CategoryModel> &liveCategories() const { return m_liveCategories; }
@@ -52,6 +55,7 @@ private:
     QList<CategoryModel> m_movieCategories;
     QHash<QString, QString> m_liveCategoryIds;
     QHash<QString, QString> m_movieCategoryIds;
+    QStringList m_secrets;
     QByteArray m_liveRows;
     QByteArray m_movieRows;
     qsizetype m_liveCount = 0;

@@ -79,7 +79,7 @@ void CatchUpViewModel::startPreview(int index)
     withAccount([this, channel, at](const StreamAccount &account) {
         // A playlist's channel plays its own address until a programme is chosen.
         if (account.directAddresses)
-            play(channel.directSource.value_or(QString()), account.password);
+            play(account.direct(channel.directSource), account.password);
         else
             play(StreamAddresses::timeShift(account, channel.streamId.value_or(QString()),
                                             channel.tvArchiveDuration.value_or(QString()), at),
@@ -98,7 +98,8 @@ void CatchUpViewModel::chooseProgramme(int row)
     const QDateTime at = now();
     withAccount([this, streamId, channel, programme, at](const StreamAccount &account) {
         if (account.directAddresses)
-            playPast(PlaylistCatchup::address(channel, programme->start, programme->end, at), account.password);
+            playPast(account.direct(PlaylistCatchup::address(channel, programme->start, programme->end, at)),
+                     account.password);
         else
             play(StreamAddresses::timeShiftAt(account, streamId, programme->start, programme->minutes()),
                  account.password);

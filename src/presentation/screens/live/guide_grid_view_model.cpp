@@ -352,7 +352,8 @@ void GuideGridViewModel::activate()
             const QDateTime start = QDateTime::fromSecsSinceEpoch(programme.start);
             // A playlist's channel reaches its past through its entry's own catch-up form.
             if (account.directAddresses && channel)
-                play(PlaylistCatchup::address(*channel, start, QDateTime::fromSecsSinceEpoch(programme.stop)),
+                play(account.direct(
+                         PlaylistCatchup::address(*channel, start, QDateTime::fromSecsSinceEpoch(programme.stop))),
                      account.password);
             else
                 play(StreamAddresses::timeShiftAt(account, streamId, start, minutes), account.password);
@@ -372,7 +373,7 @@ void GuideGridViewModel::startPreview(int index)
         if (index < 0 || index >= list.size())
             return;
         if (account.directAddresses)
-            play(list.at(index).directSource.value_or(QString()), account.password);
+            play(account.direct(list.at(index).directSource), account.password);
         else
             play(StreamAddresses::live(account, list.at(index).streamId.value_or(QString()), format,
                                        StreamAddresses::buildTimeNow()),

@@ -171,7 +171,7 @@ QStringList FullVideoLiveViewModel::playlist(const VideoLiveModel &argument, con
         QStringList addresses;
         addresses.reserve(argument.channels.size());
         for (const ChannelLive &channel : argument.channels)
-            addresses.append(channel.directSource.value_or(QString()));
+            addresses.append(account.direct(channel.directSource));
         return addresses;
     }
     QStringList ids;
