@@ -164,6 +164,11 @@ private Q_SLOTS:
 
         // A refresh of the playlist keeps the guide's address and fetches it again.
         m_download->refreshSection(DownloadCubit::Section::Movies, nullptr);
+        // Busy and loading at once, while the account is still being read: a second press
+        // starts nothing, and nobody waiting for the end sees the idle state first.
+        QVERIFY(m_download->busy());
+        QVERIFY(!m_download->allDone());
+        m_download->refreshSection(DownloadCubit::Section::Lives, nullptr);
         QTRY_COMPARE(m_provider.requestCount(ProviderGuide::kPath), 2);
         QTRY_VERIFY(!m_download->busy() && !m_download->guideLoading());
         QCOMPARE(m_provider.requestCount(ProviderPlaylists::kGetPath), 2);

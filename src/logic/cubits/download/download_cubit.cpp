@@ -65,9 +65,19 @@ void DownloadCubit::emitState(const DownloadState &state)
     Q_EMIT stateChanged();
 }
 
+void DownloadCubit::setStarting(bool starting)
+{
+    if (m_starting == starting)
+        return;
+    const bool wasBusy = busy();
+    m_starting = starting;
+    if (busy() != wasBusy)
+        Q_EMIT busyChanged();
+}
+
 bool DownloadCubit::busy() const
 {
-    return m_catalogueRunning
+    return m_catalogueRunning || m_starting
            || std::any_of(m_running.begin(), m_running.end(), [](const auto &r) { return r.has_value(); });
 }
 
@@ -231,19 +241,19 @@ QFuture<bool> DownloadCubit::downloadSeries()
 void DownloadCubit::refreshLives()
 {
     if (!busy())
-        providerOrPlaylist([this] { return downloadLives(); });
+        providerOrPlaylist(Section::Lives, [this] { return downloadLives(); });
 }
 
 void DownloadCubit::refreshMovies()
 {
     if (!busy())
-        providerOrPlaylist([this] { return downloadMovies(); });
+        providerOrPlaylist(Section::Movies, [this] { return downloadMovies(); });
 }
 
 void DownloadCubit::refreshSeries()
 {
     if (!busy())
-        providerOrPlaylist([this] { return downloadSeries(); });
+        providerOrPlaylist(Section::Series, [this] { return downloadSeries(); });
 }
 
 QFuture<void> DownloadCubit::initialSizeData()
@@ -270,7 +280,7 @@ QFuture<void> DownloadCubit::initialSizeData()
             counts->serieCount = series;
             // A screen that asks for the counts while a list is still downloading (the
             // home screen coming back from the update page) must keep showing it.
-            if (isLoading() && m_running[m_state.index() - 1])
+            if (isLoading() && (m_starting || m_running[m_state.index() - 1]))
                 emitState(m_state);
             else if (sectionRunning(Section::Lives))
                 emitState(DoLivesLoading{});
@@ -298,6 +308,7 @@ void DownloadCubit::refreshSection(Section section, CatyBloc *categories)
         return;
     QPointer<CatyBloc> caty(categories);
     providerOrPlaylist(
+        section,
         [this, section, caty] {
             switch (section) {
             case Section::Lives:
@@ -327,14 +338,23 @@ void DownloadCubit::refreshSection(Section section, CatyBloc *categories)
         });
 }
 
-QFuture<bool> DownloadCubit::providerOrPlaylist(std::function<QFuture<bool>()> provider,
+QFuture<bool> DownloadCubit::providerOrPlaylist(Section section, std::function<QFuture<bool>()> provider,
                                                 std::function<void(bool)> afterPlaylist)
 {
     if (!m_playlists || !m_activeUser)
         return provider();
+    // Busy and loading from this turn on, while the account is read: a second press starts
+    // nothing, and whoever waits for the end never sees the idle state before the start.
+    setStarting(true);
+    switch (section) {
+    case Section::Lives: emitState(DoLivesLoading{}); break;
+    case Section::Movies: emitState(DoMoviesLoading{}); break;
+    case Section::Series: emitState(DoSeriesLoading{}); break;
+    }
     return m_activeUser()
         .then(this,
               [this, provider, afterPlaylist](const std::optional<UserModel> &user) {
+                  setStarting(false);
                   if (!user || !PlaylistAccount::isPlaylist(*user))
                       return provider();
                   if (!afterPlaylist)

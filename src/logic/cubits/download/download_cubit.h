@@ -158,8 +158,9 @@ private:
     QFuture<bool> downloadProviderCatalogue(CatyBloc *categories, QObject *owner);
     /// Runs provider(), or the playlist download when the active account is a playlist.
     /// afterPlaylist (when set) runs once a playlist download ended, with its outcome.
-    QFuture<bool> providerOrPlaylist(std::function<QFuture<bool>()> provider,
+    QFuture<bool> providerOrPlaylist(Section section, std::function<QFuture<bool>()> provider,
                                      std::function<void(bool)> afterPlaylist = {});
+    void setStarting(bool starting);
     template <class Loading, class ReadAccount, class Save>
     QFuture<bool> downloadSection(Section section, const QString &action, ReadAccount readAccount, Save save);
     void reportFailure(const QString &action, listfailure::Reason reason, int status = 0);
@@ -184,6 +185,7 @@ private:
     std::function<QFuture<bool>(const UserModel &, const QStringList &)> m_rememberGuides;
     DownloadState m_state;
     bool m_catalogueRunning = false;
+    bool m_starting = false; // a refresh reads whose account it is for
     std::array<std::optional<QFuture<bool>>, 3> m_running;
     qint64 m_receivedBytes = -1;
     int m_savedEntries = -1;
