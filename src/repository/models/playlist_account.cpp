@@ -146,15 +146,30 @@ QString marker(qsizetype index, bool encoded)
 }
 } // namespace
 
-QString hideSecrets(QString text, const QStringList &secrets)
+QList<std::pair<QString, QString>> secretMarkers(const QStringList &secrets)
 {
+    QList<std::pair<QString, QString>> out;
     for (qsizetype i = 0; i < secrets.size(); ++i) {
         const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(secrets.at(i)));
         if (encoded != secrets.at(i))
-            text.replace(encoded, marker(i, true));
-        text.replace(secrets.at(i), marker(i, false));
+            out.append({encoded, marker(i, true)});
+        out.append({secrets.at(i), marker(i, false)});
+    }
+    return out;
+}
+
+QString hideSecrets(QString text, const QList<std::pair<QString, QString>> &markers)
+{
+    for (const auto &[secret, hidden] : markers) {
+        if (text.contains(secret))
+            text.replace(secret, hidden);
     }
     return text;
+}
+
+QString hideSecrets(QString text, const QStringList &secrets)
+{
+    return hideSecrets(std::move(text), secretMarkers(secrets));
 }
 
 QString revealSecrets(QString text, const QStringList &secrets)

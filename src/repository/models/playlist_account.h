@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 /// @brief The addresses of a playlist account.
 struct PlaylistSources {
@@ -45,6 +46,10 @@ QStringList secretsOf(const QString &source);
 /// The text with each secret (as written and percent-encoded) replaced by a marker of
 /// plain URL characters, so stored entry addresses hold no secret in the clear.
 QString hideSecrets(QString text, const QStringList &secrets);
+/// What hideSecrets replaces, in order: each secret's written forms and their markers
+/// (made once for a whole playlist, whose every entry is hidden with them).
+QList<std::pair<QString, QString>> secretMarkers(const QStringList &secrets);
+QString hideSecrets(QString text, const QList<std::pair<QString, QString>> &markers);
 /// The text with its markers replaced by the secrets again.
 QString revealSecrets(QString text, const QStringList &secrets);
 /// A web address as it stands (trimmed); a file (a path or a file: address) as its absolute path.

@@ -92,6 +92,11 @@ QString PlaylistCatalogue::categoryOf(const QString &group, QList<CategoryModel>
     return category.categoryId;
 }
 
+void PlaylistCatalogue::setSecrets(const QStringList &secrets)
+{
+    m_secretMarkers = PlaylistAccount::secretMarkers(secrets);
+}
+
 void PlaylistCatalogue::add(const PlaylistEntry &entry)
 {
     // stableId(entryKey(entry)), without making the key: the hash runs on over its parts.
@@ -99,7 +104,7 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
         (entry.tvgId.isEmpty() ? fnv(kFnvStart, entry.url) : fnv(fnv(fnv(kFnvStart, entry.tvgId), u"\n"), entry.name))
         & kIdBits);
     const QString address = PlaylistAccount::hideSecrets(
-        StreamAddresses::withHeaders({entry.url, entry.userAgent, entry.referrer}), m_secrets);
+        StreamAddresses::withHeaders({entry.url, entry.userAgent, entry.referrer}), m_secretMarkers);
     if (entry.kind() == PlaylistEntry::Kind::Movie) {
         const QString file = QUrl(entry.url).fileName();
         const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
@@ -122,7 +127,7 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     put(m_liveRows, flag(PlaylistCatchup::available(entry)));
     put(m_liveRows, QString::number(PlaylistCatchup::days(entry)));
     put(m_liveRows, address);
-    put(m_liveRows, PlaylistAccount::hideSecrets(PlaylistCatchup::storedForm(entry), m_secrets));
+    put(m_liveRows, PlaylistAccount::hideSecrets(PlaylistCatchup::storedForm(entry), m_secretMarkers));
     ++m_liveCount;
 }
 

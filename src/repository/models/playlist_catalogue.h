@@ -27,7 +27,7 @@ class PlaylistCatalogue {
 public:
     /// The playlist address's secrets (PlaylistAccount::secretsOf): every stored address and
     /// catch-up form holds them as markers, never in the clear. Set before the first add().
-    void setSecrets(QStringList secrets) { m_secrets = std::move(secrets); }
+    void setSecrets(const QStringList &secrets);
     void add(const PlaylistEntry &entry);
 
     const QList<CategoryModel> &liveCategories() const { return m_liveCategories; }
@@ -55,7 +55,7 @@ private:
     QList<CategoryModel> m_movieCategories;
     QHash<QString, QString> m_liveCategoryIds;
     QHash<QString, QString> m_movieCategoryIds;
-    QStringList m_secrets;
+    QList<std::pair<QString, QString>> m_secretMarkers;
     QByteArray m_liveRows;
     QByteArray m_movieRows;
     qsizetype m_liveCount = 0;
