@@ -123,7 +123,6 @@ Window {
             accounts: win.accountStore
             settings: win.settingsHolder
             favorites: win.favouritesHolder
-            liveLocale: win.liveStore
             recentLocale: win.recentStore
             iptv: win.api
             hardwareDecoding: false
