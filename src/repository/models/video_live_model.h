@@ -26,9 +26,9 @@ public:
     bool isCatchUp = false;
     /// The past programme the page opens on, on the channel at `index`: where it starts
     /// and how many minutes it runs, its title, and the second of it to start at.
-    QDateTime programmeStart;
+    QDateTime programmeStart{};
     qint64 programmeMinutes = 0;
-    QString programmeTitle;
+    QString programmeTitle{};
     qint64 programmePosition = 0;
 };
 
