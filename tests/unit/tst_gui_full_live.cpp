@@ -407,6 +407,12 @@ private Q_SLOTS:
         QVERIFY(page->screen->item("seekRow")->isVisible());
         QVERIFY(page->screen->item("seekBar")->isVisible());
         QCOMPARE(text(page->screen->item("programmeTitle")), QString("Evening News"));
+        // The banner names the programme, not what is on the channel now.
+        const QString pattern = m_fx.settings->is12H() ? "h:mm AP" : "HH:mm";
+        QCOMPARE(text(page->screen->item("bannerNow")), argument.programmeStart.toString(pattern) + " - "
+                                                            + argument.programmeStart.addSecs(30 * 60).toString(pattern)
+                                                            + "  Evening News");
+        QVERIFY(!page->screen->item("bannerNext")->isVisible());
 
         // Right with the controls hidden steps 10 s on; the controls come back on the new place.
         auto *controls = page->screen->object("liveControls")->property("model").value<LiveControlsModel *>();

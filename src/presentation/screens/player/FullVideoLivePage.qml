@@ -185,6 +185,7 @@ FocusScope {
         settings: page.settings
         programmes: page.programmes
         settling: vm.zapping
+        programmeLine: vm.programmeLine
     }
     // The digits being typed, and "no channel" after a number that has none.
     CardNumberEntry {

@@ -367,6 +367,17 @@ QVariantList FullVideoLiveViewModel::result() const
     return out;
 }
 
+QString FullVideoLiveViewModel::programmeLine() const
+{
+    if (!isProgramme())
+        return QString();
+    const QString pattern = m_settings && m_settings->is12H() ? QStringLiteral("h:mm AP") : QStringLiteral("HH:mm");
+    const QDateTime start = m_argument.programmeStart.toLocalTime();
+    const QDateTime end = start.addSecs(m_argument.programmeMinutes * 60);
+    return start.toString(pattern) + QStringLiteral(" - ") + end.toString(pattern) + QStringLiteral("  ")
+           + m_argument.programmeTitle;
+}
+
 void FullVideoLiveViewModel::seekBy(int seconds)
 {
     if (!isProgramme() || !m_player)

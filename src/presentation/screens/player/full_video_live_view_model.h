@@ -46,6 +46,8 @@ class FullVideoLiveViewModel : public QObject {
     Q_PROPERTY(bool isProgramme READ isProgramme NOTIFY programmeChanged FINAL)
     /// That programme's title ("" for none).
     Q_PROPERTY(QString programmeTitle READ programmeTitle NOTIFY argumentChanged FINAL)
+    /// While it plays: its times in the clock setting's form and its title ("" otherwise).
+    Q_PROPERTY(QString programmeLine READ programmeLine NOTIFY programmeChanged FINAL)
     Q_PROPERTY(int indexVideo READ indexVideo NOTIFY indexVideoChanged FINAL)
     /// The ChannelLive at indexVideo.
     Q_PROPERTY(QVariant channel READ channel NOTIFY indexVideoChanged FINAL)
@@ -111,6 +113,7 @@ public:
     bool isCatchUp() const { return m_argument.isCatchUp; }
     bool isProgramme() const { return m_argument.hasProgramme() && m_tunedIndex == m_argument.index; }
     QString programmeTitle() const { return m_argument.programmeTitle; }
+    QString programmeLine() const;
     int indexVideo() const { return m_indexVideo; }
     QVariant channel() const;
     QString channelName() const;
