@@ -112,6 +112,30 @@ private Q_SLOTS:
         QCOMPARE(await(again.getCount("lives", "is_favourite = 'null'")), 1);
     }
 
+    // A version 3 file has no channel numbers: the upgrade gives each channel its place
+    // in its own account's list, and leaves a number already there as it is.
+    void channelsOfAVersion3FileAreNumberedByPlace()
+    {
+        QTemporaryDir dir;
+        {
+            SqlDb db(dir.path());
+            await(db.run([](SqlConnection &c) {
+                c.exec("ALTER TABLE lives DROP COLUMN num");
+                c.exec("INSERT INTO lives (account_name, name) VALUES ('a', 'One'), ('b', 'Other'), ('a', 'Two'), "
+                       "('b', 'Else'), ('a', 'Three')");
+                c.exec("PRAGMA user_version=3");
+            }));
+        }
+        SqlDb db(dir.path());
+        QStringList numbered;
+        for (const auto &row : await(db.readDataQuery("lives", QString(), {}, "id")))
+            numbered << row.value("account_name").toString() + row.value("num").toString();
+        QCOMPARE(numbered, QStringList({"a1", "b1", "a2", "b2", "a3"}));
+        await(db.updateData("UPDATE lives SET num = '70' WHERE name = 'Two'"));
+        SqlDb again(dir.path());
+        QCOMPARE(await(again.getCount("lives", "num = '70'")), 1);
+    }
+
     void deleteRowDataTouchesOneAccountOnly()
     {
         QTemporaryDir dir;

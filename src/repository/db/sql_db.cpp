@@ -54,7 +54,8 @@ constexpr const char *kCreateTables[] = {
         thumbnail TEXT,
         is_favourite TEXT DEFAULT 0,
         recent_viewed TEXT DEFAULT 0,
-        category_ids TEXT))",
+        category_ids TEXT,
+        num TEXT))",
     R"(CREATE TABLE watching (
         id TEXT NOT NULL,
         account_name TEXT NOT NULL,
@@ -234,6 +235,18 @@ void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
                         "is_hide) SELECT account_name, type, category_id, max(parental_control = '1'), "
                         "max(is_hide = '1') FROM categories WHERE category_id IS NOT NULL AND "
                         "(parental_control = '1' OR is_hide = '1') GROUP BY account_name, type, category_id");
+    }
+    if (oldVersion < 4) {
+        // Version 4: the channel's number. Channels saved before it get their place in
+        // the account's list, as a download without the provider's `num` gives them.
+        bool present = false;
+        for (const SqlRow &column : connection.query("PRAGMA table_info(lives)"))
+            present = present || column.value(QStringLiteral("name")).toString() == QLatin1String("num");
+        if (!present)
+            connection.exec("ALTER TABLE lives ADD COLUMN num TEXT");
+        connection.exec("UPDATE lives SET num = placed.place FROM (SELECT id, row_number() OVER (PARTITION BY "
+                        "account_name ORDER BY id) AS place FROM lives) AS placed WHERE lives.id = placed.id AND "
+                        "lives.num IS NULL");
     }
 }
 

@@ -23,6 +23,9 @@ template <class R> struct SectionRows {
     const char *keyColumn = nullptr; ///< the provider's id that carries viewer marks across a re-download
     std::function<std::optional<QString>(const R &)> keyOf;
     std::function<void(R &)> setKind; ///< what the store writes itself besides the account (may be empty)
+    /// Told each saved record's place in the list, from 1 (may be empty): live channels
+    /// take it as their number when the provider numbers none.
+    std::function<void(R &, qsizetype place)> setPlace;
     /// An index holding (account, kind, name): a name search reads the names there
     /// instead of walking every row of the table. Empty: no such index.
     QString nameIndex;
@@ -227,6 +230,7 @@ private:
         SqlArgs args{account};
         args.append(section.replaceWhere.isEmpty() ? section.kinds : section.replaceKinds);
         const IndexRebuild index{section.nameIndex.toUtf8(), section.nameIndexCreate, rows};
+        qsizetype place = 0;
         return replaceSection<R>(
             c, section.table, section.replaceWhere.isEmpty() ? section.where : section.replaceWhere, args,
             section.keyColumn, section.keyOf,
@@ -234,6 +238,8 @@ private:
                 r.accountName = account;
                 if (section.setKind)
                     section.setKind(r);
+                if (section.setPlace)
+                    section.setPlace(r, ++place);
                 r.categoryIds = furtherCategories(r.categoryIds, r.categoryId);
             },
             feed, keepWhenEmpty, index, onRows);
