@@ -74,6 +74,8 @@ constexpr const char *kBrowseIndexes[] = {
     "CREATE INDEX IF NOT EXISTS channels_recent ON channels (account_name) WHERE recent_viewed = '1'",
     "CREATE INDEX IF NOT EXISTS lives_favourite ON lives (account_name) WHERE is_favourite = '1'",
     "CREATE INDEX IF NOT EXISTS lives_recent ON lives (account_name) WHERE recent_viewed = '1'",
+    // Every save looks its entry up by account and id, every 15 s while something plays.
+    "CREATE INDEX IF NOT EXISTS watching_entry ON watching (account_name, id)",
 };
 
 // The stored programme guide. A file of an earlier version simply has no guide
@@ -96,6 +98,29 @@ constexpr const char *kGuideTables[] = {
 };
 
 QByteArray utf8(const QString &s) { return s.toUtf8(); }
+
+// Version 5: what continue watching needs beyond the position: an episode's series
+// (so the entry follows that series' locks and leads back into it), its season and
+// place, when it was saved (newest first) and whether it was watched to the end.
+constexpr std::pair<const char *, const char *> kWatchingColumns[] = {
+    {"series_id", "TEXT"},
+    {"series_name", "TEXT"},
+    {"season", "TEXT"},
+    {"episode_index", "INTEGER"},
+    {"updated_at", "INTEGER DEFAULT 0"},
+    {"watched", "INTEGER DEFAULT 0"},
+};
+
+void addWatchingColumns(SqlConnection &connection)
+{
+    QStringList present;
+    for (const SqlRow &column : connection.query("PRAGMA table_info(watching)"))
+        present << column.value(QStringLiteral("name")).toString();
+    for (const auto &[name, type] : kWatchingColumns) {
+        if (!present.contains(QLatin1String(name)))
+            connection.exec(std::string("ALTER TABLE watching ADD COLUMN ") + name + " " + type);
+    }
+}
 
 // Where a flag column is kept, for the one mending of version 1 files.
 constexpr std::pair<const char *, const char *> kFlagColumns[] = {
@@ -204,6 +229,7 @@ void SqlDb::onCreate(SqlConnection &connection, int)
 {
     for (const char *statement : kCreateTables)
         connection.exec(statement);
+    addWatchingColumns(connection);
 }
 
 void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
@@ -231,6 +257,11 @@ void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
                         "is_hide) SELECT account_name, type, category_id, max(parental_control = '1'), "
                         "max(is_hide = '1') FROM categories WHERE category_id IS NOT NULL AND "
                         "(parental_control = '1' OR is_hide = '1') GROUP BY account_name, type, category_id");
+    }
+    if (oldVersion < 5) {
+        // Entries saved before keep their positions; they count as unwatched and as
+        // saved at the epoch, so every new save comes before them.
+        addWatchingColumns(connection);
     }
 }
 

@@ -21,7 +21,7 @@ public:
     static constexpr const char *kFileName = "kovel_db.db";
     /// 2: the flag columns of version 1 files hold "0" where a download left SQL NULL or "null".
     /// 3: category_ids on lives and channels, and the viewer's category flags kept apart (category_flags).
-    static constexpr int kVersion = 3;
+    static constexpr int kVersion = 5;
     /// (account, kind, name, category, added, further categories) of every movie and series
     /// row; made at every open. Name searches scan it instead of the rows; a category's
     /// list and the newest movies are picked out of it before a single row is read, the
