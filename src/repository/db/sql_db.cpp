@@ -97,6 +97,19 @@ constexpr const char *kGuideTables[] = {
         programmes INTEGER NOT NULL))",
 };
 
+// When the viewer last opened each movie and series, so "recent_view" lists the latest
+// first. Keyed by the provider's id (a re-download gives the rows new row ids). A file
+// of an earlier version has no such times yet: its recently viewed rows simply come
+// after the ones opened from now on, so the table is made at every open.
+constexpr const char *kViewerTables[] = {
+    R"(CREATE TABLE IF NOT EXISTS vod_recent (
+        account_name TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        item_key TEXT NOT NULL,
+        viewed_at INTEGER NOT NULL,
+        PRIMARY KEY (account_name, kind, item_key)) WITHOUT ROWID)",
+};
+
 QByteArray utf8(const QString &s) { return s.toUtf8(); }
 
 // Version 5: what continue watching needs beyond the position: an episode's series
@@ -170,6 +183,12 @@ const QStringList &SqlDb::tableNames()
     return names;
 }
 
+const QStringList &SqlDb::viewerTableNames()
+{
+    static const QStringList names{QStringLiteral("vod_recent")};
+    return names;
+}
+
 const QStringList &SqlDb::guideTableNames()
 {
     static const QStringList names{QStringLiteral("epg_programmes"), QStringLiteral("epg_updates")};
@@ -221,6 +240,8 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
     for (const char *statement : kBrowseIndexes)
         connection->exec(statement);
     for (const char *statement : kGuideTables)
+        connection->exec(statement);
+    for (const char *statement : kViewerTables)
         connection->exec(statement);
     return connection;
 }

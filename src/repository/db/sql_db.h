@@ -79,6 +79,8 @@ public:
     static const QStringList &tableNames();
     /// The programme guide's tables, made after them at every open.
     static const QStringList &guideTableNames();
+    /// The viewer's own tables beside the stored format, made at every open (vod_recent).
+    static const QStringList &viewerTableNames();
 
     /// The flag columns (`is_favourite`, `recent_viewed`, `parental_control`, `is_hide`):
     /// text "0" or "1", set only at "1".

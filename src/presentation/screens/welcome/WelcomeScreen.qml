@@ -234,7 +234,7 @@ FocusScope {
         x: 0
         y: sections.height + 10
         width: body.width
-        height: screen.continueHeight - 10
+        height: screen.continueHeight - 20
         visible: screen.showsContinue
 
         Text {
@@ -353,6 +353,7 @@ FocusScope {
                         color: Qt.rgba(1, 1, 1, 0.3)
 
                         Rectangle {
+                            anchors.left: parent.left
                             width: parent.width * entry.progress
                             height: parent.height
                             color: Theme.alertRed
