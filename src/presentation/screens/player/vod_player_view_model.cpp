@@ -663,8 +663,6 @@ void VodPlayerViewModel::onFileStarted(int index)
     m_positionUs = 0;
     m_durationUs = 0;
     m_itemSaved = false;
-    m_lookedUpKey.clear();
-    m_heldKey.clear();
     bool otherSeason = false;
     if (m_serie && m_switching && episodeAt(m_switchTarget)) {
         otherSeason = m_switchTarget.season != m_seasonPos;
@@ -673,6 +671,12 @@ void VodPlayerViewModel::onFileStarted(int index)
         m_episodes = m_seasons.at(m_seasonPos).second;
     }
     setSwitching(false);
+    // The same item started again (a retry, or its start reported after its first
+    // picture) keeps its lookup and what it holds back; another one is looked up afresh.
+    if (itemKey() != m_lookedUpKey) {
+        m_lookedUpKey.clear();
+        m_heldKey.clear();
+    }
     if (otherSeason)
         Q_EMIT argumentChanged();
     Q_EMIT itemChanged();

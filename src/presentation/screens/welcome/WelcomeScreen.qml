@@ -11,6 +11,8 @@ import Tavolin
 FocusScope {
     id: screen
 
+    objectName: "welcomeScreen"
+
     property AuthBloc auth: App.auth
     property CatyBloc caty: App.caty
     property DownloadCubit download: App.download
