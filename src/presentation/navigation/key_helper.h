@@ -60,6 +60,9 @@ public:
     Q_INVOKABLE static bool isLastChannel(int key);
     /// The remote's Info key or the keyboard's I: the channel banner.
     Q_INVOKABLE static bool isInfo(int key);
+    /// The remote's Menu key and the keyboard's Menu or Delete: the actions of an entry
+    /// (such as taking a title out of continue watching).
+    Q_INVOKABLE static bool isEntryMenu(int key);
     /// The arrow keys; nothing for every other key.
     static std::optional<Direction> direction(int key);
     Q_INVOKABLE static bool isDirection(int key) { return direction(key).has_value(); }
