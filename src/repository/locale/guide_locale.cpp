@@ -181,7 +181,7 @@ GuideSaveResult importGuide(const SqlConnection &c, const QString &path, const Q
                 floor.bindInt(2, it.value() > 0 ? now - qint64(it.value()) * 86400 : dayStart);
                 floor.exec();
             }
-            // Only rows that started before today can have ended before it: the time index finds them.
+            // Only rows that started before today can have ended before it.
             c.execute("DELETE FROM epg_programmes WHERE account_name = ? AND start < ? AND stop <= ? AND stop <= "
                       "COALESCE((SELECT floor FROM temp.epg_reach r WHERE r.channel_key = epg_programmes.channel_key), "
                       "?)",
