@@ -217,9 +217,8 @@ private Q_SLOTS:
             seen << args.at(0).toString();
         const QString updating = QRegularExpression::escape(qtTrId("Updating") + " · ");
         const auto pattern = [&](const char *id, const char *number) {
-            return QRegularExpression("^" + updating
-                                      + QRegularExpression::escape(qtTrId(id)).replace("\\%1", QLatin1String(number))
-                                      + " $");
+            return QRegularExpression(
+                "^" + updating + QRegularExpression::escape(qtTrId(id)).replace("\\%1", QLatin1String(number)) + " $");
         };
         const QRegularExpression megabytes = pattern("download_received", "(\\d+\\.\\d)");
         const QRegularExpression saved = pattern("download_saved", "(\\d+)");
@@ -360,6 +359,9 @@ private Q_SLOTS:
         screen.press(Qt::Key_Left);
         QCOMPARE(screen.focused(), QStringLiteral("favouritesButton"));
         QVERIFY(okOpens("/favourite"));
+        screen.press(Qt::Key_Left);
+        QCOMPARE(screen.focused(), QStringLiteral("guideButton"));
+        QVERIFY(okOpens("/guide"));
         // The bell does nothing yet: the remote passes it by.
         screen.press(Qt::Key_Left);
         QVERIFY2(screen.focused() != QStringLiteral("notificationsButton"), qPrintable(where(screen)));
@@ -467,9 +469,9 @@ private Q_SLOTS:
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
         QTRY_COMPARE(label(screen, "liveSection"), "0 " + qtTrId("Channels") + " ");
-        // Three tiles, their three refresh buttons, the catch-up entry and the two bar buttons
+        // Three tiles, their three refresh buttons, the catch-up entry and the three bar buttons
         // that do something (the bell is passed by).
-        QCOMPARE(screen.controls().size(), 9);
+        QCOMPARE(screen.controls().size(), 10);
         const QStringList unmarked = screen.controlsWithoutFocusMark();
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
         m_app->localisation().setLanguage("en");
@@ -504,7 +506,8 @@ private Q_SLOTS:
         QVERIFY(creation->property("text").toString().contains(loggedInLabel));
         QVERIFY(expiry->property("text").toString().contains(expires));
         const qreal loggedIn = QmlScreen::drawnAt(creation, loggedInLabel);
-        const qreal date = QmlScreen::drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
+        const qreal date
+            = QmlScreen::drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
         QVERIFY(loggedIn >= 0 && date >= 0);
         // The colon stays with its label, in either direction.
         QVERIFY(QmlScreen::drawnAt(creation, loggedInLabel + QLatin1Char(':')) >= 0);

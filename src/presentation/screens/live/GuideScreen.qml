@@ -7,12 +7,15 @@ import Tavolin
 // it is long. The remote moves a cursor from programme to programme (see
 // GuideGridViewModel); OK plays what is on now, plays a past programme of an
 // archived channel from its start, or shows a future programme's details. In a
-// right-to-left language time runs from right to left.
+// right-to-left language time runs from right to left. The rows are every channel
+// or those of one category, chosen from a list beside the grid (a locked category
+// asks for its code first).
 FocusScope {
     id: screen
 
     property LiveLocale liveLocale: App.liveLocale
     property GuideLocale guideLocale: App.guideLocale
+    property CatyBloc caty: App.caty
     property AuthLocale accounts: App.accounts
     property SettingsCubit settings: App.settings
     property FavoritesCubit favorites: App.favorites
@@ -70,6 +73,50 @@ FocusScope {
         }
         Nav.onOk: vm.activate()
     }
+    // The category choice: "all" above the account's live categories, over the side of
+    // the grid; choosing one (or Back) closes it and the grid takes the keys again.
+    Popup {
+        id: categorySheet
+
+        objectName: "categorySheet"
+        parent: Overlay.overlay
+        // Drawn above the scaled screens: scaled the same way, from the side it opens on.
+        scale: QueryApp.scale
+        transformOrigin: screen.mirrored ? Popup.TopRight : Popup.TopLeft
+        x: screen.mirrored && parent ? parent.width - categorySheet.width * QueryApp.scale : 0
+        y: 0
+        width: Math.min(320, screen.width * 0.35)
+        height: parent ? parent.height / QueryApp.scale : 0
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.CloseOnEscape
+        onOpened: categoryList.focusFirst()
+        onClosed: gridKeys.forceActiveFocus()
+
+        background: Rectangle {
+            color: Theme.panelBackground
+        }
+        contentItem: CategoryColumnView {
+            id: categoryList
+
+            LayoutMirroring.enabled: screen.mirrored
+            LayoutMirroring.childrenInherit: true
+            column: vm.column
+            fixedEntries: ["all"]
+            reportsFocus: false
+            Nav.onBack: categorySheet.close()
+            onItemChosen: {
+                vm.showAll();
+                categorySheet.close();
+            }
+            // Later: the code dialog of a locked category hands the focus back first.
+            onCategoryChosen: row => {
+                vm.openCategory(row);
+                Qt.callLater(categorySheet.close);
+            }
+        }
+    }
     PlayerController {
         id: previewPlayer
 
@@ -80,6 +127,7 @@ FocusScope {
 
         liveLocale: screen.liveLocale
         guideLocale: screen.guideLocale
+        caty: screen.caty
         accounts: screen.accounts
         settings: screen.settings
         favorites: screen.favorites
@@ -124,6 +172,26 @@ FocusScope {
                             results.itemAtIndex(0).forceActiveFocus();
                         else
                             gridKeys.forceActiveFocus();
+                    }
+                }
+                // The category the rows come from; OK opens the choice.
+                CardLiveItem {
+                    id: categoryButton
+
+                    objectName: "guideCategory"
+                    width: 240
+                    title: vm.categoryName !== "" ? vm.categoryName : qsTrId("all")
+                    showIcon: true
+                    icon: "qrc:/Tavolin/assets/images/ic_list.svg"
+                    onTap: categorySheet.open()
+                    Keys.onDownPressed: gridKeys.forceActiveFocus()
+
+                    // A button, not a line of text: drawn on a surface of its own.
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        radius: 8
+                        color: Theme.cardSurface
                     }
                 }
                 Text {

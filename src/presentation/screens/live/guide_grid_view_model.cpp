@@ -2,10 +2,12 @@
 
 #include "helpers/formatting.h"
 #include "helpers/logging.h"
+#include "logic/blocs/categories/caty_bloc.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "player/player_controller.h"
 #include "player/stream_addresses.h"
 #include "presentation/navigation/key_helper.h"
+#include "presentation/screens/holder_slot.h"
 #include "repository/locale/live_locale.h"
 
 #include <QDateTime>
@@ -25,15 +27,22 @@ GuideGridViewModel::GuideGridViewModel(QObject *parent)
     connect(this, &LiveBrowseViewModel::channelsShown, this, [this] {
         int most = 0;
         QStringList keys;
-        for (const ChannelLive &c : shownChannels()) {
+        m_rowOfKey.clear();
+        const QList<ChannelLive> &shown = shownChannels();
+        for (int r = 0; r < shown.size(); ++r) {
+            const ChannelLive &c = shown.at(r);
             if (c.hasArchive())
                 most = std::max(most, c.tvArchiveDuration.value_or(QString()).trimmed().toInt());
             const QString key = GuideLocale::channelKey(c.epgChannelId.value_or(QString()));
-            if (!key.isEmpty())
+            if (!key.isEmpty()) {
                 keys.append(key);
+                if (!m_rowOfKey.contains(key))
+                    m_rowOfKey.insert(key, r); // a shared id: its first channel
+            }
         }
         m_maxArchiveDays = std::min(most, kMostDaysBack);
-        placeCursor(0, now());
+        // Another category keeps the time the cursor was at; the first list starts at now.
+        placeCursor(0, m_time > 0 ? m_time : now());
         if (m_guide) {
             m_guide->span(keys).then(this, [this](std::pair<qint64, qint64> span) {
                 const qint64 today = GuideLocale::localDayStart(now());
@@ -60,10 +69,49 @@ void GuideGridViewModel::setSettings(SettingsCubit *settings)
     Q_EMIT dependenciesChanged();
 }
 
-void GuideGridViewModel::start()
+void GuideGridViewModel::setCaty(CatyBloc *caty)
 {
+    if (!viewmodel::swapHolder(this, m_caty, caty))
+        return;
+    // A lock or hide toggled elsewhere shows at once; the choice stays with its category.
+    if (m_caty)
+        connect(m_caty, &CatyBloc::stateChanged, this, &GuideGridViewModel::readCategories);
+    readCategories();
+    Q_EMIT dependenciesChanged();
+}
+
+void GuideGridViewModel::readCategories()
+{
+    column()->setCategories(m_caty ? m_caty->state().lives : QList<CategoryModel>{});
+}
+
+void GuideGridViewModel::setCategoryName(const QString &name)
+{
+    if (name == m_categoryName)
+        return;
+    m_categoryName = name;
+    Q_EMIT categoryChanged();
+}
+
+void GuideGridViewModel::start() { showAll(); }
+
+void GuideGridViewModel::showAll()
+{
+    column()->selectItem(1);
+    setCategoryName(QString());
     if (liveLocale())
         load(liveLocale()->getAllLives(), false);
+}
+
+void GuideGridViewModel::openCategory(int r)
+{
+    const auto category = column()->categoryAt(r);
+    if (!category || category->hidden())
+        return;
+    column()->selectCategory(category->categoryId);
+    setCategoryName(category->categoryName);
+    if (liveLocale())
+        load(liveLocale()->getLiveById(category->categoryId), false);
 }
 
 qint64 GuideGridViewModel::windowStart() const
@@ -383,15 +431,7 @@ void GuideGridViewModel::play(const QString &address, const QString &password)
     Q_EMIT previewStarted();
 }
 
-int GuideGridViewModel::rowOfKey(const QString &key) const
-{
-    const QList<ChannelLive> &shown = shownChannels();
-    for (int r = 0; r < shown.size(); ++r) {
-        if (GuideLocale::channelKey(shown.at(r).epgChannelId.value_or(QString())) == key)
-            return r;
-    }
-    return -1;
-}
+int GuideGridViewModel::rowOfKey(const QString &key) const { return m_rowOfKey.value(key, -1); }
 
 void GuideGridViewModel::search(const QString &text)
 {

@@ -9,7 +9,9 @@
 // reach the first and last channel. OK on a programme on now plays the channel,
 // on a past programme of an archived channel it plays the programme from its
 // start for its length, and on a future programme it shows its details.
-// Programmes are read from the stored guide for the rows in view only.
+// Programmes are read from the stored guide for the rows in view only. The rows
+// are every channel ("all") or the channels of one chosen live category; locked
+// and hidden categories follow the parental rules of the live list.
 #include "presentation/screens/live/live_browse_view_model.h"
 #include "repository/locale/guide_locale.h"
 
@@ -17,7 +19,9 @@
 #include <QSet>
 #include <QTimer>
 
+class CatyBloc;
 class SettingsCubit;
+Q_MOC_INCLUDE("logic/blocs/categories/caty_bloc.h")
 Q_MOC_INCLUDE("logic/cubits/settings/settings_cubit.h")
 Q_MOC_INCLUDE("repository/locale/guide_locale.h")
 
@@ -27,6 +31,10 @@ class GuideGridViewModel : public LiveBrowseViewModel {
     QML_ELEMENT
     Q_PROPERTY(GuideLocale *guideLocale READ guideLocale WRITE setGuideLocale NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(SettingsCubit *settings READ settings WRITE setSettings NOTIFY dependenciesChanged FINAL)
+    /// The account's live categories, for the category choice.
+    Q_PROPERTY(CatyBloc *caty READ caty WRITE setCaty NOTIFY dependenciesChanged FINAL)
+    /// The chosen category's name; empty while every channel is shown ("all").
+    Q_PROPERTY(QString categoryName READ categoryName NOTIFY categoryChanged FINAL)
     /// Changes whenever any programme, the cursor or the day may have changed.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
     Q_PROPERTY(int cursorRow READ cursorRow NOTIFY revisionChanged FINAL)
@@ -60,6 +68,9 @@ public:
     void setGuideLocale(GuideLocale *guide);
     SettingsCubit *settings() const { return m_settings; }
     void setSettings(SettingsCubit *settings);
+    CatyBloc *caty() const { return m_caty; }
+    void setCaty(CatyBloc *caty);
+    QString categoryName() const { return m_categoryName; }
     int revision() const { return m_revision; }
     int cursorRow() const { return m_row; }
     int cursorIndex() const { return m_index; }
@@ -76,6 +87,11 @@ public:
 
     /// Reads the active account's channels and shows today around now.
     Q_INVOKABLE void start();
+    /// The category choice's "all": every channel of the account.
+    Q_INVOKABLE void showAll();
+    /// The rows become the channels of the category shown at `row` of the column (its
+    /// code, when it has a lock, was given already).
+    Q_INVOKABLE void openCategory(int row);
     /// The rows of a channel and its programmes, read on demand (rows in view ask).
     Q_INVOKABLE int programmeCount(int row);
     /// Where a programme starts in the day shown (seconds, clipped to the day) and how long it shows.
@@ -116,6 +132,7 @@ Q_SIGNALS:
     void revisionChanged();
     void detailChanged();
     void resultsChanged();
+    void categoryChanged();
 
 protected:
     bool catchUpMode() const override { return false; }
@@ -127,6 +144,8 @@ private:
     QString keyAt(int row) const;
     int rowOfKey(const QString &key) const;
     void readAsked();
+    void readCategories();
+    void setCategoryName(const QString &name);
     void placeCursor(int row, qint64 time);
     void bump();
     qint64 now() const { return m_guide ? m_guide->now() : QDateTime::currentSecsSinceEpoch(); }
@@ -136,9 +155,12 @@ private:
 
     QPointer<GuideLocale> m_guide;
     QPointer<SettingsCubit> m_settings;
+    QPointer<CatyBloc> m_caty;
+    QString m_categoryName;
     QHash<QString, QList<StoredProgramme>> m_programmes; // by guide key, for the day shown
     QSet<QString> m_read; // keys read for the day shown (with or without programmes)
     QSet<QString> m_asked;
+    QHash<QString, int> m_rowOfKey; // the first row of each guide key shown
     QTimer m_flush;
     QFuture<void> m_pending = QtFuture::makeReadyFuture();
     quint64 m_generation = 0;

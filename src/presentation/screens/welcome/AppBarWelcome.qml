@@ -3,13 +3,14 @@ import QtQuick
 import QtQuick.Controls
 import Tavolin
 
-// Top bar of the home screen: the program's icon, and the notifications,
-// favourites and settings buttons at the far end.
+// Top bar of the home screen: the program's icon, and the notifications, programme
+// guide, favourites and settings buttons at the far end.
 Item {
     id: bar
 
     required property bool isTV
 
+    signal guide()
     signal favourites()
     signal settings()
 
@@ -65,6 +66,12 @@ Item {
             // that does nothing.
             activeFocusOnTab: false
             focusPolicy: Qt.NoFocus
+        }
+        BarButton {
+            objectName: "guideButton"
+            glyph: "qrc:/Tavolin/assets/images/ic_calendar.svg"
+            tip: qsTrId("tv_guide")
+            onClicked: bar.guide()
         }
         BarButton {
             objectName: "favouritesButton"
