@@ -200,6 +200,15 @@ int main(int argc, char **argv)
         fx.db->run([](SqlConnection &c) { return store::count(c, "SELECT COUNT(*) FROM epg_programmes", {}); }));
     std::printf("%d live channels in %d categories, %d programmes over three days\n", kChannels, kCategories, stored);
 
+    // The store query the screen starts with, in this run.
+    std::vector<double> queries;
+    for (int i = 0; i < kRounds; ++i) {
+        QElapsedTimer t;
+        t.start();
+        awaitFuture(fx.lives->getAllLives(), 600000);
+        queries.push_back(t.nsecsElapsed() / 1e6);
+    }
+
     QmlScreen screen(kHost, {{"catyHolder", QVariant::fromValue(&caty)},
                              {"liveStore", QVariant::fromValue(fx.lives.get())},
                              {"guideStore", QVariant::fromValue(&guide)},
@@ -215,7 +224,7 @@ int main(int argc, char **argv)
     // Opening: the screen made, "all" read, the rows in view read from the stored guide
     // and drawn. The figure ends at the first frame swapped with the cursor's programme
     // on screen.
-    std::vector<double> firstFrame, openStall, madeMs;
+    std::vector<double> firstFrame, openStall, madeMs, shownMs;
     StallMeter meter;
     GuideGridViewModel *vm = nullptr;
     for (int round = 0; round < kRounds; ++round) {
@@ -232,7 +241,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "the screen was not made\n");
             return 1;
         }
-        double drawnAt = -1;
+        double drawnAt = -1, shownAt = -1;
+        QObject::connect(vm, &LiveBrowseViewModel::channelsShown, vm, [&] { shownAt = t.nsecsElapsed() / 1e6; });
         QMetaObject::Connection drawn = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
             if (drawnAt < 0 && vm->cursorIndex() >= 0
                 && screen.item(QStringLiteral("programme_0_%1").arg(vm->cursorIndex())))
@@ -244,6 +254,7 @@ int main(int argc, char **argv)
         }
         QObject::disconnect(drawn);
         firstFrame.push_back(drawnAt);
+        shownMs.push_back(shownAt);
         openStall.push_back(meter.longest());
         meter.stop();
         if (round + 1 < kRounds) {
@@ -295,10 +306,11 @@ int main(int argc, char **argv)
     }
 
     std::printf("\n");
-    std::printf("%-58s %9.1f ms (of it the screen made: %.1f ms)\n",
-                "screen asked for to the grid's first frame, median", median(firstFrame), median(madeMs));
     line("first frame of the grid with its programmes, median", median(firstFrame), "ms", "< 100 ms",
          median(firstFrame) < 100);
+    std::printf("%-58s %9.1f ms\n", "  of it the screen made (one turn of the UI thread)", median(madeMs));
+    std::printf("%-58s %9.1f ms\n", "  the channels of \"all\" in the grid's list", median(shownMs));
+    std::printf("%-58s %9.1f ms\n", "  (the store's query for \"all\" alone, on its thread)", median(queries));
     line("longest UI-thread stall while it opens, median", median(openStall), "ms", "< 17 ms", median(openStall) < 17);
     std::printf("longest UI-thread stall while a key is held for 10 s:\n");
     for (const Held &h : held) {

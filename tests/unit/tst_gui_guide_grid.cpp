@@ -356,7 +356,8 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             vm->switchDay(1);
         QCOMPARE(vm->day(), 0);
-        // A click on a block does what OK does.
+        // A click on a block does what OK does (once today's programmes are read again).
+        QTRY_COMPARE(vm->programmeCount(2), 3);
         QTRY_VERIFY(screen->item("programme_2_2"));
         screen->click(screen->item("programme_2_2"));
         QTRY_COMPARE(vm->detailTitle(), QStringLiteral("Later 3"));

@@ -43,15 +43,20 @@ FocusScope {
     Component.onDestruction: vm.closing()
     StackView.onRemoved: vm.closing()
 
-    TextEntrySheet {
-        id: searchSheet
+    // The search's keyboard and the category list are made the first time they are asked
+    // for: over a large account the screen comes in sooner without them.
+    Loader {
+        id: searchSheetLoader
 
-        objectName: "searchSheet"
-        keyboardType: VirtualKeyboardType.Alphanumeric
-        title: qsTrId("search")
-        onChanged: text => {
-            searchText.text = text;
-            vm.search(text);
+        active: false
+        sourceComponent: TextEntrySheet {
+            objectName: "searchSheet"
+            keyboardType: VirtualKeyboardType.Alphanumeric
+            title: qsTrId("search")
+            onChanged: text => {
+                searchText.text = text;
+                vm.search(text);
+            }
         }
     }
     // The grid's keys: the remote moves the cursor while this holds the focus (the search
@@ -75,45 +80,55 @@ FocusScope {
     }
     // The category choice: "all" above the account's live categories, over the side of
     // the grid; choosing one (or Back) closes it and the grid takes the keys again.
-    Popup {
-        id: categorySheet
+    Loader {
+        id: categoryLoader
 
-        objectName: "categorySheet"
-        parent: Overlay.overlay
-        // Drawn above the scaled screens: scaled the same way, from the side it opens on.
-        scale: QueryApp.scale
-        transformOrigin: screen.mirrored ? Popup.TopRight : Popup.TopLeft
-        x: screen.mirrored && parent ? parent.width - categorySheet.width * QueryApp.scale : 0
-        y: 0
-        width: Math.min(320, screen.width * 0.35)
-        height: parent ? parent.height / QueryApp.scale : 0
-        modal: true
-        focus: true
-        padding: 0
-        closePolicy: Popup.CloseOnEscape
-        onOpened: categoryList.focusFirst()
-        onClosed: gridKeys.forceActiveFocus()
+        active: false
+        sourceComponent: categorySheetComponent
+    }
+    Component {
+        id: categorySheetComponent
 
-        background: Rectangle {
-            color: Theme.panelBackground
-        }
-        contentItem: CategoryColumnView {
-            id: categoryList
+        Popup {
+            id: categorySheet
 
-            LayoutMirroring.enabled: screen.mirrored
-            LayoutMirroring.childrenInherit: true
-            column: vm.column
-            fixedEntries: ["all"]
-            reportsFocus: false
-            Nav.onBack: categorySheet.close()
-            onItemChosen: {
-                vm.showAll();
-                categorySheet.close();
+            objectName: "categorySheet"
+            parent: Overlay.overlay
+            // Drawn above the scaled screens: scaled the same way, from the side it opens on.
+            scale: QueryApp.scale
+            transformOrigin: screen.mirrored ? Popup.TopRight : Popup.TopLeft
+            x: screen.mirrored && parent ? parent.width - categorySheet.width * QueryApp.scale : 0
+            y: 0
+            width: Math.min(320, screen.width * 0.35)
+            height: parent ? parent.height / QueryApp.scale : 0
+            modal: true
+            focus: true
+            padding: 0
+            closePolicy: Popup.CloseOnEscape
+            onOpened: categoryList.focusFirst()
+            onClosed: gridKeys.forceActiveFocus()
+
+            background: Rectangle {
+                color: Theme.panelBackground
             }
-            // Later: the code dialog of a locked category hands the focus back first.
-            onCategoryChosen: row => {
-                vm.openCategory(row);
-                Qt.callLater(categorySheet.close);
+            contentItem: CategoryColumnView {
+                id: categoryList
+
+                LayoutMirroring.enabled: screen.mirrored
+                LayoutMirroring.childrenInherit: true
+                column: vm.column
+                fixedEntries: ["all"]
+                reportsFocus: false
+                Nav.onBack: categorySheet.close()
+                onItemChosen: {
+                    vm.showAll();
+                    categorySheet.close();
+                }
+                // Later: the code dialog of a locked category hands the focus back first.
+                onCategoryChosen: row => {
+                    vm.openCategory(row);
+                    Qt.callLater(categorySheet.close);
+                }
             }
         }
     }
@@ -166,7 +181,10 @@ FocusScope {
                     objectName: "guideSearch"
                     icon: "qrc:/Tavolin/assets/images/ic_search.svg"
                     iconSize: 22
-                    onTap: searchSheet.openFor(searchText.text, searchButton)
+                    onTap: {
+                        searchSheetLoader.active = true;
+                        searchSheetLoader.item.openFor(searchText.text, searchButton);
+                    }
                     Keys.onDownPressed: {
                         if (vm.resultCount > 0 && results.visible)
                             results.itemAtIndex(0).forceActiveFocus();
@@ -183,7 +201,10 @@ FocusScope {
                     title: vm.categoryName !== "" ? vm.categoryName : qsTrId("all")
                     showIcon: true
                     icon: "qrc:/Tavolin/assets/images/ic_list.svg"
-                    onTap: categorySheet.open()
+                    onTap: {
+                        categoryLoader.active = true;
+                        categoryLoader.item.open();
+                    }
                     Keys.onDownPressed: gridKeys.forceActiveFocus()
 
                     // A button, not a line of text: drawn on a surface of its own.
@@ -434,6 +455,17 @@ FocusScope {
                     height: line.height
                     clip: true
 
+                    // One pointer area for the lane, not one per block: a click finds its
+                    // programme by the time under it (the grid makes hundreds of blocks).
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: mouse => {
+                            const x = screen.mirrored ? screen.timeWidth - mouse.x : mouse.x;
+                            const index = vm.programmeAt(line.index, (x + screen.scrollX) / screen.secondWidth);
+                            if (index >= 0)
+                                vm.clickAt(line.index, index);
+                        }
+                    }
                     Repeater {
                         model: (vm.revision, vm.programmeCount(line.index))
 
@@ -470,11 +502,6 @@ FocusScope {
                                 font: Theme.bodyMedium
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                clip: true
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: vm.clickAt(line.index, block.index)
                             }
                         }
                     }
