@@ -31,10 +31,27 @@ FocusScope {
     readonly property real scrollX: Math.max(0, Math.min(24 * screen.hourWidth - screen.timeWidth,
                                                          vm.cursorOffset * screen.secondWidth - screen.hourWidth))
 
+    readonly property real dayWidth: 24 * screen.hourWidth
+    // Titles are laid out for the blocks about the part in view only, a few hours either
+    // side, moved on in steps of two hours: a day of blocks is made, few of them are read.
+    readonly property real titlesFrom: Math.floor(screen.scrollX / (2 * screen.hourWidth)) * 2 * screen.hourWidth
+                                       - 2 * screen.hourWidth
+    readonly property real titlesTo: screen.titlesFrom + screen.timeWidth + 6 * screen.hourWidth
+
     // Where a span of the day starts on screen, in the time area.
     function placeX(offset, length) {
         const x = offset * screen.secondWidth - screen.scrollX;
         return screen.mirrored ? screen.timeWidth - x - length * screen.secondWidth : x;
+    }
+    // Where a span starts in a strip of the whole day (the strip itself scrolls).
+    function stripX(offset, length) {
+        const x = offset * screen.secondWidth;
+        return screen.mirrored ? screen.dayWidth - x - length * screen.secondWidth : x;
+    }
+    // The strip of the day in a lane of the time area: moving along the time line moves
+    // one item per row, not every block.
+    function stripOrigin() {
+        return screen.mirrored ? screen.timeWidth - screen.dayWidth + screen.scrollX : -screen.scrollX;
     }
 
     objectName: "guideScreen"
@@ -345,18 +362,24 @@ FocusScope {
             height: 28
             clip: true
 
-            Repeater {
-                model: 48
+            Item {
+                x: screen.stripOrigin()
+                width: screen.dayWidth
+                height: parent.height
 
-                Text {
-                    required property int index
+                Repeater {
+                    model: 48
 
-                    x: screen.placeX(index * 1800, 1800) + (screen.mirrored ? 1800 * screen.secondWidth - width : 0)
-                    y: 4
-                    text: Qt.formatTime(new Date((vm.windowStart + index * 1800) * 1000),
-                                        screen.settings && screen.settings.is12H ? "h:mm AP" : "HH:mm")
-                    color: Theme.textMuted
-                    font: Theme.bodyMedium
+                    Text {
+                        required property int index
+
+                        x: screen.stripX(index * 1800, 1800) + (screen.mirrored ? 1800 * screen.secondWidth - width : 0)
+                        y: 4
+                        text: Qt.formatTime(new Date((vm.windowStart + index * 1800) * 1000),
+                                            screen.settings && screen.settings.is12H ? "h:mm AP" : "HH:mm")
+                        color: Theme.textMuted
+                        font: Theme.bodyMedium
+                    }
                 }
             }
         }
@@ -466,42 +489,54 @@ FocusScope {
                                 vm.clickAt(line.index, index);
                         }
                     }
-                    Repeater {
-                        model: (vm.revision, vm.programmeCount(line.index))
+                    Item {
+                        x: screen.stripOrigin()
+                        width: screen.dayWidth
+                        height: lane.height
 
-                        Rectangle {
-                            id: block
+                        Repeater {
+                            model: (vm.revision, vm.programmeCount(line.index))
 
-                            required property int index
-                            readonly property int kind: (vm.revision, vm.programmeKind(line.index, block.index))
-                            readonly property bool current: vm.cursorRow === line.index
-                                                            && vm.cursorIndex === block.index
+                            Rectangle {
+                                id: block
 
-                            objectName: "programme_" + line.index + "_" + block.index
-                            x: (vm.revision, screen.placeX(vm.programmeOffset(line.index, block.index),
-                                                          vm.programmeLength(line.index, block.index)))
-                            width: Math.max(2, (vm.revision, vm.programmeLength(line.index, block.index))
-                                               * screen.secondWidth - 3)
-                            y: 2
-                            height: line.height - 4
-                            radius: 4
-                            color: block.current ? Theme.focusHighlight
-                                   : block.kind === GuideGridViewModel.Now ? Theme.currentProgramme
-                                   : block.kind === GuideGridViewModel.Future ? Theme.cardSurface
-                                   : Qt.rgba(1, 1, 1, 0.06)
-                            border.width: block.kind === GuideGridViewModel.PastPlayable ? 1 : 0
-                            border.color: Theme.alertRed
+                                required property int index
+                                readonly property int kind: (vm.revision, vm.programmeKind(line.index, block.index))
+                                readonly property bool current: vm.cursorRow === line.index
+                                                                && vm.cursorIndex === block.index
+                                readonly property real start: (vm.revision, vm.programmeOffset(line.index, block.index))
+                                                              * screen.secondWidth
+                                readonly property bool titled: block.start + block.width > screen.titlesFrom
+                                                               && block.start < screen.titlesTo
 
-                            Text {
-                                anchors.fill: parent
-                                anchors.leftMargin: 6
-                                anchors.rightMargin: 6
-                                verticalAlignment: Text.AlignVCenter
-                                text: (vm.revision, vm.programmeTitle(line.index, block.index))
-                                color: block.kind === GuideGridViewModel.Past ? Theme.textMuted : Theme.textColor
-                                font: Theme.bodyMedium
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
+                                objectName: "programme_" + line.index + "_" + block.index
+                                x: (vm.revision, screen.stripX(vm.programmeOffset(line.index, block.index),
+                                                              vm.programmeLength(line.index, block.index)))
+                                width: Math.max(2, (vm.revision, vm.programmeLength(line.index, block.index))
+                                                   * screen.secondWidth - 3)
+                                y: 2
+                                height: line.height - 4
+                                radius: 4
+                                color: block.current ? Theme.focusHighlight
+                                       : block.kind === GuideGridViewModel.Now ? Theme.currentProgramme
+                                       : block.kind === GuideGridViewModel.Future ? Theme.cardSurface
+                                       : Qt.rgba(1, 1, 1, 0.06)
+                                border.width: block.kind === GuideGridViewModel.PastPlayable ? 1 : 0
+                                border.color: Theme.alertRed
+
+                                Text {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 6
+                                    anchors.rightMargin: 6
+                                    verticalAlignment: Text.AlignVCenter
+                                    // At the programme's start: the right end where time runs right to left.
+                                    horizontalAlignment: Text.AlignLeft
+                                    text: block.titled ? (vm.revision, vm.programmeTitle(line.index, block.index)) : ""
+                                    color: block.kind === GuideGridViewModel.Past ? Theme.textMuted : Theme.textColor
+                                    font: Theme.bodyMedium
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
                             }
                         }
                     }
@@ -510,9 +545,12 @@ FocusScope {
         }
         // The line at now, when now is in the day shown.
         Rectangle {
+            // In the time area only: scrolled out of it, it is not drawn over the channels.
+            readonly property real place: screen.placeX(vm.nowOffset, 0)
+
             objectName: "nowLine"
-            visible: vm.nowOffset >= 0 && vm.nowOffset < 86400
-            x: (screen.mirrored ? 0 : screen.channelWidth) + screen.placeX(vm.nowOffset, 0)
+            visible: vm.nowOffset >= 0 && vm.nowOffset < 86400 && place >= 0 && place <= screen.timeWidth
+            x: (screen.mirrored ? 0 : screen.channelWidth) + place
             y: ruler.height
             width: 2
             height: grid.height - ruler.height
