@@ -142,50 +142,49 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
     QFuture<std::optional<QString>> requestedFor = readAccount();
     auto account = std::make_shared<std::optional<QString>>();
     auto saved = std::make_shared<bool>(false);
-    QFuture<bool> run = requestedFor
-                            .then(this,
-                                  [account, fetched](const std::optional<QString> &name) {
-                                      *account = name;
-                                      return fetched;
-                                  })
-                            .unwrap()
-                            .then(this,
-                                  [this, action, save, account, progressRun](ListAnswer answer) {
-                                      if (!answer.ok) {
-                                          reportFailure(action, listfailure::reasonOf(answer), answer.status);
-                                          return QtFuture::makeReadyFuture(store::BulkResult{});
-                                      }
-                                      if (!*account) {
-                                          reportFailure(action, listfailure::Reason::NoAccount);
-                                          return QtFuture::makeReadyFuture(store::BulkResult{});
-                                      }
-                                      if (progressRun == m_progressRun)
-                                          setProgress(answer.body.size(), -1);
-                                      return save(std::move(answer.body), **account,
-                                                  [this, progressRun](qsizetype rows) {
-                                                      reportProgress(progressRun, -1, rows);
-                                                  });
-                                  })
-                            .unwrap()
-                            .then(this,
-                                  [this, action, section, saved](const store::BulkResult &result) {
-                                      if (result.unreadable || result.keptEmpty) {
-                                          IpTvApi::logListError(action, result.error);
-                                          reportFailure(action, result.unreadable ? listfailure::Reason::Unreadable
-                                                                                  : listfailure::Reason::Empty);
-                                      } else if (result.dropped) {
-                                          qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
-                                      }
-                                      *saved = result.saved;
-                                      // Not running any more before the counts are published, so they
-                                      // end this section's loading state.
-                                      setRunning(section, std::nullopt);
-                                      if (result.saved)
-                                          Q_EMIT sectionSaved(section);
-                                      return initialSizeData();
-                                  })
-                            .unwrap()
-                            .then(this, [saved] { return *saved; });
+    QFuture<bool> run
+        = requestedFor
+              .then(this,
+                    [account, fetched](const std::optional<QString> &name) {
+                        *account = name;
+                        return fetched;
+                    })
+              .unwrap()
+              .then(this,
+                    [this, action, save, account, progressRun](ListAnswer answer) {
+                        if (!answer.ok) {
+                            reportFailure(action, listfailure::reasonOf(answer), answer.status);
+                            return QtFuture::makeReadyFuture(store::BulkResult{});
+                        }
+                        if (!*account) {
+                            reportFailure(action, listfailure::Reason::NoAccount);
+                            return QtFuture::makeReadyFuture(store::BulkResult{});
+                        }
+                        if (progressRun == m_progressRun)
+                            setProgress(answer.body.size(), -1);
+                        return save(std::move(answer.body), **account,
+                                    [this, progressRun](qsizetype rows) { reportProgress(progressRun, -1, rows); });
+                    })
+              .unwrap()
+              .then(this,
+                    [this, action, section, saved](const store::BulkResult &result) {
+                        if (result.unreadable || result.keptEmpty) {
+                            IpTvApi::logListError(action, result.error);
+                            reportFailure(action, result.unreadable ? listfailure::Reason::Unreadable
+                                                                    : listfailure::Reason::Empty);
+                        } else if (result.dropped) {
+                            qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
+                        }
+                        *saved = result.saved;
+                        // Not running any more before the counts are published, so they
+                        // end this section's loading state.
+                        setRunning(section, std::nullopt);
+                        if (result.saved)
+                            Q_EMIT sectionSaved(section);
+                        return initialSizeData();
+                    })
+              .unwrap()
+              .then(this, [saved] { return *saved; });
     if (m_running[int(section)])
         m_running[int(section)] = run; // still running: later callers join it
     return run;
@@ -439,7 +438,7 @@ QFuture<bool> DownloadCubit::downloadProviderCatalogue(CatyBloc *categories, QOb
 
 void DownloadCubit::setGuide(GuideLocale *guide) { m_guide = guide; }
 
-QFuture<bool> DownloadCubit::guideIfOld()
+QFuture<bool> DownloadCubit::guideIfOld(const QUrl &address)
 {
     if (!m_guide || !m_lives)
         return QtFuture::makeReadyFuture(false);
@@ -456,15 +455,15 @@ QFuture<bool> DownloadCubit::guideIfOld()
               })
         .unwrap()
         .then(this,
-              [this, guide, maxAgeHours](const std::optional<qint64> &updated) {
+              [this, guide, maxAgeHours, address](const std::optional<qint64> &updated) {
                   if (!guide || (updated && guide->now() - *updated < qint64(maxAgeHours) * 3600))
                       return QtFuture::makeReadyFuture(false);
-                  return downloadGuide();
+                  return downloadGuide(address);
               })
         .unwrap();
 }
 
-QFuture<bool> DownloadCubit::downloadGuide()
+QFuture<bool> DownloadCubit::downloadGuide(const QUrl &address)
 {
     if (m_guideRunning)
         return *m_guideRunning;
@@ -516,7 +515,7 @@ QFuture<bool> DownloadCubit::downloadGuide()
                     })
               .unwrap()
               .then(this,
-                    [this, account, path, report](const std::optional<QString> &name) {
+                    [this, account, path, report, address](const std::optional<QString> &name) {
                         // The account is read in the same turn as the request reads it, so the
                         // guide is stored under the account it was asked for.
                         *account = name;
@@ -525,7 +524,8 @@ QFuture<bool> DownloadCubit::downloadGuide()
                             none.failure = ListAnswer::Failure::NoAccount;
                             return QtFuture::makeReadyFuture(none);
                         }
-                        return m_api->fetchGuideFile(path, [report](qint64 bytes) { report(bytes, -1); });
+                        return m_api->fetchGuideFile(
+                            path, [report](qint64 bytes) { report(bytes, -1); }, address);
                     })
               .unwrap()
               .then(this,
