@@ -17,6 +17,7 @@
 #include "test_helpers.h"
 
 #include <QDateTime>
+#include <ctime>
 #include <QTest>
 
 namespace {
@@ -109,6 +110,14 @@ class TstGuiGuideGrid : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        // The fixture's programmes lie two hours either side of now, on the real clock (the
+        // provider's): run in a zone where now is about noon, so none of them crosses
+        // midnight into another day of the grid, whatever the hour of the run.
+        const int eastOfUtc = 12 - QDateTime::currentDateTimeUtc().time().hour();
+        qputenv("TZ", QByteArray("TST") + QByteArray::number(-eastOfUtc));
+        tzset();
+        const int localHour = QDateTime::currentDateTime().time().hour();
+        QVERIFY2(localHour >= 10 && localHour <= 14, qPrintable(QString::number(localHour)));
         qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
         m_app = std::make_unique<MyApp>();
         m_app->query().setIsTV(true);
@@ -131,7 +140,6 @@ private Q_SLOTS:
         m_caty = std::make_unique<CatyBloc>(m_iptv.get(), m_categories.get());
         awaitFuture(m_caty->add(InitialCatyEvent{}));
         // The provider plays archives only of what has passed on its own clock: the real one.
-        // (Between midnight and one o'clock the past programme lies wholly in yesterday.)
         m_now = QDateTime::currentSecsSinceEpoch();
         m_guide = std::make_unique<GuideLocale>(m_fx.db.get());
         m_guide->setClock([this] { return m_now; });
