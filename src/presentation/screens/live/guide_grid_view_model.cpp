@@ -332,6 +332,9 @@ void GuideGridViewModel::placeCursor(int r, qint64 time)
     m_row = rows == 0 ? 0 : std::clamp(r, 0, rows - 1);
     m_time = time;
     m_index = -1;
+    // The rows a page or two away are read ahead: by the time a held key brings them
+    // into view their blocks are made once, not first empty and then again.
+    askAround(m_row);
     if (const QList<StoredProgramme> *list = row(m_row)) {
         // The programme at that time, else the first one after it, else the last one.
         for (int i = 0; i < list->size(); ++i) {
@@ -386,12 +389,12 @@ void GuideGridViewModel::switchDay(int step)
     if (target == m_day)
         return;
     const qint64 shift = QDateTime::fromSecsSinceEpoch(m_time).addDays(target - m_day).toSecsSinceEpoch() - m_time;
-    // The blocks of the day before stay until the new day's programmes are read: one
-    // redraw of the grid, not an empty one and a full one.
+    // The blocks of the day before stay until the new day's programmes are read (the
+    // rows about the cursor are asked for at once): one redraw of the grid, not an empty
+    // one and a full one.
     forgetProgrammes();
     setDay(target);
     closeDetail();
-    askAround(m_row);
     placeCursor(m_row, m_time + shift);
 }
 

@@ -160,8 +160,8 @@ private:
     void setDay(int day);
     void tick();
     void forgetProgrammes();
-    /// Reads the rows about the cursor at once (after a day switch no block asks again
-    /// before the new day's programmes are there).
+    /// Reads the rows about the cursor (after a day switch no block asks again before the
+    /// new day's programmes are there, and rows about to come into view are read ahead).
     void askAround(int row);
     qint64 now() const { return m_guide ? m_guide->now() : QDateTime::currentSecsSinceEpoch(); }
     void play(const QString &address, const QString &password);
