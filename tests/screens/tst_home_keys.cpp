@@ -16,6 +16,7 @@
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "helpers/format_helper.h"
 #include "repository/api/iptv_api.h"
+#include "repository/locale/guide_locale.h"
 #include "repository/locale/live_locale.h"
 #include "repository/locale/movies_locale.h"
 #include "app/my_app.h"
@@ -371,6 +372,36 @@ private Q_SLOTS:
         // And back down into the sections.
         screen.press(Qt::Key_Down);
         QVERIFY2(!focusedSection(screen).isEmpty(), qPrintable(where(screen)));
+    }
+
+    // The programme guide downloads in the background: the bar says how far it has come,
+    // megabytes then programmes saved, and nothing once it is stored.
+    void theGuideSaysHowFarItHasCome()
+    {
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true);
+        GuideLocale guide(&f.db);
+        f.download.setGuide(&guide);
+        QVERIFY(awaitFuture(f.download.downloadLives()));
+        QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QQuickItem *line = screen.item("guideProgress");
+        QVERIFY(line && !line->isVisible());
+        QSignalSpy texts(line, SIGNAL(textChanged(QString)));
+        QVERIFY(texts.isValid());
+        QVERIFY(awaitFuture(f.download.downloadGuide()));
+        QTRY_VERIFY(!line->isVisible());
+        QStringList seen;
+        for (const QList<QVariant> &args : std::as_const(texts))
+            seen << args.value(0).toString();
+        const QString label = qtTrId("tv_guide");
+        QVERIFY2(std::any_of(seen.begin(), seen.end(),
+                             [&](const QString &t) { return t.startsWith(label) && t.endsWith(" MB"); }),
+                 qPrintable(seen.join(" | ")));
+        QVERIFY2(std::any_of(seen.begin(), seen.end(),
+                             [&](const QString &t) { return t.startsWith(label) && t.endsWith(" saved"); }),
+                 qPrintable(seen.join(" | ")));
+        QCOMPARE(line->property("text").toString(), QString());
     }
 
     // The lines under the movies and series tiles follow the signed-in account.

@@ -9,6 +9,8 @@ Item {
     id: bar
 
     required property bool isTV
+    // How far the programme guide's download has come (empty: none runs).
+    property string guideProgress: ""
 
     signal guide()
     signal favourites()
@@ -41,6 +43,8 @@ Item {
     }
 
     Image {
+        id: appIcon
+
         objectName: "appIcon"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
@@ -49,6 +53,18 @@ Item {
         source: "qrc:/Tavolin/assets/images/icon.png"
         fillMode: Image.PreserveAspectFit
         mipmap: true
+    }
+    // The guide downloads in the background, after the catalogue: said here, beside the
+    // program's icon, while it runs.
+    Text {
+        objectName: "guideProgress"
+        anchors.left: appIcon.right
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        visible: bar.guideProgress !== ""
+        text: bar.guideProgress
+        color: Theme.textMuted
+        font: Theme.bodyMedium
     }
     Row {
         anchors.right: parent.right
