@@ -82,7 +82,9 @@ constexpr const char *kBrowseIndexes[] = {
 // The stored programme guide. A file of an earlier version simply has no guide
 // yet, so the tables are made at every open rather than by a version step.
 // Programmes are clustered by (account, channel, start): now and next of a
-// channel is one seek; the second index serves reads by time.
+// channel is one seek. There is no index by time: keeping one up to date cost a
+// fifth of a whole guide's import, and the reads by time (the title search, the
+// past dropped after a refresh) go through every programme of the account anyway.
 constexpr const char *kGuideTables[] = {
     R"(CREATE TABLE IF NOT EXISTS epg_programmes (
         account_name TEXT NOT NULL,
@@ -91,7 +93,7 @@ constexpr const char *kGuideTables[] = {
         stop INTEGER,
         title TEXT, sub_title TEXT, description TEXT, category TEXT, episode_num TEXT, icon TEXT, rating TEXT,
         PRIMARY KEY (account_name, channel_key, start)) WITHOUT ROWID)",
-    "CREATE INDEX IF NOT EXISTS epg_programmes_time ON epg_programmes (account_name, start)",
+    "DROP INDEX IF EXISTS epg_programmes_time",
     R"(CREATE TABLE IF NOT EXISTS epg_updates (
         account_name TEXT PRIMARY KEY,
         updated_at INTEGER NOT NULL,
