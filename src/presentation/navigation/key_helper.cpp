@@ -86,3 +86,12 @@ bool KeyHelper::isLastChannel(int key) { return key == Qt::Key_LastNumberRedial 
 bool KeyHelper::isInfo(int key) { return key == Qt::Key_Info || key == Qt::Key_I; }
 
 bool KeyHelper::isEntryMenu(int key) { return key == Qt::Key_Menu || key == Qt::Key_Delete; }
+int KeyHelper::sideStep(int key)
+{
+    const auto d = direction(key);
+    if (d == Left)
+        return -1;
+    if (d == Right)
+        return 1;
+    return 0;
+}
