@@ -8,6 +8,8 @@
 #include "logic/cubits/catchup/catchup_cubit.h"
 #include "logic/cubits/download/playlist_download.h"
 #include "player/player_controller.h"
+#include "presentation/screens/player/full_video_live_view_model.h"
+#include "helpers/app_router.h"
 #include "presentation/screens/live/catch_up_view_model.h"
 #include "qml_screen.h"
 #include "repository/api/iptv_api.h"
@@ -20,6 +22,7 @@
 #include <QDateTime>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrlQuery>
 
 namespace {
 constexpr int kWait = 15000;
@@ -143,6 +146,7 @@ private Q_SLOTS:
         QVERIFY(awaitFuture(m_guide->saveGuideFile(guidePath, "list")).saved);
         awaitFuture(m_catchup->initialCatchUp());
     }
+    void init() { m_app->router().start(); } // full screen opens over a screen of its own
     void cleanupTestCase() { m_app.reset(); }
 
     void pastProgrammesPlayFromTheEntrysOwnForm()
@@ -196,6 +200,23 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(player->playing(), kWait);
         QVERIFY2(!player->failed(), qPrintable(player->failureText()));
         QCOMPARE(screen.item("screen")->property("viewModel").value<CatchUpViewModel *>()->programmeRow(), 1);
+
+        // OK on the programme that plays: over the whole window, the same programme from
+        // the same form.
+        screen.press(Qt::Key_Return);
+        QTRY_COMPARE(m_app->router().currentName(), QStringLiteral("full-live"));
+        const auto argument = m_app->router().currentArgument().value<VideoLiveModel>();
+        QVERIFY(argument.isCatchUp && argument.hasProgramme());
+        const auto user = awaitFuture(m_fx.accounts->getUser());
+        QVERIFY(user);
+        const QStringList addresses = FullVideoLiveViewModel::playlist(argument, StreamAccount::fromUser(*user),
+                                                                       QString(), QDateTime::currentDateTime());
+        const QUrl full(addresses.value(argument.index));
+        QCOMPARE(full.path(), ownPath(2));
+        QCOMPARE(QUrlQuery(full).queryItemValue("utc"), QString::number(start));
+        QCOMPARE(QUrlQuery(full).queryItemValue("dur"), QStringLiteral("3600"));
+        QVERIFY(m_app->router().pop(
+            QVariantList{argument.index, QVariant::fromValue(argument.channels.value(argument.index))}));
     }
 };
 

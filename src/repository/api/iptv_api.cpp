@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPromise>
 #include <QStringDecoder>
+#include <QUrlQuery>
 #include <QtConcurrent>
 
 namespace {
@@ -62,21 +63,20 @@ bool usableUrl(const QUrl &url)
            && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
+// A guide address given from outside (a playlist's): http or https to a host, its
+// port written or its scheme's own; invalid otherwise (no file or other scheme is read).
+QUrl givenAddress(const QUrl &address)
+{
+    QUrl withPort = address;
+    if (withPort.port() < 0)
+        withPort.setPort(address.scheme() == QLatin1String("https") ? 443 : 80);
+    return usableUrl(withPort) ? address : QUrl();
+}
+
 void finish(const std::shared_ptr<QPromise<ListAnswer>> &promise, ListAnswer answer)
 {
     promise->addResult(std::move(answer));
     promise->finish();
-}
-
-// A playlist's guide is any web address; it is asked as given.
-QUrl playlistGuideUrl(const QString &address)
-{
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-                   && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-               ? url
-               : QUrl();
 }
 
 template <class R> struct Parsed {
@@ -187,7 +187,7 @@ void IpTvApi::logListError(const QString &action, const QString &error)
 
 QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extraKey, const QString &extraValue,
                                      const std::function<void(const ListAnswer &)> &onAnswer,
-                                     ReceiveProgress onReceived, const QString &spoolPath)
+                                     ReceiveProgress onReceived, const QString &spoolPath, const QUrl &address)
 {
     auto promise = std::make_shared<QPromise<ListAnswer>>();
     QFuture<ListAnswer> future = promise->future();
@@ -209,6 +209,7 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
         }
         answer.accountName = account->accountName;
         const bool guide = action == QLatin1String(kGuide);
+        const bool ownAddress = guide && !address.isEmpty();
         if (account->playlist && !guide) {
             // A playlist has no provider to ask. A channel's guide is then a real empty
             // one (the stored guide is all there is); any other list is no list at all.
@@ -223,18 +224,22 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
             finish(promise, answer);
             return;
         }
-        if (account->playlist && account->guideAddress.isEmpty()) {
+        // A playlist account's guide is its own address, or the one its playlist names.
+        const bool playlistGuide = guide && !ownAddress && account->playlist;
+        if (playlistGuide && account->guideAddress.isEmpty()) {
             answer.error = QStringLiteral("the playlist names no guide");
             answer.failure = ListAnswer::Failure::NoGuide;
             finish(promise, answer);
             return;
         }
-        answer.maskedUrl = account->playlist ? PlaylistAccount::maskedSource(account->guideAddress)
-                           : guide           ? maskedGuideUrl(*account)
-                                             : maskedUrl(*account, action, extraKey, extraValue);
-        const QUrl url = account->playlist ? playlistGuideUrl(account->guideAddress)
-                         : guide           ? guideUrl(*account)
-                                           : requestUrl(*account, action, extraKey, extraValue);
+        answer.maskedUrl = ownAddress      ? maskedAddress(address)
+                           : playlistGuide ? PlaylistAccount::maskedSource(account->guideAddress)
+                           : guide         ? maskedGuideUrl(*account)
+                                           : maskedUrl(*account, action, extraKey, extraValue);
+        const QUrl url = ownAddress      ? givenAddress(address)
+                         : playlistGuide ? givenAddress(QUrl(account->guideAddress))
+                         : guide         ? guideUrl(*account)
+                                         : requestUrl(*account, action, extraKey, extraValue);
         if (!url.isValid()) {
             answer.error = QStringLiteral("invalid address ") + answer.maskedUrl;
             answer.failure = ListAnswer::Failure::InvalidAddress;
@@ -395,7 +400,21 @@ QFuture<ListAnswer> IpTvApi::fetchList(const QString &action, ReceiveProgress on
         });
 }
 
-QFuture<ListAnswer> IpTvApi::fetchGuideFile(const QString &path, ReceiveProgress onReceived)
+QString IpTvApi::maskedAddress(const QUrl &address)
+{
+    QUrl shown = address.adjusted(QUrl::RemoveUserInfo);
+    QUrlQuery query(shown);
+    for (const auto &item : query.queryItems(QUrl::FullyDecoded)) {
+        if (item.first.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0) {
+            query.removeAllQueryItems(item.first);
+            query.addQueryItem(item.first, QString(item.second.size(), QChar(0x2022)));
+        }
+    }
+    shown.setQuery(query);
+    return shown.toString(QUrl::FullyDecoded);
+}
+
+QFuture<ListAnswer> IpTvApi::fetchGuideFile(const QString &path, ReceiveProgress onReceived, const QUrl &address)
 {
     return request(
                QLatin1String(kGuide), QString(), QString(),
@@ -403,7 +422,7 @@ QFuture<ListAnswer> IpTvApi::fetchGuideFile(const QString &path, ReceiveProgress
                    if (answer.status != 0)
                        qCDebug(lcApi).noquote() << "GUIDE URL: " + answer.maskedUrl;
                },
-               std::move(onReceived), path)
+               std::move(onReceived), path, address)
         .then(QtFuture::Launch::Sync, [](ListAnswer answer) {
             if (!answer.ok)
                 logListError(QLatin1String(kGuide), answer.reason());

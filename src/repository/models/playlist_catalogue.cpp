@@ -64,7 +64,7 @@ struct Reader {
     }
 };
 
-constexpr int kLiveFields = 10;
+constexpr int kLiveFields = 11;
 constexpr int kMovieFields = 6;
 
 } // namespace
@@ -128,6 +128,7 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     put(m_liveRows, QString::number(PlaylistCatchup::days(entry)));
     put(m_liveRows, address);
     put(m_liveRows, PlaylistAccount::hideSecrets(PlaylistCatchup::storedForm(entry), m_secretMarkers));
+    put(m_liveRows, entry.channelNumber);
     ++m_liveCount;
 }
 
@@ -151,6 +152,7 @@ qsizetype PlaylistCatalogue::forEachLive(const std::function<void(ChannelLive &&
         live.directSource = fields[8];
         // A playlist has no custom sid: the column keeps the entry's catch-up form.
         live.customSid = text(fields[9]);
+        live.num = text(fields[10]);
         live.isFavourite = flag(false);
         live.recentViewed = flag(false);
         add(std::move(live));

@@ -89,33 +89,66 @@ void CatchUpViewModel::startPreview(int index)
 
 void CatchUpViewModel::chooseProgramme(int row)
 {
+    if (!hasSelection() || fullScreenOpen() || isClosed())
+        return;
+    // OK on the programme that plays opens it over the whole window, as a channel does;
+    // under a failure message it tries the programme again.
+    if (row == m_programmeRow && player()) {
+        if (player()->failed())
+            player()->retry();
+        else
+            openFullScreen();
+        return;
+    }
+    playProgramme(row, 0);
+}
+
+void CatchUpViewModel::playProgramme(int row, qint64 fromSeconds)
+{
     const auto programme = m_archive->programmeAt(row);
-    if (!programme || !hasSelection() || fullScreenOpen() || isClosed())
+    if (!programme)
         return;
     setProgrammeRow(row);
     const QString streamId = selectedStreamId();
     const ChannelLive channel = *selected();
     const QDateTime at = now();
-    withAccount([this, streamId, channel, programme, at](const StreamAccount &account) {
+    withAccount([this, streamId, channel, programme, at, fromSeconds](const StreamAccount &account) {
         if (account.directAddresses)
             playPast(account.direct(PlaylistCatchup::address(channel, programme->start, programme->end, at)),
-                     account.password);
+                     account.password, fromSeconds);
         else
             play(StreamAddresses::timeShiftAt(account, streamId, programme->start, programme->minutes()),
-                 account.password);
+                 account.password, fromSeconds);
     });
 }
 
-void CatchUpViewModel::playPast(const QString &address, const QString &password)
+void CatchUpViewModel::playPast(const QString &address, const QString &password, qint64 fromSeconds)
 {
     // A form that cannot reach the programme gives no address, which the player refuses
     // on the picture like any address it may not open.
     if (address.isEmpty())
         qCDebug(lcUi).noquote() << "Error catch-up: the playlist gives no address for this programme";
-    play(address, password);
+    play(address, password, fromSeconds);
 }
 
-void CatchUpViewModel::play(const QString &address, const QString &password)
+std::optional<LiveBrowseViewModel::PreviewProgramme> CatchUpViewModel::previewProgramme() const
+{
+    const auto programme = m_archive->programmeAt(m_programmeRow);
+    if (!programme || !hasSelection())
+        return std::nullopt;
+    return PreviewProgramme{programme->start, programme->minutes(), programme->title};
+}
+
+void CatchUpViewModel::resumeProgramme(int index, qint64 seconds)
+{
+    // Back on the programme's channel: the programme goes on where full screen left it.
+    if (index == playIndex() && m_programmeRow >= 0)
+        playProgramme(m_programmeRow, seconds);
+    else
+        startPreview(index);
+}
+
+void CatchUpViewModel::play(const QString &address, const QString &password, qint64 fromSeconds)
 {
     qCDebug(lcUi).noquote() << "LOAD VIDEO: " + StreamAddresses::masked(address, password);
     if (!player())
@@ -123,6 +156,8 @@ void CatchUpViewModel::play(const QString &address, const QString &password)
     player()->stop();
     player()->setSecret(password);
     player()->openAddress(address);
+    if (fromSeconds > 0)
+        player()->seek(fromSeconds * 1000000);
     player()->play();
     Q_EMIT previewStarted();
 }
