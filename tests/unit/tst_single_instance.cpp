@@ -1,6 +1,7 @@
 // One program per data folder: a second start on the same folder is refused
 // and asks the first to show its window.
 #include "app/single_instance.h"
+#include "catalogue_fixture.h"
 #include "repository/db/sql_db.h"
 #include "test_helpers.h"
 
@@ -251,6 +252,48 @@ private Q_SLOTS:
         QTRY_COMPARE(handed.count(), 2);
         QCOMPARE(handed.at(1).at(0).toString(), QFileInfo(file).absoluteFilePath());
         QVERIFY(!QFile::exists(dir.filePath(SqlDb::kFileName)));
+    }
+
+    // Both programs for real: the one already running opens the playlist handed to it as
+    // the active account, as a start with it would have.
+    void theRunningProgramOpensAPlaylistHandedToIt()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lists;
+        QFile file(lists.filePath("evening news.m3u"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#EXTM3U\n#EXTINF:-1,News\nhttp://127.0.0.1:1/news.ts\n");
+        file.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVOLIN_DATA_DIR"), dir.path());
+        env.insert(QStringLiteral("TAVOLIN_CONFIG_FILE"), dir.filePath("prefs.ini"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(TAVOLIN_PROGRAM), {});
+        QVERIFY(first.waitForStarted());
+        const QString socket = SingleInstance::serverNameFor(dir.path());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 30000);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setWorkingDirectory(lists.path());
+        second.start(QStringLiteral(TAVOLIN_PROGRAM), {QStringLiteral("evening news.m3u")});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardError().contains("The playlist was handed to it."));
+
+        // The first saved it as its active account, named after the file.
+        const auto active = [&dir] {
+            SqlDb db(dir.path());
+            const auto rows = awaitFuture(db.run(
+                [](SqlConnection &c) { return c.query("SELECT account_name FROM users WHERE active = 1", {}); }));
+            return rows.isEmpty() ? QString() : rows.first().value("account_name").toString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(active(), QStringLiteral("evening news"), 20000);
+        QVERIFY(first.state() == QProcess::Running);
+        first.terminate();
+        QVERIFY(first.waitForFinished(20000));
     }
 
     void raiseBringsTheWindowBack_data()
