@@ -108,6 +108,7 @@ constexpr std::pair<const char *, const char *> kFlagColumns[] = {
 SqlDb::SqlDb(const QString &folder, QObject *parent)
     : QObject(parent)
     , m_folder(folder.isEmpty() ? defaultFolder() : folder)
+    , m_checkpointer(filePath())
 {
     m_thread.setObjectName(QStringLiteral("database"));
     m_worker = new QObject;
@@ -125,6 +126,7 @@ SqlDb::~SqlDb()
             m_worker, [] {}, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
+    m_checkpointer.stop(); // first, so the program's connection is the last and removes the log
     m_connection.reset(); // the worker is stopped: safe to close from here
 }
 
@@ -176,6 +178,7 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
     auto connection = std::make_unique<SqlConnection>(filePath());
     connection->exec("PRAGMA journal_mode=WAL");
     connection->exec("PRAGMA synchronous=NORMAL");
+    m_checkpointer.watch(connection->handle());
     const int version = connection->query("PRAGMA user_version").value(0).value(QStringLiteral("user_version")).toInt();
     if (version == 0) {
         connection->transaction([&] {

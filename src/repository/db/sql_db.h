@@ -7,6 +7,7 @@
 // the future's exception (SqlError); the stores catch them with `.onFailed`.
 #include "repository/db/parental_lock.h"
 #include "repository/db/sql_connection.h"
+#include "repository/db/wal_checkpointer.h"
 
 #include <QFuture>
 #include <QObject>
@@ -111,4 +112,5 @@ private:
     QThread m_thread;
     QObject *m_worker = nullptr; // lives on m_thread, deleted when it finishes
     std::unique_ptr<SqlConnection> m_connection;
+    WalCheckpointer m_checkpointer;
 };

@@ -118,7 +118,7 @@ public:
                 // to tell a refresh of a few rows from a whole catalogue.
                 constexpr qsizetype kBytesPerRow = 400;
                 result.count
-                    = replace(c, *section, account, jsonFeed<R>(json, onRows), true, json.size() / kBytesPerRow);
+                    = replace(c, *section, account, jsonFeed<R>(json), true, json.size() / kBytesPerRow, onRows);
                 json = QByteArray(); // free the answer before anything else runs
                 result.saved = true;
                 if (section->saved)
@@ -225,7 +225,7 @@ private:
 
     template <class Feed>
     static qsizetype replace(const SqlConnection &c, const SectionRows<R> &section, const QString &account, Feed &&feed,
-                             bool keepWhenEmpty, qsizetype rows)
+                             bool keepWhenEmpty, qsizetype rows, const RowProgress &onRows = {})
     {
         SqlArgs args{account};
         args.append(section.replaceWhere.isEmpty() ? section.kinds : section.replaceKinds);
@@ -242,7 +242,7 @@ private:
                     section.setPlace(r, ++place);
                 r.categoryIds = furtherCategories(r.categoryIds, r.categoryId);
             },
-            feed, keepWhenEmpty, index);
+            feed, keepWhenEmpty, index, onRows);
     }
 
     static inline const QString kNameLike = QStringLiteral(" AND name LIKE ?");
