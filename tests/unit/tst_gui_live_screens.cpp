@@ -9,6 +9,8 @@
 #include "logic/blocs/categories/caty_bloc.h"
 #include "logic/cubits/catchup/catchup_cubit.h"
 #include "player/player_controller.h"
+#include "player/mpris/media_session.h"
+#include "player/mpris/media_sessions.h"
 #include "presentation/screens/live/catch_up_view_model.h"
 #include "presentation/screens/live/lives_view_model.h"
 #include "presentation/widgets/channel_number_entry.h"
@@ -601,6 +603,97 @@ private Q_SLOTS:
         QCOMPARE(m_fx.favorites->state().favLives.value(0).streamId.value_or(QString()), QStringLiteral("2"));
         m_fx.favorites->addLive(m_fx.favorites->state().favLives.value(0), false);
         QTRY_VERIFY_WITH_TIMEOUT(m_fx.favorites->state().favLives.isEmpty(), kWait);
+    }
+
+    // The desktop's next and previous move the preview along the list it plays: the
+    // name, the mark and what the desktop shows follow; a focus on the previewed row goes
+    // along, a focus elsewhere stays; past either end nothing moves.
+    void desktopNextAndPreviousZapThePreview()
+    {
+        saveCatalogue(true);
+        auto screen = show("LivesScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        auto *vm = screen->item("screen")->property("viewModel").value<LivesViewModel *>();
+        QVERIFY(vm);
+        QTRY_VERIFY_WITH_TIMEOUT(selected(screen->item("channel_0")), kWait);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("fixed_all"));
+        QPointer<MediaSession> session;
+        QTRY_VERIFY_WITH_TIMEOUT((session = m_app->mediaSessions().current()), kWait);
+        QCOMPARE(session->player(), playerOf(*screen));
+        QCOMPARE(session->title(), QStringLiteral("Channel 1"));
+        QVERIFY(session->canGoNext());
+        QVERIFY(!session->canGoPrevious());
+
+        // The focus on the previewed channel moves with it.
+        QVERIFY(screen->walkTo(screen->item("channel_0")));
+        session->requestNext();
+        QTRY_COMPARE(playerOf(*screen)->playlistIndex(), 1);
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 2"));
+        QVERIFY(selected(screen->item("channel_1")));
+        QVERIFY(!selected(screen->item("channel_0")));
+        QCOMPARE(session->title(), QStringLiteral("Channel 2"));
+        QVERIFY(session->canGoPrevious());
+        QCOMPARE(screen->focused(), QStringLiteral("channel_1"));
+        session->requestPrevious();
+        QTRY_COMPARE(playerOf(*screen)->playlistIndex(), 0);
+        QTRY_COMPARE(session->title(), QStringLiteral("Channel 1"));
+        QCOMPARE(screen->focused(), QStringLiteral("channel_0"));
+        QVERIFY(!session->canGoPrevious());
+        vm->step(-1);
+        QCOMPARE(vm->selectedIndex(), 0);
+
+        // A focus elsewhere stays where the viewer left it.
+        QVERIFY(screen->walkTo(screen->item("fixed_all")));
+        session->requestNext();
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 2"));
+        QCOMPARE(screen->focused(), QStringLiteral("fixed_all"));
+
+        // The last channel of a category: nothing after it.
+        QQuickItem *plain = screen->item("category_2");
+        QVERIFY(screen->choose(plain));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 7"));
+        QQuickItem *last = nullptr;
+        QTRY_VERIFY((last = screen->item("channel_5")));
+        QVERIFY(screen->choose(last));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 12"));
+        QTRY_VERIFY(!session->canGoNext());
+        QVERIFY(session->canGoPrevious());
+        vm->step(1);
+        session->requestNext();
+        QTest::qWait(300);
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 12"));
+        QCOMPARE(playerOf(*screen)->playlistIndex(), 5);
+    }
+
+    // The catch-up preview too: the desktop's next plays the next archived channel.
+    void desktopNextMovesTheCatchUpPreview()
+    {
+        saveCatalogue(true);
+        auto screen = show("CatchUpScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        auto *vm = screen->item("screen")->property("viewModel").value<CatchUpViewModel *>();
+        QVERIFY(vm);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_0"));
+        screen->press(Qt::Key_Return);
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY((first = screen->item("channel_0")));
+        QSignalSpy restarted(playerOf(*screen), &PlayerController::playbackRestarted);
+        QVERIFY(screen->choose(first));
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() > 0, kWait);
+        QPointer<MediaSession> session;
+        QTRY_VERIFY_WITH_TIMEOUT((session = m_app->mediaSessions().current()), kWait);
+        QCOMPARE(session->title(), QStringLiteral("Channel 1"));
+        QVERIFY(session->canGoNext());
+        QVERIFY(!session->canGoPrevious());
+
+        restarted.clear();
+        session->requestNext();
+        QTRY_COMPARE(vm->selectedStreamId(), QStringLiteral("2"));
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() > 0, kWait);
+        QCOMPARE(session->title(), QStringLiteral("Channel 2"));
+        QVERIFY(session->canGoPrevious());
+        QVERIFY(selected(screen->item("channel_1")));
+        QCOMPARE(screen->focused(), QStringLiteral("channel_1"));
     }
 };
 

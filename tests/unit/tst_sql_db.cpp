@@ -32,7 +32,7 @@ private Q_SLOTS:
             QStringList names;
             for (const auto &r : rows)
                 names << r.value("name").toString();
-            QCOMPARE(names, SqlDb::tableNames() + SqlDb::guideTableNames());
+            QCOMPARE(names, SqlDb::tableNames() + SqlDb::guideTableNames() + SqlDb::viewerTableNames());
         }
         {
             SqlDb again(dir.path());

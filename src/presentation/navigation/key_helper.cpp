@@ -84,3 +84,14 @@ int KeyHelper::digit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9 ? ke
 bool KeyHelper::isLastChannel(int key) { return key == Qt::Key_LastNumberRedial || key == Qt::Key_L; }
 
 bool KeyHelper::isInfo(int key) { return key == Qt::Key_Info || key == Qt::Key_I; }
+
+bool KeyHelper::isEntryMenu(int key) { return key == Qt::Key_Menu || key == Qt::Key_Delete; }
+int KeyHelper::sideStep(int key)
+{
+    const auto d = direction(key);
+    if (d == Left)
+        return -1;
+    if (d == Right)
+        return 1;
+    return 0;
+}

@@ -60,6 +60,12 @@ public:
     Q_INVOKABLE static bool isLastChannel(int key);
     /// The remote's Info key or the keyboard's I: the channel banner.
     Q_INVOKABLE static bool isInfo(int key);
+    /// The remote's Menu key and the keyboard's Menu or Delete: the actions of an entry
+    /// (such as taking a title out of continue watching).
+    Q_INVOKABLE static bool isEntryMenu(int key);
+    /// Left as -1, Right as +1, 0 for every other key: a step along a bar drawn from left to
+    /// right (a seek bar), the same way in every reading direction.
+    Q_INVOKABLE static int sideStep(int key);
     /// The arrow keys; nothing for every other key.
     static std::optional<Direction> direction(int key);
     Q_INVOKABLE static bool isDirection(int key) { return direction(key).has_value(); }

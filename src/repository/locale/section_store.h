@@ -200,12 +200,21 @@ public:
     /// The number of rows of the section; countLine (with "%account") is followed by it.
     QFuture<int> count(const QString &countLine) const
     {
-        return run(m_db, [section = m_section, countLine](SqlConnection &c) {
+        return run(m_db, [section = m_section, lock = &m_db->parentalLock(), countLine](SqlConnection &c) {
             try {
                 const QString account = requireAccount(c);
-                const QByteArray sql
-                    = "SELECT COUNT(*) FROM " + QByteArray(section->table) + " WHERE " + section->where.toUtf8();
-                const int n = store::count(c, sql.toStdString(), sectionArgs(*section, account));
+                // What the viewer may reach: the rows of hidden categories, and of locked
+                // ones while the lock holds, are not counted either.
+                SqlArgs args = sectionArgs(*section, account);
+                QByteArray where = section->where.toUtf8();
+                if (section->categoryType) {
+                    const RowFilter visible
+                        = visibleRows(c, *lock, account, QString::fromLatin1(section->categoryType));
+                    where += visible.sql.toUtf8();
+                    args.append(visible.args);
+                }
+                const QByteArray sql = "SELECT COUNT(*) FROM " + QByteArray(section->table) + " WHERE " + where;
+                const int n = store::count(c, sql.toStdString(), args);
                 qCDebug(lcStore).noquote()
                     << QString(countLine).replace(QLatin1String("%account"), account) + QString::number(n);
                 return n;

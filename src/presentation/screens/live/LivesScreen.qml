@@ -42,6 +42,14 @@ FocusScope {
         vm.start();
         categories.focusFirst();
     }
+    // Next or previous from the desktop's media controls: the preview moves along the
+    // list it plays, and a focus on the previewed channel moves with it.
+    function stepPreview(delta: int) {
+        const followed = channels.activeFocus && channels.currentIndex === vm.selectedRow;
+        vm.step(delta);
+        if (followed)
+            screen.restoreFocus();
+    }
     // Back from full screen: the channel handed back takes the focus, in view.
     function restoreFocus() {
         const row = vm.selectedRow;
@@ -94,13 +102,18 @@ FocusScope {
         hardwareDecoding: screen.hardwareDecoding
         mediaKind: PlayerController.LiveMedia
     }
-    // The preview, as the desktop's media controls show it.
+    // The preview, as the desktop's media controls show it; their next and previous
+    // zap along the list it plays.
     MediaSession {
         sessions: App.mediaSessions
         player: previewPlayer
         title: vm.selectedName
         // The programme on now, from the stored guide.
         subtitle: nowNext.revision, nowNext.nowTitle(vm.selectedEpgChannelId)
+        canGoNext: vm.hasNext
+        canGoPrevious: vm.hasPrevious
+        onNextRequested: screen.stepPreview(1)
+        onPreviousRequested: screen.stepPreview(-1)
     }
     LivesViewModel {
         id: vm

@@ -252,6 +252,15 @@ void LiveBrowseViewModel::chooseChannel(int row)
         startPreview(row);
 }
 
+void LiveBrowseViewModel::step(int delta)
+{
+    const int index = m_playIndex + delta;
+    if (m_closed || m_fullScreenOpen || !m_selected || delta == 0 || index < 0 || index >= m_playList.size())
+        return;
+    moveSelection(index);
+    moveTo(index);
+}
+
 void LiveBrowseViewModel::openFullScreen()
 {
     if (m_closed || m_fullScreenOpen || !m_selected || m_playList.isEmpty() || !m_router)

@@ -65,6 +65,9 @@ class LiveBrowseViewModel : public QObject {
     /// the column shows another list.
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectionChanged FINAL)
     Q_PROPERTY(bool isFavourite READ isFavourite NOTIFY favouriteChanged FINAL)
+    /// The list the preview plays has a channel after, or before, the previewed one.
+    Q_PROPERTY(bool hasNext READ hasNext NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY selectionChanged FINAL)
     /// The full-screen page opened from here has not closed yet.
     Q_PROPERTY(bool fullScreenOpen READ fullScreenOpen NOTIFY fullScreenOpenChanged FINAL)
 public:
@@ -96,6 +99,8 @@ public:
     QVariant selectedChannel() const;
     int selectedRow() const;
     bool isFavourite() const;
+    bool hasNext() const { return m_selected && m_playIndex + 1 < m_playList.size(); }
+    bool hasPrevious() const { return m_selected && m_playIndex > 0; }
     bool fullScreenOpen() const { return m_fullScreenOpen; }
     /// The list the preview plays from (the one full screen opens).
     const QList<ChannelLive> &playingList() const { return m_playList; }
@@ -104,6 +109,9 @@ public:
     Q_INVOKABLE QString titleAt(int row) const;
     /// OK on the channel shown at `row`.
     Q_INVOKABLE virtual void chooseChannel(int row);
+    /// The preview moves `delta` channels along the list it plays (the desktop's next
+    /// and previous), whatever the column shows; past either end nothing changes.
+    Q_INVOKABLE void step(int delta);
     /// The overlay's full-screen button: opens what the preview plays.
     Q_INVOKABLE void openFullScreen();
     /// The favourite toggle of the previewed channel.
