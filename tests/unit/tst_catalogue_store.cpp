@@ -441,6 +441,40 @@ private Q_SLOTS:
         QCOMPARE(awaitFuture(m_db->getCount("channels", "account_name = ?", {"alpha"})), 40);
     }
 
+    // Every channel is stored with a number: the provider's whole `num` (as it writes
+    // digits or a number), else its place in the answer; a list of records numbers the
+    // same way. A number finds its channel.
+    void channelsAreNumbered()
+    {
+        const QByteArray answer = R"([{"stream_id": 11, "name": "A", "num": 101},
+            {"stream_id": 12, "name": "B"},
+            {"stream_id": 13, "name": "C", "num": "007"},
+            {"stream_id": 14, "name": "D", "num": 0},
+            {"stream_id": 15, "name": "E", "num": ""},
+            {"stream_id": 16, "name": "F", "num": 12.5},
+            {"stream_id": 17, "name": "G", "num": null},
+            {"stream_id": 18, "name": "H", "num": 3.0}])";
+        QVERIFY(awaitFuture(m_lives->saveLivesFromJson(answer)).saved);
+        const QStringList expected{"101", "2", "7", "4", "5", "6", "7", "3"};
+        QStringList numbers;
+        for (const ChannelLive &live : awaitFuture(m_lives->getAllLives()))
+            numbers << live.num.value_or("<none>");
+        QCOMPARE(numbers, expected);
+        QCOMPARE(names(awaitFuture(m_lives->getLivesByNumber(101))), QStringList{"A"});
+        QCOMPARE(names(awaitFuture(m_lives->getLivesByNumber(7))), (QStringList{"C", "G"}));
+        QVERIFY(awaitFuture(m_lives->getLivesByNumber(9)).isEmpty());
+
+        QList<ChannelLive> list = reading::readList<ChannelLive>(answer);
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty(list)));
+        numbers.clear();
+        for (const ChannelLive &live : awaitFuture(m_lives->getAllLives()))
+            numbers << QString::number(live.number());
+        QCOMPARE(numbers, expected);
+        // Another account's channels keep numbers of their own.
+        activate("beta");
+        QVERIFY(awaitFuture(m_lives->getLivesByNumber(101)).isEmpty());
+    }
+
     void failedSaveReportsAndKeepsRows()
     {
         QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("Kept", "1")})));

@@ -32,7 +32,7 @@ private Q_SLOTS:
             QStringList names;
             for (const auto &r : rows)
                 names << r.value("name").toString();
-            QCOMPARE(names, SqlDb::tableNames() + SqlDb::guideTableNames());
+            QCOMPARE(names, SqlDb::tableNames() + SqlDb::guideTableNames() + SqlDb::viewerTableNames());
         }
         {
             SqlDb again(dir.path());
@@ -110,6 +110,30 @@ private Q_SLOTS:
         await(db.updateData("UPDATE lives SET is_favourite = 'null' WHERE name = 'plain'"));
         SqlDb again(dir.path());
         QCOMPARE(await(again.getCount("lives", "is_favourite = 'null'")), 1);
+    }
+
+    // A version 3 file has no channel numbers: the upgrade gives each channel its place
+    // in its own account's list, and leaves a number already there as it is.
+    void channelsOfAVersion3FileAreNumberedByPlace()
+    {
+        QTemporaryDir dir;
+        {
+            SqlDb db(dir.path());
+            await(db.run([](SqlConnection &c) {
+                c.exec("ALTER TABLE lives DROP COLUMN num");
+                c.exec("INSERT INTO lives (account_name, name) VALUES ('a', 'One'), ('b', 'Other'), ('a', 'Two'), "
+                       "('b', 'Else'), ('a', 'Three')");
+                c.exec("PRAGMA user_version=3");
+            }));
+        }
+        SqlDb db(dir.path());
+        QStringList numbered;
+        for (const auto &row : await(db.readDataQuery("lives", QString(), {}, "id")))
+            numbered << row.value("account_name").toString() + row.value("num").toString();
+        QCOMPARE(numbered, QStringList({"a1", "b1", "a2", "b2", "a3"}));
+        await(db.updateData("UPDATE lives SET num = '70' WHERE name = 'Two'"));
+        SqlDb again(dir.path());
+        QCOMPARE(await(again.getCount("lives", "num = '70'")), 1);
     }
 
     void deleteRowDataTouchesOneAccountOnly()

@@ -22,7 +22,9 @@ public:
     static constexpr const char *kFileName = "kovel_db.db";
     /// 2: the flag columns of version 1 files hold "0" where a download left SQL NULL or "null".
     /// 3: category_ids on lives and channels, and the viewer's category flags kept apart (category_flags).
-    static constexpr int kVersion = 3;
+    /// 4: num on lives, the channel's number (the provider's, else its place in the account's list).
+    /// 5: the watching rows' series, watched mark and time of the last save.
+    static constexpr int kVersion = 5;
     /// (account, kind, name, category, added, further categories) of every movie and series
     /// row; made at every open. Name searches scan it instead of the rows; a category's
     /// list and the newest movies are picked out of it before a single row is read, the
@@ -80,6 +82,8 @@ public:
     static const QStringList &tableNames();
     /// The programme guide's tables, made after them at every open.
     static const QStringList &guideTableNames();
+    /// The viewer's own tables beside the stored format, made at every open (vod_recent).
+    static const QStringList &viewerTableNames();
 
     /// The flag columns (`is_favourite`, `recent_viewed`, `parental_control`, `is_hide`):
     /// text "0" or "1", set only at "1".

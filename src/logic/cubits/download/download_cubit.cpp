@@ -502,7 +502,7 @@ QFuture<bool> DownloadCubit::downloadProviderCatalogue(CatyBloc *categories, QOb
 
 void DownloadCubit::setGuide(GuideLocale *guide) { m_guide = guide; }
 
-QFuture<bool> DownloadCubit::guideIfOld()
+QFuture<bool> DownloadCubit::guideIfOld(const QUrl &address)
 {
     if (!m_guide || !m_lives)
         return QtFuture::makeReadyFuture(false);
@@ -519,15 +519,15 @@ QFuture<bool> DownloadCubit::guideIfOld()
               })
         .unwrap()
         .then(this,
-              [this, guide, maxAgeHours](const std::optional<qint64> &updated) {
+              [this, guide, maxAgeHours, address](const std::optional<qint64> &updated) {
                   if (!guide || (updated && guide->now() - *updated < qint64(maxAgeHours) * 3600))
                       return QtFuture::makeReadyFuture(false);
-                  return downloadGuide();
+                  return downloadGuide(address);
               })
         .unwrap();
 }
 
-QFuture<bool> DownloadCubit::downloadGuide()
+QFuture<bool> DownloadCubit::downloadGuide(const QUrl &address)
 {
     if (m_guideRunning)
         return *m_guideRunning;
@@ -579,7 +579,7 @@ QFuture<bool> DownloadCubit::downloadGuide()
                     })
               .unwrap()
               .then(this,
-                    [this, account, path, report](const std::optional<QString> &name) {
+                    [this, account, path, report, address](const std::optional<QString> &name) {
                         // The account is read in the same turn as the request reads it, so the
                         // guide is stored under the account it was asked for.
                         *account = name;
@@ -588,7 +588,8 @@ QFuture<bool> DownloadCubit::downloadGuide()
                             none.failure = ListAnswer::Failure::NoAccount;
                             return QtFuture::makeReadyFuture(none);
                         }
-                        return m_api->fetchGuideFile(path, [report](qint64 bytes) { report(bytes, -1); });
+                        return m_api->fetchGuideFile(
+                            path, [report](qint64 bytes) { report(bytes, -1); }, address);
                     })
               .unwrap()
               .then(this,

@@ -5,6 +5,7 @@
 #include "logic/cubits/download/list_failure.h"
 
 #include <QFuture>
+#include <QUrl>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -93,9 +94,11 @@ public:
     /// download that is still running (the guide is matched against its channels).
     /// True when it was stored; a failure keeps the stored guide and shows why. A guide
     /// already downloading is joined.
-    QFuture<bool> downloadGuide();
+    /// address: a guide of its own (a playlist account's guide address) in place of the
+    /// provider's "xmltv.php"; it is read and stored the same way.
+    QFuture<bool> downloadGuide(const QUrl &address = QUrl());
     /// downloadGuide() when the account's guide is missing or older than the setting.
-    QFuture<bool> guideIfOld();
+    QFuture<bool> guideIfOld(const QUrl &address = QUrl());
     Q_INVOKABLE void refreshGuide() { downloadGuide(); }
     int savedEntries() const { return m_savedEntries; }
 
