@@ -87,7 +87,10 @@ public:
     bool hasSelection() const { return m_selected.has_value(); }
     int selectedIndex() const { return m_selected ? m_playIndex : -1; }
     QString selectedStreamId() const;
-    QString selectedEpgChannelId() const { return m_selected ? m_selected->epgChannelId.value_or(QString()) : QString(); }
+    QString selectedEpgChannelId() const
+    {
+        return m_selected ? m_selected->epgChannelId.value_or(QString()) : QString();
+    }
     QString selectedName() const;
     QVariant selectedChannel() const;
     int selectedRow() const;
@@ -134,6 +137,10 @@ protected:
     /// Shows the answer of this request when no later request was made meanwhile;
     /// with play, its first channel goes into the preview (none: the preview stops).
     void load(QFuture<QList<ChannelLive>> request, bool play);
+    /// Shows this answer, which holds the list shown at its start and more after it (a
+    /// first page, then the whole list): the rows after are added to the column, so
+    /// what a view made for the first ones stays. Another answer is shown as load() does.
+    void loadMore(QFuture<QList<ChannelLive>> request);
     /// Reads the active account once per screen; `then` runs with it unless the screen
     /// closed or a later read was asked for meanwhile.
     void withAccount(std::function<void(const StreamAccount &)> then);
