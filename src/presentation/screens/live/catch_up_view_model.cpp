@@ -12,7 +12,9 @@ CatchUpViewModel::CatchUpViewModel(QObject *parent)
     , m_archive(new ArchiveGuide(this))
 {
     column()->setPlain(true);
-    connect(this, &LiveBrowseViewModel::selectionChanged, this, [this] { m_archive->setStreamId(selectedStreamId()); });
+    connect(this, &LiveBrowseViewModel::selectionChanged, this, [this] {
+        m_archive->setStreamId(selectedStreamId());
+    });
 }
 
 CatchupCubit *CatchUpViewModel::catchup() const { return m_catchup; }
@@ -75,7 +77,8 @@ void CatchUpViewModel::chooseProgramme(int row)
     setProgrammeRow(row);
     const QString streamId = selectedStreamId();
     withAccount([this, streamId, programme](const StreamAccount &account) {
-        play(StreamAddresses::timeShiftAt(account, streamId, programme->start, programme->minutes()), account.password);
+        play(StreamAddresses::timeShiftAt(account, streamId, programme->start, programme->minutes()),
+             account.password);
     });
 }
 

@@ -87,10 +87,7 @@ public:
     bool hasSelection() const { return m_selected.has_value(); }
     int selectedIndex() const { return m_selected ? m_playIndex : -1; }
     QString selectedStreamId() const;
-    QString selectedEpgChannelId() const
-    {
-        return m_selected ? m_selected->epgChannelId.value_or(QString()) : QString();
-    }
+    QString selectedEpgChannelId() const { return m_selected ? m_selected->epgChannelId.value_or(QString()) : QString(); }
     QString selectedName() const;
     QVariant selectedChannel() const;
     int selectedRow() const;
