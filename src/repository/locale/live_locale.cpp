@@ -52,6 +52,12 @@ QFuture<QList<ChannelLive>> LiveLocale::getAllLives()
                            QStringLiteral("Error get All Lives: "));
 }
 
+QFuture<QList<ChannelLive>> LiveLocale::getFirstLives(int count)
+{
+    return m_section.query(QString(), {}, QStringLiteral(" ORDER BY id LIMIT %1").arg(std::max(0, count)), QString(),
+                           QStringLiteral("Error get All Lives: "));
+}
+
 QFuture<QList<ChannelLive>> LiveLocale::getLiveById(const QString &categoryId)
 {
     return m_section.query(QStringLiteral(" AND category_id = ?"), {categoryId}, QString(), QString(),

@@ -29,6 +29,8 @@ public:
     QFuture<std::optional<QString>> activeAccountName() const;
 
     QFuture<QList<ChannelLive>> getAllLives();
+    /// The first `count` rows of getAllLives(), for a screen's first page while the rest is read.
+    QFuture<QList<ChannelLive>> getFirstLives(int count);
     QFuture<QList<ChannelLive>> getLiveById(const QString &categoryId);
     QFuture<QList<ChannelLive>> getLivesByName(const QString &text);
     /// The channels numbered `number` (stored as ChannelLive::numberOrPlace writes it).
