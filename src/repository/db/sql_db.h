@@ -21,15 +21,16 @@ public:
     static constexpr const char *kFileName = "kovel_db.db";
     /// 2: the flag columns of version 1 files hold "0" where a download left SQL NULL or "null".
     /// 3: category_ids on lives and channels, and the viewer's category flags kept apart (category_flags).
-    static constexpr int kVersion = 3;
-    /// (account, kind, name, category, added, further categories) of every movie and series
-    /// row; made at every open. Name searches scan it instead of the rows; a category's
+    /// 6: name_key, the folded name a search compares (helpers/search_fold.h), on lives and channels.
+    static constexpr int kVersion = 6;
+    /// (account, kind, search key, category, added, further categories) of every movie and
+    /// series row; made at every open. Name searches scan it instead of the rows; a category's
     /// list and the newest movies are picked out of it before a single row is read, the
     /// rows of locked and hidden categories left out there too.
-    static constexpr const char *kChannelsNameIndex = "channels_account_kind_browse_ids";
+    static constexpr const char *kChannelsNameIndex = "channels_account_kind_browse_keys";
     static constexpr const char *kChannelsNameIndexCreate
-        = "CREATE INDEX IF NOT EXISTS channels_account_kind_browse_ids ON channels "
-          "(account_name, stream_type, name, category_id, added, category_ids)";
+        = "CREATE INDEX IF NOT EXISTS channels_account_kind_browse_keys ON channels "
+          "(account_name, stream_type, name_key, category_id, added, category_ids)";
     static constexpr const char *kCreatedLine
         = "========================== DATABASE & TABLES has Created ==========================";
 

@@ -2,6 +2,7 @@
 // Shared pieces of the catalogue stores. Everything here runs on the database
 // thread, inside SqlDb::run.
 #include "helpers/future_fallback.h"
+#include "helpers/search_fold.h"
 #include "repository/models/json_list.h"
 #include "repository/db/row_table.h"
 #include "repository/db/sql_connection.h"
@@ -185,11 +186,14 @@ qsizetype replaceSection(const SqlConnection &c, const char *table, const QStrin
         const bool rebuild = dropIndexForBulk(c, table, index);
         const int deleted
             = c.execute(("DELETE FROM " + QByteArray(table) + " WHERE " + where.toUtf8()).toStdString(), args);
-        BulkInsert insert(c, QString::fromLatin1(table), R::writtenKeys());
+        // Every row carries its name's search key (helpers/search_fold.h) after the record's own columns.
+        static const QStringList columns = R::writtenKeys() + QStringList{QStringLiteral("name_key")};
+        const qsizetype keyColumn = columns.size() - 1;
+        BulkInsert insert(c, QString::fromLatin1(table), columns);
         const qsizetype n = feed([&](R &&record) {
             prepare(record);
             restoreMarks(record, keyOf(record), marks);
-            insert.add([&](int i) { return record.writtenValue(i); });
+            insert.add([&](int i) { return i < keyColumn ? record.writtenValue(i) : search::foldKey(record.name); });
         });
         insert.finish();
         if (n == 0 && deleted > 0 && keepWhenEmpty)

@@ -26,6 +26,8 @@ protected:
     void requestItem(int item) override;
     void requestCategory(const QString &categoryId) override;
     void requestName(const QString &text, std::function<bool()> stop) override;
+    QString sortKey() const override { return QStringLiteral("sort_series"); }
+    QFuture<std::optional<QString>> activeAccount() const override;
     QString namelessTitle() const override { return QStringLiteral("Serie "); }
 
 private:
