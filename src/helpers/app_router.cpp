@@ -102,6 +102,7 @@ const QList<RouteDefinition> &AppRouter::appRouter()
         {QStringLiteral("/hide-caty"), QStringLiteral("hide-caty"), QStringLiteral("HideCategoryPage")},
         {QStringLiteral("/catchup"), QStringLiteral("catchup"), QStringLiteral("CatchUpScreen")},
         {QStringLiteral("/guide"), QStringLiteral("guide"), QStringLiteral("GuideScreen")},
+        {QStringLiteral("/search"), QStringLiteral("search"), QStringLiteral("GlobalSearchScreen")},
     };
     return routes;
 }

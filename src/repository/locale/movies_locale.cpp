@@ -108,9 +108,10 @@ QFuture<RowTable> MoviesLocale::getRecentAddedMovieRows()
 }
 
 QFuture<RowTable> MoviesLocale::getMovieRowsByName(const QString &text, std::function<bool()> stop,
-                                                   store::SortOrder order)
+                                                   store::SortOrder order, store::FirstRows first)
 {
-    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop), store::orderClause(order));
+    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop), store::orderClause(order),
+                                    std::move(first));
 }
 
 QFuture<int> MoviesLocale::getMovieCount() { return m_section.count(QStringLiteral("ACC:%account || MOVIES COUNT: ")); }

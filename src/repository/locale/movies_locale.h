@@ -43,7 +43,7 @@ public:
                                          store::SortOrder order = {});
     QFuture<RowTable> getRecentAddedMovieRows();
     QFuture<RowTable> getMovieRowsByName(const QString &text, std::function<bool()> stop = {},
-                                         store::SortOrder order = {});
+                                         store::SortOrder order = {}, store::FirstRows first = {});
     QFuture<int> getMovieCount();
 
 Q_SIGNALS:

@@ -178,21 +178,25 @@ public:
     /// The section's rows whose name contains text, in any case of any script, and without
     /// regard to accents unless the text has some (helpers/search_fold.h). Every character
     /// is plain: "%" and "_" are no wildcards.
-    QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine) const
+    QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine,
+                                 const QString &orderLimit = QString()) const
     {
-        return select<QList<R>>(searchFrom(), nameWhere(text), nameArguments(text), QString(), okLine, errorLine, "*",
-                                {}, readRecords<R>);
+        return select<QList<R>>(searchFrom(), nameWhere(text), nameArguments(text), orderLimit, okLine, errorLine,
+                                "*", {}, readRecords<R>);
     }
 
     /// The same search as a poster grid reads it. Once `stop` says true the search ends
     /// at once with no rows, before or while it runs (a viewer typed on meanwhile).
     QFuture<RowTable> searchNameRows(const QString &text, const QString &okLine, const QString &errorLine,
-                                     std::function<bool()> stop = {}, const QString &orderLimit = QString()) const
+                                     std::function<bool()> stop = {}, const QString &orderLimit = QString(),
+                                     FirstRows first = {}) const
     {
         return select<RowTable>(
             searchFrom(), nameWhere(text), nameArguments(text), orderLimit, okLine, errorLine, gridColumns(),
             std::move(stop),
-            [](const SqlConnection &c, std::string_view sql, const SqlArgs &all) { return readRowTable(c, sql, all); });
+            [first = std::move(first)](const SqlConnection &c, std::string_view sql, const SqlArgs &all) {
+                return readRowTable(c, sql, all, first);
+            });
     }
 
     /// The number of rows of the section; countLine (with "%account") is followed by it.

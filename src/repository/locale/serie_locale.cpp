@@ -83,9 +83,10 @@ QFuture<RowTable> SerieLocale::getSerieRowsByCaty(const QString &categoryId, sto
 }
 
 QFuture<RowTable> SerieLocale::getSerieRowsByName(const QString &text, std::function<bool()> stop,
-                                                  store::SortOrder order)
+                                                  store::SortOrder order, store::FirstRows first)
 {
-    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop), store::orderClause(order));
+    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop), store::orderClause(order),
+                                    std::move(first));
 }
 
 QFuture<int> SerieLocale::getSeriesCount() { return m_section.count(QStringLiteral("ACC:%account || SERIES COUNT: ")); }

@@ -39,7 +39,7 @@ public:
     QFuture<RowTable> getSerieRowsByCaty(const QString &categoryId, store::FirstRows first = {},
                                          store::SortOrder order = {});
     QFuture<RowTable> getSerieRowsByName(const QString &text, std::function<bool()> stop = {},
-                                         store::SortOrder order = {});
+                                         store::SortOrder order = {}, store::FirstRows first = {});
     QFuture<int> getSeriesCount();
 
 Q_SIGNALS:

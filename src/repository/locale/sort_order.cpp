@@ -22,13 +22,21 @@ QString orderClause(SortOrder order)
     return QString();
 }
 
-SortOrder sortOrderFrom(int value, bool hasRating)
+QString sortKey(SortOrder order)
 {
-    if (value < int(SortOrder::Provider) || value > int(SortOrder::Rating))
-        return SortOrder::Provider;
-    if (value == int(SortOrder::Rating) && !hasRating)
-        return SortOrder::Provider;
-    return SortOrder(value);
+    switch (order) {
+    case SortOrder::Provider:
+        return QStringLiteral("sort_provider");
+    case SortOrder::NameAscending:
+        return QStringLiteral("sort_name_az");
+    case SortOrder::NameDescending:
+        return QStringLiteral("sort_name_za");
+    case SortOrder::NewestAdded:
+        return QStringLiteral("sort_newest");
+    case SortOrder::Rating:
+        return QStringLiteral("sort_rating");
+    }
+    return QString();
 }
 
 } // namespace store

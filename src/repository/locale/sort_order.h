@@ -19,7 +19,7 @@ enum class SortOrder {
 /// both name orders, unrated ones last by rating.
 QString orderClause(SortOrder order);
 
-/// A stored or asked number as an order, the provider's for anything unknown.
-SortOrder sortOrderFrom(int value, bool hasRating);
+/// The text key the order is offered under ("sort_name_az").
+QString sortKey(SortOrder order);
 
 } // namespace store

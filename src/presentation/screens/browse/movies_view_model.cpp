@@ -64,7 +64,7 @@ void MoviesViewModel::requestCategory(const QString &categoryId)
 void MoviesViewModel::requestName(const QString &text, std::function<bool()> stop)
 {
     if (m_store)
-        show(m_store->getMovieRowsByName(text, std::move(stop), order()), m_movies);
+        show(m_store->getMovieRowsByName(text, std::move(stop), order(), firstRows()), m_movies);
 }
 
 QFuture<std::optional<QString>> MoviesViewModel::activeAccount() const

@@ -59,7 +59,7 @@ void SeriesViewModel::requestCategory(const QString &categoryId)
 void SeriesViewModel::requestName(const QString &text, std::function<bool()> stop)
 {
     if (m_store)
-        show(m_store->getSerieRowsByName(text, std::move(stop), order()), m_series);
+        show(m_store->getSerieRowsByName(text, std::move(stop), order(), firstRows()), m_series);
 }
 
 QFuture<std::optional<QString>> SeriesViewModel::activeAccount() const

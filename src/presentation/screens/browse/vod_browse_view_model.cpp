@@ -57,10 +57,28 @@ void VodBrowseViewModel::setPrefs(SharedPreferService *prefs)
     Q_EMIT dependenciesChanged();
 }
 
-QStringList VodBrowseViewModel::sortEntries()
+QList<int> VodBrowseViewModel::sortOrders() const
 {
-    return {QStringLiteral("sort_provider"), QStringLiteral("sort_name_az"), QStringLiteral("sort_name_za"),
-            QStringLiteral("sort_newest"), QStringLiteral("sort_rating")};
+    QList<int> orders;
+    for (const store::SortOrder order : sortChoices())
+        orders.append(int(order));
+    return orders;
+}
+
+QStringList VodBrowseViewModel::sortEntries() const
+{
+    QStringList keys;
+    for (const store::SortOrder order : sortChoices())
+        keys.append(store::sortKey(order));
+    return keys;
+}
+
+store::SortOrder VodBrowseViewModel::offered(int order) const
+{
+    for (const store::SortOrder choice : sortChoices())
+        if (int(choice) == order)
+            return choice;
+    return store::SortOrder::Provider;
 }
 
 void VodBrowseViewModel::readCategories()
@@ -85,7 +103,7 @@ void VodBrowseViewModel::start()
         self->m_account = account.value_or(QString());
         if (self->m_prefs && !self->m_account->isEmpty()) {
             const QVariant kept = self->m_prefs->viewing(self->sortKey(), *self->m_account);
-            self->m_sort = store::sortOrderFrom(kept.toInt(), true);
+            self->m_sort = self->offered(kept.toInt());
             Q_EMIT self->sortOrderChanged();
         }
         self->begin();
@@ -111,7 +129,7 @@ void VodBrowseViewModel::chooseItem(int item)
 
 void VodBrowseViewModel::chooseSort(int order)
 {
-    const store::SortOrder chosen = store::sortOrderFrom(order, true);
+    const store::SortOrder chosen = offered(order);
     if (chosen == m_sort)
         return;
     m_sort = chosen;

@@ -57,7 +57,8 @@ class VodBrowseViewModel : public QObject {
     Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY dependenciesChanged FINAL)
     /// The order of "all", of a category and of a title search (a store::SortOrder).
     Q_PROPERTY(int sortOrder READ sortOrder NOTIFY sortOrderChanged FINAL)
-    /// The orders offered, as text keys, at their store::SortOrder numbers.
+    /// The orders the section offers (store::SortOrder numbers), and their text keys.
+    Q_PROPERTY(QList<int> sortOrders READ sortOrders CONSTANT FINAL)
     Q_PROPERTY(QStringList sortEntries READ sortEntries CONSTANT FINAL)
 public:
     CatyBloc *caty() const;
@@ -70,7 +71,8 @@ public:
     SharedPreferService *prefs() const;
     void setPrefs(SharedPreferService *prefs);
     int sortOrder() const { return int(m_sort); }
-    static QStringList sortEntries();
+    QList<int> sortOrders() const;
+    QStringList sortEntries() const;
 
     CategoryColumn *column() const { return m_column; }
     RecordListModel *grid() const { return m_grid; }
@@ -122,6 +124,8 @@ protected:
     /// The preference the section's order is kept under ("sort_movies"), and the account
     /// it is kept for (the section store's active account).
     virtual QString sortKey() const = 0;
+    /// The orders the section's rows can be put in (a series row keeps no date it was added).
+    virtual QList<store::SortOrder> sortChoices() const = 0;
     virtual QFuture<std::optional<QString>> activeAccount() const = 0;
     /// The order the next "all", category or title search is asked in.
     store::SortOrder order() const { return m_sort; }
@@ -159,6 +163,8 @@ private:
     };
     void begin();
     void askAgain();
+    /// A kept or asked number as one of the section's orders (the provider's when it is none).
+    store::SortOrder offered(int order) const;
     void readCategories();
     void setLoaded();
     /// Any other choice: a search waiting to be asked is dropped.

@@ -1,5 +1,6 @@
 #pragma once
 #include "presentation/screens/live/live_browse_view_model.h"
+#include "repository/locale/sort_order.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -33,6 +34,11 @@ class LivesViewModel : public LiveBrowseViewModel {
     Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY dependenciesChanged FINAL)
     /// The fixed entries under the search entry, as text keys, from position 1 on.
     Q_PROPERTY(QStringList fixedEntries READ fixedEntries CONSTANT FINAL)
+    /// The order of "all", of a category and of a search (a store::SortOrder), kept per account.
+    Q_PROPERTY(int sortOrder READ sortOrder NOTIFY sortOrderChanged FINAL)
+    /// The orders the channel list offers (no rating: channels have none) and their text keys.
+    Q_PROPERTY(QList<int> sortOrders READ sortOrders CONSTANT FINAL)
+    Q_PROPERTY(QStringList sortEntries READ sortEntries CONSTANT FINAL)
 public:
     enum Item { All = 1, RecentView = 2, Favourite = 3 };
     Q_ENUM(Item)
@@ -55,6 +61,9 @@ public:
     SharedPreferService *prefs() const;
     void setPrefs(SharedPreferService *prefs);
     QStringList fixedEntries() const;
+    int sortOrder() const { return int(m_sort); }
+    static QList<int> sortOrders();
+    static QStringList sortEntries();
 
     /// After the first frame, when the account has live categories: the entry and the
     /// channel the viewer last watched (kept per account), else "all" and its first channel.
@@ -67,6 +76,12 @@ public:
     Q_INVOKABLE void openCategory(int row);
     /// The bar's channel search, at every change of its text (empty when it closes).
     Q_INVOKABLE void search(const QString &text);
+    /// Puts the channel list in another order, asks the shown list again in it and keeps
+    /// the choice for the account.
+    Q_INVOKABLE void chooseSort(int order);
+
+Q_SIGNALS:
+    void sortOrderChanged();
 
 protected:
     bool catchUpMode() const override { return false; }
@@ -88,6 +103,8 @@ private:
     QPointer<SettingsCubit> m_settings;
     QPointer<SharedPreferService> m_prefs;
     QString m_accountName;
+    store::SortOrder m_sort = store::SortOrder::Provider;
+    QString m_searchText; ///< the search shown, asked again in a new order
     QTimer m_recentTimer;
     QString m_recentCandidate;
     bool m_building = false; // a playlist waits for the account: a jump would reach nothing

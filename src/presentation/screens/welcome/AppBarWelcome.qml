@@ -3,13 +3,14 @@ import QtQuick
 import QtQuick.Controls
 import Tavolin
 
-// Top bar of the home screen: the program's icon, and the notifications,
-// favourites and settings buttons at the far end.
+// Top bar of the home screen: the program's icon, and the notifications, search
+// (across every section), favourites and settings buttons at the far end.
 Item {
     id: bar
 
     required property bool isTV
 
+    signal search()
     signal favourites()
     signal settings()
 
@@ -65,6 +66,12 @@ Item {
             // that does nothing.
             activeFocusOnTab: false
             focusPolicy: Qt.NoFocus
+        }
+        BarButton {
+            objectName: "searchButton"
+            glyph: "qrc:/Tavolin/assets/images/ic_search.svg"
+            tip: qsTrId("search_all_title")
+            onClicked: bar.search()
         }
         BarButton {
             objectName: "favouritesButton"

@@ -109,6 +109,7 @@ FocusScope {
         anchors.leftMargin: screen.tvLayout ? 15 : 20
         anchors.rightMargin: screen.tvLayout ? 15 : 20
         isTV: screen.tvLayout
+        onSearch: AppRouter.push("search")
         onFavourites: AppRouter.push("favourite")
         onSettings: AppRouter.push("settings")
     }
