@@ -122,7 +122,10 @@ private Q_SLOTS:
         AppRouter &router = app.router();
         AuthBloc *auth = app.holder<AuthBloc>();
         QTRY_VERIFY_WITH_TIMEOUT(router.currentPath() == QLatin1String("/register-tv"), 5000);
+        // Signed in (the sign-in screen's own keys are tested elsewhere), the home screen as after it.
         auth->registerUser(QStringLiteral("demo"), QStringLiteral("demo"), provider.baseUrl(), QStringLiteral("home"));
+        QTRY_VERIFY_WITH_TIMEOUT(auth->status() == AuthBloc::Status::Success, 10000);
+        router.go(QStringLiteral("/welcome"));
         QTRY_COMPARE_WITH_TIMEOUT(router.currentPath(), QStringLiteral("/welcome"), 10000);
         // The first visit downloads the catalogue.
         QTRY_COMPARE_WITH_TIMEOUT(app.holder<DownloadCubit>()->stateName(), QStringLiteral("DownloadAllDone"), 20000);
@@ -139,8 +142,11 @@ private Q_SLOTS:
         QTRY_COMPARE(focused(window), QStringLiteral("globalSearchField"));
 
         // OK opens the on-screen keyboard; "tele" typed on it finds "Télé" in every section.
+        QVERIFY(app.query().isTV());
+        // OK again only once the screen is in place (an OK while it comes in is swallowed).
+        QTRY_VERIFY(!router.opening());
         press(window, Qt::Key_Return);
-        QTRY_VERIFY(focused(window).startsWith(QLatin1String("key_")));
+        QTRY_VERIFY2(focused(window).startsWith(QLatin1String("key_")), qPrintable(focused(window)));
         for (const QChar c : QStringLiteral("tele")) {
             QQuickItem *key = keyFor(window, QString(c));
             QVERIFY2(key, qPrintable(QString(c)));
@@ -163,11 +169,13 @@ private Q_SLOTS:
                 sections << section;
         }
         QCOMPARE(sections, QStringList({"live", "movies", "series"}));
-        QVERIFY(find(window, QStringLiteral("heading_live")));
 
-        // Back closes the keyboard; Down reaches the first result, a channel: OK plays it.
+        // Back closes the keyboard; the first heading names the channels; Down reaches the
+        // first result, a channel: OK plays it.
         press(window, Qt::Key_Escape);
         QTRY_COMPARE(focused(window), QStringLiteral("globalSearchField"));
+        QTRY_VERIFY(find(window, QStringLiteral("heading_live")));
+        QCOMPARE(find(window, QStringLiteral("heading_live"))->property("text").toString(), qtTrId("Live TV"));
         press(window, Qt::Key_Down);
         QTRY_COMPARE(focused(window), QStringLiteral("result_0"));
         press(window, Qt::Key_Return);

@@ -1,4 +1,4 @@
-pragma ComponentBehavior: Bound
+// Not bound: on Qt 6.4 a bound component handed to a view as its section delegate is refused ("Component is not ready").
 import QtQuick
 import QtQuick.Controls
 import Tavolin
@@ -172,10 +172,27 @@ FocusScope {
         font: Theme.titleMedium
     }
 
-    // Back from what a result opened: that result takes the focus again.
-    StackView.onActivated: {
+    // Back from what a result opened: that result takes the focus again (once the stack has
+    // handed the focus to the screen coming back).
+    function restoreFocus() {
         const item = screen.openedRow >= 0 ? results.itemAtIndex(screen.openedRow) : null;
         if (item)
             item.forceActiveFocus();
+    }
+    StackView.onActivated: Qt.callLater(screen.restoreFocus)
+    // The page that closed may drop the focus on the stack (or the screen itself) after
+    // that, as it goes: the focus goes on to the result.
+    Connections {
+        target: screen.Window.window
+        enabled: screen.StackView.status === StackView.Active
+        function onActiveFocusItemChanged() {
+            const focused = screen.Window.activeFocusItem;
+            for (let above = screen; above; above = above.parent) {
+                if (above === focused) {
+                    Qt.callLater(screen.restoreFocus);
+                    return;
+                }
+            }
+        }
     }
 }
