@@ -467,9 +467,9 @@ private Q_SLOTS:
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
         QTRY_COMPARE(label(screen, "liveSection"), "0 " + qtTrId("Channels") + " ");
-        // Three tiles, their three refresh buttons, the catch-up entry and the two bar buttons
-        // that do something (the bell is passed by).
-        QCOMPARE(screen.controls().size(), 9);
+        // Three tiles, their three refresh buttons, the catch-up entry and the three bar buttons
+        // that do something (search, favourites, settings; the bell is passed by).
+        QCOMPARE(screen.controls().size(), 10);
         const QStringList unmarked = screen.controlsWithoutFocusMark();
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
         m_app->localisation().setLanguage("en");
