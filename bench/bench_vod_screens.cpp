@@ -293,6 +293,15 @@ Window {
 }
 )";
 
+// "12.0 8.5 ...": one figure per key.
+QString listed(const std::vector<double> &times)
+{
+    QString out;
+    for (const double t : times)
+        out += QLatin1Char(' ') + QString::number(t, 'f', 1);
+    return out;
+}
+
 const char *kSearchHost = R"(
 import QtQuick
 import QtQuick.Window
@@ -320,7 +329,8 @@ std::unique_ptr<QQuickWindow> create(QQmlEngine &engine, const char *qml, const 
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return nullptr;
     }
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties)));
+    std::unique_ptr<QQuickWindow> window(
+        qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties)));
     if (window)
         window->show();
     return window;
@@ -356,7 +366,8 @@ int main(int argc, char **argv)
     CatyBloc caty(&api, &categories);
     {
         ProviderCatalogue catalogue(CatalogueSize{0, movieCount, seriesCount, 600});
-        const auto m = awaitFuture(movies.saveMoviesFromJson(catalogue.body(QStringLiteral("get_vod_streams"))), 600000);
+        const auto m
+            = awaitFuture(movies.saveMoviesFromJson(catalogue.body(QStringLiteral("get_vod_streams"))), 600000);
         const auto s = awaitFuture(series.saveSeriesFromJson(catalogue.body(QStringLiteral("get_series"))), 600000);
         if (!m.saved || !s.saved) {
             std::fprintf(stderr, "could not store the catalogue\n");
@@ -374,10 +385,12 @@ int main(int argc, char **argv)
         awaitFuture(caty.add(InitialCatyEvent{}));
     }
     // Every poster on the test provider, each its own address (nothing comes from a cache).
-    awaitFuture(db.updateData(QStringLiteral("UPDATE channels SET stream_icon = ? || '/pictures/p' || stream_id || '.png'"),
-                              {provider.baseUrl()}));
+    awaitFuture(
+        db.updateData(QStringLiteral("UPDATE channels SET stream_icon = ? || '/pictures/p' || stream_id || '.png'"),
+                      {provider.baseUrl()}));
     const QString file = dir.filePath(QLatin1String(SqlDb::kFileName));
-    std::printf("%d movies and %d series in 600 categories, pictures from the test provider\n", movieCount, seriesCount);
+    std::printf("%d movies and %d series in 600 categories, pictures from the test provider\n", movieCount,
+                seriesCount);
 
     CountingFactory *factory = new CountingFactory;
     QQmlEngine engine;
@@ -466,7 +479,8 @@ int main(int argc, char **argv)
         bench::line((QByteArray("held ") + name + ": longest UI-thread stall").constData(), stalls.worst(), "ms",
                     "<= 50 ms", stalls.worst() <= 50);
         bench::line((QByteArray("held ") + name + ": picture requests in flight at most").constData(),
-                    factory->count.maxInFlight, "", qPrintable(QStringLiteral("<= %1 (2 x visible)").arg(2 * visibleTiles)),
+                    factory->count.maxInFlight, "",
+                    qPrintable(QStringLiteral("<= %1 (2 x visible)").arg(2 * visibleTiles)),
                     factory->count.maxInFlight <= 2 * visibleTiles);
     }
 
@@ -475,12 +489,12 @@ int main(int argc, char **argv)
     // tiles of the new order, next to the plain query's first row in that order.
     {
         int sortShown = 0;
-        const auto shownConnection
-            = QObject::connect(vm, &VodBrowseViewModel::gridShown, vm, [&] { ++sortShown; });
-        const std::pair<store::SortOrder, const char *> orders[] = {
-            {store::SortOrder::NameAscending, "A-Z"},      {store::SortOrder::NameDescending, "Z-A"},
-            {store::SortOrder::NewestAdded, "newest added"}, {store::SortOrder::Rating, "rating"},
-            {store::SortOrder::Provider, "provider's order"}};
+        const auto shownConnection = QObject::connect(vm, &VodBrowseViewModel::gridShown, vm, [&] { ++sortShown; });
+        const std::pair<store::SortOrder, const char *> orders[] = {{store::SortOrder::NameAscending, "A-Z"},
+                                                                    {store::SortOrder::NameDescending, "Z-A"},
+                                                                    {store::SortOrder::NewestAdded, "newest added"},
+                                                                    {store::SortOrder::Rating, "rating"},
+                                                                    {store::SortOrder::Provider, "provider's order"}};
         for (const auto &[order, name] : orders) {
             bench::waitFor([&] { return factory->count.inFlight == 0; }, 10000);
             const double sortFloor = sortedFloorMs(
@@ -500,7 +514,8 @@ int main(int argc, char **argv)
                         "query) %.1f ms\n",
                         name, firstMs, wholeMs, sortFloor);
             bench::line((QByteArray("sort ") + name + ": first tiles").constData(), firstMs, "ms",
-                        qPrintable(QStringLiteral("<= 1.5 x %1").arg(sortFloor, 0, 'f', 1)), firstMs <= 1.5 * sortFloor);
+                        qPrintable(QStringLiteral("<= 1.5 x %1").arg(sortFloor, 0, 'f', 1)),
+                        firstMs <= 1.5 * sortFloor);
             bench::line((QByteArray("sort ") + name + ": longest UI-thread stall").constData(), stalls.worst(), "ms",
                         "<= 17 ms", stalls.worst() <= 17);
         }
@@ -509,17 +524,19 @@ int main(int argc, char **argv)
 
     // A five-letter title search typed at 100 ms a key.
     // Five letters from the middle of a generated name, so the search finds something.
-    const QString word = ProviderCatalogue(CatalogueSize{0, movieCount, seriesCount, 600})
-                             .movieName(movieCount / 2)
-                             .left(5)
-                             .toLower();
+    const QString word
+        = ProviderCatalogue(CatalogueSize{0, movieCount, seriesCount, 600}).movieName(movieCount / 2).left(5).toLower();
     int shown = 0;
     QElapsedTimer sinceLast;
     double lastShown = -1;
+    double firstShown = -1; // the first tiles of the last key's answer
     QObject::connect(vm, &VodBrowseViewModel::gridShown, vm, [&] {
         ++shown;
-        if (sinceLast.isValid())
+        if (sinceLast.isValid()) {
             lastShown = sinceLast.nsecsElapsed() / 1e6;
+            if (firstShown < 0)
+                firstShown = lastShown;
+        }
     });
     stalls.start();
     for (int i = 1; i <= word.size(); ++i) {
@@ -532,6 +549,7 @@ int main(int argc, char **argv)
             bench::waitFor([&] { return key.elapsed() >= 100; });
     }
     bench::waitFor([&] { return lastShown >= 0; }, 60000);
+    bench::waitFor([&] { return grid->property("count").toInt() > 200 || sinceLast.elapsed() > 5000; }, 10000);
     stalls.stop();
     int searchRows = 0;
     // The floor looks for the word in the same folded names the store searches.
@@ -547,6 +565,7 @@ int main(int argc, char **argv)
         std::printf("search: the store alone %.1f ms for %lld rows\n", alone.nsecsElapsed() / 1e6,
                     static_cast<long long>(found.rowCount()));
     }
+    bench::line("search: first tiles of the last key's answer", firstShown, "ms", "<= 50 ms", firstShown <= 50);
     bench::line("search: last result shown after the last key", lastShown, "ms", "<= 1.5 x its floor",
                 lastShown <= 1.5 * searchFloor);
     bench::line("search: the grid is the last key's result", grid->property("count").toInt() == searchRows ? 1 : 0, "",
@@ -561,7 +580,7 @@ int main(int argc, char **argv)
         bench::waitFor([&] { return grid->property("count").toInt() == movieCount; }, 60000);
         const QString typed = QStringLiteral("espana");
         double worstKey = 0;
-        QString perKey;
+        std::vector<double> keyTimes;
         stalls.start();
         for (int i = 1; i <= typed.size(); ++i) {
             int keyShown = 0;
@@ -573,14 +592,14 @@ int main(int argc, char **argv)
             const double ms = key.nsecsElapsed() / 1e6;
             QObject::disconnect(c);
             worstKey = std::max(worstKey, ms);
-            perKey += QStringLiteral(" %1").arg(ms, 0, 'f', 1);
+            keyTimes.push_back(ms);
             bench::waitFor([&] { return key.elapsed() >= 100; });
         }
         bench::waitFor([&] { return factory->count.inFlight == 0; }, 10000);
         stalls.stop();
         const RowTable found = awaitFuture(movies.getMovieRowsByName(typed, {}), 60000);
         std::printf("accent-free search \"%s\": first tiles per key (ms):%s; %lld movies found\n", qPrintable(typed),
-                    qPrintable(perKey), static_cast<long long>(found.rowCount()));
+                    qPrintable(listed(keyTimes)), static_cast<long long>(found.rowCount()));
         bench::line("accent-free search: first tiles, slowest key", worstKey, "ms", "<= 50 ms", worstKey <= 50);
         bench::line("accent-free search: longest UI-thread stall", stalls.worst(), "ms", "<= 17 ms",
                     stalls.worst() <= 17);
@@ -606,13 +625,12 @@ int main(int argc, char **argv)
         bench::waitFor([] { return false; }, 300);
         const QString typed = QStringLiteral("tele");
         double worstKey = 0;
-        QString perKey;
+        std::vector<double> keyTimes;
         int lastCount = 0;
         stalls.start();
         for (int i = 1; i <= typed.size(); ++i) {
             int keyShown = 0;
-            const auto c
-                = QObject::connect(search, &GlobalSearchViewModel::resultsShown, search, [&] { ++keyShown; });
+            const auto c = QObject::connect(search, &GlobalSearchViewModel::resultsShown, search, [&] { ++keyShown; });
             QElapsedTimer key;
             key.start();
             search->search(typed.left(i));
@@ -621,14 +639,14 @@ int main(int argc, char **argv)
             QObject::disconnect(c);
             lastCount = search->results()->rowCount();
             worstKey = std::max(worstKey, ms);
-            perKey += QStringLiteral(" %1").arg(ms, 0, 'f', 1);
+            keyTimes.push_back(ms);
             bench::waitFor([&] { return key.elapsed() >= 100; });
         }
         bench::waitFor([&] { return factory->count.inFlight == 0; }, 10000);
         stalls.stop();
         std::printf("search across sections \"%s\" over 30000 channels, %d movies and %d series: results per key "
                     "(ms):%s; %d results shown\n",
-                    qPrintable(typed), movieCount, seriesCount, qPrintable(perKey), lastCount);
+                    qPrintable(typed), movieCount, seriesCount, qPrintable(listed(keyTimes)), lastCount);
         bench::line("search across sections: results, slowest key", worstKey, "ms", "<= 50 ms", worstKey <= 50);
         bench::line("search across sections: longest UI-thread stall", stalls.worst(), "ms", "<= 17 ms",
                     stalls.worst() <= 17);
@@ -661,8 +679,8 @@ int main(int argc, char **argv)
     factory->count.reset();
     bool listed = false;
     QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
-        listed = listed
-                 || (list->property("count").toInt() == 500 && findItem(window.get(), QStringLiteral("episode_0")));
+        listed
+            = listed || (list->property("count").toInt() == 500 && findItem(window.get(), QStringLiteral("episode_0")));
     });
     QElapsedTimer t;
     t.start();

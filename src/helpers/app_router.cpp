@@ -73,7 +73,8 @@ const QList<RouteDefinition> &AppRouter::appRouter()
     static const QList<RouteDefinition> routes = {
         {QStringLiteral("/"), QString(), QStringLiteral("SplashScreen"), RouteArgument::None, true},
         {QStringLiteral("/platform-pick"), QStringLiteral("platform-pick"), QStringLiteral("PickPlatformScreen")},
-        {QStringLiteral("/welcome"), QStringLiteral("welcome"), QStringLiteral("WelcomeScreen"), RouteArgument::None, true},
+        {QStringLiteral("/welcome"), QStringLiteral("welcome"), QStringLiteral("WelcomeScreen"), RouteArgument::None,
+         true},
         {QStringLiteral("/users"), QStringLiteral("users"), QStringLiteral("UsersPage")},
         {QStringLiteral("/download"), QStringLiteral("download"), QStringLiteral("DownloadPage")},
         {QStringLiteral("/register"), QStringLiteral("register"), QStringLiteral("RegisterScreen")},

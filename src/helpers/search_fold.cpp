@@ -28,24 +28,15 @@ QString asciiLower(QStringView text)
 const char *plainSpelling(char16_t folded)
 {
     switch (folded) {
-    case u'ß':
-        return "ss";
-    case u'ø':
-        return "o";
-    case u'ł':
-        return "l";
-    case u'đ':
-        return "d";
-    case u'ħ':
-        return "h";
-    case u'ŧ':
-        return "t";
-    case u'æ':
-        return "ae";
-    case u'œ':
-        return "oe";
-    default:
-        return nullptr;
+    case u'ß': return "ss";
+    case u'ø': return "o";
+    case u'ł': return "l";
+    case u'đ': return "d";
+    case u'ħ': return "h";
+    case u'ŧ': return "t";
+    case u'æ': return "ae";
+    case u'œ': return "oe";
+    default: return nullptr;
     }
 }
 

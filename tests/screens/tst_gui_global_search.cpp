@@ -193,7 +193,8 @@ private Q_SLOTS:
             if (section == QLatin1String("series"))
                 firstSeries = row;
         }
-        for (const auto &[row, path] : {std::pair{firstMovie, "/movies-details"}, std::pair{firstSeries, "/series-details"}}) {
+        for (const auto &[row, path] :
+             {std::pair{firstMovie, "/movies-details"}, std::pair{firstSeries, "/series-details"}}) {
             for (int i = 0; i < 200 && focused(window) != QStringLiteral("result_%1").arg(row); ++i)
                 press(window, Qt::Key_Down);
             QCOMPARE(focused(window), QStringLiteral("result_%1").arg(row));

@@ -217,9 +217,8 @@ private Q_SLOTS:
             seen << args.at(0).toString();
         const QString updating = QRegularExpression::escape(qtTrId("Updating") + " · ");
         const auto pattern = [&](const char *id, const char *number) {
-            return QRegularExpression("^" + updating
-                                      + QRegularExpression::escape(qtTrId(id)).replace("\\%1", QLatin1String(number))
-                                      + " $");
+            return QRegularExpression(
+                "^" + updating + QRegularExpression::escape(qtTrId(id)).replace("\\%1", QLatin1String(number)) + " $");
         };
         const QRegularExpression megabytes = pattern("download_received", "(\\d+\\.\\d)");
         const QRegularExpression saved = pattern("download_saved", "(\\d+)");
@@ -504,7 +503,8 @@ private Q_SLOTS:
         QVERIFY(creation->property("text").toString().contains(loggedInLabel));
         QVERIFY(expiry->property("text").toString().contains(expires));
         const qreal loggedIn = QmlScreen::drawnAt(creation, loggedInLabel);
-        const qreal date = QmlScreen::drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
+        const qreal date
+            = QmlScreen::drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
         QVERIFY(loggedIn >= 0 && date >= 0);
         // The colon stays with its label, in either direction.
         QVERIFY(QmlScreen::drawnAt(creation, loggedInLabel + QLatin1Char(':')) >= 0);

@@ -452,7 +452,8 @@ private Q_SLOTS:
         router.start();
         QSignalSpy pushed(&router, &AppRouter::pushRequested);
         QTest::ignoreMessage(QtWarningMsg, "Error: the screen of route movies-details is missing, nothing opened");
-        QCOMPARE(router.push(QStringLiteral("movies-details"), QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}}),
+        QCOMPARE(router.push(QStringLiteral("movies-details"),
+                             QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}}),
                  -1);
         QCOMPARE(pushed.size(), 0);
         QCOMPARE(router.stackPaths(), QStringList{QStringLiteral("/")});

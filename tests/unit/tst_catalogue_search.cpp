@@ -84,8 +84,9 @@ class TstCatalogueSearch : public QObject {
     void programme(const QString &key, qint64 start, qint64 stop, const QString &title)
     {
         awaitFuture(m_db->run([=](SqlConnection &c) {
-            c.execute("INSERT INTO epg_programmes (account_name, channel_key, start, stop, title) VALUES (?, ?, ?, ?, ?)",
-                      {QStringLiteral("alpha"), key, start, stop, title});
+            c.execute(
+                "INSERT INTO epg_programmes (account_name, channel_key, start, stop, title) VALUES (?, ?, ?, ?, ?)",
+                {QStringLiteral("alpha"), key, start, stop, title});
         }));
     }
     // Searches and runs the event loop until the catalogue's answer (and the programmes,
@@ -112,19 +113,18 @@ private Q_SLOTS:
         m_guide->setClock([] { return kNow; });
         m_search = std::make_unique<CatalogueSearch>(m_db.get());
 
-        QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("Sport One", "1", "1", "sport.one"),
-                                                     live(QString::fromUtf8("Télé Monde"), "2", "1", "TELE.monde "),
-                                                     live("Kids TV", "3", "2", "kids.tv"),
-                                                     live("Tele Kids", "4", "2", "kids.tv"),
-                                                     live("Hidden Tele", "5", "3")})));
-        QVERIFY(awaitFuture(m_movies->saveAllMovies({movie(QString::fromUtf8("TÉLÉ Story"), "11", "10"),
-                                                     movie("Other Film", "12", "10"),
-                                                     movie("Locked Tele", "13", "11")})));
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty(
+            {live("Sport One", "1", "1", "sport.one"), live(QString::fromUtf8("Télé Monde"), "2", "1", "TELE.monde "),
+             live("Kids TV", "3", "2", "kids.tv"), live("Tele Kids", "4", "2", "kids.tv"),
+             live("Hidden Tele", "5", "3")})));
+        QVERIFY(
+            awaitFuture(m_movies->saveAllMovies({movie(QString::fromUtf8("TÉLÉ Story"), "11", "10"),
+                                                 movie("Other Film", "12", "10"), movie("Locked Tele", "13", "11")})));
         QVERIFY(awaitFuture(m_series->saveAllSeries({serie("Telenovela", "21", "20"), serie("Plain", "22", "20")})));
         QVERIFY(awaitFuture(m_categories->saveChannels(
             {category("1", "News"), category("2", "Kids"), category("3", "Secret")}, QStringLiteral("lives"))));
-        QVERIFY(awaitFuture(m_categories->saveChannels({category("10", "Drama"), category("11", "Adults")},
-                                                       QStringLiteral("movies"))));
+        QVERIFY(awaitFuture(
+            m_categories->saveChannels({category("10", "Drama"), category("11", "Adults")}, QStringLiteral("movies"))));
         QVERIFY(awaitFuture(m_categories->saveChannels({category("20", "Soaps")}, QStringLiteral("series"))));
         // Another account's rows never come up.
         awaitFuture(m_db->run([](SqlConnection &c) {
@@ -159,10 +159,10 @@ private Q_SLOTS:
         vm.setGuide(m_guide.get());
         QVERIFY(searched(vm, QStringLiteral("tele"), 2));
         QCOMPARE(shown(*vm.results()),
-                 QStringList({QString::fromUtf8("live:Télé Monde:News"), "live:Tele Kids:Kids", "live:Hidden Tele:Secret",
-                              QString::fromUtf8("movies:TÉLÉ Story:Drama"), "movies:Locked Tele:Adults",
-                              "series:Telenovela:Soaps", QString::fromUtf8("programmes:Télé Foot:News"),
-                              "programmes:Tele Cartoons:Kids"}));
+                 QStringList({QString::fromUtf8("live:Télé Monde:News"), "live:Tele Kids:Kids",
+                              "live:Hidden Tele:Secret", QString::fromUtf8("movies:TÉLÉ Story:Drama"),
+                              "movies:Locked Tele:Adults", "series:Telenovela:Soaps",
+                              QString::fromUtf8("programmes:Télé Foot:News"), "programmes:Tele Cartoons:Kids"}));
         QVERIFY(vm.answered());
         QCOMPARE(vm.results()->value(6, "channel").toString(), QStringLiteral("Sport One"));
         QCOMPARE(vm.results()->value(7, "start").toLongLong(), kNow + 2 * kHour);
@@ -217,8 +217,8 @@ private Q_SLOTS:
     // unlocked, the programmes of its channels with them.
     void parentalRuleHolds()
     {
-        for (const auto &[type, id, flag] : {std::tuple{"lives", "3", "hide"}, std::tuple{"movies", "11", "lock"},
-                                             std::tuple{"lives", "1", "lock"}}) {
+        for (const auto &[type, id, flag] :
+             {std::tuple{"lives", "3", "hide"}, std::tuple{"movies", "11", "lock"}, std::tuple{"lives", "1", "lock"}}) {
             for (const CategoryModel &c : awaitFuture(m_categories->getCategoriesByType(QLatin1String(type)))) {
                 if (c.categoryId != QLatin1String(id))
                     continue;

@@ -238,15 +238,28 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, found);
-        const QStringList stored{QString::fromUtf8("Amélie"), "AMELIE 2", QString::fromUtf8("Éclair"),
-                                 QString::fromUtf8("İstanbul Nights"), "istanbul", "ISTANBUL",
-                                 QString::fromUtf8("ΣΟΦΙΑ"), QString::fromUtf8("σοφίας"),
-                                 QString::fromUtf8("Москва"), QString::fromUtf8("москва-2"),
-                                 QString::fromUtf8("Мои дела"), QString::fromUtf8("Мой дом"),
-                                 QString::fromUtf8("Straße"), QString::fromUtf8("Ørsted"),
-                                 QString::fromUtf8("Ｆｕｌｌ"), QString::fromUtf8("مسلسل"),
-                                 QString::fromUtf8("مُسَلْسَل"), QString::fromUtf8("東京"), "Sport 100%", "Kids_TV",
-                                 "Kidsxtv", "Sport 1000"};
+        const QStringList stored{QString::fromUtf8("Amélie"),
+                                 "AMELIE 2",
+                                 QString::fromUtf8("Éclair"),
+                                 QString::fromUtf8("İstanbul Nights"),
+                                 "istanbul",
+                                 "ISTANBUL",
+                                 QString::fromUtf8("ΣΟΦΙΑ"),
+                                 QString::fromUtf8("σοφίας"),
+                                 QString::fromUtf8("Москва"),
+                                 QString::fromUtf8("москва-2"),
+                                 QString::fromUtf8("Мои дела"),
+                                 QString::fromUtf8("Мой дом"),
+                                 QString::fromUtf8("Straße"),
+                                 QString::fromUtf8("Ørsted"),
+                                 QString::fromUtf8("Ｆｕｌｌ"),
+                                 QString::fromUtf8("مسلسل"),
+                                 QString::fromUtf8("مُسَلْسَل"),
+                                 QString::fromUtf8("東京"),
+                                 "Sport 100%",
+                                 "Kids_TV",
+                                 "Kidsxtv",
+                                 "Sport 1000"};
         QList<ChannelLive> lives;
         QList<ChannelMovie> movies;
         QList<ChannelSerie> series;

@@ -145,15 +145,14 @@ private Q_SLOTS:
                                         << QStringList{"gamma", "Delta", "beta", alpha, nameless + "5"}
                                         << QStringList{"gamma", "beta", alpha, nameless + "4"}
                                         << QStringList{"gamma", "Delta", "beta", alpha};
-            QTest::newRow(kind + "rating") << series << int(store::SortOrder::Rating)
-                                           << QStringList{alpha, "gamma", "beta", nameless + "4", "Delta"}
-                                           << QStringList{alpha, "gamma", "beta", nameless + "4"}
-                                           << QStringList{alpha, "gamma", "beta", "Delta"};
+            QTest::newRow(kind + "rating")
+                << series << int(store::SortOrder::Rating)
+                << QStringList{alpha, "gamma", "beta", nameless + "4", "Delta"}
+                << QStringList{alpha, "gamma", "beta", nameless + "4"} << QStringList{alpha, "gamma", "beta", "Delta"};
         }
-        QTest::newRow("movies newest added") << false << int(store::SortOrder::NewestAdded)
-                                             << QStringList{"gamma", "beta", "Movie 3", alpha, "Delta"}
-                                             << QStringList{"gamma", "beta", "Movie 3", alpha}
-                                             << QStringList{"gamma", "beta", alpha, "Delta"};
+        QTest::newRow("movies newest added")
+            << false << int(store::SortOrder::NewestAdded) << QStringList{"gamma", "beta", "Movie 3", alpha, "Delta"}
+            << QStringList{"gamma", "beta", "Movie 3", alpha} << QStringList{"gamma", "beta", alpha, "Delta"};
     }
     void sortOrders()
     {

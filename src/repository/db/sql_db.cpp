@@ -120,10 +120,10 @@ template <QString (*Fold)(QStringView)> void foldFunction(sqlite3_context *conte
 void addFoldFunctions(const SqlConnection &connection)
 {
     constexpr int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-    sqlite3_create_function_v2(connection.handle(), "search_key", 1, flags, nullptr,
-                               foldFunction<&search::foldKey>, nullptr, nullptr, nullptr);
-    sqlite3_create_function_v2(connection.handle(), "search_case", 1, flags, nullptr,
-                               foldFunction<&search::foldCase>, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(connection.handle(), "search_key", 1, flags, nullptr, foldFunction<&search::foldKey>,
+                               nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(connection.handle(), "search_case", 1, flags, nullptr, foldFunction<&search::foldCase>,
+                               nullptr, nullptr, nullptr);
 }
 
 // Where a flag column is kept, for the one mending of version 1 files.

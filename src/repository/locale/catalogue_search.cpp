@@ -29,7 +29,8 @@ NameMatch nameMatch(const QString &text, const char *keyColumn, const char *name
 // The account's category names by type and id: a few hundred rows, read once per search.
 QHash<QString, QString> categoryNames(const SqlConnection &c, const QString &account)
 {
-    SqlStatement statement = c.prepare("SELECT type, category_id, category_name FROM categories WHERE account_name = ?");
+    SqlStatement statement
+        = c.prepare("SELECT type, category_id, category_name FROM categories WHERE account_name = ?");
     statement.bindAll({account});
     QHash<QString, QString> names;
     while (statement.step())
@@ -55,9 +56,9 @@ QList<R> readSection(const SqlConnection &c, const ParentalLock &lock, const QSt
     if (throughIndex) {
         // As the section's own title search: the keys are matched in the name index, the
         // rows found read by their keys in stored order, and the first `limit` are enough.
-        condition = QStringLiteral(" AND id IN (SELECT id FROM ") + QLatin1String(table) + QStringLiteral(" INDEXED BY ")
-                    + QLatin1String(SqlDb::kChannelsNameIndex) + QStringLiteral(" WHERE ") + where
-                    + QStringLiteral(" AND instr(name_key, ?) > 0)");
+        condition = QStringLiteral(" AND id IN (SELECT id FROM ") + QLatin1String(table)
+                    + QStringLiteral(" INDEXED BY ") + QLatin1String(SqlDb::kChannelsNameIndex)
+                    + QStringLiteral(" WHERE ") + where + QStringLiteral(" AND instr(name_key, ?) > 0)");
         args.append(account);
         args.append(kindArgs);
         args.append(match.args.first());
@@ -78,6 +79,17 @@ QList<R> readSection(const SqlConnection &c, const ParentalLock &lock, const QSt
     return store::readRecords<R>(c, sql.toStdString(), args);
 }
 
+SearchHit hitOf(const char *section, const std::optional<QString> &title, const QString &category,
+                const std::optional<QString> &picture)
+{
+    SearchHit hit;
+    hit.section = QLatin1String(section);
+    hit.title = title.value_or(QString());
+    hit.category = category;
+    hit.picture = picture.value_or(QString());
+    return hit;
+}
+
 } // namespace
 
 CatalogueSearch::CatalogueSearch(SqlDb *db, QObject *parent)
@@ -89,8 +101,7 @@ CatalogueSearch::CatalogueSearch(SqlDb *db, QObject *parent)
 QFuture<QList<SearchHit>> CatalogueSearch::searchCatalogue(const QString &text, int perSection,
                                                            std::function<bool()> stop)
 {
-    return store::run(m_db, [lock = &m_db->parentalLock(), text, perSection,
-                             stop = std::move(stop)](SqlConnection &c) {
+    return store::run(m_db, [lock = &m_db->parentalLock(), text, perSection, stop = std::move(stop)](SqlConnection &c) {
         QList<SearchHit> hits;
         if (text.trimmed().isEmpty() || (stop && stop()))
             return hits;
@@ -103,18 +114,17 @@ QFuture<QList<SearchHit>> CatalogueSearch::searchCatalogue(const QString &text, 
             const QHash<QString, QString> names = categoryNames(c, account);
             for (ChannelLive &live : readSection<ChannelLive>(c, *lock, account, "lives", store::kLiveCategories,
                                                               QString(), {}, match, false, perSection)) {
-                SearchHit hit{QStringLiteral("live"), live.name.value_or(QString()),
-                              categoryOf(names, store::kLiveCategories, live.categoryId),
-                              live.streamIcon.value_or(QString())};
+                SearchHit hit = hitOf("live", live.name, categoryOf(names, store::kLiveCategories, live.categoryId),
+                                      live.streamIcon);
                 hit.live = std::move(live);
                 hits.append(std::move(hit));
             }
-            for (ChannelMovie &movie : readSection<ChannelMovie>(
-                     c, *lock, account, "channels", store::kMovieCategories, QStringLiteral(" AND stream_type IN (?, ?)"),
-                     {QStringLiteral("movie"), QStringLiteral("movies")}, match, true, perSection)) {
-                SearchHit hit{QStringLiteral("movies"), movie.name.value_or(QString()),
-                              categoryOf(names, store::kMovieCategories, movie.categoryId),
-                              movie.streamIcon.value_or(QString())};
+            for (ChannelMovie &movie : readSection<ChannelMovie>(c, *lock, account, "channels", store::kMovieCategories,
+                                                                 QStringLiteral(" AND stream_type IN (?, ?)"),
+                                                                 {QStringLiteral("movie"), QStringLiteral("movies")},
+                                                                 match, true, perSection)) {
+                SearchHit hit = hitOf("movies", movie.name,
+                                      categoryOf(names, store::kMovieCategories, movie.categoryId), movie.streamIcon);
                 hit.movie = std::move(movie);
                 hits.append(std::move(hit));
             }
@@ -122,9 +132,8 @@ QFuture<QList<SearchHit>> CatalogueSearch::searchCatalogue(const QString &text, 
                      c, *lock, account, "channels", store::kSeriesCategories,
                      QStringLiteral(" AND stream_type IN (?, ?)"), {QStringLiteral("series"), QStringLiteral("serie")},
                      match, true, perSection)) {
-                SearchHit hit{QStringLiteral("series"), serie.name.value_or(QString()),
-                              categoryOf(names, store::kSeriesCategories, serie.categoryId),
-                              serie.cover.value_or(QString())};
+                SearchHit hit = hitOf("series", serie.name,
+                                      categoryOf(names, store::kSeriesCategories, serie.categoryId), serie.cover);
                 hit.serie = std::move(serie);
                 hits.append(std::move(hit));
             }
@@ -182,7 +191,8 @@ QFuture<QList<SearchHit>> CatalogueSearch::searchProgrammes(const QString &text,
                 marks += marks.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
                 channelArgs.append(key);
             }
-            const store::RowFilter visible = store::visibleRows(c, *lock, account, QLatin1String(store::kLiveCategories));
+            const store::RowFilter visible
+                = store::visibleRows(c, *lock, account, QLatin1String(store::kLiveCategories));
             channelArgs.append(visible.args);
             const QByteArray sql = "SELECT * FROM lives WHERE account_name = ? AND lower(trim(epg_channel_id)) IN ("
                                    + marks.toUtf8() + ")" + visible.sql.toUtf8() + " ORDER BY id";
@@ -197,10 +207,12 @@ QFuture<QList<SearchHit>> CatalogueSearch::searchProgrammes(const QString &text,
                 const auto channel = channels.constFind(programme.key);
                 if (channel == channels.constEnd())
                     continue;
-                SearchHit hit{QStringLiteral("programmes"), programme.title,
-                              categoryOf(names, store::kLiveCategories, channel->categoryId),
-                              channel->streamIcon.value_or(QString()), channel->name.value_or(QString()),
-                              programme.start, programme.stop};
+                SearchHit hit
+                    = hitOf("programmes", programme.title,
+                            categoryOf(names, store::kLiveCategories, channel->categoryId), channel->streamIcon);
+                hit.channel = channel->name.value_or(QString());
+                hit.start = programme.start;
+                hit.stop = programme.stop;
                 hit.live = *channel;
                 hits.append(std::move(hit));
                 if (hits.size() == limit)

@@ -181,8 +181,8 @@ public:
     QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine,
                                  const QString &orderLimit = QString()) const
     {
-        return select<QList<R>>(searchFrom(), nameWhere(text), nameArguments(text), orderLimit, okLine, errorLine,
-                                "*", {}, readRecords<R>);
+        return select<QList<R>>(searchFrom(), nameWhere(text), nameArguments(text), orderLimit, okLine, errorLine, "*",
+                                {}, readRecords<R>);
     }
 
     /// The same search as a poster grid reads it. Once `stop` says true the search ends

@@ -167,7 +167,7 @@ FocusScope {
         objectName: "nothingFound"
         anchors.centerIn: results
         visible: model.answered && results.count === 0
-        text: qsTrId("search_nothing_found").arg(model.text)
+        text: visible ? qsTrId("search_nothing_found").arg(model.text) : ""
         color: Theme.textMuted
         font: Theme.titleMedium
     }

@@ -61,20 +61,21 @@ void GlobalSearchViewModel::search(const QString &text)
     const auto stale = [latest = m_latest, ticket] { return latest->load() != ticket; };
     const qint64 now = m_guide ? m_guide->now() : QDateTime::currentSecsSinceEpoch();
     QPointer<GlobalSearchViewModel> self(this);
-    m_search->searchCatalogue(text, kPerSection, stale).then(this, [self, ticket, text, now, stale](QList<SearchHit> hits) {
-        if (!self || ticket != self->m_ticket)
-            return;
-        self->m_results->setRecords(hits);
-        self->setAnswered(true);
-        Q_EMIT self->resultsShown();
-        self->m_search->searchProgrammes(text, now, kPerSection, stale)
-            .then(self, [self, ticket, hits](const QList<SearchHit> &programmes) {
-                if (!self || ticket != self->m_ticket || programmes.isEmpty())
-                    return;
-                self->m_results->setRecords(hits + programmes);
-                Q_EMIT self->resultsShown();
-            });
-    });
+    m_search->searchCatalogue(text, kPerSection, stale)
+        .then(this, [self, ticket, text, now, stale](QList<SearchHit> hits) {
+            if (!self || ticket != self->m_ticket)
+                return;
+            self->m_results->setRecords(hits);
+            self->setAnswered(true);
+            Q_EMIT self->resultsShown();
+            self->m_search->searchProgrammes(text, now, kPerSection, stale)
+                .then(self, [self, ticket, hits](const QList<SearchHit> &programmes) {
+                    if (!self || ticket != self->m_ticket || programmes.isEmpty())
+                        return;
+                    self->m_results->setRecords(hits + programmes);
+                    Q_EMIT self->resultsShown();
+                });
+        });
 }
 
 void GlobalSearchViewModel::open(int row)

@@ -27,8 +27,8 @@ Q_MOC_INCLUDE("repository/locale/live_locale.h")
 class GlobalSearchViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(CatalogueSearch *catalogueSearch READ catalogueSearch WRITE setCatalogueSearch NOTIFY
-                   dependenciesChanged FINAL)
+    Q_PROPERTY(
+        CatalogueSearch *catalogueSearch READ catalogueSearch WRITE setCatalogueSearch NOTIFY dependenciesChanged FINAL)
     /// The channels of a channel's category, so the full-screen player zaps through them.
     Q_PROPERTY(LiveLocale *liveLocale READ liveLocale WRITE setLiveLocale NOTIFY dependenciesChanged FINAL)
     /// The guide's clock (what "on now" means); the system clock without it.
