@@ -8,7 +8,8 @@
 // a five-letter title search is typed at 100 ms a key, then an accent-free one
 // ("espana" for "España") key by key; 30,000 channels join the store and the search
 // across sections is typed key by key in its screen; and a
-// season of 500 episodes is shown on the seasons page. A timer on the UI thread
+// season of 500 episodes is shown on the seasons page. Last, the home screen opens
+// with a "Continue watching" row of 50 titles. A timer on the UI thread
 // notes every stall; the engine's network manager counts the picture requests
 // in flight and the ones cancelled. Each figure is printed with its target.
 //
@@ -32,6 +33,11 @@
 #include "repository/locale/movies_locale.h"
 #include "repository/locale/recent_locale.h"
 #include "repository/locale/serie_locale.h"
+#include "repository/locale/auth_locale.h"
+#include "repository/locale/watching_locale.h"
+#include "repository/models/user_model.h"
+#include "logic/cubits/watch/watching_cubit.h"
+#include "repository/db/shared_prefer_service.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -276,6 +282,18 @@ Window {
         caty: win.catyHolder; moviesLocale: win.moviesStore
         favoriteLocale: win.favouriteStore; recentLocale: win.recentStore
     }
+}
+)";
+
+const char *kHomeHost = R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1280; height: 800
+    KeyDispatcher { window: win }
+    WelcomeScreen { objectName: "screen"; anchors.fill: parent; focus: true }
 }
 )";
 
@@ -700,5 +718,73 @@ int main(int argc, char **argv)
     bench::line("season: pictures requested", factory->count.started, "",
                 qPrintable(QStringLiteral("<= %1 (rows on screen + 1)").arg(rowsShown + 1)),
                 factory->count.started <= rowsShown + 1);
+    window.reset();
+
+    // The home screen with 50 titles begun (movies and episodes, each its own picture),
+    // in the program's own stores, as the program opens it after a start.
+    {
+        UserModel user;
+        user.accountName = QStringLiteral("bench");
+        user.domain = provider.baseUrl();
+        awaitFuture(root.authLocale().saveActiveUser(user));
+        root.prefs().setFirstTimeDownload(true); // no download: the counts are read
+        WatchingLocale *watchingStore = root.store<WatchingLocale>();
+        for (int i = 0; i < WatchingCubit::kContinueLimit; ++i) {
+            WatchingModel m;
+            m.id = QString::number(800000 + i);
+            m.title = QStringLiteral("Title %1").arg(i);
+            m.image = provider.baseUrl() + QStringLiteral("/pictures/w%1.png").arg(i);
+            m.typeVod = i % 3 ? TypeVOD::movie : TypeVOD::serie;
+            if (m.typeVod == TypeVOD::serie) {
+                m.seriesId = QString::number(900000 + i);
+                m.seriesName = QStringLiteral("Series %1").arg(i);
+                m.season = QStringLiteral("1");
+                m.episodeIndex = i % 10;
+            }
+            m.duration = 3600;
+            m.slideValue = 60 + i * 30;
+            awaitFuture(watchingStore->saveWatching(m));
+        }
+        // Three opens, as for the movies screen: the first also loads the screen's QML
+        // types (once per run of the program); the figure is the median.
+        std::vector<double> rowMs, worst, worstCpu;
+        int over = 0;
+        int rowCount = -1;
+        for (int round = 0; round < 3; ++round) {
+            window.reset();
+            bench::waitFor([] { return false; }, 300);
+            bool rowShown = false;
+            stalls.start();
+            QElapsedTimer open;
+            open.start();
+            window = create(engine, kHomeHost, {});
+            if (!window)
+                return 1;
+            QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(),
+                             [&] { rowShown = rowShown || findItem(window.get(), QStringLiteral("continue_0")); });
+            if (!bench::waitFor([&] { return rowShown; }, 30000)) {
+                std::fprintf(stderr, "the row never showed\n");
+                return 1;
+            }
+            rowMs.push_back(open.nsecsElapsed() / 1e6);
+            // Its pictures come, and the first-time check runs one second after the first frame.
+            QElapsedTimer settle;
+            settle.start();
+            bench::waitFor([&] { return settle.elapsed() > 1500 && factory->count.inFlight == 0; }, 10000);
+            stalls.stop();
+            worst.push_back(stalls.worst());
+            worstCpu.push_back(stalls.worstCpu());
+            over += stalls.over();
+            auto *list = findItem(window.get(), QStringLiteral("continueList"));
+            rowCount = list ? list->property("count").toInt() : -1;
+        }
+        std::printf("home screen, first / second / third: row of %d titles shown after %.1f / %.1f / %.1f ms, "
+                    "longest stall %.1f / %.1f / %.1f ms (the UI thread's own CPU in it %.1f / %.1f / %.1f ms); "
+                    "%d stalls over 50 ms\n",
+                    rowCount, rowMs[0], rowMs[1], rowMs[2], worst[0], worst[1], worst[2], worstCpu[0], worstCpu[1],
+                    worstCpu[2], over);
+        bench::line("home with 50 begun titles: longest UI-thread stall (median)", median(worst), "ms", "<= 17 ms",
+                    median(worst) <= 17);
+    }
     return 0;
 }

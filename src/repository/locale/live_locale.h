@@ -33,6 +33,8 @@ public:
     QFuture<QList<ChannelLive>> getAllLives(store::SortOrder order = {});
     QFuture<QList<ChannelLive>> getLiveById(const QString &categoryId, store::SortOrder order = {});
     QFuture<QList<ChannelLive>> getLivesByName(const QString &text, store::SortOrder order = {});
+    /// The channels numbered `number` (stored as ChannelLive::numberOrPlace writes it).
+    QFuture<QList<ChannelLive>> getLivesByNumber(int number);
     QFuture<QList<ChannelLive>> getCatchAll();
     QFuture<QList<ChannelLive>> getCatchUpByCaty(const QString &categoryId);
     QFuture<int> getLiveCount();

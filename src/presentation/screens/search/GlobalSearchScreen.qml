@@ -179,7 +179,18 @@ FocusScope {
         if (item)
             item.forceActiveFocus();
     }
-    StackView.onActivated: Qt.callLater(screen.restoreFocus)
+    StackView.onActivated: {
+        Qt.callLater(screen.restoreFocus);
+        settleFocus.restart();
+    }
+    // The page that closed moves a focus it leaves behind onto the nearest control it
+    // finds, a moment later: the result opened takes it back once that has happened.
+    Timer {
+        id: settleFocus
+
+        interval: 150
+        onTriggered: screen.restoreFocus()
+    }
     // The page that closed may drop the focus on the stack (or the screen itself) after
     // that, as it goes: the focus goes on to the result.
     Connections {

@@ -3,14 +3,17 @@ import QtQuick
 import QtQuick.Controls
 import Tavolin
 
-// Top bar of the home screen: the program's icon, and the notifications, search
-// (across every section), favourites and settings buttons at the far end.
+// Top bar of the home screen: the program's icon, and the notifications, search (across
+// every section), programme guide, favourites and settings buttons at the far end.
 Item {
     id: bar
 
     required property bool isTV
+    // How far the programme guide's download has come (empty: none runs).
+    property string guideProgress: ""
 
     signal search()
+    signal guide()
     signal favourites()
     signal settings()
 
@@ -41,6 +44,8 @@ Item {
     }
 
     Image {
+        id: appIcon
+
         objectName: "appIcon"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
@@ -49,6 +54,18 @@ Item {
         source: "qrc:/Tavolin/assets/images/icon.png"
         fillMode: Image.PreserveAspectFit
         mipmap: true
+    }
+    // The guide downloads in the background, after the catalogue: said here, beside the
+    // program's icon, while it runs.
+    Text {
+        objectName: "guideProgress"
+        anchors.left: appIcon.right
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        visible: bar.guideProgress !== ""
+        text: bar.guideProgress
+        color: Theme.textMuted
+        font: Theme.bodyMedium
     }
     Row {
         anchors.right: parent.right
@@ -72,6 +89,12 @@ Item {
             glyph: "qrc:/Tavolin/assets/images/ic_search.svg"
             tip: qsTrId("search_all_title")
             onClicked: bar.search()
+        }
+        BarButton {
+            objectName: "guideButton"
+            glyph: "qrc:/Tavolin/assets/images/ic_calendar.svg"
+            tip: qsTrId("tv_guide")
+            onClicked: bar.guide()
         }
         BarButton {
             objectName: "favouritesButton"
