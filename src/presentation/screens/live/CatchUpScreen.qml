@@ -231,6 +231,7 @@ FocusScope {
                         player: previewPlayer
                         channel: vm.selectedChannel
                         holdsKeys: false
+                        programme: vm.programmeRow >= 0
                         onFullScreen: vm.openFullScreen()
                         Component.onCompleted: overlay.model.start()
                     }
