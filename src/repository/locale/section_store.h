@@ -260,6 +260,7 @@ private:
     }
 
     static inline const QString kKeyContains = QStringLiteral(" AND instr(name_key, ?) > 0");
+    static constexpr qsizetype kShortText = 2;
     // Only a text with accents of its own compares them: on the rows the key found.
     static inline const QString kCaseContains = QStringLiteral(" AND instr(search_case(name), ?) > 0");
     // Stands for the section's own condition inside a where text; its arguments are bound
@@ -288,7 +289,9 @@ private:
     QString nameWhere(const QString &text) const
     {
         const QString accents = search::hasAccents(text) ? kCaseContains : QString();
-        if (m_section->nameIndex.isEmpty())
+        // A first letter or two is in most names: the rows are then read straight down the
+        // table, so the first of them show at once instead of after every key was matched.
+        if (m_section->nameIndex.isEmpty() || search::foldKey(text).size() <= kShortText)
             return kKeyContains + accents;
         return QStringLiteral(" AND id IN (SELECT id FROM ") + QString::fromLatin1(m_section->table)
                + QStringLiteral(" INDEXED BY ") + m_section->nameIndex + QStringLiteral(" WHERE ") + kSectionWhere
