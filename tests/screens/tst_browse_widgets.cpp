@@ -2,6 +2,7 @@
 // bars' search and tabs, the guide card (no request for a redraw or a focus move),
 // and the focusable cards.
 #include "app/my_app.h"
+#include "test_helpers.h"
 #include "catalogue_fixture.h"
 #include "helpers/app_router.h"
 #include "demo/provider_catalogue.h"
@@ -41,7 +42,7 @@ class TstBrowseWidgets : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
         QVERIFY(m_provider.start());
         m_catalogue.install(m_provider);

@@ -194,7 +194,7 @@ class TstFavouriteScreen : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
         m_app->query().setIsTV(true);
         m_app->query().setSize(1000, 600);

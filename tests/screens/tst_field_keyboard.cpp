@@ -4,6 +4,7 @@
 // into the field, and its Enter keeps moving on.
 #include "account_fixture.h"
 #include "app/my_app.h"
+#include "test_helpers.h"
 #include "helpers/app_router.h"
 #include "helpers/query_app.h"
 #include "logic/cubits/settings/settings_cubit.h"
@@ -92,7 +93,7 @@ class TstFieldKeyboard : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
     }
     // Chosen in the settings, as a viewer would: the layout follows the settings' state,

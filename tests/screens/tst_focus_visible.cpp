@@ -3,6 +3,7 @@
 // One window per screen, in English and in Arabic (mirrored).
 #include "account_fixture.h"
 #include "app/my_app.h"
+#include "test_helpers.h"
 #include "qml_screen.h"
 
 #include <QTest>
@@ -49,7 +50,7 @@ class TstFocusVisible : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
         m_app->query().setIsTV(true);
         m_app->query().setSize(1000, 600);

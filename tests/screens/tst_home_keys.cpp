@@ -185,7 +185,7 @@ class TstHomeKeys : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         // The root provides the router, the screen queries and the formatting helpers.
         m_app = std::make_unique<MyApp>();
         m_app->query().setIsTV(true);

@@ -1,6 +1,7 @@
 // The text entry sheet through real QML: every key reachable and left again by the
 // arrows, typing by arrows and OK alone, Shift, Return and Back, the pointer.
 #include "app/my_app.h"
+#include "test_helpers.h"
 #include "presentation/navigation/directional_focus.h"
 #include "qml_screen.h"
 
@@ -72,7 +73,7 @@ class TstKeyboardKeys : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
     }
     void cleanupTestCase() { m_app.reset(); }

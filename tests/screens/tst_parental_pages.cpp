@@ -94,7 +94,7 @@ class TstParentalPages : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
         QVERIFY(m_provider.start());
         m_catalogue.install(m_provider);

@@ -1,6 +1,7 @@
 // Adding a playlist account by keys alone: the form, what it refuses, and the account it saves.
 #include "account_fixture.h"
 #include "app/my_app.h"
+#include "test_helpers.h"
 #include "helpers/app_router.h"
 #include "qml_screen.h"
 #include "repository/models/playlist_account.h"
@@ -53,7 +54,7 @@ class TstPlaylistScreen : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
         m_app->localisation().setLanguage(QStringLiteral("en"));
     }

@@ -3,6 +3,7 @@
 // Arabic one on an English screen starts at the left, and a line cut short keeps its
 // words in that order with the ellipsis at the end of the reading line.
 #include "app/my_app.h"
+#include "test_helpers.h"
 #include "qml_screen.h"
 
 #include <QTest>
@@ -56,7 +57,7 @@ class TstReadingDirection : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
     }
     void cleanup() { m_app->localisation().setLanguage(QStringLiteral("en")); }

@@ -3,6 +3,7 @@
 #include "account_fixture.h"
 #include "helpers/app_router.h"
 #include "app/my_app.h"
+#include "test_helpers.h"
 #include "qml_screen.h"
 #include "helpers/toasts.h"
 
@@ -59,7 +60,7 @@ class TstScreensKeys : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         // The root provides the router, the messages, the screen queries and the formatting helpers.
         m_app = std::make_unique<MyApp>();
     }

@@ -109,7 +109,7 @@ class TstTrackDialogs : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
         QVERIFY(m_provider.start());
         m_streams = std::make_unique<ProviderStreams>(m_provider);

@@ -1,5 +1,6 @@
 // The common controls through real QML: their texts, states and keys.
 #include "app/my_app.h"
+#include "test_helpers.h"
 #include "qml_screen.h"
 
 #include <QSignalSpy>
@@ -22,7 +23,7 @@ class TstWidgets : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
     }
     void cleanupTestCase() { m_app.reset(); }

@@ -24,6 +24,15 @@ template <class T> T await(QFuture<T> future, int timeoutMs = 10000)
         future.waitForFinished();
 }
 
+/// Points the program's data folder and its preferences file at `folder`. Tests run side
+/// by side under one home: a preferences file of their own keeps what one remembers (a
+/// volume, a track language) from reaching another.
+inline void useDataFolder(const QString &folder)
+{
+    qputenv("TAVOLIN_DATA_DIR", folder.toUtf8());
+    qputenv("TAVOLIN_CONFIG_FILE", (folder + QStringLiteral("/preferences.ini")).toUtf8());
+}
+
 /// Runs the event loop for ms milliseconds.
 inline void spin(int ms)
 {

@@ -112,7 +112,7 @@ class TstGuiFullLive : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
         // The provider keeps its own clock, half an hour off the hour from most others.
         QVERIFY2(m_fx.setUp(QStringLiteral("Asia/Kolkata")), qPrintable(m_fx.error));

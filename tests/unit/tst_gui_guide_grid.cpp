@@ -118,7 +118,7 @@ private Q_SLOTS:
         tzset();
         const int localHour = QDateTime::currentDateTime().time().hour();
         QVERIFY2(localHour >= 10 && localHour <= 14, qPrintable(QString::number(localHour)));
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
         m_app->query().setIsTV(true);
         m_app->query().setSize(1000, 600);

@@ -160,7 +160,7 @@ class TstGuiLiveZapping : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
         QVERIFY2(m_fx.setUp(), qPrintable(m_fx.error));
         m_recent = std::make_unique<RecentLocale>(m_fx.db.get());

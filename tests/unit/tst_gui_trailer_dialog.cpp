@@ -3,6 +3,7 @@
 // any yt-dlp the picture stays and "Exit" still closes. A stand-in yt-dlp resolves every
 // trailer to a clip of the local test provider.
 #include "app/my_app.h"
+#include "test_helpers.h"
 #include "presentation/widgets/trailer_session.h"
 #include "demo/provider_catalogue.h"
 #include "demo/provider_streams.h"
@@ -55,7 +56,7 @@ class TstGuiTrailerDialog : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
+        useDataFolder(m_data.path());
         m_app = std::make_unique<MyApp>();
         QVERIFY(m_provider.start());
         m_streams = std::make_unique<ProviderStreams>(m_provider);

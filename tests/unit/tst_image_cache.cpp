@@ -89,7 +89,7 @@ private Q_SLOTS:
     void defaultFolderIsInTheDataFolder()
     {
         QTemporaryDir dir;
-        qputenv("TAVOLIN_DATA_DIR", dir.path().toUtf8());
+        useDataFolder(dir.path());
         QCOMPARE(ImageNetworkFactory().folder(), QDir(dir.path()).filePath(QStringLiteral("image_cache")));
     }
 };
