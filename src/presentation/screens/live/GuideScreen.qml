@@ -56,6 +56,9 @@ FocusScope {
     Item {
         id: gridKeys
 
+        // Where the cursor stands: the focus stays here while it moves.
+        readonly property string cursor: vm.cursorRow + "/" + vm.cursorIndex
+
         objectName: "guideGrid"
         anchors.fill: parent
         focus: true
