@@ -466,6 +466,7 @@ FocusScope {
 
         objectName: "resumePrompt"
         parent: Overlay.overlay
+        place: overlay.viewModel.resumeText
         onAnswered: (resume) => overlay.viewModel.answerResume(resume)
         onClosed: {
             if (overlay.controlsVisible)
