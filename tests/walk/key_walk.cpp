@@ -580,8 +580,15 @@ private:
             return;
         // OK on every control reached: what it opens is walked in turn, and Back must bring
         // the viewer back here.
-        const QStringList controls = map.reached;
-        for (const QString &control : controls) {
+        // Rows that open a title first: OK on a category, a season or a search changes what
+        // the rows hold (an empty or a locked category), and the screen keeps that choice
+        // when it is opened again.
+        QStringList controls = map.reached;
+        std::stable_partition(controls.begin(), controls.end(), [](const QString &c) {
+            return c.contains(QLatin1String("/*")) && !c.contains(QLatin1String("CategoryColumnView"))
+                   && !c.contains(QLatin1String("seasonColumn"));
+        });
+        for (const QString &control : std::as_const(controls)) {
             if (kNoOk.match(control).hasMatch())
                 continue;
             // A bar's tab that switches in place to a screen walked already: nothing new there.

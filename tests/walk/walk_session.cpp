@@ -282,7 +282,16 @@ bool WalkSession::press(const QString &key, bool quiet)
     if (!sendKey(key))
         return false;
     timing.sendMs += nowMs() - begin;
-    const bool answered = quiet ? settle() : waitFor([](const WalkState &) { return true; }, 15000);
+    const auto answer = [&] { return quiet ? settle() : waitFor([](const WalkState &) { return true; }, 15000); };
+    bool answered = answer();
+    if (!answered && m_program.state() == QProcess::Running) {
+        readReport();
+        // The program never saw the key (the window had lost the keyboard, the key was sent
+        // while the keyer was still connecting): give the window the keyboard, send it again.
+        if (m_state.keys < m_sentKeys && xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_window})
+            && sendKey(key))
+            answered = answer();
+    }
     (quiet ? timing.quietMs : timing.plainMs) += nowMs() - begin;
     ++(quiet ? timing.quiet : timing.plain);
     return answered;
