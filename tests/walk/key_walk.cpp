@@ -34,7 +34,7 @@ const QStringList kRoutes = {
     QStringLiteral("series"),         QStringLiteral("movies-details"), QStringLiteral("series-details"),
     QStringLiteral("series-episode"), QStringLiteral("full-live"),      QStringLiteral("full-movie"),
     QStringLiteral("full-serie"),     QStringLiteral("parental"),       QStringLiteral("hide-caty"),
-    QStringLiteral("catchup"),        QStringLiteral("guide"),
+    QStringLiteral("catchup"),        QStringLiteral("guide"),          QStringLiteral("search"),
 };
 
 // Typed on the code dialog's numeric keys by Down and sideways steps only: Up from the
