@@ -301,7 +301,8 @@ private Q_SLOTS:
     // focus (a track chooser too); the seek bar and the volume slider are reached by arrows
     // and the seek bar's place moves by Left and Right, the picture following at the release;
     // Left and Right on hidden controls step 10 s and bring them up on the seek bar; keys
-    // on the controls keep them up, and they hide 5 s after the pointer came to rest.
+    // on the controls keep them up, and they hide 5 s after the pointer came to rest; the
+    // subtitles stand above the controls while they show.
     void movieRemoteAndPointer()
     {
         MyApp app;
@@ -311,34 +312,44 @@ private Q_SLOTS:
         app.router().push(QStringLiteral("full-movie"), QVariant::fromValue(film));
         Shown s = shown(app, QStringLiteral("fullVideoMoviePage"));
         QVERIFY(s.page && s.player && s.vm);
-        // The controls come up with the page, and the movie starts after that.
-        QElapsedTimer sincePage;
-        sincePage.start();
         auto *controls = s.page->property("controls").value<QObject *>();
         QVERIFY(controls);
-        QTRY_COMPARE_WITH_TIMEOUT(focused(app), QStringLiteral("playButton"), kWait);
         QVERIFY(QTest::qWaitFor([&] { return s.player->playing(); }, kWait));
+        // The controls came up again as the movie loaded, a moment before it plays.
+        QElapsedTimer sincePlaying;
+        sincePlaying.start();
+        QTRY_COMPARE_WITH_TIMEOUT(focused(app), QStringLiteral("playButton"), kWait);
         const auto arrowTo = [&](Qt::Key arrow, const QString &name) {
             for (int i = 0; i < 12 && focused(app) != name; ++i)
                 press(app, arrow);
             return focused(app) == name;
         };
 
-        // The controls hide 5 s after they came up while the movie plays: keys on them, and
-        // in the audio chooser opened from them, keep them up.
+        // The controls hide 5 s after they came up while the movie plays: keys moving through
+        // them keep them up.
         QVERIFY(arrowTo(Qt::Key_Down, QStringLiteral("seekBar")));
         press(app, Qt::Key_Down); // the row of buttons under it
         QVERIFY(focused(app) != QStringLiteral("seekBar"));
-        QVERIFY(arrowTo(Qt::Key_Right, QStringLiteral("audioButton")));
-        press(app, Qt::Key_Return);
-        QTRY_VERIFY(focused(app).startsWith(QStringLiteral("track")) || focused(app) == QStringLiteral("trackList"));
-        for (int i = 0; sincePage.elapsed() < 5500; ++i) {
-            QTest::qWait(600);
-            press(app, i % 2 ? Qt::Key_Up : Qt::Key_Down);
+        // Past the 5 s, and before the 6 s the movie lasts.
+        for (int i = 0; sincePlaying.elapsed() < 5300; ++i) {
+            QTest::qWait(250);
+            press(app, i % 2 ? Qt::Key_Left : Qt::Key_Right);
         }
         QVERIFY(s.player->playing());
         QVERIFY(controls->property("controlsVisible").toBool());
-        press(app, Qt::Key_MediaTogglePlayPause); // from inside the chooser
+        // The subtitles stand above the shown controls.
+        QVERIFY(s.item("video")->property("subtitleLift").toDouble() >= s.item("bottomBar")->height());
+        press(app, Qt::Key_MediaTogglePlayPause); // the focus on a button
+        QTRY_VERIFY(!s.player->playing());
+        s.player->seekSeconds(1.0);
+        QTRY_VERIFY(qAbs(s.player->position() - kSecond) < 50000);
+        // Media keys from inside the audio chooser.
+        QVERIFY(arrowTo(Qt::Key_Right, QStringLiteral("audioButton")));
+        press(app, Qt::Key_Return);
+        QTRY_VERIFY(focused(app).startsWith(QStringLiteral("track")) || focused(app) == QStringLiteral("trackList"));
+        press(app, Qt::Key_MediaPlay);
+        QTRY_VERIFY(s.player->playing());
+        press(app, Qt::Key_MediaTogglePlayPause);
         QTRY_VERIFY(!s.player->playing());
         press(app, Qt::Key_Escape);
         QTRY_COMPARE(focused(app), QStringLiteral("audioButton"));
@@ -361,6 +372,7 @@ private Q_SLOTS:
         QTRY_VERIFY(s.player->playing());
         QTest::mouseMove(app.window(), QPoint(app.window()->width() / 2, app.window()->height() / 3));
         QTRY_VERIFY_WITH_TIMEOUT(!controls->property("controlsVisible").toBool(), 5800);
+        QCOMPARE(s.item("video")->property("subtitleLift").toDouble(), 0.0);
         press(app, Qt::Key_MediaPause);
         QTRY_VERIFY(!s.player->playing());
         QCOMPARE(focused(app), QStringLiteral("keyListener"));

@@ -21,8 +21,21 @@
 #include <QQueue>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 
 namespace {
+
+// Every route a signed-in viewer can open from the home screen (the sign-in, first-start
+// and platform screens come before it): one never reached is a screen the walk missed.
+const QStringList kRoutes = {
+    QStringLiteral("welcome"),        QStringLiteral("users"),          QStringLiteral("download"),
+    QStringLiteral("register-tv"),    QStringLiteral("add-playlist"),   QStringLiteral("favourite"),
+    QStringLiteral("settings"),       QStringLiteral("live"),           QStringLiteral("movies"),
+    QStringLiteral("series"),         QStringLiteral("movies-details"), QStringLiteral("series-details"),
+    QStringLiteral("series-episode"), QStringLiteral("full-live"),      QStringLiteral("full-movie"),
+    QStringLiteral("full-serie"),     QStringLiteral("parental"),       QStringLiteral("hide-caty"),
+    QStringLiteral("catchup"),        QStringLiteral("guide"),          QStringLiteral("search"),
+};
 
 // Typed on the code dialog's numeric keys by Down and sideways steps only: Up from the
 // keyboard can fall through to the dialog beneath it (a known fault of that keyboard).
@@ -56,25 +69,8 @@ struct KnownFault {
     const char *rule;
     const char *fault;
 };
-const KnownFault kExpectedFailures[] = {
-    {"", "^/full-serie$", "nextButton", "not reachable",
-     "the episode player's next-episode button cannot be reached by arrows (on-demand players)"},
-    {"", "^/full-(serie|movie)\\|(audio|subtitle)Dialog", "", "",
-     "the on-demand player's track dialogs close with the overlay's timer while the arrows are in them (on-demand "
-     "players)"},
-    {"", "^/guide$", "(guideSearch|guideCategory)$", "not reachable",
-     "the guide grid's search and category buttons are reached by Up from the grid's first channel only, which "
-     "the walk, taking the grid for one control, does not try again (programme guide)"},
-    {"", "^/live$", "previewGuide/.*epgList", "focus frame does not show",
-     "the live preview's guide list shows no focus frame (programme guide)"},
-    {"", "^/live$", "previewControls/", "not reachable",
-     "the live preview's overlay hides on its timer before the arrows reach its buttons (live TV)"},
-    {"", "^/live$", "previewGuide/.*epgList$", "not reachable",
-     "the live preview's guide card is reached only past the preview's overlay, which hides on its timer (live TV)"},
-    {"", "^/full-live$", "liveControls/overlay/", "not reachable",
-     "the full-screen live overlay can hide on its timer while a slow walk is still in it, and the buttons at its "
-     "far end are then not reached in that pass (live TV)"},
-};
+// None is left: each fault the walk found in other work has been mended where it arose.
+const QList<KnownFault> kExpectedFailures = {};
 
 bool isKnown(const QString &language, const Fault &f, QString *name)
 {
@@ -125,6 +121,7 @@ public:
     QList<Fault> faults;
     QSet<QString> routesSeen;
     int keysPressed = 0;
+    int okSkipped = 0;
 
     void walkFromHome()
     {
@@ -150,6 +147,13 @@ private:
             return;
         m_faultKeys.insert(key);
         faults.append({screen, control, rule, keys});
+    }
+    // A control OK could not be pressed on this time: written to the log, so that a walk that
+    // does less than it could is seen.
+    void skipped(const QString &screen, const QString &control, const QString &why)
+    {
+        ++okSkipped;
+        qInfo().noquote() << QStringLiteral("no OK on %1 | %2: %3").arg(screen, control, why);
     }
     QString keysHere() const
     {
@@ -182,6 +186,8 @@ private:
             fault(s.screen, s.describeFocus(), QStringLiteral("the focused control is hidden"), keysHere());
         else if (s.focus.value(QStringLiteral("shown")).toDouble() < 0.5)
             fault(s.screen, s.describeFocus(), QStringLiteral("the focused control is outside the window"), keysHere());
+        else if (s.focus.value(QStringLiteral("shown")).toDouble() < 0.98)
+            fault(s.screen, s.describeFocus(), QStringLiteral("the focused control is cut off at an edge"), keysHere());
     }
 
     // The arrows from the first focus, until every arrow has been tried from every control
@@ -211,16 +217,30 @@ private:
                     break;
                 arrow = path.first();
             }
+            const QString cursorBefore = st().focus.value(QStringLiteral("cursor")).toString();
             if (!press(arrow))
                 return false;
             // A list moves its rows by itself: follow the arrow to its end (or a while) to
             // find where the focus leaves it that way.
+            int followed = 1;
             for (int row = 0; row < 15 && st().focusId() == here && st().place() == place; ++row) {
                 const QJsonObject was = st().focus;
                 if (!press(arrow))
                     return false;
+                ++followed;
                 if (st().focus == was)
                     break;
+            }
+            // A control with a cursor of its own (the guide grid) is one control to the arrows:
+            // its cursor goes back to where it stood, so that every arrow is tried from there
+            // (Up from the first row leads out of it, Up from the tenth does not).
+            if (!cursorBefore.isEmpty() && st().focusId() == here && st().place() == place) {
+                const QString back = kArrows.at((kArrows.indexOf(arrow) + 2) % kArrows.size());
+                for (int i = 0; i < followed && st().focus.value(QStringLiteral("cursor")).toString() != cursorBefore;
+                     ++i) {
+                    if (!press(back))
+                        return false;
+                }
             }
             if (st().place() != place) {
                 fault(place, here, QStringLiteral("an arrow left the screen (to %1)").arg(st().place()), keysHere());
@@ -234,8 +254,19 @@ private:
                 map.required.insert(c);
             checkFocus();
         }
+        if (qEnvironmentVariableIsSet("TAVOLIN_WALK_TRACE")) {
+            for (auto it = map.edges.constBegin(); it != map.edges.constEnd(); ++it) {
+                QStringList out;
+                for (auto e = it.value().constBegin(); e != it.value().constEnd(); ++e)
+                    out << e.key() + QStringLiteral("→") + e.value();
+                qInfo().noquote()
+                    << QStringLiteral("edges on %1 from %2: %3").arg(place, it.key(), out.join(QStringLiteral(", ")));
+            }
+        }
         for (const QString &c : std::as_const(map.required)) {
-            if (!map.reached.contains(c))
+            // A list that takes the focus hands it to its current row: the row reached is the list reached.
+            const auto inside = [&c](const QString &r) { return r.startsWith(c + QLatin1Char('/')); };
+            if (!map.reached.contains(c) && std::none_of(map.reached.cbegin(), map.reached.cend(), inside))
                 fault(st().screen, c,
                       QStringLiteral("not reachable by arrows from the first focus (%1)").arg(map.first), keysHere());
         }
@@ -278,14 +309,66 @@ private:
             const QString place = st().place();
             for (const QString &arrow : path) {
                 const QString here = st().focusId();
-                if (!press(arrow) || st().place() != place)
+                if (!press(arrow) || st().place() != place || !followThrough(here, arrow, place))
                     return false;
                 map.edges[here][arrow] = st().focusId();
                 if (st().focusId() == target)
                     break;
             }
         }
+        if (st().focusId() == target)
+            return true;
+        // The known way no longer leads there (a list holds another row, a panel opened):
+        // look again by arrows, as the first pass did, until the control is met.
+        const QString place = st().place();
+        QHash<QString, QSet<QString>> tried;
+        for (int used = 0; used < 60 && st().focusId() != target; ++used) {
+            const QString here = st().focusId();
+            QString arrow;
+            for (const QString &a : kArrows) {
+                if (!tried.value(here).contains(a)) {
+                    arrow = a;
+                    break;
+                }
+            }
+            if (arrow.isEmpty()) {
+                const QStringList path
+                    = pathTo(map, here, [&](const QString &c) { return tried.value(c).size() < kArrows.size(); });
+                if (path.isEmpty())
+                    return false;
+                arrow = path.first();
+            }
+            tried[here].insert(arrow);
+            if (!press(arrow) || st().place() != place || !followThrough(here, arrow, place))
+                return false;
+            map.edges[here][arrow] = st().focusId();
+        }
         return st().focusId() == target;
+    }
+
+    // An arrow that moved inside a list (the same control, another row) goes on, as the
+    // first pass followed it, until the focus leaves the list that way or stops: the way out
+    // of a list was found from the row it started on, and the list may now hold another.
+    bool followThrough(const QString &here, const QString &arrow, const QString &place)
+    {
+        for (int row = 0; row < 400 && st().focusId() == here; ++row) {
+            const QJsonObject was = st().focus;
+            if (!press(arrow) || st().place() != place)
+                return false;
+            if (st().focus == was)
+                break;
+        }
+        return true;
+    }
+
+    // A movie or an episode is paused as its page opens (the remote's Pause key): an episode
+    // of the demo lasts seconds, and a page that moves on to the next one by itself would
+    // change its controls under the walk.
+    void holdStill()
+    {
+        if (st().popups == 0
+            && (st().route == QLatin1String("full-movie") || st().route == QLatin1String("full-serie")))
+            press(QStringLiteral("XF86AudioPause"), true);
     }
 
     // Back once from here: it must close exactly the one thing on top. A search or a panel
@@ -296,15 +379,23 @@ private:
             const WalkState before = st();
             if (!press(kBack, true))
                 return false;
+            const auto unchanged = [&before](const WalkState &s) {
+                return s.place() == before.place() && s.controls == before.controls && s.focusId() == before.focusId()
+                       && s.window == before.window && s.fullScreen == before.fullScreen;
+            };
+            // A page that saves and lets its player go before it closes may take a moment more
+            // than the quiet the walk waits for.
+            if (unchanged(st()))
+                m_s.waitFor([&](const WalkState &s) { return !unchanged(s); }, 2000);
             const WalkState &after = st();
             if (after.depth == depth && after.popups == popups && after.route == route)
                 return true;
             if (after.place() == before.place()) {
-                if (after.controls == before.controls && after.focusId() == before.focusId()) {
+                if (unchanged(after)) {
                     fault(before.screen, before.describeFocus(), QStringLiteral("Back does nothing"), keysHere());
                     return false;
                 }
-                continue; // something inside the screen closed
+                continue; // something inside the screen closed (a search, a panel, full screen)
             }
             fault(from, before.describeFocus(),
                   QStringLiteral("Back did not close exactly one thing (expected %1 at depth %2 with %3 popups, "
@@ -363,6 +454,13 @@ private:
             if (step.code && (!goTo(m_maps[st().screen], fieldOf(m_maps[st().screen])) || !typeCode()))
                 return false;
         }
+        // A prompt a screen shows only when it is opened again (a movie offering to resume
+        // where the walk left it) is answered by Back: the screen is walked as first met.
+        for (int i = 0; i < 2 && st().popups > 0; ++i) {
+            if (!press(kBack, true))
+                return false;
+        }
+        holdStill();
         return true;
     }
 
@@ -467,8 +565,10 @@ private:
 
     void walkScreen()
     {
-        if (!m_s.settle())
+        // A new screen may still fill in (lists read from the store): a longer quiet first.
+        if (!m_s.settle(400))
             fault(st().screen, st().describeFocus(), QStringLiteral("the screen never settles"), keysHere());
+        holdStill();
         const WalkState opened = st();
         QElapsedTimer clock;
         clock.start();
@@ -480,21 +580,36 @@ private:
             return;
         // OK on every control reached: what it opens is walked in turn, and Back must bring
         // the viewer back here.
-        const QStringList controls = map.reached;
-        for (const QString &control : controls) {
+        // Rows that open a title first: OK on a category, a season or a search changes what
+        // the rows hold (an empty or a locked category), and the screen keeps that choice
+        // when it is opened again.
+        QStringList controls = map.reached;
+        std::stable_partition(controls.begin(), controls.end(), [](const QString &c) {
+            return c.contains(QLatin1String("/*")) && !c.contains(QLatin1String("CategoryColumnView"))
+                   && !c.contains(QLatin1String("seasonColumn"));
+        });
+        for (const QString &control : std::as_const(controls)) {
             if (kNoOk.match(control).hasMatch())
                 continue;
             // A bar's tab that switches in place to a screen walked already: nothing new there.
             if (m_switchesTo.contains(control.section(QLatin1Char('/'), -1))
                 && routesSeen.contains(m_switchesTo.value(control.section(QLatin1Char('/'), -1))))
                 continue;
-            if (st().place() != opened.place() && !reopen(int(m_trail.size())))
+            holdStill(); // an OK on play before this one set the picture going again
+            if (st().place() != opened.place() && !reopen(int(m_trail.size()))) {
+                // Said, not failed: the routes never reached are what the walk is judged by.
+                skipped(opened.screen, control, QStringLiteral("the screen was not opened again by its keys"));
                 return;
+            }
             if (!goTo(map, control)) {
                 // What an earlier OK changed (a category chosen, a list emptied) may hide the
                 // way: try again on the screen opened afresh.
-                if (m_trail.isEmpty() || !press(kBack, true) || !reopen(int(m_trail.size())) || !goTo(map, control))
+                if (m_trail.isEmpty() || !press(kBack, true) || !reopen(int(m_trail.size())) || !goTo(map, control)) {
+                    // What OK on it opens is not walked from here (it may be from elsewhere:
+                    // every route must be reached in the end).
+                    skipped(opened.screen, control, QStringLiteral("not found again by arrows"));
                     continue;
+                }
             }
             m_keys.clear();
             const WalkState before = st();
@@ -627,6 +742,10 @@ private Q_SLOTS:
         Walker walker(session, language);
         walker.walkFromHome();
 
+        for (const QString &route : kRoutes) {
+            if (!walker.routesSeen.contains(route))
+                walker.faults.append({route, QString(), QStringLiteral("the screen was never reached"), QString()});
+        }
         QStringList unexpected;
         QStringList known;
         for (const Fault &f : std::as_const(walker.faults)) {
@@ -636,11 +755,18 @@ private Q_SLOTS:
             else
                 unexpected << f.text();
         }
-        qInfo().noquote() << QStringLiteral("Walk in %1: %2 keys, %3 s, routes: %4")
+        qInfo().noquote() << QStringLiteral("Walk in %1: %2 keys, %3 s, %4 OKs not pressed, routes: %5")
                                  .arg(language)
                                  .arg(walker.keysPressed)
                                  .arg(clock.elapsed() / 1000)
+                                 .arg(walker.okSkipped)
                                  .arg(QStringList(walker.routesSeen.values()).join(QLatin1Char(' ')));
+        qInfo().noquote() << QStringLiteral("Keys: %1 plain in %2 s, %3 quiet in %4 s (sending %5 s)")
+                                 .arg(session.timing.plain)
+                                 .arg(session.timing.plainMs / 1000.0, 0, 'f', 1)
+                                 .arg(session.timing.quiet)
+                                 .arg(session.timing.quietMs / 1000.0, 0, 'f', 1)
+                                 .arg(session.timing.sendMs / 1000.0, 0, 'f', 1);
         for (const QString &k : std::as_const(known))
             qInfo().noquote() << QStringLiteral("known fault: ") + k;
         for (const QString &u : std::as_const(unexpected))

@@ -53,6 +53,12 @@ WalkSession::WalkSession(const QString &home, const QString &cache, const QStrin
 WalkSession::~WalkSession()
 {
     stop();
+    if (m_keyer.state() != QProcess::NotRunning) {
+        m_keyer.closeWriteChannel();
+        if (!m_keyer.waitForFinished(3000))
+            m_keyer.kill();
+        m_keyer.waitForFinished(2000);
+    }
     if (m_xvfb.state() != QProcess::NotRunning) {
         m_xvfb.terminate();
         if (!m_xvfb.waitForFinished(5000))
@@ -73,6 +79,25 @@ bool WalkSession::xdotool(const QStringList &arguments, QString *output)
     if (output)
         *output = QString::fromLocal8Bit(tool.readAllStandardOutput()).trimmed();
     return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool WalkSession::sendKey(const QString &key)
+{
+    if (m_keyer.state() == QProcess::NotRunning) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), m_display);
+        m_keyer.setProcessEnvironment(env);
+        m_keyer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endWithParent(m_keyer);
+        // "-": the commands come from standard input, each run as soon as its line is read.
+        m_keyer.start(QStringLiteral("xdotool"), {QStringLiteral("-")});
+        if (!m_keyer.waitForStarted(5000))
+            return false;
+    }
+    // The same XTEST press and release as `xdotool key`, without the pause between keys.
+    m_keyer.write(QStringLiteral("key --delay 0 %1\n").arg(key).toLatin1());
+    const bool written = m_keyer.bytesToWrite() == 0 || m_keyer.waitForBytesWritten(5000);
+    return written && m_keyer.state() == QProcess::Running;
 }
 
 bool WalkSession::start(QString *error)
@@ -208,6 +233,8 @@ void WalkSession::readReport()
         s.popup = o.value(QStringLiteral("popup")).toString();
         s.settled = o.value(QStringLiteral("settled")).toBool();
         s.focus = o.value(QStringLiteral("focus")).toObject();
+        s.window = QSize(o.value(QStringLiteral("width")).toInt(), o.value(QStringLiteral("height")).toInt());
+        s.fullScreen = o.value(QStringLiteral("fullScreen")).toBool();
         const QJsonArray controls = o.value(QStringLiteral("controls")).toArray();
         for (const QJsonValue &c : controls)
             s.controls << c.toString();
@@ -231,7 +258,7 @@ bool WalkSession::waitFor(const std::function<bool(const WalkState &)> &pred, in
             return true;
         if (deadline.hasExpired() || m_program.state() == QProcess::NotRunning)
             return false;
-        pause(5);
+        pause(1);
     }
 }
 
@@ -244,16 +271,28 @@ bool WalkSession::settle(int quietMs, int timeoutMs)
             return true;
         if (deadline.hasExpired() || m_program.state() == QProcess::NotRunning)
             return false;
-        pause(10);
+        pause(2);
     }
 }
 
 bool WalkSession::press(const QString &key, bool quiet)
 {
     ++m_sentKeys;
-    if (!xdotool({QStringLiteral("key"), key}))
+    const qint64 begin = nowMs();
+    if (!sendKey(key))
         return false;
-    if (quiet)
-        return settle();
-    return waitFor([](const WalkState &) { return true; }, 15000);
+    timing.sendMs += nowMs() - begin;
+    const auto answer = [&] { return quiet ? settle() : waitFor([](const WalkState &) { return true; }, 15000); };
+    bool answered = answer();
+    if (!answered && m_program.state() == QProcess::Running) {
+        readReport();
+        // The program never saw the key (the window had lost the keyboard, the key was sent
+        // while the keyer was still connecting): give the window the keyboard, send it again.
+        if (m_state.keys < m_sentKeys && xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), m_window})
+            && sendKey(key))
+            answered = answer();
+    }
+    (quiet ? timing.quietMs : timing.plainMs) += nowMs() - begin;
+    ++(quiet ? timing.quiet : timing.plain);
+    return answered;
 }

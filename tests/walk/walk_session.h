@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -24,6 +25,8 @@ struct WalkState {
     bool settled = false;
     QJsonObject focus;
     QStringList controls;
+    QSize window; ///< the window's size and whether it fills the screen: Back may leave
+    bool fullScreen = false; ///< full screen and change nothing else
 
     QString focusId() const { return focus.value(QStringLiteral("id")).toString(); }
     /// Route, stack depth and open popup: a key that changes one of them went somewhere else.
@@ -52,7 +55,7 @@ public:
     /// moment (a screen that loads after a key). False when the program did not answer.
     bool press(const QString &key, bool quiet = false);
     /// Waits until the report is settled and quiet for quietMs (screens that fill in later).
-    bool settle(int quietMs = 350, int timeoutMs = 15000);
+    bool settle(int quietMs = 250, int timeoutMs = 15000);
     /// Waits until pred holds on a settled state.
     bool waitFor(const std::function<bool(const WalkState &)> &pred, int timeoutMs);
     const WalkState &state() const { return m_state; }
@@ -62,6 +65,7 @@ public:
 private:
     void readReport();
     bool xdotool(const QStringList &arguments, QString *output = nullptr);
+    bool sendKey(const QString &key);
 
     QString m_home;
     QString m_cache;
@@ -70,6 +74,8 @@ private:
     QString m_display;
     QProcess m_xvfb;
     QProcess m_program;
+    // One xdotool that reads its keys from a pipe: a new process per key costs more than the key.
+    QProcess m_keyer;
     QByteArray m_log;
     QString m_window;
     qint64 m_readOffset = 0;
@@ -78,4 +84,14 @@ private:
     qint64 m_lastLineMs = 0;
     QHash<QString, bool> m_looks;
     int m_sentKeys = 0;
+
+public:
+    /// Where the walk's time went: keys pressed and waited for, plain and quiet.
+    struct Timing {
+        int plain = 0;
+        int quiet = 0;
+        qint64 plainMs = 0;
+        qint64 quietMs = 0;
+        qint64 sendMs = 0;
+    } timing;
 };

@@ -278,6 +278,11 @@ QJsonObject WalkReport::focusObject(QQuickItem *item, const QQuickItem *top) con
     const QVariant text = item->property("text");
     if (text.isValid())
         o[QStringLiteral("text")] = text.toString().left(60);
+    // A control that moves a cursor of its own (the guide grid) says where it stands: the
+    // focus stays on it while the arrows move, and only this shows that they did.
+    const QVariant cursor = item->property("cursor");
+    if (cursor.isValid())
+        o[QStringLiteral("cursor")] = cursor.toString();
     const QVariant title = item->property("title");
     if (title.typeId() == QMetaType::QString)
         o[QStringLiteral("title")] = title.toString().left(60);
@@ -376,6 +381,7 @@ void WalkReport::writeLine()
     line[QStringLiteral("screen")] = screenKey(top);
     line[QStringLiteral("width")] = m_window->width();
     line[QStringLiteral("height")] = m_window->height();
+    line[QStringLiteral("fullScreen")] = bool(m_window->windowStates() & Qt::WindowFullScreen);
     line[QStringLiteral("focus")] = focusObject(focused, top);
     QJsonArray controls;
     const auto reachable = reachableControls(m_window);

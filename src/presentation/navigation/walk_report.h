@@ -4,7 +4,8 @@
 // TAVOLIN_WALK_REPORT names a file: the program then appends one JSON line after
 // every key, focus change and screen change, saying which screen is on top, how deep
 // the stack is, which popups are open, which control holds the focus, where it is
-// drawn and whether it can be seen, and which controls the arrows could reach.
+// drawn and whether it can be seen, and which controls the arrows could reach. A control
+// with a cursor of its own (a `cursor` property) has it reported as well.
 //
 // Whether a control's focus can be seen is judged from the picture: the window is
 // grabbed once the focus has settled on a control not judged yet and again once the
@@ -31,9 +32,10 @@ class WalkReport : public QObject {
     Q_OBJECT
 public:
     static constexpr const char *kEnvironment = "TAVOLIN_WALK_REPORT";
-    /// How long the focus rests on a new control before its focused look is grabbed
-    /// (focus looks that fade in are done by then).
-    static constexpr int kSettleMs = 150;
+    /// How long the focus rests on a new control before its focused look is grabbed. The
+    /// grab draws the scene as it stands, so this only needs to cover a frame or two of
+    /// looks that grow or fade in (they differ from the unfocused look well before the end).
+    static constexpr int kSettleMs = 60;
 
     /// The report asked for by the environment, or nullptr when none is.
     static std::unique_ptr<WalkReport> fromEnvironment(QQuickWindow *window, AppRouter *router);

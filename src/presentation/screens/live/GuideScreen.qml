@@ -81,6 +81,9 @@ FocusScope {
     Item {
         id: gridKeys
 
+        // Where the cursor stands: the focus stays here while it moves.
+        readonly property string cursor: vm.cursorRow + "/" + vm.cursorIndex
+
         objectName: "guideGrid"
         anchors.fill: parent
         focus: true
@@ -215,6 +218,8 @@ FocusScope {
 
                     objectName: "guideCategory"
                     width: 240
+                    // On its own surface the row's faint focus tint hardly shows: the frame marks it.
+                    framed: true
                     title: vm.categoryName !== "" ? vm.categoryName : qsTrId("all")
                     showIcon: true
                     icon: "qrc:/Tavolin/assets/images/ic_list.svg"

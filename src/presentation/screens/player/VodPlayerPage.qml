@@ -124,6 +124,8 @@ FocusScope {
         aspectRatio: vm.aspectIndex >= 0 ? vm.aspectRatio(page.width, page.height) : 0
         subtitleColor: page.settings ? page.settings.subtitleColor : "white"
         subtitleSize: page.settings ? page.settings.subtitleSize : 35
+        // Shown controls keep the subtitles above them instead of under them.
+        subtitleLift: page.controls && page.controls.controlsVisible ? page.controls.bottomBarHeight : 0
         activeFocusOnTab: false
     }
     CardPlaybackFailure {

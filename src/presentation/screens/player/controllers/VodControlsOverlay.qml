@@ -24,6 +24,9 @@ FocusScope {
     property bool pageActive: true
     property bool resumePending: false
     readonly property bool isBuffering: overlay.player.buffering
+    // How far up from the bottom the shown controls reach (the bar, and the episode buttons
+    // above it): the page lifts the subtitles over them.
+    readonly property real bottomBarHeight: bottomBar.height + (overlay.serieLayout ? episodeRow.height + 5 : 0)
     readonly property alias hideTimer: hideTimer
     readonly property alias resumePrompt: resumePrompt
 
@@ -305,6 +308,8 @@ FocusScope {
         }
 
         Item {
+            id: episodeRow
+
             objectName: "episodeRow"
             visible: overlay.serieLayout
             anchors.left: parent.left
