@@ -6,7 +6,8 @@
 // "all" in a real window (three times: the median counts), held Down and PageDown
 // are sent to its grid for 10 seconds each, a five-letter title search is typed
 // at 100 ms a key, and a
-// season of 500 episodes is shown on the seasons page. A timer on the UI thread
+// season of 500 episodes is shown on the seasons page. Last, the home screen opens
+// with a "Continue watching" row of 50 titles. A timer on the UI thread
 // notes every stall; the engine's network manager counts the picture requests
 // in flight and the ones cancelled. Each figure is printed with its target.
 //
@@ -25,6 +26,11 @@
 #include "repository/locale/movies_locale.h"
 #include "repository/locale/recent_locale.h"
 #include "repository/locale/serie_locale.h"
+#include "repository/locale/auth_locale.h"
+#include "repository/locale/watching_locale.h"
+#include "repository/models/user_model.h"
+#include "logic/cubits/watch/watching_cubit.h"
+#include "repository/db/shared_prefer_service.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -246,6 +252,18 @@ Window {
 }
 )";
 
+const char *kHomeHost = R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1280; height: 800
+    KeyDispatcher { window: win }
+    WelcomeScreen { objectName: "screen"; anchors.fill: parent; focus: true }
+}
+)";
+
 const char *kSeasonsHost = R"(
 import QtQuick
 import QtQuick.Window
@@ -268,7 +286,8 @@ std::unique_ptr<QQuickWindow> create(QQmlEngine &engine, const char *qml, const 
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
         return nullptr;
     }
-    std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties)));
+    std::unique_ptr<QQuickWindow> window(
+        qobject_cast<QQuickWindow *>(component.createWithInitialProperties(properties)));
     if (window)
         window->show();
     return window;
@@ -304,7 +323,8 @@ int main(int argc, char **argv)
     CatyBloc caty(&api, &categories);
     {
         ProviderCatalogue catalogue(CatalogueSize{0, movieCount, seriesCount, 600});
-        const auto m = awaitFuture(movies.saveMoviesFromJson(catalogue.body(QStringLiteral("get_vod_streams"))), 600000);
+        const auto m
+            = awaitFuture(movies.saveMoviesFromJson(catalogue.body(QStringLiteral("get_vod_streams"))), 600000);
         const auto s = awaitFuture(series.saveSeriesFromJson(catalogue.body(QStringLiteral("get_series"))), 600000);
         if (!m.saved || !s.saved) {
             std::fprintf(stderr, "could not store the catalogue\n");
@@ -322,10 +342,12 @@ int main(int argc, char **argv)
         awaitFuture(caty.add(InitialCatyEvent{}));
     }
     // Every poster on the test provider, each its own address (nothing comes from a cache).
-    awaitFuture(db.updateData(QStringLiteral("UPDATE channels SET stream_icon = ? || '/pictures/p' || stream_id || '.png'"),
-                              {provider.baseUrl()}));
+    awaitFuture(
+        db.updateData(QStringLiteral("UPDATE channels SET stream_icon = ? || '/pictures/p' || stream_id || '.png'"),
+                      {provider.baseUrl()}));
     const QString file = dir.filePath(QLatin1String(SqlDb::kFileName));
-    std::printf("%d movies and %d series in 600 categories, pictures from the test provider\n", movieCount, seriesCount);
+    std::printf("%d movies and %d series in 600 categories, pictures from the test provider\n", movieCount,
+                seriesCount);
 
     CountingFactory *factory = new CountingFactory;
     QQmlEngine engine;
@@ -414,17 +436,16 @@ int main(int argc, char **argv)
         bench::line((QByteArray("held ") + name + ": longest UI-thread stall").constData(), stalls.worst(), "ms",
                     "<= 50 ms", stalls.worst() <= 50);
         bench::line((QByteArray("held ") + name + ": picture requests in flight at most").constData(),
-                    factory->count.maxInFlight, "", qPrintable(QStringLiteral("<= %1 (2 x visible)").arg(2 * visibleTiles)),
+                    factory->count.maxInFlight, "",
+                    qPrintable(QStringLiteral("<= %1 (2 x visible)").arg(2 * visibleTiles)),
                     factory->count.maxInFlight <= 2 * visibleTiles);
     }
 
     // A five-letter title search typed at 100 ms a key.
     auto *vm = window->findChild<VodBrowseViewModel *>();
     // Five letters from the middle of a generated name, so the search finds something.
-    const QString word = ProviderCatalogue(CatalogueSize{0, movieCount, seriesCount, 600})
-                             .movieName(movieCount / 2)
-                             .left(5)
-                             .toLower();
+    const QString word
+        = ProviderCatalogue(CatalogueSize{0, movieCount, seriesCount, 600}).movieName(movieCount / 2).left(5).toLower();
     int shown = 0;
     QElapsedTimer sinceLast;
     double lastShown = -1;
@@ -491,8 +512,8 @@ int main(int argc, char **argv)
     factory->count.reset();
     bool listed = false;
     QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(), [&] {
-        listed = listed
-                 || (list->property("count").toInt() == 500 && findItem(window.get(), QStringLiteral("episode_0")));
+        listed
+            = listed || (list->property("count").toInt() == 500 && findItem(window.get(), QStringLiteral("episode_0")));
     });
     QElapsedTimer t;
     t.start();
@@ -512,5 +533,73 @@ int main(int argc, char **argv)
     bench::line("season: pictures requested", factory->count.started, "",
                 qPrintable(QStringLiteral("<= %1 (rows on screen + 1)").arg(rowsShown + 1)),
                 factory->count.started <= rowsShown + 1);
+    window.reset();
+
+    // The home screen with 50 titles begun (movies and episodes, each its own picture),
+    // in the program's own stores, as the program opens it after a start.
+    {
+        UserModel user;
+        user.accountName = QStringLiteral("bench");
+        user.domain = provider.baseUrl();
+        awaitFuture(root.authLocale().saveActiveUser(user));
+        root.prefs().setFirstTimeDownload(true); // no download: the counts are read
+        WatchingLocale *watchingStore = root.store<WatchingLocale>();
+        for (int i = 0; i < WatchingCubit::kContinueLimit; ++i) {
+            WatchingModel m;
+            m.id = QString::number(800000 + i);
+            m.title = QStringLiteral("Title %1").arg(i);
+            m.image = provider.baseUrl() + QStringLiteral("/pictures/w%1.png").arg(i);
+            m.typeVod = i % 3 ? TypeVOD::movie : TypeVOD::serie;
+            if (m.typeVod == TypeVOD::serie) {
+                m.seriesId = QString::number(900000 + i);
+                m.seriesName = QStringLiteral("Series %1").arg(i);
+                m.season = QStringLiteral("1");
+                m.episodeIndex = i % 10;
+            }
+            m.duration = 3600;
+            m.slideValue = 60 + i * 30;
+            awaitFuture(watchingStore->saveWatching(m));
+        }
+        // Three opens, as for the movies screen: the first also loads the screen's QML
+        // types (once per run of the program); the figure is the median.
+        std::vector<double> rowMs, worst, worstCpu;
+        int over = 0;
+        int rowCount = -1;
+        for (int round = 0; round < 3; ++round) {
+            window.reset();
+            bench::waitFor([] { return false; }, 300);
+            bool rowShown = false;
+            stalls.start();
+            QElapsedTimer open;
+            open.start();
+            window = create(engine, kHomeHost, {});
+            if (!window)
+                return 1;
+            QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(),
+                             [&] { rowShown = rowShown || findItem(window.get(), QStringLiteral("continue_0")); });
+            if (!bench::waitFor([&] { return rowShown; }, 30000)) {
+                std::fprintf(stderr, "the row never showed\n");
+                return 1;
+            }
+            rowMs.push_back(open.nsecsElapsed() / 1e6);
+            // Its pictures come, and the first-time check runs one second after the first frame.
+            QElapsedTimer settle;
+            settle.start();
+            bench::waitFor([&] { return settle.elapsed() > 1500 && factory->count.inFlight == 0; }, 10000);
+            stalls.stop();
+            worst.push_back(stalls.worst());
+            worstCpu.push_back(stalls.worstCpu());
+            over += stalls.over();
+            auto *list = findItem(window.get(), QStringLiteral("continueList"));
+            rowCount = list ? list->property("count").toInt() : -1;
+        }
+        std::printf("home screen, first / second / third: row of %d titles shown after %.1f / %.1f / %.1f ms, "
+                    "longest stall %.1f / %.1f / %.1f ms (the UI thread's own CPU in it %.1f / %.1f / %.1f ms); "
+                    "%d stalls over 50 ms\n",
+                    rowCount, rowMs[0], rowMs[1], rowMs[2], worst[0], worst[1], worst[2], worstCpu[0], worstCpu[1],
+                    worstCpu[2], over);
+        bench::line("home with 50 begun titles: longest UI-thread stall (median)", median(worst), "ms", "<= 17 ms",
+                    median(worst) <= 17);
+    }
     return 0;
 }

@@ -217,6 +217,9 @@ std::unique_ptr<ParentalSession> MyApp::make(std::type_identity<ParentalSession>
             holder<WatchingCubit>()->refresh();
         if (m_holders.isCreated<CatchupCubit>())
             holder<CatchupCubit>()->refresh();
+        // The home screen's counts are of what the viewer may reach.
+        if (m_holders.isCreated<DownloadCubit>())
+            holder<DownloadCubit>()->initialSizeData();
     });
     return session;
 }

@@ -141,6 +141,8 @@ void DemoMode::prepareMedia(const QString &cacheFolder)
     // Time-shift starts are read on the clock the demo's login answer names, as the
     // program writes them, whatever this machine's own zone.
     streams->setTimeZone(QString::fromLatin1(ProviderAccounts::kTimeZone));
+    // The third movie runs for the length of the live picture, the others for a few seconds.
+    streams->setLongMovie(QStringLiteral("500002"));
     // The routes answer "not ready" until the media exist; a channel chosen that early fails like a dead one.
     streams->serveFrom(QString());
     QtConcurrent::run([cacheFolder] {

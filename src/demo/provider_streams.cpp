@@ -258,6 +258,12 @@ void ProviderStreams::setMissing(const QString &streamId, bool missing)
         m_state->missing.remove(streamId);
 }
 
+void ProviderStreams::setLongMovie(const QString &streamId)
+{
+    QMutexLocker lock(&m_state->mutex);
+    m_state->longMovies.insert(streamId);
+}
+
 QString ProviderStreams::mediaDir() const
 {
     QMutexLocker lock(&m_state->mutex);
@@ -388,8 +394,16 @@ ProviderResponse serveRight(ProviderStreams::State &state, const ProviderRequest
     const QString id = file.section('.', 0, 0);
     if (missing(id))
         return ProviderResponse::notFound();
-    if (kind == QLatin1String("movie"))
+    if (kind == QLatin1String("movie")) {
+        bool isLong = false;
+        {
+            QMutexLocker lock(&state.mutex);
+            isLong = state.longMovies.contains(id);
+        }
+        if (isLong)
+            return ProviderResponse::file(dir + "/live.ts", "video/mp2t");
         return ProviderResponse::file(dir + "/movie.mkv", "video/x-matroska");
+    }
     return ProviderResponse::file(dir + "/episode.mp4", "video/mp4");
 }
 } // namespace

@@ -44,6 +44,9 @@ public:
     StreamAccount account() const;
     /// Requests for this channel, movie or episode number answer 404.
     void setMissing(const QString &streamId, bool missing = true);
+    /// This movie plays the long live picture (kLiveSeconds) instead of the short movie:
+    /// long enough to be watched past the players' periodic save.
+    void setLongMovie(const QString &streamId);
     /// This live channel ends after kShortLiveSeconds (the player then moves on by itself).
     void setShort(const QString &streamId, bool isShort = true);
     /// A way for the provider to fail media answers, as real ones do.
@@ -110,6 +113,7 @@ public:
         QString password;
         QMutex mutex;
         QSet<QString> missing;
+        QSet<QString> longMovies;
         QSet<QString> shortLives;
         QString timeZone;
         QList<TimeShift> timeShifts;

@@ -13,6 +13,7 @@
 #include "player/mpris/media_sessions.h"
 #include "presentation/screens/live/catch_up_view_model.h"
 #include "presentation/screens/live/lives_view_model.h"
+#include "presentation/widgets/channel_number_entry.h"
 #include "demo/provider_catalogue.h"
 #include "qml_screen.h"
 #include "repository/api/iptv_api.h"
@@ -99,13 +100,17 @@ class TstGuiLiveScreens : public QObject {
 
     // Channels 1..12: 1-6 in "Archived" (locked, with an archive), 7-12 in
     // "Plain"; "Gone" is hidden; channel 5 (place 4) has no name.
-    void saveCatalogue(bool withCategories)
+    // With providerNumbers, channels 7-12 carry the provider's numbers 67-72; the others
+    // are numbered by their place (1-6).
+    void saveCatalogue(bool withCategories, bool providerNumbers = false)
     {
         QList<ChannelLive> list = m_fx.channels(12, {4});
         for (ChannelLive &c : list) {
-            const bool first = c.streamId.value_or(QString()).toInt() <= 6;
+            const int id = c.streamId.value_or(QString()).toInt();
+            const bool first = id <= 6;
             c.categoryId = first ? QStringLiteral("10") : QStringLiteral("20");
             c.tvArchive = first ? QStringLiteral("1") : QStringLiteral("0");
+            c.num = providerNumbers && !first ? std::optional<QString>(QString::number(60 + id)) : std::nullopt;
         }
         awaitFuture(m_fx.lives->saveLiveByCaty(list));
         QList<CategoryModel> categories;
@@ -305,6 +310,68 @@ private Q_SLOTS:
         QTRY_COMPARE(vm->column()->count(), 3);
         QVERIFY(!screen->item("categorySearch"));
         QCOMPARE(vm->column()->selectedCaty(), 2);
+    }
+
+    // Every row shows its channel's number (the provider's, else its place). Digits typed
+    // from the first focus show the number and tune after a pause, or at once on OK; a
+    // number of another list opens "all" on its channel; a number no channel has says so.
+    void numbersTune_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void numbersTune()
+    {
+        QFETCH(bool, arabic);
+        saveCatalogue(true, true);
+        auto screen = show("LivesScreen", arabic);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("fixed_all"));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 1"));
+        const auto numberOf = [&](int row) {
+            QQuickItem *card = screen->item(QStringLiteral("channel_%1").arg(row));
+            return card ? card->property("number").toString() : QStringLiteral("<none>");
+        };
+        QCOMPARE(numberOf(0), QStringLiteral("1"));
+        QCOMPARE(numberOf(5), QStringLiteral("6"));
+        QCOMPARE(numberOf(6), QStringLiteral("67"));
+        QVERIFY(screen->item("channel_6")->findChild<QQuickItem *>(QStringLiteral("number"))->isVisible());
+
+        // One digit: shown, and tuned once no key came for a while.
+        screen->press(Qt::Key_3);
+        QCOMPARE(textOf(screen->item("numberText")), QStringLiteral("3"));
+        QVERIFY(screen->item("numberEntry")->isVisible());
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 1"));
+        QTest::qWait(ChannelNumberEntry::kWaitMs - 500);
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 1"));
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(screen->item("previewName")), QStringLiteral("Channel 3"), 2000);
+        QVERIFY(!screen->item("numberEntry")->isVisible());
+        QTRY_COMPARE(screen->focused(), QStringLiteral("channel_2"));
+        QTRY_COMPARE_WITH_TIMEOUT(playerOf(*screen)->playlistIndex(), 2, kWait);
+
+        // The provider's number, entered at once by OK (not choosing the focused row).
+        const int depth = router().depth();
+        screen->press({Qt::Key_6, Qt::Key_8, Qt::Key_Return});
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 8"));
+        QCOMPARE(router().depth(), depth);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("channel_7"));
+        QTRY_COMPARE_WITH_TIMEOUT(playerOf(*screen)->playlistIndex(), 7, kWait);
+
+        // No channel has it: said, and nothing changes.
+        screen->press({Qt::Key_9, Qt::Key_9, Qt::Key_Return});
+        QTRY_COMPARE(textOf(screen->item("numberText")), qtTrId("live_no_channel_number").arg(99));
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 8"));
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->item("numberEntry")->isVisible(), ChannelNumberEntry::kMessageMs + 1000);
+
+        // From a category without it: "all" opens on the channel.
+        QVERIFY(screen->choose(screen->item("category_2")));
+        QTRY_COMPARE(screen->item("channelColumn")->property("count").toInt(), 6);
+        screen->press({Qt::Key_2, Qt::Key_Return});
+        QTRY_VERIFY(selected(screen->item("fixed_all")));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 2"));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("channel_1"));
+        QCOMPARE(screen->item("channelColumn")->property("count").toInt(), 12);
     }
 
     // The preview says in its own frame why a channel does not play, OK on the

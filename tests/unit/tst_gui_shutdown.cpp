@@ -9,6 +9,7 @@
 #include "test_helpers.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
@@ -150,6 +151,62 @@ private Q_SLOTS:
         const double duration = watching.first().value(QStringLiteral("duration")).toDouble();
         QVERIFY2(position >= 1 && position < duration,
                  qPrintable(QStringLiteral("%1 of %2").arg(position).arg(duration)));
+    }
+
+    // A crash or a power cut gives the program no chance to save: killed outright while a
+    // movie plays, what it saved on its own while playing is there (at most 15 s behind).
+    void killedWhileAMoviePlaysKeepsAPlaceSavedWhilePlaying()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QString error;
+        QVERIFY2(
+            ProviderStreams::makeMedia(home.filePath(QStringLiteral("cache/Tavolin/Tavolin/demo-media-1")), &error),
+            qPrintable(error));
+        Program program(home.path(), {QStringLiteral("--demo")});
+        QTRY_VERIFY2_WITH_TIMEOUT(program.count(QStringLiteral("Batch save channels movies completed")) > 0,
+                                  qPrintable(program.log()), 90000);
+        QString window;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(window = xdotool({"search", "--onlyvisible", "--pid", QString::number(program.process().processId())}))
+                 .isEmpty(),
+            10000);
+        window = window.section(QLatin1Char('\n'), 0, 0);
+        xdotool({"windowfocus", "--sync", window});
+
+        // Movies, the third movie (the demo's long one), Watch; then hands off the remote.
+        const int volumeLines = program.count(QStringLiteral("INITIAL PLAYER VOLUME"));
+        xdotool({"key", "--delay", "300", "Right", "Return"});
+        QTest::qWait(3000);
+        xdotool({"key", "--delay", "300", "Right", "Right", "Right", "Return"});
+        QTest::qWait(3000);
+        xdotool({"key", "Return"});
+        QTRY_VERIFY2_WITH_TIMEOUT(program.count(QStringLiteral("INITIAL PLAYER VOLUME")) > volumeLines
+                                      && program.log().lastIndexOf(QStringLiteral("AUDIOS: "))
+                                             > program.log().lastIndexOf(QStringLiteral("INITIAL PLAYER VOLUME")),
+                                  qPrintable(program.log()), 20000);
+        QElapsedTimer playing;
+        playing.start();
+        // Nothing paused, sought or closed: the first save is the periodic one.
+        QTRY_VERIFY2_WITH_TIMEOUT(program.log().contains(QStringLiteral("WATCHING CREATED.")),
+                                  qPrintable(program.log()), 17000);
+        const qint64 savedAfter = playing.elapsed();
+        QVERIFY2(savedAfter > 10000, qPrintable(QString::number(savedAfter)));
+        QTest::qWait(1000);
+
+        QVERIFY(program.endsWith(SIGKILL));
+        QCOMPARE(program.process().exitStatus(), QProcess::CrashExit);
+        QVERIFY(!program.log().contains(QStringLiteral("closing")));
+
+        SqlDb db(program.data());
+        const QList<SqlRow> watching = await(db.readDataQuery(QStringLiteral("watching")));
+        QCOMPARE(watching.size(), 1);
+        QCOMPARE(watching.first().value(QStringLiteral("id")).toString(), QStringLiteral("500002"));
+        const double position = watching.first().value(QStringLiteral("slideValue")).toDouble();
+        const double duration = watching.first().value(QStringLiteral("duration")).toDouble();
+        const double reached = double(playing.elapsed()) / 1000;
+        QVERIFY2(position >= 10 && position >= reached - 16 && position < duration,
+                 qPrintable(QStringLiteral("%1 of %2 after %3 s").arg(position).arg(duration).arg(reached)));
     }
 
     void otherSignalsEndItTheSameWay_data()

@@ -160,6 +160,10 @@ class TstParentalRule : public QObject {
             {"continue watching movies",
              [](auto &t) { return names(awaitFuture(t.m_watching->getWatching(TypeVOD::movie))); }},
             {"continue watching, all", [](auto &t) { return names(awaitFuture(t.m_watching->getAllWatching())); }},
+            {"continue watching episodes",
+             [](auto &t) { return names(awaitFuture(t.m_watching->getWatching(TypeVOD::serie))); }},
+            {"continue watching row",
+             [](auto &t) { return names(awaitFuture(t.m_watching->getContinueWatching(50))); }},
             {"all series", [](auto &t) { return names(awaitFuture(t.m_series->getAllSeries())); }},
             {"series grid, all", [](auto &t) { return names(awaitFuture(t.m_series->getAllSerieRows())); }},
             {"series of each category",
@@ -215,6 +219,15 @@ private Q_SLOTS:
         // A continue-watching entry for every movie (by its stream id), and one episode.
         for (const ChannelMovie &m : items<ChannelMovie>(kMovie, 110))
             QVERIFY(awaitFuture(m_watching->saveWatching({*m.streamId, "", *m.name, "", TypeVOD::movie, 100, 10, ""})));
+        // An episode of every series, under the series' name (it follows the series' lock),
+        // and one saved without its series (as entries of earlier versions are).
+        for (const ChannelSerie &serie : items<ChannelSerie>(kSerie, 210)) {
+            WatchingModel episode{"ep" + *serie.seriesId, "", *serie.name, "", TypeVOD::serie, 100, 10, ""};
+            episode.seriesId = *serie.seriesId;
+            episode.season = "1";
+            episode.episodeIndex = 0;
+            QVERIFY(awaitFuture(m_watching->saveWatching(episode)));
+        }
         QVERIFY(awaitFuture(m_watching->saveWatching({"9001", "", "Episode x", "", TypeVOD::serie, 100, 10, ""})));
         m_db->parentalLock().setAccountsWithCode({"alpha"});
     }
@@ -241,12 +254,17 @@ private Q_SLOTS:
         QFETCH(int, path);
         const Path &read = paths().at(path).second;
         const QByteArray name = paths().at(path).first;
-        // The episode's entry names no series, so no category; a category's list never
-        // holds the item without one.
-        const bool episodes = name == "continue watching, all";
+        // The episode saved without its series has no category to follow (and is not
+        // offered in the row, which could not reopen it); a category's list never holds
+        // the item without one. Continue watching holds an episode of each series
+        // beside the movies, under the same names.
+        const bool oldEpisode = name == "continue watching, all" || name == "continue watching episodes";
+        const bool twice = name == "continue watching, all" || name == "continue watching row";
         const bool oneCategory = name.contains("each category");
-        auto expect = [episodes, oneCategory](QStringList list) {
-            if (episodes)
+        auto expect = [oldEpisode, twice, oneCategory](QStringList list) {
+            if (twice)
+                list += list;
+            if (oldEpisode)
                 list << "Episode x";
             if (oneCategory)
                 list.removeAll("Loose x");
@@ -267,6 +285,21 @@ private Q_SLOTS:
         lock.setHasCode("alpha", false);
         QCOMPARE(read(*this), expect(kUnlocked));
         lock.setHasCode("alpha", true);
+    }
+
+    // The home screen's counts are of what the viewer may reach.
+    void countsFollowTheRule()
+    {
+        ParentalLock &lock = m_db->parentalLock();
+        const auto counts = [this] {
+            return QList<int>{awaitFuture(m_lives->getLiveCount()), awaitFuture(m_movies->getMovieCount()),
+                              awaitFuture(m_series->getSeriesCount())};
+        };
+        lock.lock();
+        QCOMPARE(counts(), QList<int>({2, 2, 2}));
+        lock.unlock("alpha");
+        QCOMPARE(counts(), QList<int>({4, 4, 4})); // the hidden row is never counted
+        lock.lock();
     }
 
     // A row keeps the provider's list of its categories only when it names more than its

@@ -9,6 +9,7 @@
 #include "repository/locale/auth_locale.h"
 #include "repository/locale/watching_locale.h"
 #include "repository/models/user_model.h"
+#include "repository/models/video_serie_model.h"
 #include "test_helpers.h"
 
 #include <QSignalSpy>
@@ -320,8 +321,8 @@ private Q_SLOTS:
             const double expected = playing ? std::clamp(moves.last(), 0.0, 1.0) : 0.0;
             QVERIFY2(qAbs(bar.shownFraction() - expected) < 0.001, qPrintable(QString::number(bar.shownFraction())));
             if (playing)
-                QVERIFY(QTest::qWaitFor(
-                    [&] { return qAbs(player.position() - qint64(landed * kSecond)) < 100000; }, kWait));
+                QVERIFY(QTest::qWaitFor([&] { return qAbs(player.position() - qint64(landed * kSecond)) < 100000; },
+                                        kWait));
         } else {
             bar.pointerCancel();
             QVERIFY(!bar.tapped());
@@ -330,6 +331,47 @@ private Q_SLOTS:
             QTest::qWait(300);
             QVERIFY(qAbs(player.position() - 2 * kSecond) < 50000);
         }
+    }
+
+    // The arrows on the seek bar: each press moves the shown place (and the time beside it)
+    // while the picture stays; the seek comes when the key is let go. A held key takes
+    // longer steps the longer it is held.
+    void seekBarByArrows()
+    {
+        for (const auto &[repeats, seconds] : {std::pair{0, 10}, {9, 10}, {10, 30}, {29, 30}, {30, 60}, {500, 60}})
+            QCOMPARE(SeekBarModel::stepSeconds(repeats), seconds);
+
+        PlayerController player;
+        player.setNullOutputs(true);
+        player.setHardwareDecoding(false);
+        SeekBarModel bar;
+        bar.setPlayer(&player);
+        PositionIndicatorModel text;
+        text.setPlayer(&player);
+        bar.keyStep(1, false); // nothing to step through yet
+        QVERIFY(!bar.tapped());
+        player.openAddress(StreamAddresses::movie(m_streams->account(), "52", "mkv"));
+        QVERIFY(QTest::qWaitFor([&] { return player.playing() && player.duration() > 0; }, kWait));
+        player.pause();
+        player.seekSeconds(4.0);
+        QVERIFY(QTest::qWaitFor([&] { return qAbs(player.position() - 4 * kSecond) < 50000; }, kWait));
+
+        bar.keyStep(-1, false); // 4 s - 10 s: the start
+        QVERIFY(bar.tapped());
+        QCOMPARE(bar.shownFraction(), 0.0);
+        text.setHeldFraction(bar.shownFraction());
+        QCOMPARE(text.text(), QStringLiteral("00:00 / 00:06"));
+        QTest::qWait(300);
+        QVERIFY(qAbs(player.position() - 4 * kSecond) < 50000); // the picture waits for the release
+        bar.keyStep(1, true); // held: on again, past the end
+        QCOMPARE(bar.shownFraction(), 1.0);
+        bar.keyStep(-1, true);
+        QCOMPARE(bar.shownFraction(), 0.0);
+        bar.keyDone();
+        text.setHeldFraction(-1);
+        QVERIFY(!bar.tapped());
+        QVERIFY(QTest::qWaitFor([&] { return player.position() < 100000; }, kWait));
+        QTRY_COMPARE(text.text(), QStringLiteral("00:00 / 00:06"));
     }
 
     // Whole seconds, the fraction cut off; RESUME lands there, NO leaves the start.
@@ -389,24 +431,30 @@ private Q_SLOTS:
         QCOMPARE(h->row("52")->slideValue, 4.0);
     }
 
-    // Played to the end: saved at its length, and no offer to resume at the very end.
+    // Played to the end: saved at its length as watched, the page is told to go back, and
+    // no resume is offered at the very end.
     void finishedMovieOffersNoResume()
     {
         auto h = home();
         QVERIFY(h);
         {
             Page p(*h);
+            QSignalSpy finished(&p.vm, &VodPlayerViewModel::finished);
             p.vm.setMovie(movie("52"));
             p.vm.start();
             QVERIFY(p.holdAt(5.0));
             p.player.play();
-            QVERIFY(p.saves.wait(kWait) || p.saves.count() == 1);
-            QCOMPARE(p.save(0).slideValue, 6.0);
-            QCOMPARE(p.save(0).duration, 6.0);
+            QVERIFY(QTest::qWaitFor([&] { return finished.count() == 1; }, kWait));
+            const WatchingModel last = p.save(int(p.saves.count()) - 1);
+            QCOMPARE(last.slideValue, 6.0);
+            QCOMPARE(last.duration, 6.0);
+            QVERIFY(last.watched);
+            const qsizetype before = p.saves.count();
             p.vm.closePlayer(); // after the end: nothing left to save
-            QCOMPARE(p.saves.count(), 1);
+            QCOMPARE(p.saves.count(), before);
         }
         QTRY_VERIFY_WITH_TIMEOUT(h->row("52") && h->row("52")->slideValue == 6.0, kWait);
+        QVERIFY(h->row("52")->watched);
         Page again(*h);
         again.vm.setMovie(movie("52"));
         again.vm.start();
@@ -439,65 +487,169 @@ private Q_SLOTS:
     }
 
     // Next saves the episode being left with the values of the press, and a second
-    // press before the next episode starts changes nothing; the new episode is not
-    // offered a resume.
+    // press before the next episode starts changes nothing; the new episode is offered
+    // its own saved place, and until it is answered that place is not overwritten.
     void nextSavesTheEpisodeLeft()
     {
         auto h = home();
         QVERIFY(h);
         QVERIFY(await(h->store->saveWatching(entry("9002", 1, 0, TypeVOD::serie))));
         Page p(*h);
-        QSignalSpy items(&p.vm, &VodPlayerViewModel::itemChanged);
         p.vm.setSeason(season(3), 0);
         p.vm.start();
         QVERIFY(p.holdAt(1.5));
         QCOMPARE(p.vm.title(), QStringLiteral("Pilot"));
         settleLookup(*h, p);
         QCOMPARE(p.offers.count(), 0);
+        const qsizetype before = p.saves.count();
         p.vm.next();
         p.vm.next(); // ignored: the player has not started the next one yet
         p.vm.previous();
-        QCOMPARE(p.saves.count(), 1);
-        QCOMPARE(p.save(0).id, QStringLiteral("9001"));
-        QCOMPARE(p.save(0).slideValue, 1.0);
-        QCOMPARE(p.save(0).duration, 2.0);
-        QCOMPARE(p.save(0).title, QStringLiteral("Pilot"));
+        QCOMPARE(p.saves.count(), before + 1);
+        const WatchingModel left = p.save(int(before));
+        QCOMPARE(left.id, QStringLiteral("9001"));
+        QCOMPARE(left.slideValue, 1.0);
+        QCOMPARE(left.duration, 2.0);
+        QCOMPARE(left.title, QStringLiteral("Pilot"));
+        QVERIFY(!left.watched);
         QVERIFY(p.vm.switching());
         QVERIFY(QTest::qWaitFor([&] { return !p.vm.switching(); }, kWait));
         QCOMPARE(p.vm.episodeIndex(), 1);
-        QCOMPARE(p.player.playlistIndex(), 1);
         QCOMPARE(p.vm.title(), QStringLiteral("Episode: 2"));
         QVERIFY(p.vm.hasPrevious());
         QVERIFY(p.vm.hasNext());
-        QVERIFY(QTest::qWaitFor([&] { return p.player.playing(); }, kWait));
-        settleLookup(*h, p);
-        QCOMPARE(p.offers.count(), 0);
+        QVERIFY(p.offers.wait(kWait) || p.offers.count() == 1);
+        QCOMPARE(p.offers.at(0).at(0).toLongLong(), 1);
+        QCOMPARE(p.vm.resumeText(), QStringLiteral("0:01"));
+        p.player.pause();
+        p.vm.closePlayer(); // the prompt still open: 9002 keeps its place
+        for (int i = 0; i < p.saves.count(); ++i)
+            QVERIFY(p.save(i).id != QStringLiteral("9002"));
         QTRY_COMPARE_WITH_TIMEOUT(h->row("9001")->slideValue, 1.0, kWait);
+        QCOMPARE(h->row("9002")->slideValue, 1.0);
     }
 
-    // An episode that ends moves the page on; the one that ended is saved as watched to
-    // its end under its own id, and what is saved next belongs to the new one.
-    void endOfEpisodeMovesOn()
+    // Every way of reaching an episode offers its saved place: opened at it from the
+    // season list, by Next, by Previous, and by the end of the one before (Up next).
+    void resumeOfferedOnEveryPath_data()
+    {
+        QTest::addColumn<int>("openAt");
+        QTest::addColumn<QString>("how");
+        QTest::newRow("season list") << 1 << "open";
+        QTest::newRow("Next") << 0 << "next";
+        QTest::newRow("Previous") << 2 << "previous";
+        QTest::newRow("end of the one before") << 0 << "end";
+    }
+    void resumeOfferedOnEveryPath()
+    {
+        QFETCH(int, openAt);
+        QFETCH(QString, how);
+        auto h = home();
+        QVERIFY(h);
+        QVERIFY(await(h->store->saveWatching(entry("9002", 1, 0, TypeVOD::serie))));
+        Page p(*h);
+        p.vm.setTimings(VodPlayerViewModel::kSaveEveryMs, 1);
+        p.vm.setSeason(season(3), openAt);
+        p.vm.start();
+        QVERIFY(QTest::qWaitFor([&] { return p.player.playing(); }, kWait));
+        if (how == QLatin1String("next"))
+            p.vm.next();
+        else if (how == QLatin1String("previous"))
+            p.vm.previous();
+        // "end": the first episode plays to its end and Up next moves on after 1 s.
+        QVERIFY(QTest::qWaitFor([&] { return p.vm.episodeIndex() == 1 && !p.vm.switching(); }, kWait));
+        QVERIFY(p.offers.wait(kWait) || p.offers.count() == 1);
+        QCOMPARE(p.offers.count(), 1);
+        QCOMPARE(p.offers.at(0).at(0).toLongLong(), 1);
+        p.player.pause();
+        p.vm.answerResume(true);
+        QVERIFY(QTest::qWaitFor([&] { return qAbs(p.player.position() - kSecond) < 100000; }, kWait));
+    }
+
+    // At the end of a season's last episode the Up next card names the next season's
+    // first episode and counts down to it; Back on the card stays, OK plays at once.
+    void upNextAcrossSeasons()
     {
         auto h = home();
         QVERIFY(h);
-        Page p(*h);
-        p.vm.setSeason(season(2), 0);
-        p.vm.start();
-        QVERIFY(QTest::qWaitFor([&] { return p.vm.episodeIndex() == 1 && !p.vm.switching(); }, kWait));
-        QCOMPARE(p.saves.count(), 1);
-        QCOMPARE(p.save(0).id, QStringLiteral("9001"));
-        QCOMPARE(p.save(0).slideValue, 2.0);
-        QCOMPARE(p.save(0).duration, 2.0);
-        QCOMPARE(p.vm.title(), QStringLiteral("Episode: 2"));
-        QVERIFY(!p.vm.hasNext());
-        QVERIFY(p.holdAt(1.0));
-        p.vm.closePlayer();
-        QCOMPARE(p.saves.count(), 2);
-        QCOMPARE(p.save(1).id, QStringLiteral("9002"));
-        QCOMPARE(p.save(1).slideValue, 1.0);
-        QTRY_VERIFY_WITH_TIMEOUT(h->row("9002").has_value(), kWait);
-        QCOMPARE(h->row("9001")->slideValue, 2.0);
+        VideoSerieModel model;
+        model.season = QStringLiteral("1");
+        model.episodeIndex = 0;
+        model.seriesId = QStringLiteral("77");
+        const QList<Episode> episodes = season(2);
+        model.serieDetails.episodes
+            = QList<SeasonEpisodes>{{QStringLiteral("1"), {episodes.at(0)}}, {QStringLiteral("2"), {episodes.at(1)}}};
+        for (const bool stay : {true, false}) {
+            Page p(*h);
+            QSignalSpy finished(&p.vm, &VodPlayerViewModel::finished);
+            p.vm.setTimings(VodPlayerViewModel::kSaveEveryMs, 2);
+            p.vm.setArgument(QVariant::fromValue(model));
+            QVERIFY(!p.vm.hasPrevious());
+            QVERIFY(p.vm.hasNext());
+            p.vm.start();
+            QVERIFY(QTest::qWaitFor([&] { return p.vm.upNext(); }, kWait));
+            QCOMPARE(p.vm.upNextLabel(), QStringLiteral("S2 E1"));
+            QCOMPARE(p.vm.upNextTitle(), QStringLiteral("Episode: 1"));
+            QCOMPARE(p.vm.upNextSeconds(), 2);
+            const WatchingModel ended = p.save(int(p.saves.count()) - 1);
+            QCOMPARE(ended.id, QStringLiteral("9001"));
+            QVERIFY(ended.watched);
+            QCOMPARE(ended.seriesId, QStringLiteral("77"));
+            QCOMPARE(ended.season, QStringLiteral("1"));
+            QCOMPARE(ended.episodeIndex, 0);
+            if (stay) {
+                p.vm.cancelUpNext();
+                QVERIFY(!p.vm.upNext());
+                QTest::qWait(2500); // past the countdown: nothing moves
+                QCOMPARE(p.vm.seasonKey(), QStringLiteral("1"));
+                QCOMPARE(p.vm.itemKey(), QStringLiteral("9001"));
+                QCOMPARE(finished.count(), 0);
+                const auto place = p.vm.playedPlace().value<EpisodePlace>();
+                QCOMPARE(place.season, QStringLiteral("1"));
+                QCOMPARE(place.episodeIndex, 0);
+                continue;
+            }
+            p.vm.playUpNext();
+            QVERIFY(
+                QTest::qWaitFor([&] { return p.vm.itemKey() == QStringLiteral("9002") && !p.vm.switching(); }, kWait));
+            QCOMPARE(p.vm.seasonKey(), QStringLiteral("2"));
+            QCOMPARE(p.vm.episodeIndex(), 0);
+            QVERIFY(p.vm.hasPrevious());
+            QVERIFY(!p.vm.hasNext());
+            const auto place = p.vm.playedPlace().value<EpisodePlace>();
+            QCOMPARE(place.season, QStringLiteral("2"));
+            QCOMPARE(place.episodeIndex, 0);
+            // The series' last episode ends: nothing follows, the page goes back.
+            QVERIFY(QTest::qWaitFor([&] { return finished.count() == 1; }, kWait));
+            QVERIFY(!p.vm.upNext());
+        }
+    }
+
+    // While playing, the place is saved on its own at every interval, without a pause
+    // or a close; a title chosen to go on with starts at its place without a question.
+    void periodicSaveAndResumeAtOnce()
+    {
+        auto h = home();
+        QVERIFY(h);
+        {
+            Page p(*h);
+            p.vm.setTimings(1000, VodPlayerViewModel::kUpNextSeconds);
+            p.vm.setMovie(movie("52"));
+            p.vm.start();
+            QVERIFY(QTest::qWaitFor([&] { return p.saves.count() >= 2; }, kWait));
+            QVERIFY(p.player.playing()); // nothing paused it
+            QVERIFY(p.save(1).slideValue > p.save(0).slideValue);
+            p.player.pause();
+            p.vm.closePlayer();
+        }
+        QVERIFY(await(h->store->saveWatching(entry("52", 4, 6))));
+        h->watching->resumeAtOnce(QStringLiteral("52"));
+        Page again(*h);
+        again.vm.setMovie(movie("52"));
+        again.vm.start();
+        QVERIFY(QTest::qWaitFor([&] { return again.player.position() >= 4 * kSecond; }, kWait));
+        settleLookup(*h, again);
+        QCOMPARE(again.offers.count(), 0);
     }
 };
 

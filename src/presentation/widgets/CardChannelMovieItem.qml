@@ -9,6 +9,10 @@ CardBase {
 
     required property string title
     property string imageUrl: ""
+    // Continue watching: 0..1 draws a thin bar along the picture's foot, -1 none.
+    property real progress: -1
+    // Watched to the end: a mark in the picture's corner.
+    property bool watched: false
 
     implicitWidth: 150
     implicitHeight: 240
@@ -54,6 +58,43 @@ CardBase {
             NumberAnimation { from: 0.7; to: 0.2; duration: 500 }
         }
     }
+    Rectangle {
+        objectName: "tileProgress"
+        anchors.left: poster.left
+        anchors.right: poster.right
+        anchors.bottom: poster.bottom
+        height: 4
+        visible: tile.progress >= 0 && !tile.watched
+        color: Qt.rgba(1, 1, 1, 0.35)
+
+        Rectangle {
+            anchors.left: parent.left
+            width: parent.width * Math.max(0, Math.min(1, tile.progress))
+            height: parent.height
+            color: Theme.alertRed
+        }
+    }
+    Rectangle {
+        objectName: "tileWatched"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 6
+        width: watchedText.implicitWidth + 12
+        height: 20
+        radius: 10
+        visible: tile.watched
+        color: Qt.rgba(0, 0, 0, 0.7)
+
+        Text {
+            id: watchedText
+
+            anchors.centerIn: parent
+            text: "✓ " + qsTrId("watched_mark")
+            color: Theme.textColor
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+        }
+    }
     Text {
         id: caption
 
@@ -62,7 +103,13 @@ CardBase {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
-        text: tile.title
+        // In the screen's reading direction, aligned at its start, whatever the title's script:
+        // a cut title keeps its words in order with the ellipsis at the end of the line.
+        text: {
+            void Format.language;
+            return Format.inReadingDirection(tile.title);
+        }
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         maximumLineCount: 1
         color: Theme.textColor

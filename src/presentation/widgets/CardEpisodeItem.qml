@@ -19,6 +19,8 @@ CardBase {
     property WatchingCubit watching: App.watching
     readonly property bool hasFocus: card.activeFocus
     property real progress: card.progressNow()
+    // Watched to its end (or marked so): a mark instead of the bar.
+    property bool watched: card.watching !== null && card.episodeId !== "" && card.watching.isWatched(true, card.episodeId)
 
     function progressNow(): real {
         return card.watching && card.episodeId !== "" ? card.watching.progressOf(true, card.episodeId) : -1;
@@ -27,13 +29,17 @@ CardBase {
     implicitWidth: 800
     implicitHeight: QueryApp.height * 0.30 + 8
     framed: false
-    onEpisodeIdChanged: card.progress = card.progressNow()
+    onEpisodeIdChanged: {
+        card.progress = card.progressNow();
+        card.watched = card.watching !== null && card.episodeId !== "" && card.watching.isWatched(true, card.episodeId);
+    }
 
     Connections {
         target: card.watching
 
         function onStateChanged() {
             card.progress = card.progressNow();
+            card.watched = card.watching.isWatched(true, card.episodeId);
         }
     }
 
@@ -90,7 +96,11 @@ CardBase {
         Text {
             objectName: "episodeTitle"
             width: parent.width
-            text: card.title
+            // In the screen's reading direction, so that a cut title keeps its words in order.
+            text: {
+                void Format.language;
+                return Format.inReadingDirection(card.title);
+            }
             // Left, or right in a mirrored (Arabic) layout, whatever the text's own direction.
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
@@ -140,11 +150,19 @@ CardBase {
 
             Rectangle {
                 objectName: "episodeProgressFill"
+                anchors.left: parent.left
                 width: parent.width * Math.max(0, Math.min(1, card.progress))
                 height: parent.height
                 radius: 3
                 color: Theme.alertRed
             }
+        }
+        Text {
+            objectName: "episodeWatched"
+            visible: card.watched
+            text: "✓ " + qsTrId("watched_mark")
+            color: Theme.textColor
+            font: Theme.bodyMedium
         }
     }
 }

@@ -64,6 +64,7 @@ Column {
 
             Rectangle {
                 objectName: "progressFill"
+                anchors.left: parent.left
                 width: parent.width * Math.max(0, Math.min(1, card.progress))
                 height: parent.height
                 color: Theme.alertRed

@@ -14,6 +14,11 @@ GridView {
     property var titleAt: null
     // Five tiles a row, 10 apart: each cell is a fifth of the row, its tile 10 narrower.
     readonly property real tileWidth: grid.width / 5 - 10
+    // How far the viewer got in each title: a bar for started ones, a mark for finished
+    // ones. Series tiles (their picture is the "cover") follow the episode last played.
+    property WatchingCubit watching: App.watching
+    readonly property bool seriesTiles: grid.pictureKey === "cover"
+    property int watchRevision: 0
 
     signal tileChosen(int row)
     signal tileFocused(int row)
@@ -44,6 +49,13 @@ GridView {
         width: grid.width
         height: 80
     }
+    Connections {
+        target: grid.watching
+
+        function onStateChanged() {
+            grid.watchRevision++;
+        }
+    }
     delegate: CardChannelMovieItem {
         id: tile
 
@@ -55,6 +67,19 @@ GridView {
         height: grid.tileWidth / 0.7
         title: grid.titleAt ? grid.titleAt(tile.index) : (tile.model.name ?? "")
         imageUrl: tile.model[grid.pictureKey] ?? ""
+        readonly property string watchId: tile.model[grid.seriesTiles ? "series_id" : "stream_id"] ?? ""
+        progress: {
+            void grid.watchRevision;
+            if (!grid.watching || tile.watchId === "")
+                return -1;
+            return grid.seriesTiles ? grid.watching.seriesProgress(tile.watchId)
+                                    : grid.watching.progressOf(false, tile.watchId);
+        }
+        watched: {
+            void grid.watchRevision;
+            return !grid.seriesTiles && grid.watching !== null && tile.watchId !== ""
+                    && grid.watching.isWatched(false, tile.watchId);
+        }
         onTap: grid.tileChosen(tile.index)
         onActiveFocusChanged: {
             if (tile.activeFocus) {

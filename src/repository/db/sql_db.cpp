@@ -54,7 +54,8 @@ constexpr const char *kCreateTables[] = {
         thumbnail TEXT,
         is_favourite TEXT DEFAULT 0,
         recent_viewed TEXT DEFAULT 0,
-        category_ids TEXT))",
+        category_ids TEXT,
+        num TEXT))",
     R"(CREATE TABLE watching (
         id TEXT NOT NULL,
         account_name TEXT NOT NULL,
@@ -74,12 +75,16 @@ constexpr const char *kBrowseIndexes[] = {
     "CREATE INDEX IF NOT EXISTS channels_recent ON channels (account_name) WHERE recent_viewed = '1'",
     "CREATE INDEX IF NOT EXISTS lives_favourite ON lives (account_name) WHERE is_favourite = '1'",
     "CREATE INDEX IF NOT EXISTS lives_recent ON lives (account_name) WHERE recent_viewed = '1'",
+    // Every save looks its entry up by account and id, every 15 s while something plays.
+    "CREATE INDEX IF NOT EXISTS watching_entry ON watching (account_name, id)",
 };
 
 // The stored programme guide. A file of an earlier version simply has no guide
 // yet, so the tables are made at every open rather than by a version step.
 // Programmes are clustered by (account, channel, start): now and next of a
-// channel is one seek; the second index serves reads by time.
+// channel is one seek. There is no index by time: keeping one up to date cost a
+// fifth of a whole guide's import, and the reads by time (the title search, the
+// past dropped after a refresh) go through every programme of the account anyway.
 constexpr const char *kGuideTables[] = {
     R"(CREATE TABLE IF NOT EXISTS epg_programmes (
         account_name TEXT NOT NULL,
@@ -88,14 +93,50 @@ constexpr const char *kGuideTables[] = {
         stop INTEGER,
         title TEXT, sub_title TEXT, description TEXT, category TEXT, episode_num TEXT, icon TEXT, rating TEXT,
         PRIMARY KEY (account_name, channel_key, start)) WITHOUT ROWID)",
-    "CREATE INDEX IF NOT EXISTS epg_programmes_time ON epg_programmes (account_name, start)",
+    "DROP INDEX IF EXISTS epg_programmes_time",
     R"(CREATE TABLE IF NOT EXISTS epg_updates (
         account_name TEXT PRIMARY KEY,
         updated_at INTEGER NOT NULL,
         programmes INTEGER NOT NULL))",
 };
 
+// When the viewer last opened each movie and series, so "recent_view" lists the latest
+// first. Keyed by the provider's id (a re-download gives the rows new row ids). A file
+// of an earlier version has no such times yet: its recently viewed rows simply come
+// after the ones opened from now on, so the table is made at every open.
+constexpr const char *kViewerTables[] = {
+    R"(CREATE TABLE IF NOT EXISTS vod_recent (
+        account_name TEXT NOT NULL,
+        kind TEXT NOT NULL,
+        item_key TEXT NOT NULL,
+        viewed_at INTEGER NOT NULL,
+        PRIMARY KEY (account_name, kind, item_key)) WITHOUT ROWID)",
+};
+
 QByteArray utf8(const QString &s) { return s.toUtf8(); }
+
+// Version 5: what continue watching needs beyond the position: an episode's series
+// (so the entry follows that series' locks and leads back into it), its season and
+// place, when it was saved (newest first) and whether it was watched to the end.
+constexpr std::pair<const char *, const char *> kWatchingColumns[] = {
+    {"series_id", "TEXT"},
+    {"series_name", "TEXT"},
+    {"season", "TEXT"},
+    {"episode_index", "INTEGER"},
+    {"updated_at", "INTEGER DEFAULT 0"},
+    {"watched", "INTEGER DEFAULT 0"},
+};
+
+void addWatchingColumns(SqlConnection &connection)
+{
+    QStringList present;
+    for (const SqlRow &column : connection.query("PRAGMA table_info(watching)"))
+        present << column.value(QStringLiteral("name")).toString();
+    for (const auto &[name, type] : kWatchingColumns) {
+        if (!present.contains(QLatin1String(name)))
+            connection.exec(std::string("ALTER TABLE watching ADD COLUMN ") + name + " " + type);
+    }
+}
 
 // Where a flag column is kept, for the one mending of version 1 files.
 constexpr std::pair<const char *, const char *> kFlagColumns[] = {
@@ -107,6 +148,7 @@ constexpr std::pair<const char *, const char *> kFlagColumns[] = {
 SqlDb::SqlDb(const QString &folder, QObject *parent)
     : QObject(parent)
     , m_folder(folder.isEmpty() ? defaultFolder() : folder)
+    , m_checkpointer(filePath())
 {
     m_thread.setObjectName(QStringLiteral("database"));
     m_worker = new QObject;
@@ -124,6 +166,7 @@ SqlDb::~SqlDb()
             m_worker, [] {}, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
+    m_checkpointer.stop(); // first, so the program's connection is the last and removes the log
     m_connection.reset(); // the worker is stopped: safe to close from here
 }
 
@@ -142,6 +185,12 @@ const QStringList &SqlDb::tableNames()
     static const QStringList names{QStringLiteral("channels"), QStringLiteral("categories"),
                                    QStringLiteral("users"),    QStringLiteral("lives"),
                                    QStringLiteral("watching"), QStringLiteral("category_flags")};
+    return names;
+}
+
+const QStringList &SqlDb::viewerTableNames()
+{
+    static const QStringList names{QStringLiteral("vod_recent")};
     return names;
 }
 
@@ -175,6 +224,7 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
     auto connection = std::make_unique<SqlConnection>(filePath());
     connection->exec("PRAGMA journal_mode=WAL");
     connection->exec("PRAGMA synchronous=NORMAL");
+    m_checkpointer.watch(connection->handle());
     const int version = connection->query("PRAGMA user_version").value(0).value(QStringLiteral("user_version")).toInt();
     if (version == 0) {
         connection->transaction([&] {
@@ -197,6 +247,8 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
         connection->exec(statement);
     for (const char *statement : kGuideTables)
         connection->exec(statement);
+    for (const char *statement : kViewerTables)
+        connection->exec(statement);
     return connection;
 }
 
@@ -204,6 +256,7 @@ void SqlDb::onCreate(SqlConnection &connection, int)
 {
     for (const char *statement : kCreateTables)
         connection.exec(statement);
+    addWatchingColumns(connection);
 }
 
 void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
@@ -231,6 +284,23 @@ void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
                         "is_hide) SELECT account_name, type, category_id, max(parental_control = '1'), "
                         "max(is_hide = '1') FROM categories WHERE category_id IS NOT NULL AND "
                         "(parental_control = '1' OR is_hide = '1') GROUP BY account_name, type, category_id");
+    }
+    if (oldVersion < 4) {
+        // Version 4: the channel's number. Channels saved before it get their place in
+        // the account's list, as a download without the provider's `num` gives them.
+        bool present = false;
+        for (const SqlRow &column : connection.query("PRAGMA table_info(lives)"))
+            present = present || column.value(QStringLiteral("name")).toString() == QLatin1String("num");
+        if (!present)
+            connection.exec("ALTER TABLE lives ADD COLUMN num TEXT");
+        connection.exec("UPDATE lives SET num = placed.place FROM (SELECT id, row_number() OVER (PARTITION BY "
+                        "account_name ORDER BY id) AS place FROM lives) AS placed WHERE lives.id = placed.id AND "
+                        "lives.num IS NULL");
+    }
+    if (oldVersion < 5) {
+        // Entries saved before keep their positions; they count as unwatched and as
+        // saved at the epoch, so every new save comes before them.
+        addWatchingColumns(connection);
     }
 }
 

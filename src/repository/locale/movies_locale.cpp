@@ -80,6 +80,12 @@ QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByCaty(const QString &catego
     return m_section.query(kByCaty, {categoryId}, {}, {}, byCatyError(categoryId));
 }
 
+QFuture<QList<ChannelMovie>> MoviesLocale::getMovieByStreamId(const QString &streamId)
+{
+    return m_section.query(QStringLiteral(" AND stream_id = ?"), {streamId}, QStringLiteral(" ORDER BY id LIMIT 1"), {},
+                           QStringLiteral("Error get movie: "));
+}
+
 QFuture<QList<ChannelMovie>> MoviesLocale::getRecentAddedMovies()
 {
     return m_section.query({}, {}, kNewestFirst, {}, kRecentAddedError);

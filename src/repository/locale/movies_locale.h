@@ -32,6 +32,8 @@ public:
     QFuture<QList<ChannelMovie>> getMoviesByCaty(const QString &categoryId);
     QFuture<QList<ChannelMovie>> getRecentAddedMovies();
     QFuture<QList<ChannelMovie>> getMoviesByName(const QString &text);
+    /// The movie with this stream id (continue watching opens it), if the viewer may reach it.
+    QFuture<QList<ChannelMovie>> getMovieByStreamId(const QString &streamId);
 
     /// The same lists as the poster grid reads them: the columns it draws and opens a tile
     /// with, as text. A long list hands its first rows to `first` while the rest is read;

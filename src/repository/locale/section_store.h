@@ -23,6 +23,9 @@ template <class R> struct SectionRows {
     const char *keyColumn = nullptr; ///< the provider's id that carries viewer marks across a re-download
     std::function<std::optional<QString>(const R &)> keyOf;
     std::function<void(R &)> setKind; ///< what the store writes itself besides the account (may be empty)
+    /// Told each saved record's place in the list, from 1 (may be empty): live channels
+    /// take it as their number when the provider numbers none.
+    std::function<void(R &, qsizetype place)> setPlace;
     /// An index holding (account, kind, name): a name search reads the names there
     /// instead of walking every row of the table. Empty: no such index.
     QString nameIndex;
@@ -115,7 +118,7 @@ public:
                 // to tell a refresh of a few rows from a whole catalogue.
                 constexpr qsizetype kBytesPerRow = 400;
                 result.count
-                    = replace(c, *section, account, jsonFeed<R>(json, onRows), true, json.size() / kBytesPerRow);
+                    = replace(c, *section, account, jsonFeed<R>(json), true, json.size() / kBytesPerRow, onRows);
                 json = QByteArray(); // free the answer before anything else runs
                 result.saved = true;
                 if (section->saved)
@@ -197,12 +200,21 @@ public:
     /// The number of rows of the section; countLine (with "%account") is followed by it.
     QFuture<int> count(const QString &countLine) const
     {
-        return run(m_db, [section = m_section, countLine](SqlConnection &c) {
+        return run(m_db, [section = m_section, lock = &m_db->parentalLock(), countLine](SqlConnection &c) {
             try {
                 const QString account = requireAccount(c);
-                const QByteArray sql
-                    = "SELECT COUNT(*) FROM " + QByteArray(section->table) + " WHERE " + section->where.toUtf8();
-                const int n = store::count(c, sql.toStdString(), sectionArgs(*section, account));
+                // What the viewer may reach: the rows of hidden categories, and of locked
+                // ones while the lock holds, are not counted either.
+                SqlArgs args = sectionArgs(*section, account);
+                QByteArray where = section->where.toUtf8();
+                if (section->categoryType) {
+                    const RowFilter visible
+                        = visibleRows(c, *lock, account, QString::fromLatin1(section->categoryType));
+                    where += visible.sql.toUtf8();
+                    args.append(visible.args);
+                }
+                const QByteArray sql = "SELECT COUNT(*) FROM " + QByteArray(section->table) + " WHERE " + where;
+                const int n = store::count(c, sql.toStdString(), args);
                 qCDebug(lcStore).noquote()
                     << QString(countLine).replace(QLatin1String("%account"), account) + QString::number(n);
                 return n;
@@ -222,11 +234,12 @@ private:
 
     template <class Feed>
     static qsizetype replace(const SqlConnection &c, const SectionRows<R> &section, const QString &account, Feed &&feed,
-                             bool keepWhenEmpty, qsizetype rows)
+                             bool keepWhenEmpty, qsizetype rows, const RowProgress &onRows = {})
     {
         SqlArgs args{account};
         args.append(section.replaceWhere.isEmpty() ? section.kinds : section.replaceKinds);
         const IndexRebuild index{section.nameIndex.toUtf8(), section.nameIndexCreate, rows};
+        qsizetype place = 0;
         return replaceSection<R>(
             c, section.table, section.replaceWhere.isEmpty() ? section.where : section.replaceWhere, args,
             section.keyColumn, section.keyOf,
@@ -234,9 +247,11 @@ private:
                 r.accountName = account;
                 if (section.setKind)
                     section.setKind(r);
+                if (section.setPlace)
+                    section.setPlace(r, ++place);
                 r.categoryIds = furtherCategories(r.categoryIds, r.categoryId);
             },
-            feed, keepWhenEmpty, index);
+            feed, keepWhenEmpty, index, onRows);
     }
 
     static inline const QString kNameLike = QStringLiteral(" AND name LIKE ?");

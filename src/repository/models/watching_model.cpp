@@ -11,6 +11,13 @@ WatchingModel WatchingModel::fromJson(const QVariantMap &map)
     out.duration = map.value(QStringLiteral("duration")).toDouble();
     out.slideValue = map.value(QStringLiteral("slideValue")).toDouble();
     out.accountName = map.value(QStringLiteral("account_name")).toString();
+    out.seriesId = map.value(QStringLiteral("series_id")).toString();
+    out.seriesName = map.value(QStringLiteral("series_name")).toString();
+    out.season = map.value(QStringLiteral("season")).toString();
+    const QVariant episode = map.value(QStringLiteral("episode_index"));
+    out.episodeIndex = episode.isValid() && !episode.isNull() ? episode.toInt() : -1;
+    out.updatedAt = map.value(QStringLiteral("updated_at")).toLongLong();
+    out.watched = map.value(QStringLiteral("watched")).toInt() == 1;
     return out;
 }
 
@@ -25,5 +32,11 @@ QVariantMap WatchingModel::toMap() const
         {QStringLiteral("duration"), duration},
         {QStringLiteral("slideValue"), slideValue},
         {QStringLiteral("account_name"), accountName},
+        {QStringLiteral("series_id"), seriesId},
+        {QStringLiteral("series_name"), seriesName},
+        {QStringLiteral("season"), season},
+        {QStringLiteral("episode_index"), episodeIndex},
+        {QStringLiteral("updated_at"), updatedAt},
+        {QStringLiteral("watched"), watched ? 1 : 0},
     };
 }

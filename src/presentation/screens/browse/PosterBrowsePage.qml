@@ -25,6 +25,9 @@ FocusScope {
     readonly property alias posterGrid: grid
     property bool firstFrameSeen: false
     property int openedRow: -1
+    // The row id of the record opened: after a fresh read its tile is found again by it.
+    property string openedId: ""
+    property bool refocusAfterRead: false
 
     function showFirstFrame() {
         if (page.firstFrameSeen)
@@ -34,6 +37,7 @@ FocusScope {
     }
     function openTile(row: int) {
         page.openedRow = row;
+        page.openedId = String(grid.model.value(row, "id") ?? "");
         AppRouter.push(page.detailsRoute, page.vm.recordAt(row), function () {});
     }
     // Back from a detail page: the tile that was opened takes the focus, in view.
@@ -106,7 +110,30 @@ FocusScope {
             page.vm.search(text);
         }
     }
-    StackView.onActivated: page.restoreFocus()
+    // A favourites or recently viewed list is read again first: an unfavourited title
+    // goes, a watched one comes first, and the focus follows the opened title there.
+    StackView.onActivated: {
+        if (page.vm.refreshShown())
+            page.refocusAfterRead = true;
+        else
+            page.restoreFocus();
+    }
+    Connections {
+        target: page.vm
+
+        function onGridShown() {
+            if (!page.refocusAfterRead)
+                return;
+            page.refocusAfterRead = false;
+            Qt.callLater(function () {
+                const found = grid.model.indexOf("id", page.openedId);
+                const row = found >= 0 ? found : Math.min(page.openedRow, grid.count - 1);
+                page.openedRow = row;
+                if (!grid.focusTile(row))
+                    categories.focusFirst();
+            });
+        }
+    }
     // Locked again (the padlock, the idle time): what is shown may be locked, so the page
     // starts over on "all", which the stores now read without it.
     Connections {

@@ -24,6 +24,7 @@ public:
 protected:
     QList<CategoryModel> sectionCategories(const CatyState &state) const override;
     void requestItem(int item) override;
+    bool changesBehind(int item) const override { return item == RecentView || item == Favourite; }
     void requestCategory(const QString &categoryId) override;
     void requestName(const QString &text, std::function<bool()> stop) override;
     QString namelessTitle() const override { return QStringLiteral("Movie "); }

@@ -69,6 +69,15 @@ void VodBrowseViewModel::chooseItem(int item)
     requestItem(item);
 }
 
+bool VodBrowseViewModel::refreshShown()
+{
+    const int item = m_column->selectedItem();
+    if (item < 1 || !changesBehind(item))
+        return false;
+    requestItem(item);
+    return true;
+}
+
 void VodBrowseViewModel::openCategory(int row)
 {
     const auto category = m_column->categoryAt(row);

@@ -77,6 +77,9 @@ public:
     Q_INVOKABLE QString titleAt(int row) const;
     /// The record shown at `row`, typed, for the detail page's route.
     Q_INVOKABLE QVariant recordAt(int row) const { return m_grid->record(row); }
+    /// Back from a detail page: the favourites or recently viewed list on show is read
+    /// again, so what the viewer just changed there shows. True when a read was started.
+    Q_INVOKABLE bool refreshShown();
     /// Requests started so far (the benchmarks and tests follow them).
     quint64 requests() const { return m_ticket; }
 
@@ -101,6 +104,8 @@ protected:
     virtual void requestName(const QString &text, std::function<bool()> stop) = 0;
     /// The word before a nameless record's place ("Movie ", "Serie ").
     virtual QString namelessTitle() const = 0;
+    /// A fixed entry whose list a detail page can change (favourites, recently viewed).
+    virtual bool changesBehind(int item) const = 0;
 
     /// Shows the answer of this request (rows from the store, or records), if no later
     /// request has been made meanwhile.

@@ -22,13 +22,16 @@ FocusScope {
     readonly property alias trailerDialog: trailer
 
     signal watchRequested()
+    // "Continue S2E5" (a series the viewer has begun).
+    signal continueRequested()
 
     // Back from the player or the seasons: watch has the focus again unless another
     // action of the page kept it.
     function restoreFocus() {
         if (!page.vm.hasDetails)
             return;
-        if (!heart.activeFocus && !trailerButton.activeFocus)
+        if (!heart.activeFocus && !trailerButton.activeFocus && !watchedButton.activeFocus
+                && !continueButton.activeFocus)
             watch.forceActiveFocus();
     }
 
@@ -187,6 +190,21 @@ FocusScope {
                             title: qsTrId("movie_6")
                             focus: true
                             onTap: page.watchRequested()
+                        }
+                        CardButtonWatchMovie {
+                            id: continueButton
+
+                            objectName: "continueButton"
+                            visible: page.vm.continueLabel !== ""
+                            title: qsTrId("continue_episode").arg(page.vm.continueLabel)
+                            onTap: page.continueRequested()
+                        }
+                        CardButtonWatchMovie {
+                            id: watchedButton
+
+                            objectName: "watchedButton"
+                            title: page.vm.watched ? qsTrId("mark_unwatched") : qsTrId("mark_watched")
+                            onTap: page.vm.toggleWatched()
                         }
                         CardButtonWatchMovie {
                             id: trailerButton

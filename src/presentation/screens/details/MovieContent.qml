@@ -11,6 +11,7 @@ DetailContentPage {
     property IpTvApi iptv: App.iptv
     property FavoritesCubit favorites: App.favorites
     property RecentLocale recentLocale: App.recentLocale
+    property WatchingCubit watching: App.watching
 
     objectName: "movieContent"
     releaseText: screen.vm.releaseDate === "" ? "" : Format.detailValue(Format.dateMovie(screen.vm.releaseDate))
@@ -19,6 +20,7 @@ DetailContentPage {
         iptv: screen.iptv
         favorites: screen.favorites
         recentLocale: screen.recentLocale
+        watching: screen.watching
     }
     bar: AppBarMovie {
         anchors.fill: parent

@@ -10,6 +10,7 @@ DetailContentPage {
     property IpTvApi iptv: App.iptv
     property FavoritesCubit favorites: App.favorites
     property RecentLocale recentLocale: App.recentLocale
+    property WatchingCubit watching: App.watching
 
     objectName: "serieContent"
     showDuration: false
@@ -19,10 +20,18 @@ DetailContentPage {
         iptv: screen.iptv
         favorites: screen.favorites
         recentLocale: screen.recentLocale
+        watching: screen.watching
     }
     bar: AppBarSerie {
         anchors.fill: parent
         showSearch: false
     }
     onWatchRequested: AppRouter.push("series-episode", screen.vm.argument)
+    onContinueRequested: {
+        const argument = screen.vm.continueArgument();
+        if (argument !== undefined && argument !== null)
+            AppRouter.push("full-serie", argument, function () {
+                screen.vm.markRecent();
+            });
+    }
 }

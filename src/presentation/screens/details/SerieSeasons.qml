@@ -27,14 +27,30 @@ FocusScope {
             return;
         screen.openedRow = row;
         screen.openedSeason = seasonsVm.selectedSeason;
-        AppRouter.push("full-serie", argument, function () {
+        AppRouter.push("full-serie", argument, function (place) {
             seasonsVm.markRecent();
+            // The player may have moved on (Next, Up next, into the next season): the
+            // focus goes to the episode it ended on.
+            if (place && place.episodeIndex >= 0) {
+                screen.openedSeason = place.season;
+                screen.openedRow = place.episodeIndex;
+            }
+            Qt.callLater(screen.restoreFocus);
         });
     }
     function restoreFocus() {
-        if (screen.openedRow < 0 || screen.openedSeason !== seasonsVm.selectedSeason
-                || screen.openedRow >= episodes.count)
+        if (screen.openedRow < 0)
             return;
+        if (screen.openedSeason !== seasonsVm.selectedSeason)
+            seasonsVm.chooseSeason(screen.openedSeason);
+        if (screen.openedSeason !== seasonsVm.selectedSeason)
+            return;
+        episodes.forceLayout();
+        if (screen.openedRow >= episodes.count)
+            return;
+        const seasonRow = seasonsVm.seasons.indexOf(screen.openedSeason);
+        if (seasonRow >= 0)
+            seasons.currentIndex = seasonRow;
         episodes.currentIndex = screen.openedRow;
         episodes.positionViewAtIndex(screen.openedRow, ListView.Contain);
         const item = episodes.itemAtIndex(screen.openedRow);

@@ -4,6 +4,7 @@
 
 #include "helpers/detail_values.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
+#include "logic/cubits/watch/watching_cubit.h"
 #include "presentation/screens/holder_slot.h"
 #include "repository/api/iptv_api.h"
 #include "repository/locale/recent_locale.h"
@@ -35,6 +36,38 @@ void DetailContentViewModel::setFavorites(FavoritesCubit *favorites)
     Q_EMIT dependenciesChanged();
 }
 
+WatchingCubit *DetailContentViewModel::watching() const { return m_watching; }
+
+void DetailContentViewModel::setWatching(WatchingCubit *watching)
+{
+    if (!viewmodel::swapHolder(this, m_watching, watching))
+        return;
+    if (m_watching)
+        connect(m_watching, &WatchingCubit::stateChanged, this, &DetailContentViewModel::readWatchState);
+    readWatchState();
+    Q_EMIT dependenciesChanged();
+}
+
+void DetailContentViewModel::readWatchState()
+{
+    const bool watched = m_watching && readWatched(*m_watching);
+    const QString label = m_watching ? readContinue(*m_watching) : QString();
+    if (watched == m_watched && label == m_continueLabel)
+        return;
+    m_watched = watched;
+    m_continueLabel = label;
+    Q_EMIT watchedChanged();
+}
+
+void DetailContentViewModel::toggleWatched()
+{
+    if (!m_watching)
+        return;
+    const QList<WatchingModel> models = watchedModels();
+    if (!models.isEmpty())
+        m_watching->markWatched(models, !m_watched);
+}
+
 void DetailContentViewModel::setRecentLocale(RecentLocale *store)
 {
     if (store == m_recent)
@@ -48,6 +81,7 @@ void DetailContentViewModel::setArgument(const QVariant &argument)
     m_argument = argument;
     m_record = readRecord(argument);
     readFavourite();
+    readWatchState();
     Q_EMIT argumentChanged();
 }
 
@@ -86,6 +120,7 @@ void DetailContentViewModel::load()
         m_hasDetails = facts.has_value();
         m_facts = facts.value_or(Facts{});
         m_loading = false;
+        readWatchState();
         Q_EMIT detailsChanged();
     });
 }

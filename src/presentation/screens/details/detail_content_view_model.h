@@ -13,9 +13,12 @@
 #include <optional>
 
 class FavoritesCubit;
+class WatchingCubit;
+struct WatchingModel;
 class IpTvApi;
 class RecentLocale;
 Q_MOC_INCLUDE("logic/cubits/favorites/favorites_cubit.h")
+Q_MOC_INCLUDE("logic/cubits/watch/watching_cubit.h")
 Q_MOC_INCLUDE("repository/api/iptv_api.h")
 Q_MOC_INCLUDE("repository/locale/recent_locale.h")
 
@@ -59,6 +62,11 @@ class DetailContentViewModel : public QObject {
     /// The trailer's id; empty: no trailer button.
     Q_PROPERTY(QString trailerId READ trailerId NOTIFY detailsChanged FINAL)
     Q_PROPERTY(bool favourite READ favourite NOTIFY favouriteChanged FINAL)
+    Q_PROPERTY(WatchingCubit *watching READ watching WRITE setWatching NOTIFY dependenciesChanged FINAL)
+    /// Watched to the end or marked so (a series: every episode): "Mark as unwatched".
+    Q_PROPERTY(bool watched READ watched NOTIFY watchedChanged FINAL)
+    /// The episode to go on with ("S2E5"); empty when there is none (and for a movie).
+    Q_PROPERTY(QString continueLabel READ continueLabel NOTIFY watchedChanged FINAL)
 public:
     IpTvApi *iptv() const;
     void setIptv(IpTvApi *api);
@@ -90,6 +98,14 @@ public:
     QString plot() const { return m_facts.plot; }
     QString trailerId() const { return m_facts.trailerId; }
     bool favourite() const { return m_favourite; }
+    WatchingCubit *watching() const;
+    void setWatching(WatchingCubit *watching);
+    bool watched() const { return m_watched; }
+    QString continueLabel() const { return m_continueLabel; }
+    /// "Mark as watched" / "Mark as unwatched".
+    Q_INVOKABLE void toggleWatched();
+    /// The episode player's argument for the episode to go on with (invalid: none).
+    Q_INVOKABLE virtual QVariant continueArgument() const { return QVariant(); }
 
     /// Asks for the details (at start and from "Reload"); the latest request wins.
     Q_INVOKABLE void load();
@@ -105,6 +121,7 @@ Q_SIGNALS:
     void argumentChanged();
     void detailsChanged();
     void favouriteChanged();
+    void watchedChanged();
     /// markRecent() has been stored (true) or failed.
     void recentMarked(bool stored);
 
@@ -140,11 +157,21 @@ protected:
     /// Whether the favourites state lists the record.
     virtual bool isFavourite(const FavoritesCubit &favorites) const = 0;
     virtual void setFavourite(FavoritesCubit &favorites, bool add) = 0;
+    /// Whether the record counts as watched, and the episode to go on with ("S2E5").
+    virtual bool readWatched(const WatchingCubit &watching) const = 0;
+    virtual QString readContinue(const WatchingCubit &) const { return QString(); }
+    /// The entries "Mark as watched" makes (or unwatched removes).
+    virtual QList<WatchingModel> watchedModels() const = 0;
+    /// The details have come (or the record changed): what depends on them is read again.
+    void readWatchState();
 
 private:
     FetchFailure m_failure = FetchFailure::None;
     int m_failureStatus = 0;
     void readFavourite();
+    QPointer<WatchingCubit> m_watching;
+    bool m_watched = false;
+    QString m_continueLabel;
 
     QPointer<IpTvApi> m_iptv;
     QPointer<FavoritesCubit> m_favorites;

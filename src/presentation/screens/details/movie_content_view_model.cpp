@@ -3,6 +3,7 @@
 #include "helpers/app_router.h"
 #include "helpers/detail_values.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
+#include "logic/cubits/watch/watching_cubit.h"
 #include "repository/api/iptv_api.h"
 
 using detailvalues::shown;
@@ -64,3 +65,21 @@ bool MovieContentViewModel::isFavourite(const FavoritesCubit &favorites) const
 }
 
 void MovieContentViewModel::setFavourite(FavoritesCubit &favorites, bool add) { favorites.addMovie(m_movie, add); }
+
+bool MovieContentViewModel::readWatched(const WatchingCubit &watching) const
+{
+    return watching.isWatched(false, shown(m_movie.streamId.value_or(QString())));
+}
+
+QList<WatchingModel> MovieContentViewModel::watchedModels() const
+{
+    const QString id = shown(m_movie.streamId.value_or(QString()));
+    if (id.isEmpty())
+        return {};
+    WatchingModel m;
+    m.id = id;
+    m.title = m_movie.name.value_or(QStringLiteral("NULL"));
+    m.image = m_movie.streamIcon.value_or(QStringLiteral("NULL"));
+    m.typeVod = TypeVOD::movie;
+    return {m};
+}

@@ -17,6 +17,8 @@ protected:
     QFuture<Fetched<Facts>> requestDetails(IpTvApi &api, const QString &key) override;
     bool isFavourite(const FavoritesCubit &favorites) const override;
     void setFavourite(FavoritesCubit &favorites, bool add) override;
+    bool readWatched(const WatchingCubit &watching) const override;
+    QList<WatchingModel> watchedModels() const override;
 
 private:
     ChannelMovie m_movie;

@@ -148,6 +148,7 @@ QVariant SerieSeasonsViewModel::episodeArgument(int row) const
     model.episodeIndex = row;
     model.season = m_selected;
     model.serieDetails = *m_details;
+    model.seriesId = detailvalues::shown(m_serie.seriesId.value_or(QString()));
     return QVariant::fromValue(model);
 }
 

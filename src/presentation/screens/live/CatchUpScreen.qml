@@ -151,6 +151,7 @@ FocusScope {
             required property int index
             required property var name
             required property var stream_icon
+            required property var num
 
             width: ListView.view.width
             height: 49
@@ -161,6 +162,7 @@ FocusScope {
                 height: 48
                 focus: true
                 title: row.name ? row.name : ""
+                number: row.num ? String(row.num) : ""
                 imageUrl: row.stream_icon ? row.stream_icon : ""
                 showLogo: true
                 // The very record in the preview, not merely one with the same number.

@@ -67,6 +67,21 @@ FocusScope {
         if (overlayLoader.item)
             overlayLoader.item.media(key);
     }
+    // Digits typed on the screen tune by number (a text field being edited keeps them).
+    // The channel column takes the focus, so OK enters the number, on its row.
+    Keys.onPressed: event => {
+        const digit = KeyHelper.digit(event.key);
+        if (digit < 0)
+            return;
+        vm.typeDigit(digit);
+        if (!channels.activeFocus && channels.count > 0) {
+            if (channels.currentIndex < 0)
+                channels.currentIndex = Math.max(0, vm.selectedRow);
+            if (channels.currentItem)
+                channels.currentItem.forceActiveFocus();
+        }
+        event.accepted = true;
+    }
     Component.onDestruction: vm.closing()
     StackView.onActivated: screen.restoreFocus()
     StackView.onRemoved: vm.closing()
@@ -113,6 +128,7 @@ FocusScope {
         prefs: screen.prefs
         player: previewPlayer
         router: AppRouter
+        onTunedByNumber: screen.restoreFocus()
     }
     TextHolder {
         id: searchTxt
@@ -188,6 +204,7 @@ FocusScope {
             required property var stream_id
             required property var stream_icon
             required property var epg_channel_id
+            required property var num
 
             width: ListView.view.width
             height: 49
@@ -198,6 +215,7 @@ FocusScope {
                 height: 48
                 focus: true
                 title: vm.titleAt(row.index)
+                number: row.num ? String(row.num) : ""
                 imageUrl: row.stream_icon ? row.stream_icon : ""
                 showLogo: true
                 nowText: nowNext.revision, nowNext.nowTitle(row.epg_channel_id ?? "")
@@ -324,6 +342,17 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // The number being typed, over the preview's corner (or where it would be).
+    CardNumberEntry {
+        anchors.top: bar.bottom
+        anchors.topMargin: 22
+        anchors.right: parent.right
+        anchors.rightMargin: 22
+        z: 2
+        large: false
+        entry: vm.numberEntry
     }
 
     // The first list is asked for once the first frame is on screen.

@@ -7,6 +7,7 @@
 #include "presentation/screens/browse/category_column.h"
 #include "repository/models/channel_live.h"
 
+#include <QDateTime>
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
@@ -107,7 +108,7 @@ public:
     /// The channel entry's title: its name, or "channel", a blank and its place from 0.
     Q_INVOKABLE QString titleAt(int row) const;
     /// OK on the channel shown at `row`.
-    Q_INVOKABLE void chooseChannel(int row);
+    Q_INVOKABLE virtual void chooseChannel(int row);
     /// The preview moves `delta` channels along the list it plays (the desktop's next
     /// and previous), whatever the column shows; past either end nothing changes.
     Q_INVOKABLE void step(int delta);
@@ -141,6 +142,21 @@ protected:
     virtual void startPreview(int index) = 0;
     /// Moves the preview to another entry of the list it already plays.
     virtual void moveTo(int index) = 0;
+
+    /// A past programme of the previewed channel, which full screen opens on.
+    struct PreviewProgramme {
+        QDateTime start;
+        qint64 minutes = 0;
+        QString title;
+    };
+    /// The past programme the preview plays; none while the channel itself plays.
+    virtual std::optional<PreviewProgramme> previewProgramme() const { return std::nullopt; }
+    /// Back from full screen still on the preview's programme, at this second of it.
+    virtual void resumeProgramme(int index, qint64 seconds)
+    {
+        Q_UNUSED(seconds);
+        startPreview(index);
+    }
 
     /// Shows the answer of this request when no later request was made meanwhile;
     /// with play, its first channel goes into the preview (none: the preview stops).

@@ -45,7 +45,8 @@ FocusScope {
         // The page may outlive its pop for a while (its exit transition, longer when
         // another screen is opened meanwhile): it plays and takes keys no more from here.
         player.dispose();
-        AppRouter.pop();
+        // The episode the page ended on: the seasons page puts the focus there.
+        AppRouter.pop(vm.playedPlace());
     }
     function backRequest() {
         if (page.isFullScreen)
@@ -61,7 +62,13 @@ FocusScope {
     }
 
     enabled: !page.closing
-    Nav.onBack: page.backRequest()
+    // Back on the Up next card stays on the episode that ended.
+    Nav.onBack: {
+        if (vm.upNext)
+            vm.cancelUpNext();
+        else
+            page.backRequest();
+    }
     Component.onCompleted: App.goFullScreen(false)
     Component.onDestruction: App.goFullScreen(false)
 
@@ -99,6 +106,12 @@ FocusScope {
         watchingStore: page.watchingStore
         watching: page.watching
         argument: page.argument
+        // Played to its end with nothing to follow: back where the viewer came from.
+        onFinished: {
+            if (page.isFullScreen)
+                page.setFullScreen(false);
+            page.saveAndClose();
+        }
     }
 
     VideoItem {
@@ -116,6 +129,59 @@ FocusScope {
     CardPlaybackFailure {
         anchors.fill: parent
         player: page.player
+    }
+
+    // At the end of an episode: the next one (of this season or the next) with the
+    // seconds until it starts. OK plays it now; Back stays on the episode that ended.
+    CardBase {
+        id: upNextCard
+
+        objectName: "upNextCard"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 40
+        width: Math.min(parent.width * 0.4, 420)
+        height: upNextColumn.implicitHeight + 32
+        visible: vm.upNext
+        z: 5
+        onTap: vm.playUpNext()
+        onVisibleChanged: {
+            if (upNextCard.visible)
+                upNextCard.forceActiveFocus();
+            else if (page.controls)
+                page.controls.focusPlay();
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.cardSurface
+            opacity: 0.92
+        }
+        Column {
+            id: upNextColumn
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.margins: 16
+            spacing: 6
+
+            Text {
+                objectName: "upNextHeading"
+                text: qsTrId("up_next") + " · " + qsTrId("up_next_in").arg(vm.upNextSeconds)
+                color: Theme.textColor
+                font: Theme.titleMedium
+            }
+            Text {
+                objectName: "upNextTitle"
+                width: parent.width
+                text: vm.upNextLabel + "  " + vm.upNextTitle
+                color: Theme.textColor
+                font: Theme.displaySmall
+                elide: Text.ElideRight
+            }
+        }
     }
 
     // The player opens once the page has drawn its first frame.

@@ -7,9 +7,11 @@
 #include "repository/db/shared_prefer_service.h"
 #include "repository/locale/auth_locale.h"
 #include "repository/locale/watching_locale.h"
+#include "presentation/screens/details/serie_seasons_view_model.h"
 #include "repository/models/video_serie_model.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 const QString kNull = QStringLiteral("NULL");
@@ -22,6 +24,22 @@ void debugLine(const QString &text) { qCDebug(lcUi).noquote() << text; }
 VodPlayerViewModel::VodPlayerViewModel(QObject *parent)
     : QObject(parent)
 {
+    m_periodic.setInterval(kSaveEveryMs);
+    connect(&m_periodic, &QTimer::timeout, this, &VodPlayerViewModel::periodicSave);
+    m_countdown.setInterval(1000);
+    connect(&m_countdown, &QTimer::timeout, this, [this] {
+        if (--m_upNextLeft <= 0) {
+            playUpNext();
+            return;
+        }
+        Q_EMIT upNextChanged();
+    });
+}
+
+void VodPlayerViewModel::setTimings(int saveEveryMs, int upNextSeconds)
+{
+    m_periodic.setInterval(saveEveryMs);
+    m_upNextDelay = std::max(1, upNextSeconds);
 }
 
 VodPlayerViewModel::~VodPlayerViewModel()
@@ -54,12 +72,23 @@ void VodPlayerViewModel::setPlayer(PlayerController *player)
         connect(player, &PlayerController::completedChanged, this, &VodPlayerViewModel::onCompleted);
         connect(player, &PlayerController::playingChanged, this, &VodPlayerViewModel::onPlaying);
         connect(player, &PlayerController::errorOccurred, this, [this] {
-            // An episode that fails to open never starts: Next and Previous work again.
-            if (m_switching && m_player && m_player->playlistIndex() == m_switchTarget) {
-                m_index = m_switchTarget;
+            // An episode that fails to open never starts: the page is on it all the same,
+            // and Next and Previous work again.
+            if (m_switching && m_serie) {
+                const bool otherSeason = m_switchTarget.season != m_seasonPos;
+                m_seasonPos = m_switchTarget.season;
+                m_index = m_switchTarget.index;
+                m_episodes = m_seasons.value(m_seasonPos).second;
                 setSwitching(false);
+                if (otherSeason)
+                    Q_EMIT argumentChanged();
                 Q_EMIT itemChanged();
             }
+        });
+        // A seek has landed (the seek bar, the steps, a resume): the new place is kept.
+        connect(player, &PlayerController::playbackRestarted, this, [this] {
+            if (!m_left && !m_itemSaved && !m_switching && m_player && m_player->positionSeconds() > 0)
+                save(snapshot());
         });
         connect(player, &PlayerController::volumeChanged, this, [this](int v) {
             debugLine(QStringLiteral("PLAYER VOLUME LISTENER: ") + QString::number(v));
@@ -112,7 +141,7 @@ void VodPlayerViewModel::setArgument(const QVariant &argument)
         const InfoSerie info = model.serieDetails.info.value_or(InfoSerie());
         m_seriesName = info.name;
         m_seriesCover = info.cover;
-        setSeason(model.serieDetails.episodesOf(model.season), model.episodeIndex);
+        setSeries(model);
     } else {
         setMovie(routeArgument<ChannelMovie>(argument));
     }
@@ -122,15 +151,41 @@ void VodPlayerViewModel::setMovie(const ChannelMovie &movie)
 {
     m_serie = false;
     m_movie = movie;
+    m_seasons.clear();
     m_episodes.clear();
     m_index = 0;
     Q_EMIT argumentChanged();
     Q_EMIT itemChanged();
 }
 
+void VodPlayerViewModel::setSeries(const VideoSerieModel &model)
+{
+    m_seriesId = model.seriesId;
+    m_seasons = model.serieDetails.episodes.value_or(QList<SeasonEpisodes>());
+    m_seasonPos = -1;
+    for (int i = 0; i < m_seasons.size(); ++i) {
+        if (m_seasons.at(i).first == model.season)
+            m_seasonPos = i;
+    }
+    if (m_seasonPos < 0) {
+        // A season the list does not name as such (the details look it up more loosely).
+        m_seasons = {{model.season, model.serieDetails.episodesOf(model.season)}};
+        m_seasonPos = 0;
+    }
+    const QList<Episode> episodes = m_seasons.at(m_seasonPos).second;
+    const QList<SeasonEpisodes> seasons = m_seasons;
+    const int seasonPos = m_seasonPos;
+    setSeason(episodes, model.episodeIndex);
+    m_seasons = seasons;
+    m_seasonPos = seasonPos;
+    Q_EMIT itemChanged();
+}
+
 void VodPlayerViewModel::setSeason(const QList<Episode> &episodes, int episodeIndex)
 {
     m_serie = true;
+    m_seasons = {{QString(), episodes}};
+    m_seasonPos = 0;
     m_episodes = episodes;
     m_index = std::clamp(episodeIndex, 0, std::max(0, int(episodes.size()) - 1));
     Q_EMIT argumentChanged();
@@ -217,17 +272,48 @@ void VodPlayerViewModel::startWith(const StreamAccount &account)
     if (m_serie) {
         if (m_episodes.isEmpty())
             return;
-        QStringList addresses;
-        addresses.reserve(m_episodes.size());
-        for (const Episode &e : std::as_const(m_episodes))
-            addresses << StreamAddresses::episode(account, e.id, e.containerExtension);
-        // The page is on the chosen episode until the player says otherwise.
-        m_switchTarget = m_index;
-        setSwitching(true);
-        m_player->open(addresses, m_index);
+        moveTo({m_seasonPos, m_index});
     } else {
         m_player->openAddress(movieAddress(account, m_movie));
     }
+}
+
+const Episode *VodPlayerViewModel::episodeAt(const Place &place) const
+{
+    if (place.season < 0 || place.season >= m_seasons.size())
+        return nullptr;
+    const QList<Episode> &episodes = m_seasons.at(place.season).second;
+    return place.index >= 0 && place.index < episodes.size() ? &episodes.at(place.index) : nullptr;
+}
+
+std::optional<VodPlayerViewModel::Place> VodPlayerViewModel::neighbour(int delta) const
+{
+    if (!m_serie || m_seasons.isEmpty())
+        return std::nullopt;
+    const Place here{m_seasonPos, m_index};
+    if (const Place same{here.season, here.index + delta}; episodeAt(same))
+        return same;
+    // Past the season's end: the first episode of the next season that has any (or
+    // the last of the one before), so the series plays on.
+    for (int s = here.season + delta; s >= 0 && s < m_seasons.size(); s += delta) {
+        const qsizetype count = m_seasons.at(s).second.size();
+        if (count > 0)
+            return Place{s, delta > 0 ? 0 : int(count) - 1};
+    }
+    return std::nullopt;
+}
+
+void VodPlayerViewModel::moveTo(const Place &target)
+{
+    const Episode *episode = episodeAt(target);
+    if (!episode || !m_player || !m_account)
+        return;
+    setUpNext(false);
+    // One episode at a time goes to the player: at its end the page decides what
+    // follows (the Up next card), not the player.
+    m_switchTarget = target;
+    setSwitching(true);
+    m_player->openAddress(StreamAddresses::episode(*m_account, episode->id, episode->containerExtension));
 }
 
 QString VodPlayerViewModel::movieAddress(const StreamAccount &account, const ChannelMovie &movie)
@@ -321,23 +407,71 @@ bool VodPlayerViewModel::offersResume(const std::optional<WatchingModel> &entry)
     if (!entry || qint64(entry->slideValue) < 1)
         return false;
     // RESUME at the very end would end playback at once.
+    if (entry->watched)
+        return false;
     return !(entry->duration > 0 && entry->slideValue >= entry->duration - kFinishedMarginSeconds);
 }
 
 void VodPlayerViewModel::onPlaying(bool playing)
 {
-    if (m_resumeLookupDone || !playing)
+    if (!playing) {
+        m_periodic.stop();
+        // A pause keeps the place at once (not at the end, nor while another item opens).
+        if (!m_left && !m_itemSaved && !m_switching && m_player && !m_player->completed())
+            save(snapshot());
         return;
-    m_resumeLookupDone = true;
-    Q_EMIT resumeLookupDoneChanged();
-    if (!m_watchingStore)
+    }
+    if (!m_periodic.isActive())
+        m_periodic.start();
+    lookUpResume();
+}
+
+void VodPlayerViewModel::periodicSave()
+{
+    if (m_left || m_itemSaved || m_switching || m_upNext || !m_player || !m_player->playing())
         return;
+    save(snapshot());
+}
+
+void VodPlayerViewModel::lookUpResume()
+{
+    // Every item is offered its place once, however it was reached: opened, Next or
+    // Previous, Up next, or a season's end.
     const QString key = itemKey();
-    m_watchingStore->getWatchingModel(key).then(this, [this, key](const std::optional<WatchingModel> &entry) {
-        if (!offersResume(entry) || key != itemKey())
+    if (key.isEmpty() || key == m_lookedUpKey)
+        return;
+    m_lookedUpKey = key;
+    if (!m_resumeLookupDone) {
+        m_resumeLookupDone = true;
+        Q_EMIT resumeLookupDoneChanged();
+    }
+    if (!m_watchingStore) {
+        m_heldKey.clear();
+        return;
+    }
+    // Until the saved place is known nothing may overwrite it.
+    m_heldKey = key;
+    m_heldBelow = std::numeric_limits<qint64>::max();
+    const bool atOnce = m_watching && m_watching->takeResumeAtOnce(key);
+    m_watchingStore->getWatchingModel(key).then(this, [this, key, atOnce](const std::optional<WatchingModel> &entry) {
+        if (key != itemKey())
             return;
-        m_resumeKey = key;
+        if (!offersResume(entry)) {
+            if (m_heldKey == key)
+                m_heldKey.clear();
+            return;
+        }
         m_resumeSeconds = qint64(entry->slideValue);
+        if (atOnce) {
+            // Chosen from the home screen's row: straight to the place, no question.
+            m_heldKey.clear();
+            if (m_player)
+                m_player->seek(m_resumeSeconds * 1000000);
+            return;
+        }
+        // While the prompt waits for an answer, only a place past the saved one is kept.
+        m_heldBelow = m_resumeSeconds;
+        m_resumeKey = key;
         debugLine(QStringLiteral("!!!!!!!! SHOW WATCHING DIALOG !!!!!!!!"));
         Q_EMIT resumeOffered(m_resumeSeconds);
     });
@@ -348,8 +482,82 @@ void VodPlayerViewModel::answerResume(bool resume)
     // An answer that comes after the player moved on to another episode belongs to none.
     if (resume && m_player && !m_resumeKey.isEmpty() && m_resumeKey == itemKey())
         m_player->seek(m_resumeSeconds * 1000000);
+    if (!m_resumeKey.isEmpty() && m_heldKey == m_resumeKey)
+        m_heldKey.clear();
     m_resumeKey.clear();
 }
+
+QString VodPlayerViewModel::clockText(qint64 seconds)
+{
+    seconds = std::max<qint64>(0, seconds);
+    const qint64 h = seconds / 3600;
+    const qint64 m = (seconds / 60) % 60;
+    const qint64 sec = seconds % 60;
+    const QString tail = QStringLiteral("%1").arg(sec, 2, 10, QLatin1Char('0'));
+    if (h > 0)
+        return QStringLiteral("%1:%2:").arg(h).arg(m, 2, 10, QLatin1Char('0')) + tail;
+    return QString::number(m) + QLatin1Char(':') + tail;
+}
+
+QString VodPlayerViewModel::resumeText() const { return clockText(m_resumeSeconds); }
+
+QString VodPlayerViewModel::seasonKey() const
+{
+    return m_serie && m_seasonPos >= 0 && m_seasonPos < m_seasons.size() ? m_seasons.at(m_seasonPos).first : QString();
+}
+
+QVariant VodPlayerViewModel::playedPlace() const
+{
+    if (!m_serie)
+        return QVariant();
+    return QVariant::fromValue(EpisodePlace{seasonKey(), m_index});
+}
+
+void VodPlayerViewModel::setUpNext(bool on)
+{
+    if (on)
+        m_upNextLeft = m_upNextDelay;
+    if (on == m_upNext && !on)
+        return;
+    m_upNext = on;
+    if (on)
+        m_countdown.start();
+    else
+        m_countdown.stop();
+    Q_EMIT upNextChanged();
+}
+
+QString VodPlayerViewModel::upNextLabel() const
+{
+    const auto target = neighbour(+1);
+    if (!target)
+        return QString();
+    return QStringLiteral("S") + SerieSeasonsViewModel::seasonLabel(m_seasons.at(target->season).first)
+           + QStringLiteral(" E") + QString::number(target->index + 1);
+}
+
+QString VodPlayerViewModel::upNextTitle() const
+{
+    const auto target = neighbour(+1);
+    const Episode *episode = target ? episodeAt(*target) : nullptr;
+    if (!episode)
+        return QString();
+    if (episode->title && !episode->title->isEmpty())
+        return *episode->title;
+    return QStringLiteral("Episode: ") + QString::number(target->index + 1);
+}
+
+void VodPlayerViewModel::playUpNext()
+{
+    if (!m_upNext)
+        return;
+    const auto target = neighbour(+1);
+    setUpNext(false);
+    if (target)
+        moveTo(*target);
+}
+
+void VodPlayerViewModel::cancelUpNext() { setUpNext(false); }
 
 VodPlayerViewModel::Snapshot VodPlayerViewModel::snapshot() const
 {
@@ -376,6 +584,10 @@ WatchingModel VodPlayerViewModel::record(int index, qint64 positionSeconds, qint
                                         account.password);
         m.image = episode.info ? episode.info->movieImage : kNull;
         m.typeVod = TypeVOD::serie;
+        m.seriesId = m_seriesId;
+        m.seriesName = m_seriesName;
+        m.season = seasonKey();
+        m.episodeIndex = index;
     } else {
         m.id = m_movie.streamId.value_or(QString());
         m.title = m_movie.name.value_or(kNull);
@@ -388,12 +600,16 @@ WatchingModel VodPlayerViewModel::record(int index, qint64 positionSeconds, qint
     return m;
 }
 
-void VodPlayerViewModel::save(const Snapshot &s)
+void VodPlayerViewModel::save(const Snapshot &s, bool finishedItem)
 {
     // Nothing is kept for an item left within its first second.
     if (s.positionSeconds <= 0 || s.index < 0 || (m_serie && s.index >= m_episodes.size()))
         return;
-    const WatchingModel model = record(s.index, s.positionSeconds, s.durationSeconds);
+    WatchingModel model = record(s.index, s.positionSeconds, s.durationSeconds);
+    // Its saved place is still to be read or offered: a start at 0 must not replace it.
+    if (!finishedItem && !m_heldKey.isEmpty() && model.id == m_heldKey && s.positionSeconds <= m_heldBelow)
+        return;
+    model.watched = finishedItem;
     if (m_watching)
         m_watching->addWatching(model); // not awaited: the lists follow when the save is done
     else if (m_watchingStore)
@@ -406,6 +622,8 @@ void VodPlayerViewModel::closePlayer()
     if (m_left)
         return;
     m_left = true;
+    m_periodic.stop();
+    setUpNext(false);
     if (!m_itemSaved)
         save(snapshot());
 }
@@ -420,15 +638,13 @@ void VodPlayerViewModel::step(int delta)
     // values that are no longer the viewer's.
     if (!m_serie || m_switching || !m_player)
         return;
-    const int target = m_index + delta;
-    if (target < 0 || target >= m_episodes.size())
+    const auto target = neighbour(delta);
+    if (!target)
         return;
     if (!m_itemSaved)
         save(snapshot()); // taken at the press, before anything waits
     m_itemSaved = true;
-    m_switchTarget = target;
-    setSwitching(true);
-    m_player->jump(target);
+    moveTo(*target);
 }
 
 void VodPlayerViewModel::setSwitching(bool switching)
@@ -443,14 +659,28 @@ void VodPlayerViewModel::onFileStarted(int index)
 {
     // The page follows the entry the player is playing, whether it got there by a
     // button or on its own at the end of an episode.
+    Q_UNUSED(index) // one item at a time: the page knows which one it asked for
     m_positionUs = 0;
     m_durationUs = 0;
     m_itemSaved = false;
-    if (m_serie && index >= 0 && index < m_episodes.size())
-        m_index = index;
-    if (m_switching && (!m_serie || index == m_switchTarget))
-        setSwitching(false);
+    bool otherSeason = false;
+    if (m_serie && m_switching && episodeAt(m_switchTarget)) {
+        otherSeason = m_switchTarget.season != m_seasonPos;
+        m_seasonPos = m_switchTarget.season;
+        m_index = m_switchTarget.index;
+        m_episodes = m_seasons.at(m_seasonPos).second;
+    }
+    setSwitching(false);
+    // The same item started again (a retry, or its start reported after its first
+    // picture) keeps its lookup and what it holds back; another one is looked up afresh.
+    if (itemKey() != m_lookedUpKey) {
+        m_lookedUpKey.clear();
+        m_heldKey.clear();
+    }
+    if (otherSeason)
+        Q_EMIT argumentChanged();
     Q_EMIT itemChanged();
+    lookUpResume();
 }
 
 void VodPlayerViewModel::onCompleted(bool completed)
@@ -462,6 +692,13 @@ void VodPlayerViewModel::onCompleted(bool completed)
     s.index = m_index;
     s.durationSeconds = m_durationUs / 1000000;
     s.positionSeconds = s.durationSeconds > 0 ? s.durationSeconds : m_positionUs / 1000000;
-    save(s);
+    save(s, true);
     m_itemSaved = true;
+    m_periodic.stop();
+    // What follows the end: the next episode after the Up next card, or back to where
+    // the viewer came from, instead of a black picture.
+    if (m_serie && !m_left && neighbour(+1))
+        setUpNext(true);
+    else if (!m_left)
+        Q_EMIT finished();
 }

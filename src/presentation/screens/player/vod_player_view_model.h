@@ -7,10 +7,12 @@
 #include "player/stream_addresses.h"
 #include "repository/models/channel_movie.h"
 #include "repository/models/serie_details.h"
+#include "repository/models/video_serie_model.h"
 #include "repository/models/watching_model.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
@@ -59,11 +61,25 @@ class VodPlayerViewModel : public QObject {
 
     Q_PROPERTY(int volume READ volume NOTIFY volumeChanged FINAL)
     Q_PROPERTY(bool resumeLookupDone READ resumeLookupDone NOTIFY resumeLookupDoneChanged FINAL)
+    /// The place the resume prompt offers, as the viewer reads it ("12:34", "1:02:03").
+    Q_PROPERTY(QString resumeText READ resumeText NOTIFY resumeOffered FINAL)
+
+    /// The episode that ended has a next one (in this season or the next): the "Up next"
+    /// card counts down to it.
+    Q_PROPERTY(bool upNext READ upNext NOTIFY upNextChanged FINAL)
+    Q_PROPERTY(int upNextSeconds READ upNextSeconds NOTIFY upNextChanged FINAL)
+    /// "S2 E1" and the next episode's title.
+    Q_PROPERTY(QString upNextLabel READ upNextLabel NOTIFY upNextChanged FINAL)
+    Q_PROPERTY(QString upNextTitle READ upNextTitle NOTIFY upNextChanged FINAL)
 
 public:
     /// A saved position this close to the end counts as finished: no resume is offered.
     static constexpr int kFinishedMarginSeconds = 3;
     static constexpr int kAspectCount = 4;
+    /// While something plays its place is saved this often, so a crash loses no more.
+    static constexpr int kSaveEveryMs = 15000;
+    /// The "Up next" card's countdown.
+    static constexpr int kUpNextSeconds = 10;
 
     explicit VodPlayerViewModel(QObject *parent = nullptr);
     /// A page that goes without having saved (the window closed under it) queues its save here.
@@ -84,6 +100,11 @@ public:
     void setArgument(const QVariant &argument);
     void setMovie(const ChannelMovie &movie);
     void setSeason(const QList<Episode> &episodes, int episodeIndex);
+    /// Every season of a series, the page starting at episodeIndex of the season `season`;
+    /// Next, Previous and Up next go on across the seasons' ends.
+    void setSeries(const VideoSerieModel &model);
+    /// Shorter times for tests: the periodic save and the Up next countdown.
+    void setTimings(int saveEveryMs, int upNextSeconds);
     bool isSerie() const { return m_serie; }
 
     QString title() const;
@@ -92,8 +113,8 @@ public:
     int episodeCount() const { return int(m_episodes.size()); }
     QString artwork() const;
     QString seriesName() const { return m_serie ? m_seriesName : QString(); }
-    bool hasPrevious() const { return m_serie && m_index >= 1; }
-    bool hasNext() const { return m_serie && m_index + 1 < m_episodes.size(); }
+    bool hasPrevious() const { return m_serie && neighbour(-1).has_value(); }
+    bool hasNext() const { return m_serie && neighbour(+1).has_value(); }
     bool switching() const { return m_switching; }
 
     int aspectIndex() const { return m_aspectIndex; }
@@ -104,6 +125,22 @@ public:
 
     int volume() const { return m_volume; }
     bool resumeLookupDone() const { return m_resumeLookupDone; }
+    QString resumeText() const;
+    /// Whole seconds as a clock reads them: "12:34", "1:02:03".
+    static QString clockText(qint64 seconds);
+
+    bool upNext() const { return m_upNext; }
+    int upNextSeconds() const { return m_upNextLeft; }
+    QString upNextLabel() const;
+    QString upNextTitle() const;
+    /// OK on the card: the next episode now.
+    Q_INVOKABLE void playUpNext();
+    /// Back on the card: the page stays on the episode that ended.
+    Q_INVOKABLE void cancelUpNext();
+    /// The season key of the episode on screen (empty for a movie).
+    QString seasonKey() const;
+    /// Where the page is: the seasons page puts the focus there when the page closes.
+    Q_INVOKABLE QVariant playedPlace() const;
 
     /// After the page's first frame: reads the account, builds the addresses and opens
     /// them (the movie, or the season starting at the chosen episode); sets up the volume.
@@ -154,6 +191,9 @@ Q_SIGNALS:
     void resumeLookupDoneChanged();
     /// A saved position of the item playing is offered; the page shows the prompt.
     void resumeOffered(qint64 seconds);
+    void upNextChanged();
+    /// A movie, or the last episode there is, played to its end: the page goes back.
+    void finished();
     /// An entry was handed to the store (tests and the benchmark wait for it).
     void saveQueued(const WatchingModel &model);
 
@@ -164,13 +204,25 @@ private:
         qint64 durationSeconds = 0;
     };
     Snapshot snapshot() const;
-    void save(const Snapshot &snapshot);
+    /// finishedItem: the item was played to its end (saved as watched, whatever is held).
+    void save(const Snapshot &snapshot, bool finishedItem = false);
     void step(int delta);
     void onFileStarted(int index);
     void onCompleted(bool completed);
     void onPlaying(bool playing);
     void setSwitching(bool switching);
     QString logPrefix() const;
+    struct Place {
+        int season = 0;
+        int index = 0;
+        bool operator==(const Place &) const = default;
+    };
+    std::optional<Place> neighbour(int delta) const;
+    const Episode *episodeAt(const Place &place) const;
+    void moveTo(const Place &target);
+    void lookUpResume();
+    void periodicSave();
+    void setUpNext(bool on);
 
     QPointer<PlayerController> m_player;
     QPointer<AuthLocale> m_accounts;
@@ -181,6 +233,10 @@ private:
     QVariant m_argument;
     bool m_serie = false;
     ChannelMovie m_movie;
+    // The series' seasons in the provider's order; m_episodes is the one on screen.
+    QList<SeasonEpisodes> m_seasons;
+    int m_seasonPos = 0;
+    QString m_seriesId;
     QList<Episode> m_episodes;
     QString m_seriesName;
     QString m_seriesCover;
@@ -189,7 +245,7 @@ private:
     bool m_started = false;
 
     bool m_switching = false;
-    int m_switchTarget = -1;
+    Place m_switchTarget;
     // Values of the item playing, kept as they arrive: the player forgets its
     // duration when an item ends, and may be gone before this object is.
     qint64 m_positionUs = 0;
@@ -203,4 +259,15 @@ private:
     bool m_resumeLookupDone = false;
     QString m_resumeKey;
     qint64 m_resumeSeconds = 0;
+    // The item whose saved place is not known yet or is still offered: a save now would
+    // overwrite it with a start at 0.
+    QString m_heldKey;
+    qint64 m_heldBelow = 0; // saves of m_heldKey at or below this place are skipped
+    QString m_lookedUpKey;
+
+    QTimer m_periodic;
+    QTimer m_countdown;
+    int m_upNextDelay = kUpNextSeconds;
+    bool m_upNext = false;
+    int m_upNextLeft = 0;
 };

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Window
 import Tavolin
 
@@ -10,6 +11,8 @@ import Tavolin
 FocusScope {
     id: screen
 
+    objectName: "welcomeScreen"
+
     property AuthBloc auth: App.auth
     property CatyBloc caty: App.caty
     property DownloadCubit download: App.download
@@ -17,7 +20,14 @@ FocusScope {
     property WatchingCubit watching: App.watching
     property CatchupCubit catchup: App.catchup
     property SharedPreferService prefs: App.prefs
+    property MoviesLocale moviesLocale: App.moviesLocale
+    property IpTvApi iptv: App.iptv
     readonly property alias viewModel: vm
+    readonly property alias continueList: continueList
+    readonly property alias continueMenu: continueMenu
+    // The "Continue watching" row under the sections, while it holds anything.
+    readonly property bool showsContinue: vm.continueRow.count > 0
+    readonly property real continueHeight: screen.showsContinue ? 200 : 0
     // Television layout: a television device with a window at least 600 high.
     readonly property bool tvLayout: QueryApp.isTV && !QueryApp.isWebMobile
     // Below 600 wide the sections stack in a scrolling column.
@@ -109,6 +119,18 @@ FocusScope {
         anchors.leftMargin: screen.tvLayout ? 15 : 20
         anchors.rightMargin: screen.tvLayout ? 15 : 20
         isTV: screen.tvLayout
+        guideProgress: {
+            void Format.language; // the words follow the language
+            const d = screen.download;
+            if (!d || !d.guideLoading)
+                return "";
+            const done = d.guideSavedEntries >= 0 ? qsTrId("download_saved").arg(d.guideSavedEntries)
+                       : d.guideReceivedBytes >= 0
+                       ? qsTrId("download_received").arg((d.guideReceivedBytes / (1024 * 1024)).toFixed(1))
+                       : qsTrId("Updating");
+            return Format.labelled(qsTrId("tv_guide"), done);
+        }
+        onGuide: AppRouter.push("guide")
         onFavourites: AppRouter.push("favourite")
         onSettings: AppRouter.push("settings")
     }
@@ -126,7 +148,7 @@ FocusScope {
         clip: true
         interactive: screen.narrow
         contentWidth: width
-        contentHeight: screen.narrow ? sections.height + 30 : height
+        contentHeight: screen.narrow ? sections.height + 30 + screen.continueHeight : height
         boundsBehavior: Flickable.StopAtBounds
 
         Grid {
@@ -134,7 +156,7 @@ FocusScope {
 
             objectName: "sections"
             readonly property real sectionWidth: screen.narrow ? body.width : (body.width - 2 * 20) / 3
-            readonly property real sectionHeight: screen.narrow ? 350 : body.height
+            readonly property real sectionHeight: screen.narrow ? 350 : body.height - screen.continueHeight
 
             width: body.width
             columns: screen.narrow ? 1 : 3
@@ -216,6 +238,218 @@ FocusScope {
             }
         }
     }
+    // Started titles, newest first: OK plays on from the saved place at once; the Menu
+    // key (or Delete, or a right click) offers to take the title out of the row.
+    Item {
+        id: continueSection
+
+        objectName: "continueSection"
+        parent: body.contentItem
+        x: 0
+        y: sections.height + 10
+        width: body.width
+        height: screen.continueHeight - 20
+        visible: screen.showsContinue
+
+        Text {
+            id: continueHeading
+
+            objectName: "continueHeading"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            text: qsTrId("continue_watching")
+            color: Theme.textColor
+            font: Theme.displaySmall
+            elide: Text.ElideRight
+        }
+        ListView {
+            id: continueList
+
+            objectName: "continueList"
+            anchors.top: continueHeading.bottom
+            anchors.topMargin: 8
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            orientation: ListView.Horizontal
+            spacing: 14
+            clip: true
+            // One tile is made ahead, so Right always finds the next one.
+            cacheBuffer: 260
+            keyNavigationEnabled: false
+            boundsBehavior: Flickable.StopAtBounds
+            model: vm.continueRow
+            delegate: CardBase {
+                id: entry
+
+                required property int index
+                required property string title
+                required property string subtitle
+                required property string image
+                required property real progress
+
+                objectName: "continue_" + index
+                width: 240
+                height: continueList.height
+                framed: true
+                onTap: vm.openContinue(entry.index)
+                onActiveFocusChanged: {
+                    if (entry.activeFocus) {
+                        continueList.currentIndex = entry.index;
+                        continueList.positionViewAtIndex(entry.index, ListView.Contain);
+                        screen.reveal(entry);
+                    }
+                }
+                Keys.onPressed: event => {
+                    if (KeyHelper.isEntryMenu(event.key)) {
+                        event.accepted = true;
+                        continueMenu.openFor(entry.index);
+                    }
+                }
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 10
+                    color: Theme.panelBackground
+                    clip: true
+
+                    Image {
+                        objectName: "continuePicture"
+                        anchors.fill: parent
+                        source: Format.detailValue(entry.image)
+                        fillMode: Image.PreserveAspectCrop
+                        sourceSize.width: 240
+                        asynchronous: true
+                        visible: status === Image.Ready
+                    }
+                    Rectangle {
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        height: textColumn.implicitHeight + 22
+                        color: Qt.rgba(0, 0, 0, 0.65)
+                    }
+                    Column {
+                        id: textColumn
+
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.margins: 8
+                        anchors.bottomMargin: 14
+                        spacing: 2
+
+                        Text {
+                            objectName: "continueTitle"
+                            width: parent.width
+                            text: entry.title
+                            color: Theme.textColor
+                            font: Theme.titleMedium
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            objectName: "continueSubtitle"
+                            width: parent.width
+                            visible: entry.subtitle !== ""
+                            text: entry.subtitle
+                            color: "lightgrey"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            elide: Text.ElideRight
+                        }
+                    }
+                    Rectangle {
+                        objectName: "continueProgress"
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        height: 5
+                        color: Qt.rgba(1, 1, 1, 0.3)
+
+                        Rectangle {
+                            anchors.left: parent.left
+                            width: parent.width * entry.progress
+                            height: parent.height
+                            color: Theme.alertRed
+                        }
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 10
+                        color: Qt.rgba(0x86 / 255, 0x67 / 255, 0xE9 / 255, 0.3)
+                        visible: entry.activeFocus
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.RightButton
+                    onClicked: continueMenu.openFor(entry.index)
+                }
+            }
+        }
+    }
+    // The actions of one entry of the row: "Remove" (the focus) takes it out; Back keeps it.
+    Dialog {
+        id: continueMenu
+
+        property int row: -1
+
+        function openFor(row: int) {
+            continueMenu.row = row;
+            continueMenu.open();
+        }
+
+        objectName: "continueMenu"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.max(280, (parent ? parent.width : 1000) * 0.3)
+        scale: QueryApp.scale
+        modal: true
+        padding: 16
+        closePolicy: Popup.CloseOnEscape
+        title: qsTrId("continue_watching")
+        onOpened: removeButton.forceActiveFocus()
+        onClosed: {
+            // The focus goes back to the row: the entry in the removed one's place, or the last.
+            const row = Math.min(continueMenu.row, continueList.count - 1);
+            Qt.callLater(function () {
+                const next = continueList.itemAtIndex(Math.min(row, continueList.count - 1));
+                if (next)
+                    next.forceActiveFocus();
+                else
+                    liveSection.card.tile.forceActiveFocus();
+            });
+        }
+
+        background: Rectangle {
+            color: Theme.cardSurface
+            radius: 12
+        }
+        header: Text {
+            padding: 16
+            bottomPadding: 0
+            text: continueMenu.title
+            color: Theme.textColor
+            font: Theme.displaySmall
+            elide: Text.ElideRight
+        }
+        contentItem: Item {
+            implicitHeight: 70
+
+            CardButtonWatchMovie {
+                id: removeButton
+
+                objectName: "removeButton"
+                anchors.centerIn: parent
+                width: 180
+                title: qsTrId("remove_from_row")
+                onTap: {
+                    vm.removeContinue(continueMenu.row);
+                    continueMenu.close();
+                }
+            }
+        }
+    }
     // The tiles scroll into view as the focus reaches them in the stacked layout.
     Connections {
         target: screen.Window.window
@@ -245,6 +479,9 @@ FocusScope {
         watching: screen.watching
         catchup: screen.catchup
         prefs: screen.prefs
+        moviesLocale: screen.moviesLocale
+        iptv: screen.iptv
+        onOpenRequested: (route, argument) => AppRouter.push(route, argument)
     }
     Component.onCompleted: {
         App.changeDeviceOrientTV(true);

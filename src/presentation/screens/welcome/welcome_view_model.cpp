@@ -10,6 +10,10 @@
 #include "helpers/logging.h"
 #include "repository/db/shared_prefer_service.h"
 #include "logic/cubits/watch/watching_cubit.h"
+#include "presentation/screens/welcome/continue_watching_model.h"
+#include "repository/api/iptv_api.h"
+#include "repository/locale/movies_locale.h"
+#include "repository/models/video_serie_model.h"
 
 WelcomeViewModel::WelcomeViewModel(QObject *parent)
     : QObject(parent)
@@ -29,10 +33,14 @@ WelcomeViewModel::WelcomeViewModel(CatyBloc *caty, DownloadCubit *download, Favo
 {
     init();
     setDownload(download);
+    if (m_watching)
+        connect(m_watching, &WatchingCubit::stateChanged, this, &WelcomeViewModel::readContinueRow);
+    readContinueRow();
 }
 
 void WelcomeViewModel::init()
 {
+    m_continueRow = new ContinueWatchingModel(this);
     m_firstCheck.setSingleShot(true);
     m_firstCheck.setInterval(kFirstCheckDelayMs);
     // The timer belongs to this screen: when the screen goes, the check never runs.
@@ -83,8 +91,96 @@ void WelcomeViewModel::setFavorites(FavoritesCubit *favorites)
 
 void WelcomeViewModel::setWatching(WatchingCubit *watching)
 {
-    m_watching = watching;
+    if (!viewmodel::swapHolder(this, m_watching, watching))
+        return;
+    if (m_watching)
+        connect(m_watching, &WatchingCubit::stateChanged, this, &WelcomeViewModel::readContinueRow);
+    readContinueRow();
     Q_EMIT dependenciesChanged();
+}
+
+MoviesLocale *WelcomeViewModel::moviesLocale() const { return m_movies; }
+IpTvApi *WelcomeViewModel::iptv() const { return m_iptv; }
+
+void WelcomeViewModel::setMoviesLocale(MoviesLocale *store)
+{
+    if (store == m_movies)
+        return;
+    m_movies = store;
+    Q_EMIT dependenciesChanged();
+}
+
+void WelcomeViewModel::setIptv(IpTvApi *api)
+{
+    if (api == m_iptv)
+        return;
+    m_iptv = api;
+    Q_EMIT dependenciesChanged();
+}
+
+void WelcomeViewModel::readContinueRow()
+{
+    m_continueRow->setEntries(m_watching ? m_watching->state().continueWatching : QList<WatchingModel>());
+}
+
+void WelcomeViewModel::removeContinue(int row)
+{
+    if (!m_watching || row < 0 || row >= m_continueRow->count())
+        return;
+    m_watching->removeWatching(m_continueRow->entries().at(row).id);
+}
+
+void WelcomeViewModel::openContinue(int row)
+{
+    if (!m_watching || row < 0 || row >= m_continueRow->count())
+        return;
+    const WatchingModel entry = m_continueRow->entries().at(row);
+    const quint64 ticket = ++m_openTicket;
+    if (entry.typeVod == TypeVOD::movie) {
+        if (!m_movies) {
+            Q_EMIT openFailed(row);
+            return;
+        }
+        m_movies->getMovieByStreamId(entry.id).then(this, [this, entry, row, ticket](const QList<ChannelMovie> &found) {
+            if (ticket != m_openTicket)
+                return;
+            if (found.isEmpty() || !m_watching) {
+                Q_EMIT openFailed(row);
+                return;
+            }
+            m_watching->resumeAtOnce(entry.id);
+            Q_EMIT openRequested(QStringLiteral("full-movie"), QVariant::fromValue(found.first()));
+        });
+        return;
+    }
+    if (!m_iptv) {
+        Q_EMIT openFailed(row);
+        return;
+    }
+    // The episode page plays from the series' details: asked afresh, the episode found
+    // by its id (its season and place may have moved since it was saved).
+    m_iptv->fetchSerieDetails(entry.seriesId)
+        .then(this, [this, entry, row, ticket](const Fetched<SerieDetails> &answer) {
+            if (ticket != m_openTicket)
+                return;
+            if (answer.value && answer.value->episodes && m_watching) {
+                for (const SeasonEpisodes &season : *answer.value->episodes) {
+                    for (int i = 0; i < season.second.size(); ++i) {
+                        if (season.second.at(i).id != entry.id)
+                            continue;
+                        VideoSerieModel model;
+                        model.season = season.first;
+                        model.episodeIndex = i;
+                        model.serieDetails = *answer.value;
+                        model.seriesId = entry.seriesId;
+                        m_watching->resumeAtOnce(entry.id);
+                        Q_EMIT openRequested(QStringLiteral("full-serie"), QVariant::fromValue(model));
+                        return;
+                    }
+                }
+            }
+            Q_EMIT openFailed(row);
+        });
 }
 
 void WelcomeViewModel::setCatchup(CatchupCubit *catchup)
@@ -151,10 +247,7 @@ bool WelcomeViewModel::seriesLoading() const
                || m_download->sectionRunning(DownloadCubit::Section::Series));
 }
 
-void WelcomeViewModel::initialBlocs()
-{
-    ::initialBlocs({m_caty, m_favourites, m_download, m_watching, m_catchup});
-}
+void WelcomeViewModel::initialBlocs() { ::initialBlocs({m_caty, m_favourites, m_download, m_watching, m_catchup}); }
 
 void WelcomeViewModel::opened() { initialBlocs(); }
 

@@ -17,6 +17,12 @@ class FavoritesCubit;
 class WatchingCubit;
 class CatchupCubit;
 class SharedPreferService;
+class MoviesLocale;
+class IpTvApi;
+class ContinueWatchingModel;
+Q_MOC_INCLUDE("repository/locale/movies_locale.h")
+Q_MOC_INCLUDE("repository/api/iptv_api.h")
+Q_MOC_INCLUDE("presentation/screens/welcome/continue_watching_model.h")
 // The properties' types, whole, for the meta-object code.
 Q_MOC_INCLUDE("logic/blocs/auth/auth_bloc.h")
 Q_MOC_INCLUDE("logic/blocs/categories/caty_bloc.h")
@@ -38,6 +44,11 @@ class WelcomeViewModel : public QObject {
     Q_PROPERTY(WatchingCubit *watching READ watching WRITE setWatching NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(CatchupCubit *catchup READ catchup WRITE setCatchup NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY dependenciesChanged FINAL)
+    /// Where a continue-watching entry is opened from: the movie's row, the series' episodes.
+    Q_PROPERTY(MoviesLocale *moviesLocale READ moviesLocale WRITE setMoviesLocale NOTIFY dependenciesChanged FINAL)
+    Q_PROPERTY(IpTvApi *iptv READ iptv WRITE setIptv NOTIFY dependenciesChanged FINAL)
+    /// The "Continue watching" row (hidden while empty).
+    Q_PROPERTY(ContinueWatchingModel *continueRow READ continueRow CONSTANT FINAL)
 
     Q_PROPERTY(int liveCount READ liveCount NOTIFY sectionsChanged FINAL)
     Q_PROPERTY(int movieCount READ movieCount NOTIFY sectionsChanged FINAL)
@@ -76,6 +87,17 @@ public:
     void setWatching(WatchingCubit *watching);
     void setCatchup(CatchupCubit *catchup);
     void setPrefs(SharedPreferService *prefs);
+    MoviesLocale *moviesLocale() const;
+    void setMoviesLocale(MoviesLocale *store);
+    IpTvApi *iptv() const;
+    void setIptv(IpTvApi *api);
+    ContinueWatchingModel *continueRow() const { return m_continueRow; }
+
+    /// OK on a tile of the row: the title plays from its saved place at once (an episode
+    /// once its series' episodes have come from the provider).
+    Q_INVOKABLE void openContinue(int row);
+    /// The row's remove key: the entry goes (its place is forgotten).
+    Q_INVOKABLE void removeContinue(int row);
 
     /// -1 when no count is known (any state but DownloadAllDone).
     int liveCount() const;
@@ -110,6 +132,10 @@ Q_SIGNALS:
     void dependenciesChanged();
     void sectionsChanged();
     void accountChanged();
+    /// A continue-watching entry is ready to play: the screen opens the route with it.
+    void openRequested(const QString &route, const QVariant &argument);
+    /// The entry could not be opened (gone from the catalogue, or the provider failed).
+    void openFailed(int row);
 
 private:
     void init();
@@ -121,5 +147,10 @@ private:
     QPointer<WatchingCubit> m_watching;
     QPointer<CatchupCubit> m_catchup;
     QPointer<SharedPreferService> m_prefs;
+    QPointer<MoviesLocale> m_movies;
+    QPointer<IpTvApi> m_iptv;
+    ContinueWatchingModel *m_continueRow = nullptr;
+    quint64 m_openTicket = 0; // the latest OK on the row wins
+    void readContinueRow();
     QTimer m_firstCheck;
 };
