@@ -11,6 +11,7 @@ PosterBrowsePage {
     property FavoriteLocale favoriteLocale: App.favoriteLocale
     property RecentLocale recentLocale: App.recentLocale
 
+    objectName: "moviesScreen"
     detailsRoute: "movies-details"
     pictureKey: "stream_icon"
     vm: MoviesViewModel {

@@ -124,8 +124,10 @@ FocusScope {
         function onGridShown() {
             if (!page.refocusAfterRead)
                 return;
-            page.refocusAfterRead = false;
             Qt.callLater(function () {
+                page.refocusAfterRead = false;
+                // The tiles of the new list first, so the focus lands on one of them.
+                grid.forceLayout();
                 const found = grid.model.indexOf("id", page.openedId);
                 const row = found >= 0 ? found : Math.min(page.openedRow, grid.count - 1);
                 page.openedRow = row;
