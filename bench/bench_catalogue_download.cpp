@@ -178,13 +178,22 @@ double floorRun(const QString &folder, const CatalogueAccount &account, bool wit
                 {"get_live_categories", "categories", categoryColumns, "lives"},
                 {"get_vod_categories", "categories", categoryColumns, "movies"},
                 {"get_series_categories", "categories", categoryColumns, "series"}};
+    QStringList split;
     for (const auto &job : jobs) {
+        QElapsedTimer step;
+        step.start();
         QByteArray body = fetch(network, IpTvApi::requestUrl(account, job.action));
+        const double fetchMs = step.nsecsElapsed() / 1e6;
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         floorInsert(db, body, job.table, job.columns, account.accountName, job.fixed);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        split << QStringLiteral("%1 %2+%3")
+                     .arg(job.action)
+                     .arg(fetchMs, 0, 'f', 0)
+                     .arg(step.nsecsElapsed() / 1e6 - fetchMs, 0, 'f', 0);
     }
     const double ms = timer.nsecsElapsed() / 1e6;
+    std::printf("  floor split (fetch+store ms): %s\n", qPrintable(split.join(", ")));
     sqlite3_close(db);
     return ms;
 }

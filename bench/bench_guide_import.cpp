@@ -237,23 +237,34 @@ int main(int argc, char **argv)
     });
     // Memory while the guide arrives, and while it is read and stored.
     qint64 fetchPeakKb = 0, savePeakKb = 0;
-    QObject::connect(&download, &DownloadCubit::guideChanged, [&] {
-        const qint64 rss = statusKb("VmRSS:");
-        qint64 &phase = download.guideSavedEntries() < 0 ? fetchPeakKb : savePeakKb;
-        phase = std::max(phase, rss);
-    });
     QElapsedTimer clock;
+    double fetchedAt = 0; // the last report of bytes alone: the whole file has arrived
+    const QMetaObject::Connection watch = QObject::connect(&download, &DownloadCubit::guideChanged, [&] {
+        const qint64 rss = statusKb("VmRSS:");
+        const bool arriving = download.guideSavedEntries() < 0;
+        qint64 &phase = arriving ? fetchPeakKb : savePeakKb;
+        phase = std::max(phase, rss);
+        if (arriving && download.guideLoading())
+            fetchedAt = clock.nsecsElapsed() / 1e9;
+    });
     clock.start();
     stallClock.start();
     ticker.start();
     const bool saved = awaitFuture(download.downloadGuide(), 600000);
     const double seconds = clock.nsecsElapsed() / 1e9;
     ticker.stop();
+    QObject::disconnect(watch);
     const qint64 peakKb = statusKb("VmHWM:");
     const int stored = awaitFuture(db.run([](SqlConnection &c) {
         return store::count(c, "SELECT COUNT(*) FROM epg_programmes WHERE account_name = 'bench'", {});
     }));
     std::printf("import %s: %d programmes stored\n", saved ? "complete" : "FAILED", stored);
+
+    // The floor right after the import, on the same machine state.
+    qint64 floorCount = 0;
+    const double floor = parser.isSet("gzip") ? -1
+                                              : floorSeconds(QUrl(base + QStringLiteral("/xmltv.php")),
+                                                             dir.filePath("floor.db"), &floorCount);
 
     // Now and next for a screen of 20 channel rows, as a list asks for them (one job).
     std::vector<double> reads;
@@ -270,11 +281,24 @@ int main(int argc, char **argv)
     }
     std::sort(reads.begin(), reads.end());
 
-    qint64 floorCount = 0;
-    const double floor = parser.isSet("gzip") ? -1
-                                              : floorSeconds(QUrl(base + QStringLiteral("/xmltv.php")),
-                                                             dir.filePath("floor.db"), &floorCount);
+    // A title search over the whole stored guide (the grid's search), one that finds
+    // nothing so every programme is looked at.
+    QStringList allKeys;
+    for (int c = 0; c < channels; ++c)
+        allKeys << QStringLiteral("bench%1").arg(c);
+    QElapsedTimer searchClock;
+    searchClock.start();
+    const qsizetype found = awaitFuture(guide.search(QStringLiteral("no such title"), allKeys, now)).size();
+    const double searchMs = searchClock.nsecsElapsed() / 1e6;
+
+    // A refresh: the same guide again over the stored one (today and ahead replaced).
+    QElapsedTimer refreshClock;
+    refreshClock.start();
+    const bool refreshed = awaitFuture(download.downloadGuide(), 600000);
+    const double refreshSeconds = refreshClock.nsecsElapsed() / 1e9;
+
     std::printf("%-58s %9.2f s\n", "fetch, read and store the guide", seconds);
+    std::printf("%-58s %9.2f s / %.2f s\n", "  of it fetched / read and stored", fetchedAt, seconds - fetchedAt);
     if (floor > 0) {
         std::printf("%-58s %9.2f s  (%lld programmes)\n", "floor: plain reader, one INSERT each, one transaction",
                     floor, floorCount);
@@ -287,6 +311,10 @@ int main(int argc, char **argv)
     std::printf("%-58s %9.2f ms  target < 5 ms (slowest %.2f ms)\n", "now and next of 20 rows, median of 50",
                 reads[reads.size() / 2], reads.back());
     std::printf("%-58s %9.1f ms  target < 17 ms\n", "longest UI-thread stall during the import", longestStallMs);
+    std::printf("%-58s %9.2f s  (%s)\n", "refresh over the stored guide", refreshSeconds,
+                refreshed ? "stored" : "FAILED");
+    std::printf("%-58s %9.1f ms  (%lld found; a database job, not the UI thread)\n",
+                "title search through the whole stored guide", searchMs, qint64(found));
     server.kill();
     server.waitForFinished();
     return saved ? 0 : 1;

@@ -2,7 +2,8 @@
 # Configures build/ with Ninja and builds into it. A build with nothing changed does nothing.
 #   bash scripts/build.sh            the program, the tests and the benchmarks (two jobs)
 #   bash scripts/build.sh --program  the program alone, on every core the memory allows
-# TAVOLIN_BUILD_JOBS sets the number of jobs for either.
+# TAVOLIN_BUILD_JOBS sets the number of jobs for either; TAVOLIN_DEBUG_INFO=lines keeps
+# only the debug information a backtrace needs (a shorter build of the same code, as CI does).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,5 +25,5 @@ jobs=${TAVOLIN_BUILD_JOBS:-$jobs}
 if [ -f build/CMakeCache.txt ] && ! grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' build/CMakeCache.txt; then
   rm -rf build
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVOLIN_DEBUG_INFO="${TAVOLIN_DEBUG_INFO:-full}" >/dev/null
 cmake --build build -j"$jobs" "${targets[@]}"

@@ -19,6 +19,10 @@
         <source>Catch-up</source>
         <translation>الإعادة</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV guide</source>
+        <translation>دليل البرامج</translation>
+    </message>
     <message id="exper">
         <source>Expires</source>
         <translation>ينتهي في</translation>

@@ -19,6 +19,10 @@
         <source>Catch-up</source>
         <translation>Catch-up</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV guide</source>
+        <translation>TV guide</translation>
+    </message>
     <message id="exper">
         <source>Expires</source>
         <translation>Expires</translation>

@@ -19,6 +19,10 @@
         <source>Catch-up</source>
         <translation>Ver de nuevo</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV guide</source>
+        <translation>Guía de TV</translation>
+    </message>
     <message id="exper">
         <source>Expires</source>
         <translation>Vence</translation>

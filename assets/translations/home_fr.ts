@@ -19,6 +19,10 @@
         <source>Catch-up</source>
         <translation>Replay</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV guide</source>
+        <translation>Guide TV</translation>
+    </message>
     <message id="exper">
         <source>Expires</source>
         <translation>Expire le</translation>

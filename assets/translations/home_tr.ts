@@ -19,6 +19,10 @@
         <source>Catch-up</source>
         <translation>Geçmiş yayınlar</translation>
     </message>
+    <message id="tv_guide">
+        <source>TV guide</source>
+        <translation>TV rehberi</translation>
+    </message>
     <message id="exper">
         <source>Expires</source>
         <translation>Bitiş tarihi</translation>

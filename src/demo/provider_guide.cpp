@@ -44,9 +44,9 @@ ProviderGuide::ProviderGuide(const ProviderCatalogue &catalogue)
 {
 }
 
-void ProviderGuide::install(TestProvider &provider)
+void ProviderGuide::install(TestProvider &provider, const QString &path)
 {
-    provider.route(QString::fromLatin1(kPath), [this](const ProviderRequest &request) { return answer(request); });
+    provider.route(path, [this](const ProviderRequest &request) { return answer(request); });
 }
 
 void ProviderGuide::setShape(Shape shape)

@@ -28,7 +28,8 @@ public:
     explicit ProviderGuide(const ProviderCatalogue &catalogue);
 
     /// Registers the handler on the provider's "/xmltv.php".
-    void install(TestProvider &provider);
+    /// Serves the guide at path (the provider's "xmltv.php", or a guide address of its own).
+    void install(TestProvider &provider, const QString &path = QString::fromLatin1(kPath));
     /// How the answer is shaped from now on (Plain at first).
     void setShape(Shape shape);
     /// The time the guide is written around (default: the clock at each request).

@@ -2,6 +2,7 @@
 #include "player/mpris/media_session.h"
 #include "player/mpris/media_sessions.h"
 #include "player/player_controller.h"
+#include "presentation/navigation/key_helper.h"
 #include "presentation/screens/player/vod_player_view_model.h"
 #include "demo/provider_streams.h"
 #include "repository/db/sql_db.h"
@@ -12,6 +13,7 @@
 #include "short_player_limits.h"
 #include "test_helpers.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -94,7 +96,11 @@ class TstGuiVodPages : public QObject {
     }
     static void press(MyApp &app, Qt::Key key)
     {
-        QTest::keyClick(app.window(), key);
+        // Media keys type no character (keyClick knows none for them).
+        if (KeyHelper::mediaKey(key) != KeyHelper::NoMedia)
+            QTest::sendKeyEvent(QTest::Click, app.window(), key, QString(), Qt::NoModifier);
+        else
+            QTest::keyClick(app.window(), key);
         QCoreApplication::processEvents();
     }
     bool startApp(MyApp &app)
@@ -289,6 +295,98 @@ private Q_SLOTS:
         QTRY_COMPARE(app.router().depth(), depth);
         // Closed: nothing left for the desktop to control.
         QTRY_VERIFY(!app.mediaSessions().current());
+    }
+
+    // The remote on the movie page, from the first focus: media keys act whatever holds the
+    // focus (a track chooser too); the seek bar and the volume slider are reached by arrows
+    // and the seek bar's place moves by Left and Right, the picture following at the release;
+    // Left and Right on hidden controls step 10 s and bring them up on the seek bar; keys
+    // on the controls keep them up, and they hide 5 s after the pointer came to rest.
+    void movieRemoteAndPointer()
+    {
+        MyApp app;
+        QVERIFY(startApp(app));
+        ChannelMovie film = movie();
+        film.streamId = QStringLiteral("61"); // never watched: no resume prompt, from its start
+        app.router().push(QStringLiteral("full-movie"), QVariant::fromValue(film));
+        Shown s = shown(app, QStringLiteral("fullVideoMoviePage"));
+        QVERIFY(s.page && s.player && s.vm);
+        // The controls come up with the page, and the movie starts after that.
+        QElapsedTimer sincePage;
+        sincePage.start();
+        auto *controls = s.page->property("controls").value<QObject *>();
+        QVERIFY(controls);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(app), QStringLiteral("playButton"), kWait);
+        QVERIFY(QTest::qWaitFor([&] { return s.player->playing(); }, kWait));
+        const auto arrowTo = [&](Qt::Key arrow, const QString &name) {
+            for (int i = 0; i < 12 && focused(app) != name; ++i)
+                press(app, arrow);
+            return focused(app) == name;
+        };
+
+        // The controls hide 5 s after they came up while the movie plays: keys on them, and
+        // in the audio chooser opened from them, keep them up.
+        QVERIFY(arrowTo(Qt::Key_Down, QStringLiteral("seekBar")));
+        press(app, Qt::Key_Down); // the row of buttons under it
+        QVERIFY(focused(app) != QStringLiteral("seekBar"));
+        QVERIFY(arrowTo(Qt::Key_Right, QStringLiteral("audioButton")));
+        press(app, Qt::Key_Return);
+        QTRY_VERIFY(focused(app).startsWith(QStringLiteral("track")) || focused(app) == QStringLiteral("trackList"));
+        for (int i = 0; sincePage.elapsed() < 5500; ++i) {
+            QTest::qWait(600);
+            press(app, i % 2 ? Qt::Key_Up : Qt::Key_Down);
+        }
+        QVERIFY(s.player->playing());
+        QVERIFY(controls->property("controlsVisible").toBool());
+        press(app, Qt::Key_MediaTogglePlayPause); // from inside the chooser
+        QTRY_VERIFY(!s.player->playing());
+        press(app, Qt::Key_Escape);
+        QTRY_COMPARE(focused(app), QStringLiteral("audioButton"));
+
+        // On the seek bar: the place moves while Left is held down, the picture at the release.
+        s.player->seekSeconds(4.0);
+        QTRY_VERIFY(qAbs(s.player->position() - 4 * kSecond) < 50000);
+        QVERIFY(arrowTo(Qt::Key_Up, QStringLiteral("seekBar")));
+        QTest::keyPress(app.window(), Qt::Key_Left);
+        QTRY_COMPARE(s.item("positionText")->property("text").toString(), QStringLiteral("00:00 / 00:06"));
+        QTest::qWait(300);
+        QVERIFY(qAbs(s.player->position() - 4 * kSecond) < 50000);
+        QTest::keyRelease(app.window(), Qt::Key_Left);
+        QTRY_VERIFY_WITH_TIMEOUT(s.player->position() < 100000, kWait);
+        QCOMPARE(focused(app), QStringLiteral("seekBar"));
+
+        // The pointer brought to rest over the playing picture: the controls still hide, 5 s
+        // after it stopped (within the 6 s the movie plays from its start).
+        press(app, Qt::Key_MediaPlay);
+        QTRY_VERIFY(s.player->playing());
+        QTest::mouseMove(app.window(), QPoint(app.window()->width() / 2, app.window()->height() / 3));
+        QTRY_VERIFY_WITH_TIMEOUT(!controls->property("controlsVisible").toBool(), 5800);
+        press(app, Qt::Key_MediaPause);
+        QTRY_VERIFY(!s.player->playing());
+        QCOMPARE(focused(app), QStringLiteral("keyListener"));
+
+        // Hidden controls: Right steps 10 s on, here to the end, and shows the controls on
+        // the seek bar.
+        const qint64 before = s.player->position();
+        press(app, Qt::Key_Right);
+        QVERIFY(controls->property("controlsVisible").toBool());
+        QCOMPARE(focused(app), QStringLiteral("seekBar"));
+        QTRY_VERIFY_WITH_TIMEOUT(s.player->position() > before + 500000 || s.player->completed(), kWait);
+
+        // The volume: its media keys, and the slider reached by arrows, Up on it a step up.
+        const int volume = s.vm->volume();
+        press(app, Qt::Key_VolumeDown);
+        QTRY_COMPARE(s.vm->volume(), volume - 10);
+        press(app, Qt::Key_Down); // the row of buttons under the seek bar
+        QVERIFY(arrowTo(Qt::Key_Left, QStringLiteral("skipBackButton")));
+        QVERIFY(arrowTo(Qt::Key_Right, QStringLiteral("volumeSlider")));
+        press(app, Qt::Key_Up);
+        QTRY_COMPARE(s.vm->volume(), volume - 5);
+
+        // Stop closes the page, keeping the place.
+        const int depth = app.router().depth();
+        press(app, Qt::Key_MediaStop);
+        QTRY_COMPARE(app.router().depth(), depth - 1);
     }
 
     // A movie or an episode the provider fails: the reason in words over the picture;

@@ -16,6 +16,7 @@
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "helpers/format_helper.h"
 #include "repository/api/iptv_api.h"
+#include "repository/locale/guide_locale.h"
 #include "repository/locale/live_locale.h"
 #include "repository/locale/movies_locale.h"
 #include "app/my_app.h"
@@ -217,9 +218,8 @@ private Q_SLOTS:
             seen << args.at(0).toString();
         const QString updating = QRegularExpression::escape(qtTrId("Updating") + " · ");
         const auto pattern = [&](const char *id, const char *number) {
-            return QRegularExpression("^" + updating
-                                      + QRegularExpression::escape(qtTrId(id)).replace("\\%1", QLatin1String(number))
-                                      + " $");
+            return QRegularExpression(
+                "^" + updating + QRegularExpression::escape(qtTrId(id)).replace("\\%1", QLatin1String(number)) + " $");
         };
         const QRegularExpression megabytes = pattern("download_received", "(\\d+\\.\\d)");
         const QRegularExpression saved = pattern("download_saved", "(\\d+)");
@@ -360,6 +360,9 @@ private Q_SLOTS:
         screen.press(Qt::Key_Left);
         QCOMPARE(screen.focused(), QStringLiteral("favouritesButton"));
         QVERIFY(okOpens("/favourite"));
+        screen.press(Qt::Key_Left);
+        QCOMPARE(screen.focused(), QStringLiteral("guideButton"));
+        QVERIFY(okOpens("/guide"));
         // The bell does nothing yet: the remote passes it by.
         screen.press(Qt::Key_Left);
         QVERIFY2(screen.focused() != QStringLiteral("notificationsButton"), qPrintable(where(screen)));
@@ -369,6 +372,36 @@ private Q_SLOTS:
         // And back down into the sections.
         screen.press(Qt::Key_Down);
         QVERIFY2(!focusedSection(screen).isEmpty(), qPrintable(where(screen)));
+    }
+
+    // The programme guide downloads in the background: the bar says how far it has come,
+    // megabytes then programmes saved, and nothing once it is stored.
+    void theGuideSaysHowFarItHasCome()
+    {
+        HomeFixture f;
+        f.prefs.setFirstTimeDownload(true);
+        GuideLocale guide(&f.db);
+        f.download.setGuide(&guide);
+        QVERIFY(awaitFuture(f.download.downloadLives()));
+        QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QQuickItem *line = screen.item("guideProgress");
+        QVERIFY(line && !line->isVisible());
+        QSignalSpy texts(line, SIGNAL(textChanged(QString)));
+        QVERIFY(texts.isValid());
+        QVERIFY(awaitFuture(f.download.downloadGuide()));
+        QTRY_VERIFY(!line->isVisible());
+        QStringList seen;
+        for (const QList<QVariant> &args : std::as_const(texts))
+            seen << args.value(0).toString();
+        const QString label = qtTrId("tv_guide");
+        QVERIFY2(std::any_of(seen.begin(), seen.end(),
+                             [&](const QString &t) { return t.startsWith(label) && t.endsWith(" MB"); }),
+                 qPrintable(seen.join(" | ")));
+        QVERIFY2(std::any_of(seen.begin(), seen.end(),
+                             [&](const QString &t) { return t.startsWith(label) && t.endsWith(" saved"); }),
+                 qPrintable(seen.join(" | ")));
+        QCOMPARE(line->property("text").toString(), QString());
     }
 
     // The lines under the movies and series tiles follow the signed-in account.
@@ -467,9 +500,9 @@ private Q_SLOTS:
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
         QTRY_COMPARE(label(screen, "liveSection"), "0 " + qtTrId("Channels") + " ");
-        // Three tiles, their three refresh buttons, the catch-up entry and the two bar buttons
+        // Three tiles, their three refresh buttons, the catch-up entry and the three bar buttons
         // that do something (the bell is passed by).
-        QCOMPARE(screen.controls().size(), 9);
+        QCOMPARE(screen.controls().size(), 10);
         const QStringList unmarked = screen.controlsWithoutFocusMark();
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
         m_app->localisation().setLanguage("en");
@@ -504,7 +537,8 @@ private Q_SLOTS:
         QVERIFY(creation->property("text").toString().contains(loggedInLabel));
         QVERIFY(expiry->property("text").toString().contains(expires));
         const qreal loggedIn = QmlScreen::drawnAt(creation, loggedInLabel);
-        const qreal date = QmlScreen::drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
+        const qreal date
+            = QmlScreen::drawnAt(creation, QStringLiteral("2023")); // the provider's account dates from 2023
         QVERIFY(loggedIn >= 0 && date >= 0);
         // The colon stays with its label, in either direction.
         QVERIFY(QmlScreen::drawnAt(creation, loggedInLabel + QLatin1Char(':')) >= 0);

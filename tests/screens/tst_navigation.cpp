@@ -260,6 +260,116 @@ Window {
         QVERIFY(screen.focused() == QLatin1String("under") || screen.focused() == QLatin1String("underRight"));
     }
 
+    // A control hidden under the focus gives it to the nearest control in sight (in its own
+    // part of the screen first); a screen that moves the focus itself when it hides its
+    // controls (a key listener) keeps its choice; a key that still finds the focus hidden
+    // presses nothing unseen.
+    void focusLeavesAHiddenControl()
+    {
+        QmlScreen screen(R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 640; height: 480
+    property int presses: 0
+    KeyDispatcher { window: win }
+    Button { objectName: "far"; x: 300; y: 300; text: "Far" }
+    Item {
+        objectName: "panel"; x: 300; y: 20; width: 300; height: 200
+        Button { objectName: "near"; x: 0; y: 120; text: "Near" }
+        Row {
+            objectName: "bar"
+            Button { objectName: "b1"; text: "One"; focus: true; onClicked: win.presses++ }
+            Button { objectName: "b2"; text: "Two" }
+        }
+    }
+    FocusScope {
+        objectName: "overlay"; x: 20; y: 20; width: 200; height: 200
+        property bool shown: true
+        onShownChanged: if (!shown) listener.forceActiveFocus()
+        Item { id: listener; objectName: "listener"; anchors.fill: parent }
+        Button { objectName: "o1"; visible: parent.shown; text: "Overlay" }
+    }
+}
+)");
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(screen.focused(), QStringLiteral("b1"));
+        screen.item("bar")->setVisible(false);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("near"));
+
+        // Hidden while the event loop never ran in between: the key brings the focus into
+        // sight and does nothing else.
+        screen.item("bar")->setVisible(true);
+        screen.item("b1")->forceActiveFocus();
+        screen.item("panel")->setVisible(false);
+        screen.press(Qt::Key_Return);
+        QCOMPARE(screen.focused(), QStringLiteral("far"));
+        QCOMPARE(screen.root()->property("presses").toInt(), 0);
+
+        screen.item("o1")->forceActiveFocus();
+        screen.item("overlay")->setProperty("shown", false);
+        QTest::qWait(50);
+        QCOMPARE(screen.focused(), QStringLiteral("listener"));
+    }
+
+    // Keys used inside an item, or inside a dialog opened from it, are announced to it before
+    // they act (an overlay keeps its controls up); media keys in such a dialog reach it too.
+    void keysInsideAnItemAndItsDialogsReachIt()
+    {
+        QmlScreen screen(R"(
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 640; height: 480
+    property int used: 0
+    property int media: 0
+    KeyDispatcher { window: win }
+    Button { objectName: "outside"; x: 400; y: 20; text: "Outside" }
+    FocusScope {
+        objectName: "overlay"; x: 20; y: 20; width: 300; height: 200; focus: true
+        Nav.onActivity: win.used++
+        Nav.onMedia: key => { if (key === KeyHelper.PlayPause) win.media++ }
+        Button { id: inside; objectName: "inside"; text: "Inside"; focus: true; onClicked: dialog.open() }
+        Dialog {
+            id: dialog
+            objectName: "dialog"; parent: Overlay.overlay; modal: true; width: 200; height: 100
+            onClosed: inside.forceActiveFocus()
+            Button { objectName: "inDialog"; text: "In"; focus: true }
+        }
+    }
+}
+)");
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(screen.focused(), QStringLiteral("inside"));
+        screen.press({Qt::Key_Down, Qt::Key_Left});
+        QCOMPARE(screen.root()->property("used").toInt(), 2);
+        screen.press(Qt::Key_Return);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("inDialog"));
+        const int used = screen.root()->property("used").toInt();
+        const auto playPause = [&] {
+            QTest::sendKeyEvent(QTest::Click, screen.window(), Qt::Key_MediaTogglePlayPause, QString(), Qt::NoModifier);
+        };
+        screen.press(Qt::Key_Up);
+        playPause();
+        QCOMPARE(screen.root()->property("used").toInt(), used + 2);
+        QCOMPARE(screen.root()->property("media").toInt(), 1);
+        screen.press(Qt::Key_Escape);
+        QTRY_COMPARE(screen.focused(), QStringLiteral("inside"));
+        screen.press(Qt::Key_Right);
+        QCOMPARE(screen.focused(), QStringLiteral("outside"));
+        const int before = screen.root()->property("used").toInt();
+        screen.press(Qt::Key_Down);
+        playPause();
+        QCOMPARE(screen.root()->property("used").toInt(), before);
+        QCOMPARE(screen.root()->property("media").toInt(), 1);
+    }
+
     // A form taller than the window scrolls along as the focus walks down, and back up.
     void focusWalksThroughAScrolledForm()
     {

@@ -14,7 +14,7 @@ import QtQuick
 import QtQuick.Window
 import Tavolin
 Window {
-    width: 400; height: 200
+    width: 500; height: 400
     LayoutMirroring.enabled: QueryApp.isArabic
     LayoutMirroring.childrenInherit: true
     Column {
@@ -25,13 +25,25 @@ Window {
             objectName: "long"; width: 220; height: 40
             title: "קנאה ערוץ Şahin Kids Music World Drama Channel 12"
         }
+        Row {
+            CardChannelMovieItem {
+                objectName: "poster"; width: 200; height: 190
+                title: "קנאה ערוץ Şahin Kids Music World Drama Channel"
+            }
+            CardEpisodeItem {
+                objectName: "episode"; width: 260; height: 120
+                title: "קנאה ערוץ Şahin Kids Music World Drama Channel 12"
+            }
+        }
     }
 }
 )";
 
 QQuickItem *titleOf(QmlScreen &screen, const char *row)
 {
-    return screen.item(QString::fromLatin1(row))->findChild<QQuickItem *>(QStringLiteral("title"));
+    const QString name = QString::fromLatin1(row) == QLatin1String("episode") ? QStringLiteral("episodeTitle")
+                                                                              : QStringLiteral("title");
+    return screen.item(QString::fromLatin1(row))->findChild<QQuickItem *>(name);
 }
 
 } // namespace
@@ -79,14 +91,20 @@ private Q_SLOTS:
         for (const char *row : {"latin", "hebrew", "long"})
             QCOMPARE(titleOf(screen, row)->property("effectiveHorizontalAlignment").toInt(), start);
 
-        // Cut short, the name still begins where the line begins and ends in the ellipsis.
-        QQuickItem *cut = titleOf(screen, "long");
-        QTRY_VERIFY(cut->property("truncated").toBool());
-        const qreal first = QmlScreen::drawnAt(cut, QStringLiteral("קנאה"));
-        const qreal latin = QmlScreen::drawnAt(cut, QStringLiteral("Şahin"));
-        QVERIFY2(first >= 0 && latin >= 0, qPrintable(cut->property("text").toString()));
-        QVERIFY2(rightToLeft ? first > latin : first < latin,
-                 qPrintable(QStringLiteral("first word at %1, Latin word at %2").arg(first).arg(latin)));
+        // Cut short, the name still begins where the line begins and ends in the ellipsis:
+        // a channel row, a poster's title and an episode's title alike.
+        for (const char *row : {"long", "poster", "episode"}) {
+            QQuickItem *cut = titleOf(screen, row);
+            QVERIFY(cut);
+            QCOMPARE(cut->property("effectiveHorizontalAlignment").toInt(), start);
+            QTRY_VERIFY2(cut->property("truncated").toBool(), row);
+            const qreal first = QmlScreen::drawnAt(cut, QStringLiteral("קנאה"));
+            const qreal latin = QmlScreen::drawnAt(cut, QStringLiteral("Şahin"));
+            QVERIFY2(first >= 0 && latin >= 0, qPrintable(cut->property("text").toString()));
+            QVERIFY2(
+                rightToLeft ? first > latin : first < latin,
+                qPrintable(QStringLiteral("%1: first word at %2, Latin word at %3").arg(row).arg(first).arg(latin)));
+        }
     }
 };
 

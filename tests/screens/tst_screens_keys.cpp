@@ -133,9 +133,8 @@ private Q_SLOTS:
         AccountFixture f;
         QmlScreen screen(host("RegisterUserTv", kInject), deps(f));
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
-        const auto placeholder = [&screen](const char *field) {
-            return screen.item(field)->property("placeholderText").toString();
-        };
+        const auto placeholder
+            = [&screen](const char *field) { return screen.item(field)->property("placeholderText").toString(); };
         QTRY_COMPARE(screen.focused(), QStringLiteral("accountNameField"));
         screen.type("den");
         screen.press({Qt::Key_Down, Qt::Key_Down});
@@ -166,14 +165,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("reason");
         for (const char *language : {"en", "ar"}) {
-            QTest::addRow("no scheme, %s", language) << language << "tv.example.com:8080" << "s3cret"
-                                                      << "signin_why_address";
-            QTest::addRow("nothing listens, %s", language) << language << "http://127.0.0.1:1" << "s3cret"
-                                                            << "signin_why_no_answer";
-            QTest::addRow("wrong password, %s", language) << language << "<provider>" << "wrong"
-                                                           << "signin_why_refused";
-            QTest::addRow("not a provider, %s", language) << language << "<provider>/web" << "s3cret"
-                                                           << "signin_why_not_provider";
+            QTest::addRow("no scheme, %s", language) << language << "tv.example.com:8080"
+                                                     << "s3cret"
+                                                     << "signin_why_address";
+            QTest::addRow("nothing listens, %s", language) << language << "http://127.0.0.1:1"
+                                                           << "s3cret"
+                                                           << "signin_why_no_answer";
+            QTest::addRow("wrong password, %s", language) << language << "<provider>"
+                                                          << "wrong"
+                                                          << "signin_why_refused";
+            QTest::addRow("not a provider, %s", language) << language << "<provider>/web"
+                                                          << "s3cret"
+                                                          << "signin_why_not_provider";
         }
     }
     void signInFailureSaysWhy()
@@ -243,10 +246,10 @@ private Q_SLOTS:
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QObject *vm = screen.item("screen")->property("viewModel").value<QObject *>();
         m_app->router().go("/register");
-        const auto editor = [&screen](const char *input) {
-            return screen.item(input)->property("editor").value<QQuickItem *>();
-        };
-        const auto placeholder = [&](const char *input) { return editor(input)->property("placeholderText").toString(); };
+        const auto editor
+            = [&screen](const char *input) { return screen.item(input)->property("editor").value<QQuickItem *>(); };
+        const auto placeholder
+            = [&](const char *input) { return editor(input)->property("placeholderText").toString(); };
         QTRY_COMPARE(screen.focused(), QStringLiteral("xtreamChoice"));
 
         // Labels and empty boxes start at the reading side.
@@ -535,6 +538,8 @@ private Q_SLOTS:
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QSignalSpy pushed(&m_app->router(), &AppRouter::pushRequested);
         QTRY_COMPARE(screen.focused(), QStringLiteral("addCard"));
+        // OK once the card is on screen (before that the key only shows where the focus is).
+        QTRY_VERIFY(screen.item("addCard")->isVisible());
         QVERIFY(!screen.item("account0"));
         screen.press(Qt::Key_Return);
         QCOMPARE(pushed.count(), 1);

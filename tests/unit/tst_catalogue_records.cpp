@@ -284,7 +284,7 @@ private Q_SLOTS:
         QVERIFY(!cat.hidden());
         QCOMPARE(cat.parentId, QString("null"));
 
-        QCOMPARE(ChannelLive::kWrittenKeys.size(), size_t(15));
+        QCOMPARE(ChannelLive::kWrittenKeys.size(), size_t(16));
         QCOMPARE(ChannelMovie::kWrittenKeys.size(), size_t(23));
         QCOMPARE(ChannelSerie::kWrittenKeys.size(), size_t(21));
         QCOMPARE(ChannelMovie{}.toJson().first().first, QString("name"));

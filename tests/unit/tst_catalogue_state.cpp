@@ -38,7 +38,8 @@ class TstCatalogueState : public QObject {
     {
         awaitFuture(m_db->updateData("UPDATE users SET active = (account_name = ?)", {account}));
     }
-    DownloadAllDone counts() const { return std::get<DownloadAllDone>(m_download->state()); }
+    DownloadAllDone counts() const { return counts(*m_download); }
+    static DownloadAllDone counts(const DownloadCubit &download) { return std::get<DownloadAllDone>(download.state()); }
 
     /// The account the database holds as active, as the program's own source reads it.
     ActiveAccountSource activeFromDatabase() const
@@ -151,6 +152,53 @@ private Q_SLOTS:
         QVERIFY(m_caty->state().movies.first().locked());
         QVERIFY(!awaitFuture(m_caty->add(UpdateHideCatyEvent{QString::number(*first.id), "films", "1"})));
         QCOMPARE(published.count(), 1); // an unknown type does nothing
+    }
+
+    // The full download asks for each list as soon as the one before it has come, so it
+    // comes while that one is still being saved; the sections are still saved (and shown)
+    // one after another, each with its own progress.
+    void nextListIsAskedForWhileThePreviousIsSaved()
+    {
+        IpTvApi api(activeFromDatabase()); // the account is read through the database, as in the program
+        DownloadCubit download(&api, m_lives.get(), m_movies.get(), m_series.get());
+        CatyBloc caty(&api, m_categories.get());
+        // The last live channel's row takes a long moment to write.
+        const QList<ChannelLive> lives = reading::readList<ChannelLive>(m_catalogue.body("get_live_streams"));
+        QVERIFY(
+            awaitFuture(m_db->updateData(
+                "CREATE TRIGGER slow_live AFTER INSERT ON lives WHEN NEW.stream_id = '" + lives.last().streamId.value()
+                + "' BEGIN SELECT count(*) FROM (WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n "
+                  "WHERE x < 3000000) SELECT x FROM n); END"))
+            >= 0);
+        // The movies come slowly, in pieces: each piece reports its bytes.
+        ProviderResponse slowMovies = ProviderResponse::json(m_catalogue.body("get_vod_streams"));
+        slowMovies.chunkBytes = 2048;
+        slowMovies.chunkDelayMs = 25;
+        m_catalogue.setActionResponse("get_vod_streams", slowMovies);
+
+        QStringList states;
+        int moviesAskedWhenLivesSaved = -1;
+        connect(&download, &DownloadCubit::stateChanged, this, [&] {
+            states << download.stateName();
+            if (states.size() == 2) // the live channels are saved
+                moviesAskedWhenLivesSaved = requestsFor("get_vod_streams");
+        });
+        const qint64 liveBytes = m_catalogue.body("get_live_streams").size();
+        qint64 largestWhileLives = -1;
+        connect(&download, &DownloadCubit::progressChanged, this, [&] {
+            if (download.stateName() == "DoLivesLoading")
+                largestWhileLives = qMax(largestWhileLives, download.receivedBytes());
+        });
+        QVERIFY(awaitFuture(download.downloadCatalogue(&caty, this), 30000));
+        QCOMPARE(moviesAskedWhenLivesSaved, 1);
+        QCOMPARE(largestWhileLives, liveBytes); // the movies' bytes were not shown as the channels'
+        QCOMPARE(states, QStringList({"DoLivesLoading", "DownloadAllDone", "DoMoviesLoading", "DownloadAllDone",
+                                      "DoSeriesLoading", "DownloadAllDone", "DownloadAllDone"}));
+        QCOMPARE(counts(download).liveCount, 50);
+        QCOMPARE(counts(download).movieCount, 70);
+        QCOMPARE(counts(download).serieCount, 15);
+        for (const char *action : {"get_live_streams", "get_vod_streams", "get_series"})
+            QCOMPARE(requestsFor(action), 1);
     }
 
     void initialCategoriesArriveInOrder()

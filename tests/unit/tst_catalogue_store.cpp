@@ -341,6 +341,140 @@ private Q_SLOTS:
         QCOMPARE(awaitFuture(m_series->getSeriesCount()), 5);
     }
 
+    // A large answer goes over in many batches (1,337 rows: whole batches, whole statements
+    // and a shorter last one): every stored row holds its own record's values, in order.
+    void largeAnswerIsStoredCellForCell()
+    {
+        ProviderCatalogue catalogue(CatalogueSize{10, 1337, 3, 9, 7});
+        const QByteArray body = catalogue.body("get_vod_streams");
+        const QList<ChannelMovie> sent = reading::readList<ChannelMovie>(body);
+        QCOMPARE(sent.size(), 1337);
+        QMutex reportsMutex;
+        QList<qsizetype> reports;
+        const store::BulkResult result = awaitFuture(m_movies->saveMoviesFromJson(body, std::nullopt, [&](qsizetype n) {
+            QMutexLocker locker(&reportsMutex);
+            reports << n;
+        }));
+        QVERIFY(result.saved);
+        QCOMPARE(result.count, 1337);
+        QCOMPARE(reports, QList<qsizetype>({500, 1000}));
+
+        const QList<SqlRow> rows = awaitFuture(m_db->run([](SqlConnection &c) {
+            return c.query("SELECT * FROM channels WHERE account_name = 'alpha' ORDER BY id");
+        }));
+        QCOMPARE(rows.size(), sent.size());
+        // What the store sets itself is checked apart; every other cell is the provider's.
+        const QStringList ownCells{"account_name", "stream_type", "category_ids", "is_favourite", "recent_viewed"};
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const ChannelMovie stored = ChannelMovie::fromJson(rows[i]);
+            const WrittenMap want = sent[i].toJson();
+            const WrittenMap got = stored.toJson();
+            for (qsizetype k = 0; k < want.size(); ++k) {
+                if (ownCells.contains(want[k].first))
+                    continue;
+                if (got[k].second != want[k].second)
+                    QFAIL(qPrintable(QString("row %1, %2: %3 instead of %4")
+                                         .arg(i)
+                                         .arg(want[k].first, got[k].second.toString(), want[k].second.toString())));
+            }
+            QCOMPARE(stored.accountName, std::optional<QString>("alpha"));
+            QVERIFY(stored.streamType == QLatin1String("movie") || stored.streamType == QLatin1String("movies"));
+            QVERIFY(!stored.categoryIds || stored.categoryIds == sent[i].categoryIds);
+            QCOMPARE(rows[i].value("is_favourite").toString(), QString("0"));
+            QCOMPARE(rows[i].value("recent_viewed").toString(), QString("0"));
+        }
+
+        // Texts a provider may send that survive only when every byte is carried as it came.
+        const QString longPlot = QString(70000, QChar(0x0639)); // far longer than a batch's first buffer
+        const QByteArray odd = "[{\"name\":\"a\\u0000b\",\"stream_id\":1,\"rating\":4.50,"
+                               "\"genre\":\"\\ud83d\\ude00 \\\"q\\\" \\\\ \\u00e9\",\"plot\":\""
+                               + longPlot.toUtf8() + "\"}]";
+        QVERIFY(awaitFuture(m_movies->saveMoviesFromJson(odd)).saved);
+        const QList<SqlRow> oddRows = awaitFuture(m_db->run([](SqlConnection &c) {
+            return c.query("SELECT name, rating, genre, plot FROM channels WHERE account_name = 'alpha'");
+        }));
+        QCOMPARE(oddRows.size(), 1);
+        QCOMPARE(oddRows[0].value("name").toString(), QString::fromUtf8("a\0b", 3));
+        QCOMPARE(oddRows[0].value("rating").toString(), QString("4.5"));
+        QCOMPARE(oddRows[0].value("genre").toString(), QString::fromUtf8("\xF0\x9F\x98\x80 \"q\" \\ \xC3\xA9"));
+        QCOMPARE(oddRows[0].value("plot").toString(), longPlot);
+    }
+
+    // A save that fails after many rows were written (the answer breaks off, or the
+    // database refuses a row) leaves the stored rows exactly as they were.
+    void failureAfterManyRowsKeepsStoredRows_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("answer cut") << false;
+        QTest::newRow("row refused") << true;
+    }
+    void failureAfterManyRowsKeepsStoredRows()
+    {
+        QFETCH(bool, refused);
+        ProviderCatalogue before(CatalogueSize{10, 40, 3, 9, 2});
+        QVERIFY(awaitFuture(m_movies->saveMoviesFromJson(before.body("get_vod_streams"))).saved);
+        const QStringList stored = names(awaitFuture(m_movies->getAllMovies()));
+        QCOMPARE(stored.size(), 40);
+
+        ProviderCatalogue large(CatalogueSize{10, 3000, 3, 9, 7});
+        QByteArray body = large.body("get_vod_streams");
+        if (refused) {
+            const QList<ChannelMovie> sent = reading::readList<ChannelMovie>(body);
+            QVERIFY(sent.size() > 2600);
+            QVERIFY(awaitFuture(m_db->updateData(
+                        "CREATE TRIGGER refuse BEFORE INSERT ON channels WHEN NEW.stream_id = '"
+                        + sent[2600].streamId.value() + "' BEGIN SELECT RAISE(ABORT, 'refused here'); END"))
+                    >= 0);
+        } else {
+            body.truncate(body.size() * 9 / 10);
+        }
+        QSignalSpy toasts(m_movies.get(), &MoviesLocale::shortMessage);
+        const store::BulkResult failed = awaitFuture(m_movies->saveMoviesFromJson(body));
+        QVERIFY(!failed.saved);
+        QCOMPARE(failed.unreadable, !refused);
+        if (refused) {
+            QVERIFY2(failed.error.contains("refused here"), qPrintable(failed.error));
+            QVERIFY(spinUntil([&] { return toasts.count() == 1; }));
+            QCOMPARE(toasts.at(0).at(0).toString(), QString("Error save movies"));
+        }
+        QCOMPARE(names(awaitFuture(m_movies->getAllMovies())), stored);
+        QCOMPARE(awaitFuture(m_db->getCount("channels", "account_name = ?", {"alpha"})), 40);
+    }
+
+    // Every channel is stored with a number: the provider's whole `num` (as it writes
+    // digits or a number), else its place in the answer; a list of records numbers the
+    // same way. A number finds its channel.
+    void channelsAreNumbered()
+    {
+        const QByteArray answer = R"([{"stream_id": 11, "name": "A", "num": 101},
+            {"stream_id": 12, "name": "B"},
+            {"stream_id": 13, "name": "C", "num": "007"},
+            {"stream_id": 14, "name": "D", "num": 0},
+            {"stream_id": 15, "name": "E", "num": ""},
+            {"stream_id": 16, "name": "F", "num": 12.5},
+            {"stream_id": 17, "name": "G", "num": null},
+            {"stream_id": 18, "name": "H", "num": 3.0}])";
+        QVERIFY(awaitFuture(m_lives->saveLivesFromJson(answer)).saved);
+        const QStringList expected{"101", "2", "7", "4", "5", "6", "7", "3"};
+        QStringList numbers;
+        for (const ChannelLive &live : awaitFuture(m_lives->getAllLives()))
+            numbers << live.num.value_or("<none>");
+        QCOMPARE(numbers, expected);
+        QCOMPARE(names(awaitFuture(m_lives->getLivesByNumber(101))), QStringList{"A"});
+        QCOMPARE(names(awaitFuture(m_lives->getLivesByNumber(7))), (QStringList{"C", "G"}));
+        QVERIFY(awaitFuture(m_lives->getLivesByNumber(9)).isEmpty());
+
+        QList<ChannelLive> list = reading::readList<ChannelLive>(answer);
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty(list)));
+        numbers.clear();
+        for (const ChannelLive &live : awaitFuture(m_lives->getAllLives()))
+            numbers << QString::number(live.number());
+        QCOMPARE(numbers, expected);
+        // Another account's channels keep numbers of their own.
+        activate("beta");
+        QVERIFY(awaitFuture(m_lives->getLivesByNumber(101)).isEmpty());
+    }
+
     void failedSaveReportsAndKeepsRows()
     {
         QVERIFY(awaitFuture(m_lives->saveLiveByCaty({live("Kept", "1")})));

@@ -8,6 +8,7 @@
 #include "live_player_fixture.h"
 #include "player/player_controller.h"
 #include "player/video_item.h"
+#include "presentation/screens/player/controllers/live_controls_model.h"
 #include "presentation/screens/player/full_video_live_view_model.h"
 #include "qml_screen.h"
 #include "short_player_limits.h"
@@ -379,6 +380,78 @@ private Q_SLOTS:
         QSignalSpy disposed(player.data(), &PlayerController::disposed);
         page->screen->root()->setProperty("shown", false);
         QTRY_VERIFY(disposed.count() == 1 || player.isNull());
+    }
+
+    // (Last: the time shifts the provider was asked for are kept for the whole run.)
+    // A past programme carried from catch-up: its own address at the place handed over,
+    // a seek bar and 10-second steps instead of "LIVE", pause, and Back handing the
+    // place back. Zapping away leaves it for a channel, which is "LIVE" again.
+    void programmeKeepsItsPlace()
+    {
+        VideoLiveModel argument = LivePlayerFixture::argument(m_fx.channels(4), 1, true);
+        // The provider serves an archive start on its own clock within a few minutes of now.
+        argument.programmeStart = QDateTime::currentDateTime().addSecs(-120);
+        argument.programmeMinutes = 30;
+        argument.programmeTitle = QStringLiteral("Evening News");
+        argument.programmePosition = 4;
+        auto page = open(argument);
+        QVERIFY2(page->player, "no picture");
+        QVERIFY(!m_fx.streams->timeShifts().isEmpty());
+        const ProviderStreams::TimeShift sent = m_fx.streams->timeShifts().last();
+        QCOMPARE(sent.stream, QString("2"));
+        QCOMPARE(sent.durationMinutes, 30);
+        QCOMPARE(sent.start.toSecsSinceEpoch() / 60, argument.programmeStart.toSecsSinceEpoch() / 60);
+        QTRY_VERIFY_WITH_TIMEOUT(page->player->positionSeconds() >= 4, kWait);
+        QVERIFY(page->vm->isProgramme());
+        QVERIFY(!page->screen->item("liveBadge")->isVisible());
+        QVERIFY(page->screen->item("seekRow")->isVisible());
+        QVERIFY(page->screen->item("seekBar")->isVisible());
+        QCOMPARE(text(page->screen->item("programmeTitle")), QString("Evening News"));
+        // The banner names the programme, not what is on the channel now.
+        const QString pattern = m_fx.settings->is12H() ? "h:mm AP" : "HH:mm";
+        QCOMPARE(text(page->screen->item("bannerNow")), argument.programmeStart.toString(pattern) + " - "
+                                                            + argument.programmeStart.addSecs(30 * 60).toString(pattern)
+                                                            + "  Evening News");
+        QVERIFY(!page->screen->item("bannerNext")->isVisible());
+
+        // Right with the controls hidden steps 10 s on; the controls come back on the new place.
+        auto *controls = page->screen->object("liveControls")->property("model").value<LiveControlsModel *>();
+        QTRY_VERIFY_WITH_TIMEOUT(!controls->controlsVisible(), LiveControlsModel::kHideDelayMs + 3000);
+        const int before = page->player->positionSeconds();
+        page->screen->press(Qt::Key_Right);
+        QVERIFY(controls->controlsVisible());
+        QCOMPARE(page->screen->focused(), QString("playButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(page->player->positionSeconds() >= before + 9, kWait);
+        // The 10-second buttons are reached by arrows like every other control.
+        const int later = page->player->positionSeconds();
+        QVERIFY(page->screen->choose(page->screen->item("rewindButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(page->player->positionSeconds() <= later - 8, kWait);
+        // Pause works on the programme, and so does play.
+        QVERIFY(page->screen->choose(page->screen->item("smallPlayButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(!page->player->playing(), kWait);
+        page->screen->press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(page->player->playing(), kWait);
+
+        // Back hands back the place reached in the programme.
+        const int reached = page->player->positionSeconds();
+        page->screen->press(Qt::Key_Escape);
+        QCOMPARE(page->results.size(), 1);
+        const QVariantList result = page->results.first().toList();
+        QCOMPARE(result.size(), 3);
+        QCOMPARE(result.value(0).toInt(), 1);
+        QVERIFY(std::abs(result.value(2).toInt() - reached) <= 1);
+        page.reset();
+
+        // Zapped away, a channel of the list plays: "LIVE", no seek bar, nothing more handed back.
+        const auto again = open(argument);
+        QVERIFY2(again->player, "no picture");
+        again->screen->press(Qt::Key_PageUp);
+        QTRY_COMPARE_WITH_TIMEOUT(again->player->playlistIndex(), 2, kWait);
+        QVERIFY(!again->vm->isProgramme());
+        QVERIFY(again->screen->item("liveBadge")->isVisible());
+        QVERIFY(!again->screen->item("seekRow")->isVisible());
+        again->screen->press(Qt::Key_Escape);
+        QCOMPARE(again->results.first().toList().size(), 2);
     }
 };
 

@@ -2,23 +2,39 @@
 // Arabic (mirrored: time runs from right to left): the cursor moving along programmes
 // and across channels, OK on a future programme showing its details, OK on a past
 // programme of an archived channel playing it from its start for its length against
-// the test provider, OK on the programme on now playing the channel.
+// the test provider, OK on the programme on now playing the channel; the category
+// choice beside the grid, with the parental rules of the live list.
 #include "app/my_app.h"
 #include "catalogue_fixture.h"
 #include "live_player_fixture.h"
+#include "logic/blocs/categories/caty_bloc.h"
 #include "player/player_controller.h"
 #include "presentation/screens/live/guide_grid_view_model.h"
 #include "qml_screen.h"
+#include "repository/api/iptv_api.h"
+#include "repository/locale/channels_locale.h"
 #include "repository/locale/guide_locale.h"
 #include "test_helpers.h"
 
 #include <QDateTime>
+#include <ctime>
 #include <QTest>
 
 namespace {
 QByteArray xmltvTime(qint64 utc)
 {
     return QDateTime::fromSecsSinceEpoch(utc, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toUtf8() + " +0000";
+}
+
+CategoryModel category(const QString &id, const QString &name, const QString &flags = QString())
+{
+    CategoryModel c;
+    c.categoryId = id;
+    c.categoryName = name;
+    c.parentId = QStringLiteral("0");
+    c.parentalControl = flags.contains(u'l') ? QStringLiteral("1") : QStringLiteral("0");
+    c.isHide = flags.contains(u'h') ? QStringLiteral("1") : QStringLiteral("0");
+    return c;
 }
 
 const QByteArray kHost = R"(
@@ -34,6 +50,7 @@ Window {
     property AuthLocale accountStore
     property SettingsCubit settingsHolder
     property FavoritesCubit favouritesHolder
+    property CatyBloc catyHolder
     KeyDispatcher { window: win }
     GuideScreen {
         objectName: "screen"
@@ -47,6 +64,7 @@ Window {
         accounts: win.accountStore
         favorites: win.favouritesHolder
         settings: win.settingsHolder
+        caty: win.catyHolder
     }
 }
 )";
@@ -58,6 +76,9 @@ class TstGuiGuideGrid : public QObject {
     std::unique_ptr<MyApp> m_app;
     LivePlayerFixture m_fx;
     std::unique_ptr<GuideLocale> m_guide;
+    std::unique_ptr<ChannelsLocale> m_categories;
+    std::unique_ptr<IpTvApi> m_iptv;
+    std::unique_ptr<CatyBloc> m_caty;
     qint64 m_now = 0;
     static constexpr int kChannels = 12;
 
@@ -75,7 +96,8 @@ class TstGuiGuideGrid : public QObject {
                                                                    {"guideStore", object(m_guide.get())},
                                                                    {"accountStore", object(m_fx.accounts.get())},
                                                                    {"settingsHolder", object(m_fx.settings.get())},
-                                                                   {"favouritesHolder", object(m_fx.favorites.get())}});
+                                                                   {"favouritesHolder", object(m_fx.favorites.get())},
+                                                                   {"catyHolder", object(m_caty.get())}});
         if (made->isReady())
             made->item("screen")->property("player").value<PlayerController *>();
         return made;
@@ -88,6 +110,14 @@ class TstGuiGuideGrid : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
+        // The fixture's programmes lie two hours either side of now, on the real clock (the
+        // provider's): run in a zone where now is about noon, so none of them crosses
+        // midnight into another day of the grid, whatever the hour of the run.
+        const int eastOfUtc = 12 - QDateTime::currentDateTimeUtc().time().hour();
+        qputenv("TZ", QByteArray("TST") + QByteArray::number(-eastOfUtc));
+        tzset();
+        const int localHour = QDateTime::currentDateTime().time().hour();
+        QVERIFY2(localHour >= 10 && localHour <= 14, qPrintable(QString::number(localHour)));
         qputenv("TAVOLIN_DATA_DIR", m_data.path().toUtf8());
         m_app = std::make_unique<MyApp>();
         m_app->query().setIsTV(true);
@@ -97,9 +127,19 @@ private Q_SLOTS:
         for (ChannelLive &c : list)
             c.epgChannelId = QStringLiteral("ch%1.tv").arg(*c.streamId);
         list[3].epgChannelId = QString(); // a channel without a guide
+        for (int i = 0; i < list.size(); ++i)
+            list[i].categoryId = i < 6 ? QStringLiteral("1") : QStringLiteral("2");
         awaitFuture(m_fx.lives->saveLiveByCaty(list));
+        // Two categories of channels, a hidden one and a locked one (both without channels,
+        // so "all" shows every channel whatever the lock).
+        m_categories = std::make_unique<ChannelsLocale>(m_fx.db.get());
+        awaitFuture(m_categories->saveChannels(
+            {category("1", "News"), category("2", "Sport"), category("3", "Hidden", "h"), category("4", "Locked", "l")},
+            "lives"));
+        m_iptv = std::make_unique<IpTvApi>(activeAccountOf(m_fx.accounts.get()));
+        m_caty = std::make_unique<CatyBloc>(m_iptv.get(), m_categories.get());
+        awaitFuture(m_caty->add(InitialCatyEvent{}));
         // The provider plays archives only of what has passed on its own clock: the real one.
-        // (Between midnight and one o'clock the past programme lies wholly in yesterday.)
         m_now = QDateTime::currentSecsSinceEpoch();
         m_guide = std::make_unique<GuideLocale>(m_fx.db.get());
         m_guide->setClock([this] { return m_now; });
@@ -129,6 +169,8 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
+        m_caty.reset();
+        m_iptv.reset();
         m_guide.reset();
         m_app.reset();
     }
@@ -232,6 +274,82 @@ private Q_SLOTS:
         QCOMPARE(vm->cursorRow(), 8);
     }
 
+    void aCategoryChosenBesideTheGrid_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void aCategoryChosenBesideTheGrid()
+    {
+        QFETCH(bool, arabic);
+        auto screen = show(arabic);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        GuideGridViewModel *vm = vmOf(*screen);
+        QTRY_COMPARE(vm->cursorIndex(), 1);
+        QCOMPARE(vm->channels()->rowCount(), kChannels);
+        QCOMPARE(screen->item("guideCategory")->property("title").toString(), qtTrId("all"));
+        // The cursor a programme ahead: the time it stands at is kept across categories.
+        screen->press(arabic ? Qt::Key_Left : Qt::Key_Right);
+        QCOMPARE(vm->cursorIndex(), 2);
+
+        // Up from the first channel, then across to the category button; OK opens the list on "all".
+        screen->press(Qt::Key_Up);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("guideSearch"));
+        screen->press(arabic ? Qt::Key_Left : Qt::Key_Right);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("guideCategory"));
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY(screen->object("categorySheet")->property("opened").toBool());
+        QTRY_COMPARE(screen->focused(), QStringLiteral("fixed_all"));
+        // The hidden category is left out of the list and its numbers; the locked one is marked.
+        QTRY_VERIFY(screen->item("category_3"));
+        QVERIFY(!screen->item("category_2")->isVisible());
+        QCOMPARE(screen->item("category_3")->property("title").toString(), QStringLiteral("3 Locked"));
+        QVERIFY(screen->item("category_3")->findChild<QQuickItem *>(QStringLiteral("trailingIcon"))->isVisible());
+
+        // The locked category asks for its code; Back leaves everything as it was.
+        screen->press({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down});
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_3"));
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY(screen->item("codeField") && screen->item("codeField")->isVisible());
+        screen->press(Qt::Key_Escape);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_3"));
+        QCOMPARE(vm->channels()->rowCount(), kChannels);
+
+        // Sport: its six channels, the cursor on the first at the same time, the list closed.
+        screen->press(Qt::Key_Up);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_1"));
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY(!screen->object("categorySheet")->property("opened").toBool());
+        QTRY_COMPARE(vm->channels()->rowCount(), 6);
+        QCOMPARE(vm->categoryName(), QStringLiteral("Sport"));
+        QCOMPARE(screen->item("guideCategory")->property("title").toString(), QStringLiteral("Sport"));
+        QTRY_COMPARE(vm->programmeTitle(0, vm->cursorIndex()), QStringLiteral("Later 7"));
+        QCOMPARE(vm->cursorRow(), 0);
+        // The grid has the keys again.
+        screen->press(Qt::Key_Down);
+        QCOMPARE(vm->cursorRow(), 1);
+
+        // Back in the list closes it without a change; "all" brings every channel back.
+        screen->press({Qt::Key_Up, Qt::Key_Up});
+        QTRY_COMPARE(screen->focused(), QStringLiteral("guideSearch"));
+        screen->press(arabic ? Qt::Key_Left : Qt::Key_Right);
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY(screen->object("categorySheet")->property("opened").toBool());
+        screen->press(Qt::Key_Escape);
+        QTRY_VERIFY(!screen->object("categorySheet")->property("opened").toBool());
+        QCOMPARE(vm->channels()->rowCount(), 6);
+        screen->press(Qt::Key_Down);
+        QCOMPARE(vm->cursorRow(), 1);
+        screen->press({Qt::Key_Up, Qt::Key_Up});
+        screen->press(arabic ? Qt::Key_Left : Qt::Key_Right);
+        screen->press(Qt::Key_Return);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("fixed_all"));
+        screen->press(Qt::Key_Return);
+        QTRY_COMPARE(vm->channels()->rowCount(), kChannels);
+        QCOMPARE(vm->categoryName(), QString());
+    }
+
     void theDaySwitchReachesAsFarAsTheArchive()
     {
         auto screen = show(false);
@@ -246,7 +364,8 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             vm->switchDay(1);
         QCOMPARE(vm->day(), 0);
-        // A click on a block does what OK does.
+        // A click on a block does what OK does (once today's programmes are read again).
+        QTRY_COMPARE(vm->programmeCount(2), 3);
         QTRY_VERIFY(screen->item("programme_2_2"));
         screen->click(screen->item("programme_2_2"));
         QTRY_COMPARE(vm->detailTitle(), QStringLiteral("Later 3"));

@@ -9,8 +9,11 @@
 #include "logic/blocs/categories/caty_bloc.h"
 #include "logic/cubits/catchup/catchup_cubit.h"
 #include "player/player_controller.h"
+#include "player/mpris/media_session.h"
+#include "player/mpris/media_sessions.h"
 #include "presentation/screens/live/catch_up_view_model.h"
 #include "presentation/screens/live/lives_view_model.h"
+#include "presentation/widgets/channel_number_entry.h"
 #include "demo/provider_catalogue.h"
 #include "qml_screen.h"
 #include "repository/api/iptv_api.h"
@@ -97,13 +100,17 @@ class TstGuiLiveScreens : public QObject {
 
     // Channels 1..12: 1-6 in "Archived" (locked, with an archive), 7-12 in
     // "Plain"; "Gone" is hidden; channel 5 (place 4) has no name.
-    void saveCatalogue(bool withCategories)
+    // With providerNumbers, channels 7-12 carry the provider's numbers 67-72; the others
+    // are numbered by their place (1-6).
+    void saveCatalogue(bool withCategories, bool providerNumbers = false)
     {
         QList<ChannelLive> list = m_fx.channels(12, {4});
         for (ChannelLive &c : list) {
-            const bool first = c.streamId.value_or(QString()).toInt() <= 6;
+            const int id = c.streamId.value_or(QString()).toInt();
+            const bool first = id <= 6;
             c.categoryId = first ? QStringLiteral("10") : QStringLiteral("20");
             c.tvArchive = first ? QStringLiteral("1") : QStringLiteral("0");
+            c.num = providerNumbers && !first ? std::optional<QString>(QString::number(60 + id)) : std::nullopt;
         }
         awaitFuture(m_fx.lives->saveLiveByCaty(list));
         QList<CategoryModel> categories;
@@ -303,6 +310,68 @@ private Q_SLOTS:
         QTRY_COMPARE(vm->column()->count(), 3);
         QVERIFY(!screen->item("categorySearch"));
         QCOMPARE(vm->column()->selectedCaty(), 2);
+    }
+
+    // Every row shows its channel's number (the provider's, else its place). Digits typed
+    // from the first focus show the number and tune after a pause, or at once on OK; a
+    // number of another list opens "all" on its channel; a number no channel has says so.
+    void numbersTune_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void numbersTune()
+    {
+        QFETCH(bool, arabic);
+        saveCatalogue(true, true);
+        auto screen = show("LivesScreen", arabic);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("fixed_all"));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 1"));
+        const auto numberOf = [&](int row) {
+            QQuickItem *card = screen->item(QStringLiteral("channel_%1").arg(row));
+            return card ? card->property("number").toString() : QStringLiteral("<none>");
+        };
+        QCOMPARE(numberOf(0), QStringLiteral("1"));
+        QCOMPARE(numberOf(5), QStringLiteral("6"));
+        QCOMPARE(numberOf(6), QStringLiteral("67"));
+        QVERIFY(screen->item("channel_6")->findChild<QQuickItem *>(QStringLiteral("number"))->isVisible());
+
+        // One digit: shown, and tuned once no key came for a while.
+        screen->press(Qt::Key_3);
+        QCOMPARE(textOf(screen->item("numberText")), QStringLiteral("3"));
+        QVERIFY(screen->item("numberEntry")->isVisible());
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 1"));
+        QTest::qWait(ChannelNumberEntry::kWaitMs - 500);
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 1"));
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(screen->item("previewName")), QStringLiteral("Channel 3"), 2000);
+        QVERIFY(!screen->item("numberEntry")->isVisible());
+        QTRY_COMPARE(screen->focused(), QStringLiteral("channel_2"));
+        QTRY_COMPARE_WITH_TIMEOUT(playerOf(*screen)->playlistIndex(), 2, kWait);
+
+        // The provider's number, entered at once by OK (not choosing the focused row).
+        const int depth = router().depth();
+        screen->press({Qt::Key_6, Qt::Key_8, Qt::Key_Return});
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 8"));
+        QCOMPARE(router().depth(), depth);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("channel_7"));
+        QTRY_COMPARE_WITH_TIMEOUT(playerOf(*screen)->playlistIndex(), 7, kWait);
+
+        // No channel has it: said, and nothing changes.
+        screen->press({Qt::Key_9, Qt::Key_9, Qt::Key_Return});
+        QTRY_COMPARE(textOf(screen->item("numberText")), qtTrId("live_no_channel_number").arg(99));
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 8"));
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->item("numberEntry")->isVisible(), ChannelNumberEntry::kMessageMs + 1000);
+
+        // From a category without it: "all" opens on the channel.
+        QVERIFY(screen->choose(screen->item("category_2")));
+        QTRY_COMPARE(screen->item("channelColumn")->property("count").toInt(), 6);
+        screen->press({Qt::Key_2, Qt::Key_Return});
+        QTRY_VERIFY(selected(screen->item("fixed_all")));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 2"));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("channel_1"));
+        QCOMPARE(screen->item("channelColumn")->property("count").toInt(), 12);
     }
 
     // The preview says in its own frame why a channel does not play, OK on the
@@ -530,6 +599,97 @@ private Q_SLOTS:
         QCOMPARE(m_fx.favorites->state().favLives.value(0).streamId.value_or(QString()), QStringLiteral("2"));
         m_fx.favorites->addLive(m_fx.favorites->state().favLives.value(0), false);
         QTRY_VERIFY_WITH_TIMEOUT(m_fx.favorites->state().favLives.isEmpty(), kWait);
+    }
+
+    // The desktop's next and previous move the preview along the list it plays: the
+    // name, the mark and what the desktop shows follow; a focus on the previewed row goes
+    // along, a focus elsewhere stays; past either end nothing moves.
+    void desktopNextAndPreviousZapThePreview()
+    {
+        saveCatalogue(true);
+        auto screen = show("LivesScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        auto *vm = screen->item("screen")->property("viewModel").value<LivesViewModel *>();
+        QVERIFY(vm);
+        QTRY_VERIFY_WITH_TIMEOUT(selected(screen->item("channel_0")), kWait);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("fixed_all"));
+        QPointer<MediaSession> session;
+        QTRY_VERIFY_WITH_TIMEOUT((session = m_app->mediaSessions().current()), kWait);
+        QCOMPARE(session->player(), playerOf(*screen));
+        QCOMPARE(session->title(), QStringLiteral("Channel 1"));
+        QVERIFY(session->canGoNext());
+        QVERIFY(!session->canGoPrevious());
+
+        // The focus on the previewed channel moves with it.
+        QVERIFY(screen->walkTo(screen->item("channel_0")));
+        session->requestNext();
+        QTRY_COMPARE(playerOf(*screen)->playlistIndex(), 1);
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 2"));
+        QVERIFY(selected(screen->item("channel_1")));
+        QVERIFY(!selected(screen->item("channel_0")));
+        QCOMPARE(session->title(), QStringLiteral("Channel 2"));
+        QVERIFY(session->canGoPrevious());
+        QCOMPARE(screen->focused(), QStringLiteral("channel_1"));
+        session->requestPrevious();
+        QTRY_COMPARE(playerOf(*screen)->playlistIndex(), 0);
+        QTRY_COMPARE(session->title(), QStringLiteral("Channel 1"));
+        QCOMPARE(screen->focused(), QStringLiteral("channel_0"));
+        QVERIFY(!session->canGoPrevious());
+        vm->step(-1);
+        QCOMPARE(vm->selectedIndex(), 0);
+
+        // A focus elsewhere stays where the viewer left it.
+        QVERIFY(screen->walkTo(screen->item("fixed_all")));
+        session->requestNext();
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 2"));
+        QCOMPARE(screen->focused(), QStringLiteral("fixed_all"));
+
+        // The last channel of a category: nothing after it.
+        QQuickItem *plain = screen->item("category_2");
+        QVERIFY(screen->choose(plain));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 7"));
+        QQuickItem *last = nullptr;
+        QTRY_VERIFY((last = screen->item("channel_5")));
+        QVERIFY(screen->choose(last));
+        QTRY_COMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 12"));
+        QTRY_VERIFY(!session->canGoNext());
+        QVERIFY(session->canGoPrevious());
+        vm->step(1);
+        session->requestNext();
+        QTest::qWait(300);
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 12"));
+        QCOMPARE(playerOf(*screen)->playlistIndex(), 5);
+    }
+
+    // The catch-up preview too: the desktop's next plays the next archived channel.
+    void desktopNextMovesTheCatchUpPreview()
+    {
+        saveCatalogue(true);
+        auto screen = show("CatchUpScreen");
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        auto *vm = screen->item("screen")->property("viewModel").value<CatchUpViewModel *>();
+        QVERIFY(vm);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_0"));
+        screen->press(Qt::Key_Return);
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY((first = screen->item("channel_0")));
+        QSignalSpy restarted(playerOf(*screen), &PlayerController::playbackRestarted);
+        QVERIFY(screen->choose(first));
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() > 0, kWait);
+        QPointer<MediaSession> session;
+        QTRY_VERIFY_WITH_TIMEOUT((session = m_app->mediaSessions().current()), kWait);
+        QCOMPARE(session->title(), QStringLiteral("Channel 1"));
+        QVERIFY(session->canGoNext());
+        QVERIFY(!session->canGoPrevious());
+
+        restarted.clear();
+        session->requestNext();
+        QTRY_COMPARE(vm->selectedStreamId(), QStringLiteral("2"));
+        QTRY_VERIFY_WITH_TIMEOUT(restarted.count() > 0, kWait);
+        QCOMPARE(session->title(), QStringLiteral("Channel 2"));
+        QVERIFY(session->canGoPrevious());
+        QVERIFY(selected(screen->item("channel_1")));
+        QCOMPARE(screen->focused(), QStringLiteral("channel_1"));
     }
 };
 

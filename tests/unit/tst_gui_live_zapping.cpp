@@ -33,7 +33,6 @@ Window {
     property AuthLocale accounts
     property SettingsCubit settings
     property FavoritesCubit favorites
-    property LiveLocale lives
     property RecentLocale recent
     property ProgrammeSource programmes
     property alias shown: loader.active
@@ -51,7 +50,6 @@ Window {
             accounts: win.accounts
             settings: win.settings
             favorites: win.favorites
-            liveLocale: win.lives
             recentLocale: win.recent
             programmes: win.programmes
             hardwareDecoding: false
@@ -120,7 +118,6 @@ class TstGuiLiveZapping : public QObject {
         root->setProperty("accounts", QVariant::fromValue(m_fx.accounts.get()));
         root->setProperty("settings", QVariant::fromValue(m_fx.settings.get()));
         root->setProperty("favorites", QVariant::fromValue(m_fx.favorites.get()));
-        root->setProperty("lives", QVariant::fromValue(m_fx.lives.get()));
         root->setProperty("recent", QVariant::fromValue(m_recent.get()));
         root->setProperty("programmes", QVariant::fromValue(static_cast<ProgrammeSource *>(&m_programmes)));
         root->setProperty("shown", true);
@@ -134,10 +131,6 @@ class TstGuiLiveZapping : public QObject {
         QSignalSpy frames(page->screen->object("video"), SIGNAL(firstFrameRendered()));
         if (!frames.wait(kWait))
             page->player = nullptr;
-        // The numbers are read from "all" once the playlist is open.
-        QDeadlineTimer numbers(kWait);
-        while (page->vm->channelNumber().isEmpty() && !numbers.hasExpired())
-            QTest::qWait(20);
         return page;
     }
 
@@ -266,7 +259,7 @@ private Q_SLOTS:
         page->screen->press(Qt::Key_3);
         QCOMPARE(text(page->screen->item("numberText")), QString("3"));
         QCOMPARE(page->vm->indexVideo(), 0);
-        QTest::qWait(FullVideoLiveViewModel::kNumberWaitMs - 500);
+        QTest::qWait(ChannelNumberEntry::kWaitMs - 500);
         QCOMPARE(page->vm->indexVideo(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(page->vm->indexVideo(), 2, 2000);
         QVERIFY(!page->screen->item("numberEntry")->isVisible());

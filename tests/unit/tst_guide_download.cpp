@@ -72,6 +72,7 @@ private Q_SLOTS:
         QVERIFY(m_provider.start());
         m_catalogue.install(m_provider);
         m_guideSource.install(m_provider);
+        m_guideSource.install(m_provider, QStringLiteral("/epg/own.xml"));
     }
     void init()
     {
@@ -197,6 +198,32 @@ private Q_SLOTS:
         m_now += 13 * 3600; // older than the 12 hours a guide is kept
         QVERIFY(awaitFuture(m_download->guideIfOld()));
         QCOMPARE(m_provider.requestCount(ProviderGuide::kPath), 2);
+    }
+
+    // A guide address given from outside (a playlist's) in place of the provider's xmltv.php.
+    void aGuideAddressOfItsOwnIsReadTheSameWay()
+    {
+        QUrl address(m_provider.baseUrl() + QStringLiteral("/epg/own.xml"));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("username"), m_catalogue.username());
+        query.addQueryItem(QStringLiteral("password"), m_catalogue.password());
+        address.setQuery(query);
+        QVERIFY(awaitFuture(m_download->downloadGuide(address)));
+        QCOMPARE(m_provider.requestCount(QStringLiteral("/epg/own.xml")), 1);
+        QCOMPARE(m_provider.requestCount(ProviderGuide::kPath), 0);
+        QVERIFY(stored("alpha") > 0);
+        QCOMPARE(storedNow(archivedIndex()), onNow(archivedIndex()));
+        // Its debug line keeps the password out.
+        const QString shown = IpTvApi::maskedAddress(address);
+        QVERIFY2(!shown.contains(m_catalogue.password()) && shown.contains(QStringLiteral("/epg/own.xml")),
+                 qPrintable(shown));
+        // An address that is not http or https is not read; the stored guide stays.
+        const int before = stored("alpha");
+        QSignalSpy messages(m_download.get(), &DownloadCubit::shortMessage);
+        QVERIFY(!awaitFuture(m_download->downloadGuide(QUrl(QStringLiteral("file:///etc/hostname")))));
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(stored("alpha"), before);
+        QCOMPARE(m_provider.requestCount(QStringLiteral("/epg/own.xml")), 1);
     }
 
     void theGuideIsAskedForWithTheAccountsCredentials()

@@ -463,10 +463,38 @@ private Q_SLOTS:
         const ProviderStreams::TimeShift sent = s.f.streams->timeShifts().last();
         QCOMPARE(sent.stream, QStringLiteral("1"));
         QCOMPARE(sent.durationMinutes, 120);
+
+        // OK on the programme that plays carries it to full screen, at the place reached.
+        QTRY_VERIFY_WITH_TIMEOUT(s.player.positionSeconds() >= 1, 15000);
+        vm.chooseProgramme(1);
+        QCOMPARE(s.router.currentName(), QStringLiteral("full-live"));
+        const VideoLiveModel argument = s.fullScreenArgument();
+        QVERIFY(argument.isCatchUp);
+        QVERIFY(argument.hasProgramme());
+        QCOMPARE(argument.index, 0);
+        QCOMPARE(argument.programmeStart, expected.at(1).start);
+        QCOMPARE(argument.programmeMinutes, 120);
+        QCOMPARE(argument.programmeTitle, expected.at(1).title + QStringLiteral(" · 1"));
+        QVERIFY2(argument.programmePosition >= 1, qPrintable(QString::number(argument.programmePosition)));
+        // Back on the programme at its 9th second: the preview goes on there, not from "now".
+        const qsizetype asked = s.f.streams->timeShifts().size();
+        QVERIFY(s.router.pop(QVariantList{0, QVariant::fromValue(argument.channels.value(0)), 9}));
+        QTRY_VERIFY_WITH_TIMEOUT(s.f.streams->timeShifts().size() > asked, 15000);
+        QCOMPARE(s.f.streams->timeShifts().last().start, expected.at(1).start);
+        QCOMPARE(vm.programmeRow(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(s.player.positionSeconds() >= 9, 15000);
+
+        // Handed back on another channel (zapped away in full screen): that channel, from now.
+        vm.chooseProgramme(1);
+        QVERIFY(s.closeFullScreenOn(2));
+        QCOMPARE(vm.programmeRow(), -1);
+        QTRY_COMPARE_WITH_TIMEOUT(s.f.streams->timeShifts().last().stream, QStringLiteral("3"), 15000);
+
         // Choosing the channel itself again is the Part's own behaviour: full screen in catch-up mode.
-        vm.chooseChannel(0);
+        vm.chooseChannel(2);
         QCOMPARE(s.router.currentName(), QStringLiteral("full-live"));
         QVERIFY(s.fullScreenArgument().isCatchUp);
+        QVERIFY(!s.fullScreenArgument().hasProgramme());
     }
 
     // Archive starts that overlap (the account is still being read for the first):

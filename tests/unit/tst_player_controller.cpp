@@ -311,7 +311,10 @@ private Q_SLOTS:
         c->jump(2);
         QTRY_COMPARE_WITH_TIMEOUT(c->playlistIndex(), 2, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(c->playing(), kWait);
-        QVERIFY(requestsFor(m_provider, "/series/" + m_account.username + "/" + m_account.password + "/103.mp4") >= 1);
+        // The index moves as the jump is taken; the new entry is asked for a moment later.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            requestsFor(m_provider, "/series/" + m_account.username + "/" + m_account.password + "/103.mp4") >= 1,
+            kWait);
         c->previous();
         QTRY_COMPARE_WITH_TIMEOUT(c->playlistIndex(), 1, kWait);
         c->next();

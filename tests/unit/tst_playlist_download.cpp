@@ -199,6 +199,11 @@ private Q_SLOTS:
             QVERIFY2(StreamAddresses::splitHeaders(relative).url.endsWith("/relative/1001.ts"), qPrintable(relative));
             QCOMPARE(StreamAddresses::splitHeaders(relative).userAgent, QStringLiteral("Rel Agent"));
             QVERIFY(relative.startsWith(source.startsWith("http") ? "http://" : "file://"));
+            // A channel's tvg-chno is its number; the others are numbered by their place.
+            QStringList numbers;
+            for (const ChannelLive &live : lives)
+                numbers << live.num.value_or("<none>");
+            QCOMPARE(numbers, (QStringList{"1", "7", "3", "4", "5"}));
             const QList<CategoryModel> groups = awaitFuture(m_categories->getCategoriesByType("lives"));
             QStringList groupNames;
             for (const CategoryModel &g : groups)

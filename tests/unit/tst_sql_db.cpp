@@ -1,8 +1,10 @@
 #include "repository/db/sql_db.h"
+#include "catalogue_fixture.h"
 #include "test_helpers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,6 +112,30 @@ private Q_SLOTS:
         QCOMPARE(await(again.getCount("lives", "is_favourite = 'null'")), 1);
     }
 
+    // A version 3 file has no channel numbers: the upgrade gives each channel its place
+    // in its own account's list, and leaves a number already there as it is.
+    void channelsOfAVersion3FileAreNumberedByPlace()
+    {
+        QTemporaryDir dir;
+        {
+            SqlDb db(dir.path());
+            await(db.run([](SqlConnection &c) {
+                c.exec("ALTER TABLE lives DROP COLUMN num");
+                c.exec("INSERT INTO lives (account_name, name) VALUES ('a', 'One'), ('b', 'Other'), ('a', 'Two'), "
+                       "('b', 'Else'), ('a', 'Three')");
+                c.exec("PRAGMA user_version=3");
+            }));
+        }
+        SqlDb db(dir.path());
+        QStringList numbered;
+        for (const auto &row : await(db.readDataQuery("lives", QString(), {}, "id")))
+            numbered << row.value("account_name").toString() + row.value("num").toString();
+        QCOMPARE(numbered, QStringList({"a1", "b1", "a2", "b2", "a3"}));
+        await(db.updateData("UPDATE lives SET num = '70' WHERE name = 'Two'"));
+        SqlDb again(dir.path());
+        QCOMPARE(await(again.getCount("lives", "num = '70'")), 1);
+    }
+
     void deleteRowDataTouchesOneAccountOnly()
     {
         QTemporaryDir dir;
@@ -198,6 +224,40 @@ private Q_SLOTS:
                 QCOMPARE(modeOf(parent), 0700); // made by the program too
         }
         QCOMPARE(modeOf(file), 0600);
+    }
+
+    // A large save fills the write-ahead log. It is copied back into the file while the
+    // program runs (on a connection of its own, beside the database thread), and at close
+    // the file holds every row with no log left behind.
+    void logIsCopiedBackAndRemovedAtClose()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(SqlDb::kFileName);
+        auto bigSave = [](SqlDb &db, int round) {
+            return db.run([round](SqlConnection &c) {
+                c.transaction([&] {
+                    SqlStatement insert = c.prepare("INSERT INTO users (account_name, user_info) VALUES (?, ?)");
+                    for (int i = 0; i < 4000; ++i) {
+                        insert.bindAll({QString("r%1-%2").arg(round).arg(i), QString(1000, QChar('a' + i % 26))});
+                        insert.exec();
+                    }
+                });
+                return true;
+            });
+        };
+        {
+            SqlDb db(dir.path());
+            QVERIFY(await(bigSave(db, 0))); // about 4 MB: over a thousand pages
+            QVERIFY2(spinUntil([&] { return QFileInfo(file).size() > 4'000'000; }),
+                     qPrintable(QString::number(QFileInfo(file).size())));
+            QVERIFY(await(bigSave(db, 1)));
+            QCOMPARE(await(db.getCount("users")), 8000);
+        }
+        QVERIFY(!QFile::exists(file + "-wal"));
+        QVERIFY(!QFile::exists(file + "-shm"));
+        SqlDb again(dir.path());
+        QCOMPARE(await(again.getCount("users")), 8000);
+        QCOMPARE(await(again.getCount("users", "account_name = ?", {"r1-3999"})), 1);
     }
 
     void completesOnTheCallersThread()

@@ -333,6 +333,47 @@ private Q_SLOTS:
         }
     }
 
+    // The arrows on the seek bar: each press moves the shown place (and the time beside it)
+    // while the picture stays; the seek comes when the key is let go. A held key takes
+    // longer steps the longer it is held.
+    void seekBarByArrows()
+    {
+        for (const auto &[repeats, seconds] : {std::pair{0, 10}, {9, 10}, {10, 30}, {29, 30}, {30, 60}, {500, 60}})
+            QCOMPARE(SeekBarModel::stepSeconds(repeats), seconds);
+
+        PlayerController player;
+        player.setNullOutputs(true);
+        player.setHardwareDecoding(false);
+        SeekBarModel bar;
+        bar.setPlayer(&player);
+        PositionIndicatorModel text;
+        text.setPlayer(&player);
+        bar.keyStep(1, false); // nothing to step through yet
+        QVERIFY(!bar.tapped());
+        player.openAddress(StreamAddresses::movie(m_streams->account(), "52", "mkv"));
+        QVERIFY(QTest::qWaitFor([&] { return player.playing() && player.duration() > 0; }, kWait));
+        player.pause();
+        player.seekSeconds(4.0);
+        QVERIFY(QTest::qWaitFor([&] { return qAbs(player.position() - 4 * kSecond) < 50000; }, kWait));
+
+        bar.keyStep(-1, false); // 4 s - 10 s: the start
+        QVERIFY(bar.tapped());
+        QCOMPARE(bar.shownFraction(), 0.0);
+        text.setHeldFraction(bar.shownFraction());
+        QCOMPARE(text.text(), QStringLiteral("00:00 / 00:06"));
+        QTest::qWait(300);
+        QVERIFY(qAbs(player.position() - 4 * kSecond) < 50000); // the picture waits for the release
+        bar.keyStep(1, true); // held: on again, past the end
+        QCOMPARE(bar.shownFraction(), 1.0);
+        bar.keyStep(-1, true);
+        QCOMPARE(bar.shownFraction(), 0.0);
+        bar.keyDone();
+        text.setHeldFraction(-1);
+        QVERIFY(!bar.tapped());
+        QVERIFY(QTest::qWaitFor([&] { return player.position() < 100000; }, kWait));
+        QTRY_COMPARE(text.text(), QStringLiteral("00:00 / 00:06"));
+    }
+
     // Whole seconds, the fraction cut off; RESUME lands there, NO leaves the start.
     void saveOnCloseAndResume_data()
     {

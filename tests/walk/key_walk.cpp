@@ -62,8 +62,9 @@ const KnownFault kExpectedFailures[] = {
     {"", "^/full-(serie|movie)\\|(audio|subtitle)Dialog", "", "",
      "the on-demand player's track dialogs close with the overlay's timer while the arrows are in them (on-demand "
      "players)"},
-    {"", "^/guide$", "guideSearch", "not reachable",
-     "the guide grid's search field is not reached by arrows from the grid's first focus (programme guide)"},
+    {"", "^/guide$", "(guideSearch|guideCategory)$", "not reachable",
+     "the guide grid's search and category buttons are reached by Up from the grid's first channel only, which "
+     "the walk, taking the grid for one control, does not try again (programme guide)"},
     {"", "^/live$", "previewGuide/.*epgList", "focus frame does not show",
      "the live preview's guide list shows no focus frame (programme guide)"},
     {"", "^/live$", "previewControls/", "not reachable",

@@ -161,6 +161,52 @@ bool DirectionalFocus::isCandidate(const QQuickItem *item)
     return true;
 }
 
+bool DirectionalFocus::isShown(const QQuickItem *item)
+{
+    if (!item || !item->isVisible())
+        return false;
+    for (const QQuickItem *p = item; p; p = p->parentItem()) {
+        if (p->opacity() <= 0.0)
+            return false;
+    }
+    return true;
+}
+
+QQuickItem *DirectionalFocus::nearestShown(QQuickWindow *window, QQuickItem *hidden)
+{
+    if (!window || !hidden)
+        return nullptr;
+    QQuickItem *content = window->contentItem();
+    const QRectF windowRect(0, 0, window->width(), window->height());
+    const QPointF centre = sceneRect(hidden).center();
+    for (QQuickItem *scope = hidden->parentItem(); scope; scope = scope->parentItem()) {
+        if (!isShown(scope))
+            continue;
+        QList<QQuickItem *> candidates;
+        // The screen's own controls, not an open popup's (which holds its own focus).
+        collect(scope, scope == content ? overlayOf(window) : nullptr, candidates);
+        QQuickItem *best = nullptr;
+        qreal bestDistance = std::numeric_limits<qreal>::max();
+        for (QQuickItem *item : std::as_const(candidates)) {
+            const QRectF r = reachableRect(item, nullptr, windowRect);
+            if (r.isEmpty())
+                continue;
+            const QPointF d = r.center() - centre;
+            const qreal distance = d.x() * d.x() + d.y() * d.y();
+            if (distance < bestDistance) {
+                best = item;
+                bestDistance = distance;
+            }
+        }
+        if (best)
+            return best;
+        // A popup's controls are its world: the page beneath is no place to go.
+        if (scope == content || scope->inherits("QQuickPopupItem"))
+            break;
+    }
+    return nullptr;
+}
+
 QQuickItem *DirectionalFocus::findNext(QQuickWindow *window, QQuickItem *from, KeyHelper::Direction direction)
 {
     if (!window || !window->contentItem())

@@ -20,6 +20,11 @@ public:
     static bool isCandidate(const QQuickItem *item);
     /// Scrolls every flickable around the item so that it is in view.
     static void ensureVisible(QQuickItem *item);
+    /// Whether the item is drawn: shown itself and every parent, none wholly transparent.
+    static bool isShown(const QQuickItem *item);
+    /// The focusable control nearest to `hidden` that is in sight, from its closest ancestor
+    /// still shown that holds one (never outside the popup it lives in); nullptr when none.
+    static QQuickItem *nearestShown(QQuickWindow *window, QQuickItem *hidden);
     /// The layer the window's popups live in, once the first popup has made it.
     static QQuickItem *overlayOf(QQuickWindow *window);
 };

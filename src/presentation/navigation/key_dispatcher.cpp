@@ -51,6 +51,20 @@ int enumValue(const QObject *object, const char *enumName, const char *key)
     return index < 0 ? -1 : meta->enumerator(index).keyToValue(key);
 }
 
+// One step up from an item towards the page: its parent, except that a popup's item (which
+// lives in the window's overlay) leads to the item the popup was opened from, so that what
+// a page says about its keys also holds inside its dialogs.
+QQuickItem *upFrom(QQuickItem *item)
+{
+    if (!isPopupItem(item))
+        return item->parentItem();
+    for (QObject *o = item->parent() ? item->parent()->parent() : nullptr; o; o = o->parent()) {
+        if (auto *opener = qobject_cast<QQuickItem *>(o))
+            return opener;
+    }
+    return item->parentItem();
+}
+
 } // namespace
 
 KeyDispatcher::KeyDispatcher(QObject *parent)
@@ -75,6 +89,10 @@ void KeyDispatcher::unwatch()
             child->removeEventFilter(this);
     }
     m_overlay = nullptr;
+    if (m_window)
+        disconnect(m_window, &QQuickWindow::activeFocusItemChanged, this, &KeyDispatcher::followFocus);
+    disconnect(m_focusHidden);
+    m_focused = nullptr;
 }
 
 void KeyDispatcher::setWindow(QQuickWindow *window)
@@ -94,6 +112,8 @@ void KeyDispatcher::setWindow(QQuickWindow *window)
         // (queued: the overlay announces itself while it is still being constructed).
         connect(m_content, &QQuickItem::childrenChanged, this, &KeyDispatcher::watchPopups, Qt::QueuedConnection);
         watchPopups();
+        connect(m_window, &QQuickWindow::activeFocusItemChanged, this, &KeyDispatcher::followFocus);
+        followFocus();
     }
     Q_EMIT windowChanged();
 }
@@ -294,7 +314,7 @@ bool KeyDispatcher::move(KeyHelper::Direction direction) { return DirectionalFoc
 
 bool KeyDispatcher::media(KeyHelper::MediaKey key)
 {
-    for (QQuickItem *item = m_window->activeFocusItem(); item && item != m_content; item = item->parentItem()) {
+    for (QQuickItem *item = m_window->activeFocusItem(); item && item != m_content; item = upFrom(item)) {
         if (NavKeysAttached *nav = NavKeysAttached::of(item); nav && nav->handlesMedia() && item->isEnabled()) {
             Q_EMIT nav->media(key);
             return true;
@@ -304,8 +324,53 @@ bool KeyDispatcher::media(KeyHelper::MediaKey key)
     return false;
 }
 
+void KeyDispatcher::followFocus()
+{
+    QQuickItem *focused = m_window ? m_window->activeFocusItem() : nullptr;
+    if (focused == m_focused)
+        return;
+    disconnect(m_focusHidden);
+    m_focused = focused;
+    // Queued: the screen that hides the control moves the focus itself first, where it has
+    // a place in mind (an overlay's key listener); only a focus left behind is moved here.
+    if (focused)
+        m_focusHidden = connect(
+            focused, &QQuickItem::visibleChanged, this, [this] { guardFocus(); }, Qt::QueuedConnection);
+}
+
+bool KeyDispatcher::guardFocus()
+{
+    if (!m_enabled || !m_window || m_opening)
+        return false;
+    QQuickItem *focused = m_window->activeFocusItem();
+    if (!focused || focused == m_content || focused->isVisible())
+        return false;
+    QQuickItem *next = DirectionalFocus::nearestShown(m_window, focused);
+    if (!next)
+        return false;
+    next->forceActiveFocus(Qt::OtherFocusReason);
+    DirectionalFocus::ensureVisible(next);
+    return true;
+}
+
+void KeyDispatcher::activity()
+{
+    for (QQuickItem *item = m_window->activeFocusItem(); item && item != m_content; item = upFrom(item)) {
+        if (NavKeysAttached *nav = NavKeysAttached::of(item); nav && nav->handlesActivity())
+            Q_EMIT nav->activity();
+    }
+}
+
 bool KeyDispatcher::beforeDelivery(QKeyEvent *key)
 {
+    if (key->type() == QEvent::KeyPress) {
+        // A key on a hidden control would act unseen: it shows where the focus is instead.
+        if (m_heldKey == 0 && guardFocus()) {
+            m_heldKey = key->key();
+            return true;
+        }
+        activity();
+    }
     if (m_heldKey != 0 && key->key() == m_heldKey) {
         if (key->type() == QEvent::KeyRelease && !key->isAutoRepeat())
             m_heldKey = 0;

@@ -14,7 +14,12 @@
 //   page of visible entries, or to its first or last one.
 // - Arrows: the focused item uses them first (a list moving its row, a text field
 //   its cursor); whatever it leaves moves the focus to the nearest item that way.
-// - Media keys: the nearest `Nav.onMedia`, else mediaRequested.
+// - Media keys: the nearest `Nav.onMedia` (an open dialog leads to the item it was
+//   opened from), else mediaRequested.
+// - Every key press: `Nav.onActivity` of each item around the focus, before it acts.
+// - The focus never stays on a hidden control: when the control that holds it is hidden
+//   (and the screen has not moved it itself), it goes to the nearest control in sight; a
+//   key that still finds it hidden only brings it back into sight, pressing nothing unseen.
 #include "presentation/navigation/key_helper.h"
 
 #include <QObject>
@@ -77,12 +82,20 @@ private:
     bool beforeDelivery(QKeyEvent *key);
     bool afterDelivery(QKeyEvent *key);
     bool media(KeyHelper::MediaKey key);
+    // Tells every item around the focus that asked (`Nav.onActivity`) that a key came.
+    void activity();
+    // Watches the item that holds the focus, to notice when it leaves the screen.
+    void followFocus();
+    // A focus on a hidden control moves to the nearest one in sight; true when it moved.
+    bool guardFocus();
     void watchPopups();
     void unwatch();
 
     QPointer<QQuickWindow> m_window;
     QPointer<QQuickItem> m_content;
     QPointer<QQuickItem> m_overlay;
+    QPointer<QQuickItem> m_focused;
+    QMetaObject::Connection m_focusHidden;
     bool m_enabled = true;
     bool m_opening = false;
     bool m_openedByOk = false; // the screen coming in was opened by an OK

@@ -76,6 +76,8 @@ int KeyHelper::channelStep(int key, bool arrows)
     }
 }
 
+int KeyHelper::seekStep(int key) { return key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0; }
+
 int KeyHelper::digit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1; }
 
 // Remotes send their Last (Recall) key as the phone's redial key where a key map names it.
@@ -84,3 +86,12 @@ bool KeyHelper::isLastChannel(int key) { return key == Qt::Key_LastNumberRedial 
 bool KeyHelper::isInfo(int key) { return key == Qt::Key_Info || key == Qt::Key_I; }
 
 bool KeyHelper::isEntryMenu(int key) { return key == Qt::Key_Menu || key == Qt::Key_Delete; }
+int KeyHelper::sideStep(int key)
+{
+    const auto d = direction(key);
+    if (d == Left)
+        return -1;
+    if (d == Right)
+        return 1;
+    return 0;
+}

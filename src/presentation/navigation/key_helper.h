@@ -51,6 +51,9 @@ public:
     /// and Up when `arrows`), -1 for the one before (Channel-, PageDown, Down when `arrows`);
     /// 0 for every other key. The media Next and Previous keys come as media keys.
     Q_INVOKABLE static int channelStep(int key, bool arrows);
+    /// A step through a programme with its controls hidden: -1 back (Left), +1 on (Right),
+    /// 0 for every other key. Time runs left to right in either reading direction.
+    Q_INVOKABLE static int seekStep(int key);
     /// The digit a key types (the row of digits or the keypad), or -1.
     Q_INVOKABLE static int digit(int key);
     /// Back to the channel watched before: the remote's Last/Recall key or the keyboard's L.
@@ -60,6 +63,9 @@ public:
     /// The remote's Menu key and the keyboard's Menu or Delete: the actions of an entry
     /// (such as taking a title out of continue watching).
     Q_INVOKABLE static bool isEntryMenu(int key);
+    /// Left as -1, Right as +1, 0 for every other key: a step along a bar drawn from left to
+    /// right (a seek bar), the same way in every reading direction.
+    Q_INVOKABLE static int sideStep(int key);
     /// The arrow keys; nothing for every other key.
     static std::optional<Direction> direction(int key);
     Q_INVOKABLE static bool isDirection(int key) { return direction(key).has_value(); }

@@ -59,3 +59,8 @@ bool NavKeysAttached::handlesMedia() const
 {
     return m_enabled && isSignalConnected(QMetaMethod::fromSignal(&NavKeysAttached::media));
 }
+
+bool NavKeysAttached::handlesActivity() const
+{
+    return m_enabled && isSignalConnected(QMetaMethod::fromSignal(&NavKeysAttached::activity));
+}

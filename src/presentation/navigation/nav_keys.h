@@ -40,6 +40,7 @@ public:
     bool handlesOk() const;
     bool handlesBack() const;
     bool handlesMedia() const;
+    bool handlesActivity() const;
 
 Q_SIGNALS:
     void enabledChanged();
@@ -50,6 +51,10 @@ Q_SIGNALS:
     void back();
     /// A media key was decided to be this item's.
     void media(KeyHelper::MediaKey key);
+    /// A key was pressed (or repeats) while the focus is inside this item, or inside a popup
+    /// opened from it, whatever the key then does: the viewer is using what it holds (an
+    /// overlay puts off hiding its controls).
+    void activity();
 
 private:
     bool m_enabled = true;

@@ -103,7 +103,13 @@ CardBase {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
-        text: tile.title
+        // In the screen's reading direction, aligned at its start, whatever the title's script:
+        // a cut title keeps its words in order with the ellipsis at the end of the line.
+        text: {
+            void Format.language;
+            return Format.inReadingDirection(tile.title);
+        }
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         maximumLineCount: 1
         color: Theme.textColor

@@ -96,10 +96,10 @@ Item {
                     description: programme.description
                     isNow: programme.isNow
                 }
-                // The programme the remote is on, framed while the guide has the focus.
+                // The programme the remote is on, framed while the guide has the focus: inside
+                // the row, since the list clips what lies beyond its edges.
                 FocusHighlight {
                     objectName: "epgFocus"
-                    anchors.margins: -4
                     shown: list.activeFocus && programme.index === list.currentIndex
                 }
             }

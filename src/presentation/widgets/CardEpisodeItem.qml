@@ -96,7 +96,11 @@ CardBase {
         Text {
             objectName: "episodeTitle"
             width: parent.width
-            text: card.title
+            // In the screen's reading direction, so that a cut title keeps its words in order.
+            text: {
+                void Format.language;
+                return Format.inReadingDirection(card.title);
+            }
             // Left, or right in a mirrored (Arabic) layout, whatever the text's own direction.
             horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight

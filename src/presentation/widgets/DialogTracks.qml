@@ -4,8 +4,9 @@ import QtQuick.Controls
 import Tavolin
 
 // What the audio and subtitle choosers share: a list of the tracks, each by its
-// title or as "Track n". Choosing one hands its position to `select` and closes
-// at once; closing any other way chooses nothing.
+// title or as "Track n", the one that plays ticked (and "Off" while none does).
+// Choosing one hands its position to `select` and closes at once; closing any
+// other way chooses nothing. The dialog opens with the focus on the ticked entry.
 Dialog {
     id: dialog
 
@@ -15,6 +16,8 @@ Dialog {
     property string emptyText: ""
     // An "Off" entry under the tracks (subtitles), there even when there is no track.
     property bool offersOff: false
+    // The position of the track that plays; -1 for none (then "Off" is ticked).
+    property int current: -1
 
     signal select(int position)
     signal off()
@@ -31,9 +34,11 @@ Dialog {
     scale: QueryApp.scale
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: {
-        trackList.currentIndex = 0;
-        // With no track to choose, the focus is on "Off" (or on nothing to take it).
-        if (trackList.count === 0 && dialog.offersOff)
+        const ticked = dialog.current >= 0 && dialog.current < trackList.count;
+        trackList.currentIndex = ticked ? dialog.current : 0;
+        trackList.positionViewAtIndex(trackList.currentIndex, ListView.Contain);
+        // With no track to choose or none playing, the focus is on "Off" (or on nothing to take it).
+        if ((trackList.count === 0 || !ticked) && dialog.offersOff)
             offEntry.forceActiveFocus();
         else
             trackList.forceActiveFocus();
@@ -65,12 +70,23 @@ Dialog {
                 objectName: "label"
                 anchors.fill: parent
                 anchors.leftMargin: 12
-                anchors.rightMargin: 12
+                anchors.rightMargin: 40
                 verticalAlignment: Text.AlignVCenter
                 text: entry.modelData.hasTitle ? entry.modelData.title : "Track " + (entry.index + 1)
                 elide: Text.ElideRight
                 color: Theme.textColor
                 font: Theme.titleMedium
+            }
+            TintedImage {
+                objectName: "currentMark"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                visible: entry.index === dialog.current
+                source: "qrc:/Tavolin/assets/images/ic_check.svg"
+                color: Theme.alertRed
             }
         }
     }
@@ -101,11 +117,22 @@ Dialog {
             Text {
                 anchors.fill: parent
                 anchors.leftMargin: 12
-                anchors.rightMargin: 12
+                anchors.rightMargin: 40
                 verticalAlignment: Text.AlignVCenter
                 text: qsTrId("subtitles_off")
                 color: Theme.textColor
                 font: Theme.titleMedium
+            }
+            TintedImage {
+                objectName: "currentMark"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                visible: dialog.current < 0
+                source: "qrc:/Tavolin/assets/images/ic_check.svg"
+                color: Theme.alertRed
             }
         }
     }

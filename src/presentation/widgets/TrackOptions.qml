@@ -5,10 +5,13 @@ import Tavolin
 // The subtitle and audio buttons of a player overlay with their dialogs: each
 // button shows how many tracks the overlay holds and opens its chooser; a choice
 // goes to the player, which takes it only when the playing item has that track.
+// The languages chosen are kept for the account and chosen again on the next item.
 Row {
     id: options
 
     required property PlayerController player
+    property SharedPreferService prefs: App.prefs
+    property AuthLocale accounts: App.accounts
     // The tracks held for the dialogs (for the overlay's own use, e.g. tests).
     readonly property alias held: heldTracks
     // Either chooser is open.
@@ -20,6 +23,8 @@ Row {
         id: heldTracks
 
         player: options.player
+        prefs: options.prefs
+        accounts: options.accounts
     }
     CardControlOptions {
         id: subtitleButton
@@ -42,6 +47,7 @@ Row {
 
         objectName: "subtitleDialog"
         tracks: heldTracks.subtitleTracks
+        current: heldTracks.currentSubtitle
         onSelect: position => heldTracks.chooseSubtitle(position)
         onOff: heldTracks.subtitlesOff()
         onClosed: subtitleButton.forceActiveFocus()
@@ -51,6 +57,7 @@ Row {
 
         objectName: "audioDialog"
         tracks: heldTracks.audioTracks
+        current: heldTracks.currentAudio
         onSelect: position => heldTracks.chooseAudio(position)
         onClosed: audioButton.forceActiveFocus()
     }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPromise>
 #include <QStringDecoder>
+#include <QUrlQuery>
 #include <QtConcurrent>
 
 namespace {
@@ -59,6 +60,16 @@ bool usableUrl(const QUrl &url)
     // A broken port leaves no address to ask: "host:null" or "host:abc" is not a port.
     return url.isValid() && url.port() >= 0 && !url.host().isEmpty()
            && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+
+// A guide address given from outside (a playlist's): http or https to a host, its
+// port written or its scheme's own; invalid otherwise (no file or other scheme is read).
+QUrl givenAddress(const QUrl &address)
+{
+    QUrl withPort = address;
+    if (withPort.port() < 0)
+        withPort.setPort(address.scheme() == QLatin1String("https") ? 443 : 80);
+    return usableUrl(withPort) ? address : QUrl();
 }
 
 void finish(const std::shared_ptr<QPromise<ListAnswer>> &promise, ListAnswer answer)
@@ -175,7 +186,7 @@ void IpTvApi::logListError(const QString &action, const QString &error)
 
 QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extraKey, const QString &extraValue,
                                      const std::function<void(const ListAnswer &)> &onAnswer,
-                                     ReceiveProgress onReceived, const QString &spoolPath)
+                                     ReceiveProgress onReceived, const QString &spoolPath, const QUrl &address)
 {
     auto promise = std::make_shared<QPromise<ListAnswer>>();
     QFuture<ListAnswer> future = promise->future();
@@ -197,8 +208,13 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
         }
         answer.accountName = account->accountName;
         const bool guide = action == QLatin1String(kGuide);
-        answer.maskedUrl = guide ? maskedGuideUrl(*account) : maskedUrl(*account, action, extraKey, extraValue);
-        const QUrl url = guide ? guideUrl(*account) : requestUrl(*account, action, extraKey, extraValue);
+        const bool ownAddress = guide && !address.isEmpty();
+        answer.maskedUrl = ownAddress ? maskedAddress(address)
+                           : guide    ? maskedGuideUrl(*account)
+                                      : maskedUrl(*account, action, extraKey, extraValue);
+        const QUrl url = ownAddress ? givenAddress(address)
+                         : guide    ? guideUrl(*account)
+                                    : requestUrl(*account, action, extraKey, extraValue);
         if (!url.isValid()) {
             answer.error = QStringLiteral("invalid address ") + answer.maskedUrl;
             answer.failure = ListAnswer::Failure::InvalidAddress;
@@ -356,7 +372,21 @@ QFuture<ListAnswer> IpTvApi::fetchList(const QString &action, ReceiveProgress on
         });
 }
 
-QFuture<ListAnswer> IpTvApi::fetchGuideFile(const QString &path, ReceiveProgress onReceived)
+QString IpTvApi::maskedAddress(const QUrl &address)
+{
+    QUrl shown = address.adjusted(QUrl::RemoveUserInfo);
+    QUrlQuery query(shown);
+    for (const auto &item : query.queryItems(QUrl::FullyDecoded)) {
+        if (item.first.compare(QLatin1String("password"), Qt::CaseInsensitive) == 0) {
+            query.removeAllQueryItems(item.first);
+            query.addQueryItem(item.first, QString(item.second.size(), QChar(0x2022)));
+        }
+    }
+    shown.setQuery(query);
+    return shown.toString(QUrl::FullyDecoded);
+}
+
+QFuture<ListAnswer> IpTvApi::fetchGuideFile(const QString &path, ReceiveProgress onReceived, const QUrl &address)
 {
     return request(
                QLatin1String(kGuide), QString(), QString(),
@@ -364,7 +394,7 @@ QFuture<ListAnswer> IpTvApi::fetchGuideFile(const QString &path, ReceiveProgress
                    if (answer.status != 0)
                        qCDebug(lcApi).noquote() << "GUIDE URL: " + answer.maskedUrl;
                },
-               std::move(onReceived), path)
+               std::move(onReceived), path, address)
         .then(QtFuture::Launch::Sync, [](ListAnswer answer) {
             if (!answer.ok)
                 logListError(QLatin1String(kGuide), answer.reason());

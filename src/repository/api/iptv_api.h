@@ -108,7 +108,13 @@ public:
     /// The account's whole programme guide (XMLTV, plain or gzip), written as it arrives
     /// into the file at path, never held in memory. ok when the provider sent it whole
     /// with status 200; the body stays empty. onReceived hears the bytes written so far.
-    QFuture<ListAnswer> fetchGuideFile(const QString &path, ReceiveProgress onReceived = {});
+    /// address: a guide of its own (a playlist's guide address, http or https) in place
+    /// of the account's "xmltv.php".
+    QFuture<ListAnswer> fetchGuideFile(const QString &path, ReceiveProgress onReceived = {},
+                                       const QUrl &address = QUrl());
+    /// A guide address given from outside as it may be written in a debug line: without
+    /// its user part, and any "password" in its query masked.
+    static QString maskedAddress(const QUrl &address);
 
     /// The error line of a list operation ("Error ALlMovies: ..."), for readers of fetchList bodies.
     /// fetchList writes it itself for every request that fails.
@@ -131,7 +137,8 @@ public:
 private:
     QFuture<ListAnswer> request(const QString &action, const QString &extraKey, const QString &extraValue,
                                 const std::function<void(const ListAnswer &)> &onAnswer,
-                                ReceiveProgress onReceived = {}, const QString &spoolPath = QString());
+                                ReceiveProgress onReceived = {}, const QString &spoolPath = QString(),
+                                const QUrl &address = QUrl());
     template <class R> QFuture<std::optional<QList<R>>> list(const QString &action);
     /// The `epg_listings` of a guide answer ("What" names it in the debug lines).
     QFuture<Fetched<QList<EpgModel>>> guide(const QString &action, const QString &streamId, const char *what);

@@ -73,6 +73,11 @@ void SqlStatement::bindText16(int index, const QString &text)
     check(sqlite3_bind_text16(m_stmt, index, text.utf16(), int(text.size() * 2), SQLITE_TRANSIENT));
 }
 
+void SqlStatement::bindTextInPlace(int index, std::string_view utf8)
+{
+    check(sqlite3_bind_text(m_stmt, index, utf8.data(), int(utf8.size()), SQLITE_STATIC));
+}
+
 void SqlStatement::bindNull(int index) { check(sqlite3_bind_null(m_stmt, index)); }
 
 void SqlStatement::bindInt(int index, qint64 value) { check(sqlite3_bind_int64(m_stmt, index, value)); }

@@ -36,6 +36,9 @@ public:
     void bindText(int index, std::string_view utf8);
     /// Binds a QString's UTF-16 text directly; SQLite converts it once, with no QByteArray in between.
     void bindText16(int index, const QString &text);
+    /// Binds UTF-8 text without a copy: the caller keeps it unchanged until the statement
+    /// has run (exec() and reset() let go of it).
+    void bindTextInPlace(int index, std::string_view utf8);
     void bindNull(int index);
     void bindInt(int index, qint64 value);
     void bindAll(const SqlArgs &args);

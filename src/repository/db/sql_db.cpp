@@ -54,7 +54,8 @@ constexpr const char *kCreateTables[] = {
         thumbnail TEXT,
         is_favourite TEXT DEFAULT 0,
         recent_viewed TEXT DEFAULT 0,
-        category_ids TEXT))",
+        category_ids TEXT,
+        num TEXT))",
     R"(CREATE TABLE watching (
         id TEXT NOT NULL,
         account_name TEXT NOT NULL,
@@ -81,7 +82,9 @@ constexpr const char *kBrowseIndexes[] = {
 // The stored programme guide. A file of an earlier version simply has no guide
 // yet, so the tables are made at every open rather than by a version step.
 // Programmes are clustered by (account, channel, start): now and next of a
-// channel is one seek; the second index serves reads by time.
+// channel is one seek. There is no index by time: keeping one up to date cost a
+// fifth of a whole guide's import, and the reads by time (the title search, the
+// past dropped after a refresh) go through every programme of the account anyway.
 constexpr const char *kGuideTables[] = {
     R"(CREATE TABLE IF NOT EXISTS epg_programmes (
         account_name TEXT NOT NULL,
@@ -90,7 +93,7 @@ constexpr const char *kGuideTables[] = {
         stop INTEGER,
         title TEXT, sub_title TEXT, description TEXT, category TEXT, episode_num TEXT, icon TEXT, rating TEXT,
         PRIMARY KEY (account_name, channel_key, start)) WITHOUT ROWID)",
-    "CREATE INDEX IF NOT EXISTS epg_programmes_time ON epg_programmes (account_name, start)",
+    "DROP INDEX IF EXISTS epg_programmes_time",
     R"(CREATE TABLE IF NOT EXISTS epg_updates (
         account_name TEXT PRIMARY KEY,
         updated_at INTEGER NOT NULL,
@@ -145,6 +148,7 @@ constexpr std::pair<const char *, const char *> kFlagColumns[] = {
 SqlDb::SqlDb(const QString &folder, QObject *parent)
     : QObject(parent)
     , m_folder(folder.isEmpty() ? defaultFolder() : folder)
+    , m_checkpointer(filePath())
 {
     m_thread.setObjectName(QStringLiteral("database"));
     m_worker = new QObject;
@@ -162,6 +166,7 @@ SqlDb::~SqlDb()
             m_worker, [] {}, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
+    m_checkpointer.stop(); // first, so the program's connection is the last and removes the log
     m_connection.reset(); // the worker is stopped: safe to close from here
 }
 
@@ -219,6 +224,7 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
     auto connection = std::make_unique<SqlConnection>(filePath());
     connection->exec("PRAGMA journal_mode=WAL");
     connection->exec("PRAGMA synchronous=NORMAL");
+    m_checkpointer.watch(connection->handle());
     const int version = connection->query("PRAGMA user_version").value(0).value(QStringLiteral("user_version")).toInt();
     if (version == 0) {
         connection->transaction([&] {
@@ -278,6 +284,18 @@ void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
                         "is_hide) SELECT account_name, type, category_id, max(parental_control = '1'), "
                         "max(is_hide = '1') FROM categories WHERE category_id IS NOT NULL AND "
                         "(parental_control = '1' OR is_hide = '1') GROUP BY account_name, type, category_id");
+    }
+    if (oldVersion < 4) {
+        // Version 4: the channel's number. Channels saved before it get their place in
+        // the account's list, as a download without the provider's `num` gives them.
+        bool present = false;
+        for (const SqlRow &column : connection.query("PRAGMA table_info(lives)"))
+            present = present || column.value(QStringLiteral("name")).toString() == QLatin1String("num");
+        if (!present)
+            connection.exec("ALTER TABLE lives ADD COLUMN num TEXT");
+        connection.exec("UPDATE lives SET num = placed.place FROM (SELECT id, row_number() OVER (PARTITION BY "
+                        "account_name ORDER BY id) AS place FROM lives) AS placed WHERE lives.id = placed.id AND "
+                        "lives.num IS NULL");
     }
     if (oldVersion < 5) {
         // Entries saved before keep their positions; they count as unwatched and as

@@ -7,6 +7,7 @@
 // the future's exception (SqlError); the stores catch them with `.onFailed`.
 #include "repository/db/parental_lock.h"
 #include "repository/db/sql_connection.h"
+#include "repository/db/wal_checkpointer.h"
 
 #include <QFuture>
 #include <QObject>
@@ -21,6 +22,8 @@ public:
     static constexpr const char *kFileName = "kovel_db.db";
     /// 2: the flag columns of version 1 files hold "0" where a download left SQL NULL or "null".
     /// 3: category_ids on lives and channels, and the viewer's category flags kept apart (category_flags).
+    /// 4: num on lives, the channel's number (the provider's, else its place in the account's list).
+    /// 5: the watching rows' series, watched mark and time of the last save.
     static constexpr int kVersion = 5;
     /// (account, kind, name, category, added, further categories) of every movie and series
     /// row; made at every open. Name searches scan it instead of the rows; a category's
@@ -112,4 +115,5 @@ private:
     QThread m_thread;
     QObject *m_worker = nullptr; // lives on m_thread, deleted when it finishes
     std::unique_ptr<SqlConnection> m_connection;
+    WalCheckpointer m_checkpointer;
 };

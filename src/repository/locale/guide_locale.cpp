@@ -181,7 +181,7 @@ GuideSaveResult importGuide(const SqlConnection &c, const QString &path, const Q
                 floor.bindInt(2, it.value() > 0 ? now - qint64(it.value()) * 86400 : dayStart);
                 floor.exec();
             }
-            // Only rows that started before today can have ended before it: the time index finds them.
+            // Only rows that started before today can have ended before it.
             c.execute("DELETE FROM epg_programmes WHERE account_name = ? AND start < ? AND stop <= ? AND stop <= "
                       "COALESCE((SELECT floor FROM temp.epg_reach r WHERE r.channel_key = epg_programmes.channel_key), "
                       "?)",
@@ -348,15 +348,22 @@ QFuture<std::pair<qint64, qint64>> GuideLocale::span(const QStringList &keys)
         const std::optional<QString> account = store::activeAccount(c);
         if (!account)
             return out;
-        SqlStatement first = c.prepare("SELECT MIN(start), MAX(start) FROM epg_programmes WHERE account_name = ? "
+        // One MIN or MAX alone is one seek in the key's programmes; both in one
+        // statement would read all of them (30,000 channels make that count).
+        SqlStatement first = c.prepare("SELECT MIN(start) FROM epg_programmes WHERE account_name = ? "
                                        "AND channel_key = ?");
+        SqlStatement last = c.prepare("SELECT MAX(start) FROM epg_programmes WHERE account_name = ? "
+                                      "AND channel_key = ?");
         bool any = false;
         for (const QString &key : QSet<QString>(keys.begin(), keys.end())) {
             first.bindText16(1, *account);
             first.bindText16(2, key);
             if (first.step() && !first.columnIsNull(0)) {
+                last.bindText16(1, *account);
+                last.bindText16(2, key);
                 const qint64 lo = first.column(0).toLongLong();
-                const qint64 hi = first.column(1).toLongLong();
+                const qint64 hi = last.step() ? last.column(0).toLongLong() : lo;
+                last.reset();
                 out.first = any ? std::min(out.first, lo) : lo;
                 out.second = any ? std::max(out.second, hi) : hi;
                 any = true;

@@ -11,6 +11,10 @@ store::SectionRows<ChannelLive> livesSection()
     section.where = QStringLiteral("account_name = ?");
     section.keyColumn = "stream_id";
     section.keyOf = [](const ChannelLive &live) { return live.streamId; };
+    // Every channel gets a number to tune by, so a list that numbers none is numbered
+    // by its order, the order of "all".
+    section.setPlace
+        = [](ChannelLive &live, qsizetype place) { live.num = ChannelLive::numberOrPlace(live.num, place); };
     section.toast = QStringLiteral("Error: could not save live channels");
     section.saveErrorLine = QStringLiteral("Error save live: ");
     section.saved = [](const QString &account, qsizetype n) {
@@ -57,6 +61,12 @@ QFuture<QList<ChannelLive>> LiveLocale::getLiveById(const QString &categoryId)
 QFuture<QList<ChannelLive>> LiveLocale::getLivesByName(const QString &text)
 {
     return m_section.searchName(text, QStringLiteral("size: "), QStringLiteral("Error Locale Get Channels: "));
+}
+
+QFuture<QList<ChannelLive>> LiveLocale::getLivesByNumber(int number)
+{
+    return m_section.query(QStringLiteral(" AND num = ?"), {QString::number(number)}, QString(), QString(),
+                           QStringLiteral("Error Live by number: "));
 }
 
 QFuture<QList<ChannelLive>> LiveLocale::getCatchAll()

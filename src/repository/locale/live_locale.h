@@ -31,6 +31,8 @@ public:
     QFuture<QList<ChannelLive>> getAllLives();
     QFuture<QList<ChannelLive>> getLiveById(const QString &categoryId);
     QFuture<QList<ChannelLive>> getLivesByName(const QString &text);
+    /// The channels numbered `number` (stored as ChannelLive::numberOrPlace writes it).
+    QFuture<QList<ChannelLive>> getLivesByNumber(int number);
     QFuture<QList<ChannelLive>> getCatchAll();
     QFuture<QList<ChannelLive>> getCatchUpByCaty(const QString &categoryId);
     QFuture<int> getLiveCount();

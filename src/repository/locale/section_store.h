@@ -23,6 +23,9 @@ template <class R> struct SectionRows {
     const char *keyColumn = nullptr; ///< the provider's id that carries viewer marks across a re-download
     std::function<std::optional<QString>(const R &)> keyOf;
     std::function<void(R &)> setKind; ///< what the store writes itself besides the account (may be empty)
+    /// Told each saved record's place in the list, from 1 (may be empty): live channels
+    /// take it as their number when the provider numbers none.
+    std::function<void(R &, qsizetype place)> setPlace;
     /// An index holding (account, kind, name): a name search reads the names there
     /// instead of walking every row of the table. Empty: no such index.
     QString nameIndex;
@@ -115,7 +118,7 @@ public:
                 // to tell a refresh of a few rows from a whole catalogue.
                 constexpr qsizetype kBytesPerRow = 400;
                 result.count
-                    = replace(c, *section, account, jsonFeed<R>(json, onRows), true, json.size() / kBytesPerRow);
+                    = replace(c, *section, account, jsonFeed<R>(json), true, json.size() / kBytesPerRow, onRows);
                 json = QByteArray(); // free the answer before anything else runs
                 result.saved = true;
                 if (section->saved)
@@ -231,11 +234,12 @@ private:
 
     template <class Feed>
     static qsizetype replace(const SqlConnection &c, const SectionRows<R> &section, const QString &account, Feed &&feed,
-                             bool keepWhenEmpty, qsizetype rows)
+                             bool keepWhenEmpty, qsizetype rows, const RowProgress &onRows = {})
     {
         SqlArgs args{account};
         args.append(section.replaceWhere.isEmpty() ? section.kinds : section.replaceKinds);
         const IndexRebuild index{section.nameIndex.toUtf8(), section.nameIndexCreate, rows};
+        qsizetype place = 0;
         return replaceSection<R>(
             c, section.table, section.replaceWhere.isEmpty() ? section.where : section.replaceWhere, args,
             section.keyColumn, section.keyOf,
@@ -243,9 +247,11 @@ private:
                 r.accountName = account;
                 if (section.setKind)
                     section.setKind(r);
+                if (section.setPlace)
+                    section.setPlace(r, ++place);
                 r.categoryIds = furtherCategories(r.categoryIds, r.categoryId);
             },
-            feed, keepWhenEmpty, index);
+            feed, keepWhenEmpty, index, onRows);
     }
 
     static inline const QString kNameLike = QStringLiteral(" AND name LIKE ?");

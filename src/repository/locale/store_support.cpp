@@ -79,34 +79,40 @@ int count(const SqlConnection &connection, std::string_view sql, const SqlArgs &
     return ok ? n : 0;
 }
 
-BulkInsert::BulkInsert(const SqlConnection &connection, const QString &table, const QStringList &columns,
-                       int rowsPerStatement)
-    : m_connection(connection)
-    , m_table(table)
-    , m_columns(columns)
-    , m_rowsPerStatement(rowsPerStatement)
+RowShape::RowShape(const QStringList &columns)
+    : m_columns(columns)
 {
-    m_pending.reserve(qsizetype(columns.size()) * rowsPerStatement);
     for (const QString &column : columns)
         m_isFlag.append(SqlDb::isFlagColumn(column));
 }
 
-QString BulkInsert::flagText(const std::optional<QString> &value)
+QStringView RowShape::flagText(const std::optional<QString> &value)
 {
-    return value && *value == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+    return value && *value == QLatin1String("1") ? QStringView(u"1") : QStringView(u"0");
+}
+
+BulkInsert::BulkInsert(const SqlConnection &connection, const QString &table, const RowShape &shape,
+                       int rowsPerStatement)
+    : m_connection(connection)
+    , m_table(table)
+    , m_shape(shape)
+    , m_rowsPerStatement(rowsPerStatement)
+    , m_pending(shape.columnCount())
+{
 }
 
 QByteArray BulkInsert::statementText(int rows) const
 {
+    const QStringList &columns = m_shape.columns();
     QByteArray sql = "INSERT INTO " + m_table.toUtf8() + " (";
-    for (int i = 0; i < m_columns.size(); ++i) {
+    for (int i = 0; i < columns.size(); ++i) {
         if (i)
             sql += ',';
-        sql += '"' + m_columns.at(i).toUtf8() + '"';
+        sql += '"' + columns.at(i).toUtf8() + '"';
     }
     sql += ") VALUES ";
     QByteArray group = "(";
-    for (int i = 0; i < m_columns.size(); ++i)
+    for (int i = 0; i < columns.size(); ++i)
         group += i ? ",?" : "?";
     group += ')';
     for (int r = 0; r < rows; ++r) {
@@ -117,31 +123,54 @@ QByteArray BulkInsert::statementText(int rows) const
     return sql;
 }
 
+void BulkInsert::write(const RowBatch &batch)
+{
+    const qsizetype rows = batch.rowCount();
+    qsizetype row = 0;
+    // Whole statements straight from the batch; what is left waits for the next rows.
+    if (m_pending.isEmpty()) {
+        for (; row + m_rowsPerStatement <= rows; row += m_rowsPerStatement)
+            execute(batch, row, m_rowsPerStatement);
+    }
+    for (; row < rows; ++row) {
+        m_pending.appendRow(batch, row);
+        if (m_pending.rowCount() == m_rowsPerStatement)
+            flush();
+    }
+}
+
 void BulkInsert::flush()
 {
-    if (m_rows == 0)
+    if (m_pending.isEmpty())
         return;
+    execute(m_pending, 0, int(m_pending.rowCount()));
+    m_pending.clear();
+}
+
+void BulkInsert::execute(const RowBatch &batch, qsizetype first, int rows)
+{
     std::optional<SqlStatement> partial;
     SqlStatement *statement = nullptr;
-    if (m_rows == m_rowsPerStatement) {
+    if (rows == m_rowsPerStatement) {
         if (!m_full)
-            m_full.emplace(m_connection.prepare(statementText(m_rows).toStdString()));
+            m_full.emplace(m_connection.prepare(statementText(rows).toStdString()));
         statement = &*m_full;
     } else {
-        partial.emplace(m_connection.prepare(statementText(m_rows).toStdString()));
+        partial.emplace(m_connection.prepare(statementText(rows).toStdString()));
         statement = &*partial;
     }
-    for (qsizetype i = 0; i < m_pending.size(); ++i) {
-        const auto &value = m_pending.at(i);
-        if (value)
-            statement->bindText16(int(i + 1), *value);
+    // The cells are bound in place: the batch outlives the statement's run.
+    const qsizetype cells = qsizetype(rows) * batch.columns();
+    const qsizetype base = first * batch.columns();
+    for (qsizetype i = 0; i < cells; ++i) {
+        const std::string_view text = batch.cellAt(base + i);
+        if (text.data())
+            statement->bindTextInPlace(int(i + 1), text);
         else
             statement->bindNull(int(i + 1));
     }
     statement->exec();
-    m_written += m_rows;
-    m_rows = 0;
-    m_pending.clear();
+    m_written += rows;
 }
 
 MarkTable readMarks(const SqlConnection &connection, const char *table, const char *keyColumn, const QString &where,

@@ -5,6 +5,7 @@
 #include "repository/models/json_list.h"
 #include "repository/db/row_table.h"
 #include "repository/db/sql_connection.h"
+#include "repository/locale/bulk_rows.h"
 
 #include <QHash>
 #include <QPointer>
@@ -55,40 +56,63 @@ RowTable readRowTable(const SqlConnection &connection, std::string_view sql, con
 
 int count(const SqlConnection &connection, std::string_view sql, const SqlArgs &args);
 
-/// @brief Multi-row INSERTs of up to rowsPerStatement rows, each a prepared statement reused.
-class BulkInsert {
+/// @brief The columns of a bulk insert, and how a record's values become its cells.
+class RowShape {
 public:
-    BulkInsert(const SqlConnection &connection, const QString &table, const QStringList &columns,
-               int rowsPerStatement = 25);
-    /// Adds one row: valueAt(column index) gives each value, none as NULL.
-    template <class F> void add(F &&valueAt)
+    explicit RowShape(const QStringList &columns);
+    const QStringList &columns() const { return m_columns; }
+    int columnCount() const { return int(m_columns.size()); }
+    /// Appends one row: valueAt(column index) gives each value, none as NULL. Flag
+    /// columns are written "0" or "1", never NULL.
+    template <class F> void appendRow(RowBatch &batch, F &&valueAt) const
     {
         for (int i = 0; i < m_columns.size(); ++i) {
             if (m_isFlag.at(i))
-                m_pending.append(flagText(valueAt(i)));
+                batch.append(flagText(valueAt(i)));
             else
-                m_pending.append(valueAt(i));
+                batch.append(valueAt(i));
         }
-        if (++m_rows == m_rowsPerStatement)
+    }
+
+private:
+    static QStringView flagText(const std::optional<QString> &value);
+    QStringList m_columns;
+    QList<bool> m_isFlag;
+};
+
+/// @brief Multi-row INSERTs of up to rowsPerStatement rows, each a prepared statement reused.
+class BulkInsert {
+public:
+    BulkInsert(const SqlConnection &connection, const QString &table, const RowShape &shape, int rowsPerStatement = 25);
+    BulkInsert(const SqlConnection &connection, const QString &table, const QStringList &columns,
+               int rowsPerStatement = 25)
+        : BulkInsert(connection, table, RowShape(columns), rowsPerStatement)
+    {
+    }
+    /// Adds one row: valueAt(column index) gives each value, none as NULL.
+    template <class F> void add(F &&valueAt)
+    {
+        m_shape.appendRow(m_pending, valueAt);
+        if (m_pending.rowCount() == m_rowsPerStatement)
             flush();
     }
+    /// Writes the rows of a batch made with the same shape, in order.
+    void write(const RowBatch &batch);
     /// Writes the rows still pending (the last, shorter statement).
     void finish() { flush(); }
     qsizetype rowsWritten() const { return m_written; }
 
 private:
     void flush();
+    void execute(const RowBatch &batch, qsizetype first, int rows);
     QByteArray statementText(int rows) const;
-    static QString flagText(const std::optional<QString> &value);
 
     const SqlConnection &m_connection;
     QString m_table;
-    QStringList m_columns;
-    QList<bool> m_isFlag; // flag columns are written "0" or "1", never NULL
+    RowShape m_shape;
     int m_rowsPerStatement;
-    int m_rows = 0;
     qsizetype m_written = 0;
-    QList<std::optional<QString>> m_pending;
+    RowBatch m_pending;
     std::optional<SqlStatement> m_full;
 };
 
@@ -126,7 +150,9 @@ inline void postMessage(const QPointer<QObject> &store, const QString &text)
 
 /// Told, on the database thread, how many records of an answer were written so far.
 using RowProgress = std::function<void(qsizetype rows)>;
-/// How often a save reports its rows: often enough to see it move, rarely enough to cost nothing.
+/// How many rows a bulk save hands from the thread that makes them to the database
+/// thread at a time, and so how often it reports them: often enough to see it move,
+/// rarely enough to cost nothing.
 constexpr qsizetype kRowsPerReport = 500;
 
 /// @brief The outcome of saving a section straight from a provider's answer.
@@ -174,23 +200,44 @@ namespace store {
 /// - keyColumn/keyOf name the provider's id that carries marks across;
 /// - prepare(record) sets what the store writes itself (account, kind).
 /// - keepWhenEmpty: an empty feed leaves stored rows as they were (throws EmptyAnswer);
-/// - index: the table's extra index, dropped for a large replace and re-created after.
+/// - index: the table's extra index, dropped for a large replace and re-created after;
+/// - onRows (when set) hears the number of rows written so far, every kRowsPerReport.
+/// The feed runs on a thread of its own: it and prepare/keyOf may read what the caller
+/// holds, but never the connection.
 template <class R, class KeyOf, class Prepare, class Feed>
 qsizetype replaceSection(const SqlConnection &c, const char *table, const QString &where, const SqlArgs &args,
                          const char *keyColumn, KeyOf keyOf, Prepare prepare, Feed feed, bool keepWhenEmpty = false,
-                         const IndexRebuild &index = {})
+                         const IndexRebuild &index = {}, const RowProgress &onRows = {})
 {
     return c.transaction([&] {
         const MarkTable marks = readMarks(c, table, keyColumn, where, args);
         const bool rebuild = dropIndexForBulk(c, table, index);
         const int deleted
             = c.execute(("DELETE FROM " + QByteArray(table) + " WHERE " + where.toUtf8()).toStdString(), args);
-        BulkInsert insert(c, QString::fromLatin1(table), R::writtenKeys());
-        const qsizetype n = feed([&](R &&record) {
-            prepare(record);
-            restoreMarks(record, keyOf(record), marks);
-            insert.add([&](int i) { return record.writtenValue(i); });
-        });
+        const RowShape shape(R::writtenKeys());
+        BulkInsert insert(c, QString::fromLatin1(table), shape);
+        // Records are read and turned into rows there while the rows made so far are written here.
+        const qsizetype n = handOverRows(
+            [&](const HandBatch &hand) {
+                RowBatch batch(shape.columnCount());
+                const qsizetype fed = feed([&](R &&record) {
+                    prepare(record);
+                    restoreMarks(record, keyOf(record), marks);
+                    shape.appendRow(batch, [&](int i) { return record.writtenValue(i); });
+                    if (batch.rowCount() == kRowsPerReport) {
+                        hand(std::move(batch));
+                        batch = RowBatch(shape.columnCount());
+                    }
+                });
+                if (!batch.isEmpty())
+                    hand(std::move(batch));
+                return fed;
+            },
+            [&](RowBatch &&batch) {
+                insert.write(batch);
+                if (onRows && batch.rowCount() == kRowsPerReport)
+                    onRows(insert.rowsWritten());
+            });
         insert.finish();
         if (n == 0 && deleted > 0 && keepWhenEmpty)
             throw EmptyAnswer(); // rolls the deletion back
@@ -210,20 +257,10 @@ template <class R> auto listFeed(const QList<R> &list)
     };
 }
 
-/// Feeds the records of a provider's answer as they are read; onRows (when set) hears
-/// the number fed so far every kRowsPerReport records.
-template <class R> auto jsonFeed(QByteArray &json, const RowProgress &onRows = {})
+/// Feeds the records of a provider's answer as they are read.
+template <class R> auto jsonFeed(QByteArray &json)
 {
-    return [&json, &onRows](auto &&add) {
-        if (!onRows)
-            return reading::forEachRecord<R>(json, add);
-        qsizetype fed = 0;
-        return reading::forEachRecord<R>(json, [&](R &&record) {
-            add(std::move(record));
-            if (++fed % kRowsPerReport == 0)
-                onRows(fed);
-        });
-    };
+    return [&json](auto &&add) { return reading::forEachRecord<R>(json, add); };
 }
 
 } // namespace store

@@ -1,8 +1,10 @@
 #include "repository/models/channel_live.h"
 
+#include <cmath>
+
 namespace {
 using Field = reading::FlatField<ChannelLive>;
-const std::array<Field, 16> kFields{{
+const std::array<Field, 17> kFields{{
     {"id", &ChannelLive::id, nullptr, reading::Rule::IdText},
     {"name", &ChannelLive::name, nullptr, reading::Rule::OptionalText},
     {"account_name", &ChannelLive::accountName, nullptr, reading::Rule::OptionalText},
@@ -19,7 +21,22 @@ const std::array<Field, 16> kFields{{
     {"is_favourite", &ChannelLive::isFavourite, nullptr, reading::Rule::OptionalText},
     {"recent_viewed", &ChannelLive::recentViewed, nullptr, reading::Rule::OptionalText},
     {"category_ids", &ChannelLive::categoryIds, nullptr, reading::Rule::OptionalText},
+    {"num", &ChannelLive::num, nullptr, reading::Rule::OptionalText},
 }};
+
+// Beyond any real channel list; keeps the text of a number short and its value an int.
+constexpr double kLargestNumber = 99999999;
+
+int wholeNumber(const std::optional<QString> &text)
+{
+    if (!text)
+        return 0;
+    bool ok = false;
+    const double value = text->trimmed().toDouble(&ok);
+    if (!ok || value < 1 || value > kLargestNumber || value != std::floor(value))
+        return 0;
+    return int(value);
+}
 } // namespace
 
 ChannelLive ChannelLive::fromJson(const QVariantMap &row) { return reading::readFlat(kFields, row); }
@@ -40,3 +57,11 @@ std::optional<QString> ChannelLive::writtenValue(int index) const
 }
 
 WrittenMap ChannelLive::toJson() const { return reading::writtenMap(*this, kWrittenKeys); }
+
+QString ChannelLive::numberOrPlace(const std::optional<QString> &num, qsizetype place)
+{
+    const int number = wholeNumber(num);
+    return QString::number(number > 0 ? qsizetype(number) : place);
+}
+
+int ChannelLive::number() const { return wholeNumber(num); }

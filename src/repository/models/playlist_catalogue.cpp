@@ -39,7 +39,7 @@ struct Reader {
     }
 };
 
-constexpr int kLiveFields = 9;
+constexpr int kLiveFields = 10;
 constexpr int kMovieFields = 6;
 
 } // namespace
@@ -101,6 +101,7 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     put(m_liveRows, flag(entry.catchupDays > 0));
     put(m_liveRows, QString::number(entry.catchupDays));
     put(m_liveRows, address);
+    put(m_liveRows, entry.channelNumber);
     ++m_liveCount;
 }
 
@@ -122,6 +123,7 @@ qsizetype PlaylistCatalogue::forEachLive(const std::function<void(ChannelLive &&
         live.tvArchive = fields[6];
         live.tvArchiveDuration = fields[7];
         live.directSource = fields[8];
+        live.num = text(fields[9]);
         live.isFavourite = flag(false);
         live.recentViewed = flag(false);
         add(std::move(live));

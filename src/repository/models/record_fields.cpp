@@ -17,7 +17,7 @@ int keyIndex(const RecordFieldTable &table, const char *key) { return int(table.
 // one the record works out when it writes it (a series' backdrop list).
 template <class R> using Member = std::optional<QString> R::*;
 
-const std::array<Member<ChannelLive>, 16> kLiveMembers{{
+const std::array<Member<ChannelLive>, 17> kLiveMembers{{
     &ChannelLive::id,
     &ChannelLive::name,
     &ChannelLive::accountName,
@@ -34,6 +34,7 @@ const std::array<Member<ChannelLive>, 16> kLiveMembers{{
     &ChannelLive::isFavourite,
     &ChannelLive::recentViewed,
     &ChannelLive::categoryIds,
+    &ChannelLive::num,
 }};
 const std::array<Member<ChannelMovie>, 24> kMovieMembers{{
     &ChannelMovie::id,

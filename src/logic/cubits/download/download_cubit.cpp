@@ -16,6 +16,8 @@
 #include <QtConcurrent>
 #include <QPromise>
 #include <algorithm>
+#include <atomic>
+#include <utility>
 #include <limits>
 
 DownloadCubit::DownloadCubit(IpTvApi *api, LiveLocale *lives, MoviesLocale *movies, SerieLocale *series,
@@ -95,7 +97,7 @@ void DownloadCubit::reportProgress(quint64 run, qint64 bytes, qint64 rows)
     QMetaObject::invokeMethod(
         this,
         [this, run, bytes, rows] {
-            if (run == m_progressRun)
+            if (run != 0 && run == m_progressRun)
                 setProgress(bytes, rows);
         },
         Qt::QueuedConnection);
@@ -115,11 +117,59 @@ void DownloadCubit::reportFailure(const QString &action, listfailure::Reason rea
     Q_EMIT shortMessage(listfailure::message(action, reason, status));
 }
 
-template <class Loading, class ReadAccount, class Save>
-QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &action, ReadAccount readAccount, Save save)
+namespace {
+QString actionOf(DownloadCubit::Section section)
+{
+    switch (section) {
+    case DownloadCubit::Section::Lives: return QLatin1String(IpTvApi::kLiveStreams);
+    case DownloadCubit::Section::Movies: return QLatin1String(IpTvApi::kVodStreams);
+    case DownloadCubit::Section::Series: break;
+    }
+    return QLatin1String(IpTvApi::kSeries);
+}
+} // namespace
+
+struct DownloadCubit::SectionFetch {
+    QString action;
+    QFuture<ListAnswer> answer;
+    QFuture<std::optional<QString>> account;
+    /// The progress run its byte counts are reported under: none (0) until the section is
+    /// the one that loads, so a list asked for ahead does not move the bar of the one before.
+    std::shared_ptr<std::atomic<quint64>> progressRun = std::make_shared<std::atomic<quint64>>(0);
+};
+
+std::shared_ptr<DownloadCubit::SectionFetch> DownloadCubit::fetchSection(Section section)
+{
+    auto fetch = std::make_shared<SectionFetch>();
+    fetch->action = actionOf(section);
+    // The rows belong to the account the request is made for. Its name is read in
+    // the same turn as the request reads the account, and the database answers in
+    // order, so both see the same one; an account switch while the list is on its
+    // way no longer moves the rows to the account that is active when they arrive.
+    if (m_api) {
+        fetch->answer = m_api->fetchList(
+            fetch->action, [this, run = fetch->progressRun](qint64 bytes) { reportProgress(run->load(), bytes, -1); });
+    } else {
+        ListAnswer answer;
+        answer.error = QStringLiteral("the catalogue client is closing");
+        answer.failure = ListAnswer::Failure::Connection;
+        fetch->answer = QtFuture::makeReadyFuture(answer);
+    }
+    auto none = [] { return QtFuture::makeReadyFuture(std::optional<QString>()); };
+    switch (section) {
+    case Section::Lives: fetch->account = m_lives ? m_lives->activeAccountName() : none(); break;
+    case Section::Movies: fetch->account = m_movies ? m_movies->activeAccountName() : none(); break;
+    case Section::Series: fetch->account = m_series ? m_series->activeAccountName() : none(); break;
+    }
+    return fetch;
+}
+
+template <class Loading, class Save>
+QFuture<bool> DownloadCubit::downloadSection(Section section, Save save, std::shared_ptr<SectionFetch> ahead,
+                                             std::function<void()> onArrived)
 {
     if (m_running[int(section)]) {
-        qCDebug(lcLogic).noquote() << "Already downloading " + action + ": joining the running download";
+        qCDebug(lcLogic).noquote() << "Already downloading " + actionOf(section) + ": joining the running download";
         return *m_running[int(section)];
     }
     const quint64 progressRun = ++m_progressRun;
@@ -129,104 +179,107 @@ QFuture<bool> DownloadCubit::downloadSection(Section section, const QString &act
     emitState(Loading{});
     if (!m_api)
         return initialSizeData().then([] { return false; });
-    // The rows belong to the account the request is made for. Its name is read in
-    // the same turn as the request reads the account, and the database answers in
-    // order, so both see the same one; an account switch while the list is on its
-    // way no longer moves the rows to the account that is active when they arrive.
     // Marked running before the chain is built: a continuation whose future is
     // already finished runs at once, so the end of the chain may come before the
     // line that would mark it.
     setRunning(section, QFuture<bool>());
-    QFuture<ListAnswer> fetched
-        = m_api->fetchList(action, [this, progressRun](qint64 bytes) { reportProgress(progressRun, bytes, -1); });
-    QFuture<std::optional<QString>> requestedFor = readAccount();
+    const std::shared_ptr<SectionFetch> fetch = ahead ? std::move(ahead) : fetchSection(section);
+    fetch->progressRun->store(progressRun);
+    const QString action = fetch->action;
     auto account = std::make_shared<std::optional<QString>>();
     auto saved = std::make_shared<bool>(false);
-    QFuture<bool> run = requestedFor
-                            .then(this,
-                                  [account, fetched](const std::optional<QString> &name) {
-                                      *account = name;
-                                      return fetched;
-                                  })
-                            .unwrap()
-                            .then(this,
-                                  [this, action, save, account, progressRun](ListAnswer answer) {
-                                      if (!answer.ok) {
-                                          reportFailure(action, listfailure::reasonOf(answer), answer.status);
-                                          return QtFuture::makeReadyFuture(store::BulkResult{});
-                                      }
-                                      if (!*account) {
-                                          reportFailure(action, listfailure::Reason::NoAccount);
-                                          return QtFuture::makeReadyFuture(store::BulkResult{});
-                                      }
-                                      if (progressRun == m_progressRun)
-                                          setProgress(answer.body.size(), -1);
-                                      return save(std::move(answer.body), **account,
-                                                  [this, progressRun](qsizetype rows) {
-                                                      reportProgress(progressRun, -1, rows);
-                                                  });
-                                  })
-                            .unwrap()
-                            .then(this,
-                                  [this, action, section, saved](const store::BulkResult &result) {
-                                      if (result.unreadable || result.keptEmpty) {
-                                          IpTvApi::logListError(action, result.error);
-                                          reportFailure(action, result.unreadable ? listfailure::Reason::Unreadable
-                                                                                  : listfailure::Reason::Empty);
-                                      } else if (result.dropped) {
-                                          qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
-                                      }
-                                      *saved = result.saved;
-                                      // Not running any more before the counts are published, so they
-                                      // end this section's loading state.
-                                      setRunning(section, std::nullopt);
-                                      if (result.saved)
-                                          Q_EMIT sectionSaved(section);
-                                      return initialSizeData();
-                                  })
-                            .unwrap()
-                            .then(this, [saved] { return *saved; });
+    QFuture<bool> run
+        = fetch->account
+              .then(this,
+                    [account, answer = fetch->answer](const std::optional<QString> &name) {
+                        *account = name;
+                        return answer;
+                    })
+              .unwrap()
+              .then(this,
+                    [this, action, save, account, progressRun, onArrived](ListAnswer answer) {
+                        // Before the save is asked for: what onArrived asks of the
+                        // database then comes before the long save.
+                        if (onArrived)
+                            onArrived();
+                        if (!answer.ok) {
+                            reportFailure(action, listfailure::reasonOf(answer), answer.status);
+                            return QtFuture::makeReadyFuture(store::BulkResult{});
+                        }
+                        if (!*account) {
+                            reportFailure(action, listfailure::Reason::NoAccount);
+                            return QtFuture::makeReadyFuture(store::BulkResult{});
+                        }
+                        if (progressRun == m_progressRun)
+                            setProgress(answer.body.size(), -1);
+                        return save(std::move(answer.body), **account,
+                                    [this, progressRun](qsizetype rows) { reportProgress(progressRun, -1, rows); });
+                    })
+              .unwrap()
+              .then(this,
+                    [this, action, section, saved](const store::BulkResult &result) {
+                        if (result.unreadable || result.keptEmpty) {
+                            IpTvApi::logListError(action, result.error);
+                            reportFailure(action, result.unreadable ? listfailure::Reason::Unreadable
+                                                                    : listfailure::Reason::Empty);
+                        } else if (result.dropped) {
+                            qCDebug(lcLogic).noquote() << "Dropped " + action + ": " + result.error;
+                        }
+                        *saved = result.saved;
+                        // Not running any more before the counts are published, so they
+                        // end this section's loading state.
+                        setRunning(section, std::nullopt);
+                        if (result.saved)
+                            Q_EMIT sectionSaved(section);
+                        return initialSizeData();
+                    })
+              .unwrap()
+              .then(this, [saved] { return *saved; });
     if (m_running[int(section)])
         m_running[int(section)] = run; // still running: later callers join it
     return run;
 }
 
-QFuture<bool> DownloadCubit::downloadLives()
+QFuture<bool> DownloadCubit::downloadLives() { return downloadLivesFrom({}, {}); }
+QFuture<bool> DownloadCubit::downloadMovies() { return downloadMoviesFrom({}, {}); }
+QFuture<bool> DownloadCubit::downloadSeries() { return downloadSeriesFrom({}, {}); }
+
+QFuture<bool> DownloadCubit::downloadLivesFrom(std::shared_ptr<SectionFetch> ahead, std::function<void()> onArrived)
 {
     QPointer<LiveLocale> lives = m_lives;
     return downloadSection<DoLivesLoading>(
-        Section::Lives, QLatin1String(IpTvApi::kLiveStreams),
-        [lives] { return lives ? lives->activeAccountName() : QtFuture::makeReadyFuture(std::optional<QString>()); },
+        Section::Lives,
         [lives](QByteArray body, const QString &account, store::RowProgress onRows) {
             return lives ? lives->saveLivesFromJson(std::move(body), account, std::move(onRows))
                          : QtFuture::makeReadyFuture(store::BulkResult{});
-        });
+        },
+        std::move(ahead), std::move(onArrived));
 }
 
-QFuture<bool> DownloadCubit::downloadMovies()
+QFuture<bool> DownloadCubit::downloadMoviesFrom(std::shared_ptr<SectionFetch> ahead, std::function<void()> onArrived)
 {
     QPointer<MoviesLocale> movies = m_movies;
     return downloadSection<DoMoviesLoading>(
-        Section::Movies, QLatin1String(IpTvApi::kVodStreams),
-        [movies] { return movies ? movies->activeAccountName() : QtFuture::makeReadyFuture(std::optional<QString>()); },
+        Section::Movies,
         [movies](QByteArray body, const QString &account, store::RowProgress onRows) {
             return movies ? movies->saveMoviesFromJson(std::move(body), account, std::move(onRows))
                           : QtFuture::makeReadyFuture(store::BulkResult{});
-        });
+        },
+        std::move(ahead), std::move(onArrived));
 }
 
-QFuture<bool> DownloadCubit::downloadSeries()
+QFuture<bool> DownloadCubit::downloadSeriesFrom(std::shared_ptr<SectionFetch> ahead, std::function<void()> onArrived)
 {
     QPointer<SerieLocale> series = m_series;
     return downloadSection<DoSeriesLoading>(
-        Section::Series, QLatin1String(IpTvApi::kSeries),
-        [series] { return series ? series->activeAccountName() : QtFuture::makeReadyFuture(std::optional<QString>()); },
+        Section::Series,
         [series](QByteArray body, const QString &account, store::RowProgress onRows) {
             if (!series)
                 return QtFuture::makeReadyFuture(store::BulkResult{});
             qCDebug(lcLogic).noquote() << "Start Saving " + QString::number(body.count("\"series_id\""));
             return series->saveSeriesFromJson(std::move(body), account, std::move(onRows));
-        });
+        },
+        std::move(ahead), std::move(onArrived));
 }
 
 void DownloadCubit::refreshLives()
@@ -387,18 +440,28 @@ QFuture<bool> DownloadCubit::downloadProviderCatalogue(CatyBloc *categories, QOb
     setCatalogueRunning(true);
     auto ok = std::make_shared<bool>(true);
     QPointer<CatyBloc> caty(categories);
+    // Each list is asked for as soon as the one before it has come, so it comes while that
+    // one is saved; the sections are still saved one after another, in the same order.
+    auto next = std::make_shared<std::shared_ptr<SectionFetch>>();
+    // Not once the owner has gone: the download then stops after the running step.
+    auto askFor = [this, next, guard = QPointer<QObject>(owner)](Section section) {
+        return [this, next, guard, section] {
+            if (guard)
+                *next = fetchSection(section);
+        };
+    };
     QFuture<bool> chain
-        = downloadLives()
+        = downloadLivesFrom({}, askFor(Section::Movies))
               .then(owner,
-                    [this, ok](bool lives) {
+                    [this, ok, next, askFor](bool lives) {
                         *ok = *ok && lives;
-                        return downloadMovies();
+                        return downloadMoviesFrom(std::exchange(*next, {}), askFor(Section::Series));
                     })
               .unwrap()
               .then(owner,
-                    [this, ok](bool movies) {
+                    [this, ok, next](bool movies) {
                         *ok = *ok && movies;
-                        return downloadSeries();
+                        return downloadSeriesFrom(std::exchange(*next, {}), {});
                     })
               .unwrap()
               .then(owner,
@@ -439,7 +502,7 @@ QFuture<bool> DownloadCubit::downloadProviderCatalogue(CatyBloc *categories, QOb
 
 void DownloadCubit::setGuide(GuideLocale *guide) { m_guide = guide; }
 
-QFuture<bool> DownloadCubit::guideIfOld()
+QFuture<bool> DownloadCubit::guideIfOld(const QUrl &address)
 {
     if (!m_guide || !m_lives)
         return QtFuture::makeReadyFuture(false);
@@ -456,15 +519,15 @@ QFuture<bool> DownloadCubit::guideIfOld()
               })
         .unwrap()
         .then(this,
-              [this, guide, maxAgeHours](const std::optional<qint64> &updated) {
+              [this, guide, maxAgeHours, address](const std::optional<qint64> &updated) {
                   if (!guide || (updated && guide->now() - *updated < qint64(maxAgeHours) * 3600))
                       return QtFuture::makeReadyFuture(false);
-                  return downloadGuide();
+                  return downloadGuide(address);
               })
         .unwrap();
 }
 
-QFuture<bool> DownloadCubit::downloadGuide()
+QFuture<bool> DownloadCubit::downloadGuide(const QUrl &address)
 {
     if (m_guideRunning)
         return *m_guideRunning;
@@ -516,7 +579,7 @@ QFuture<bool> DownloadCubit::downloadGuide()
                     })
               .unwrap()
               .then(this,
-                    [this, account, path, report](const std::optional<QString> &name) {
+                    [this, account, path, report, address](const std::optional<QString> &name) {
                         // The account is read in the same turn as the request reads it, so the
                         // guide is stored under the account it was asked for.
                         *account = name;
@@ -525,7 +588,8 @@ QFuture<bool> DownloadCubit::downloadGuide()
                             none.failure = ListAnswer::Failure::NoAccount;
                             return QtFuture::makeReadyFuture(none);
                         }
-                        return m_api->fetchGuideFile(path, [report](qint64 bytes) { report(bytes, -1); });
+                        return m_api->fetchGuideFile(
+                            path, [report](qint64 bytes) { report(bytes, -1); }, address);
                     })
               .unwrap()
               .then(this,

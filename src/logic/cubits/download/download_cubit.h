@@ -5,11 +5,13 @@
 #include "logic/cubits/download/list_failure.h"
 
 #include <QFuture>
+#include <QUrl>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
@@ -92,9 +94,11 @@ public:
     /// download that is still running (the guide is matched against its channels).
     /// True when it was stored; a failure keeps the stored guide and shows why. A guide
     /// already downloading is joined.
-    QFuture<bool> downloadGuide();
+    /// address: a guide of its own (a playlist account's guide address) in place of the
+    /// provider's "xmltv.php"; it is read and stored the same way.
+    QFuture<bool> downloadGuide(const QUrl &address = QUrl());
     /// downloadGuide() when the account's guide is missing or older than the setting.
-    QFuture<bool> guideIfOld();
+    QFuture<bool> guideIfOld(const QUrl &address = QUrl());
     Q_INVOKABLE void refreshGuide() { downloadGuide(); }
     int savedEntries() const { return m_savedEntries; }
 
@@ -151,12 +155,24 @@ private:
     QFuture<bool> downloadProviderCatalogue(CatyBloc *categories, QObject *owner);
     /// Runs provider(), or the playlist download when the active account is a playlist.
     QFuture<bool> providerOrPlaylist(std::function<QFuture<bool>()> provider);
-    template <class Loading, class ReadAccount, class Save>
-    QFuture<bool> downloadSection(Section section, const QString &action, ReadAccount readAccount, Save save);
+    /// A section's list on its way (see fetchSection).
+    struct SectionFetch;
+    /// Asks for the section's list and reads the account it is asked for, in one turn.
+    std::shared_ptr<SectionFetch> fetchSection(Section section);
+    /// Downloads and saves one section: from the list already asked for (ahead), or from a
+    /// new request. onArrived runs as its list has come, before the save starts (the full
+    /// download asks for the next section's list there, so it comes while this one is saved).
+    template <class Loading, class Save>
+    QFuture<bool> downloadSection(Section section, Save save, std::shared_ptr<SectionFetch> ahead = {},
+                                  std::function<void()> onArrived = {});
+    QFuture<bool> downloadLivesFrom(std::shared_ptr<SectionFetch> ahead, std::function<void()> onArrived);
+    QFuture<bool> downloadMoviesFrom(std::shared_ptr<SectionFetch> ahead, std::function<void()> onArrived);
+    QFuture<bool> downloadSeriesFrom(std::shared_ptr<SectionFetch> ahead, std::function<void()> onArrived);
     void reportFailure(const QString &action, listfailure::Reason reason, int status = 0);
     void setRunning(Section section, std::optional<QFuture<bool>> running);
     void setCatalogueRunning(bool running);
-    /// Posts a progress report from another thread (negative values leave that figure as it is).
+    /// Posts a progress report from another thread (negative values leave that figure as it
+    /// is); dropped unless run is the section download that loads now.
     void reportProgress(quint64 run, qint64 bytes, qint64 rows);
     void setProgress(qint64 bytes, qint64 rows);
 

@@ -160,6 +160,7 @@ FocusScope {
                 required property var name
                 required property var stream_icon
                 required property var epg_channel_id
+                required property var num
 
                 width: ListView.view.width
                 height: 49
@@ -170,6 +171,7 @@ FocusScope {
                     height: 48
                     focus: true
                     title: row.name ?? ""
+                    number: row.num ? String(row.num) : ""
                     imageUrl: row.stream_icon ? row.stream_icon : ""
                     showLogo: true
                     nowText: nowNext.revision, nowNext.nowTitle(row.epg_channel_id ?? "")

@@ -40,6 +40,14 @@ FocusScope {
         else
             nothingRefresh.forceActiveFocus();
     }
+    // Next or previous from the desktop's media controls: the preview moves along the
+    // list it plays, and a focus on the previewed channel moves with it.
+    function stepPreview(delta: int) {
+        const followed = channels.activeFocus && channels.currentIndex === vm.selectedRow;
+        vm.step(delta);
+        if (followed)
+            screen.restoreFocus();
+    }
     function restoreFocus() {
         const row = vm.selectedRow;
         if (row < 0 || row >= channels.count)
@@ -61,11 +69,16 @@ FocusScope {
         hardwareDecoding: screen.hardwareDecoding
         mediaKind: PlayerController.ArchiveMedia
     }
-    // The preview, as the desktop's media controls show it.
+    // The preview, as the desktop's media controls show it; their next and previous
+    // move along the list it plays.
     MediaSession {
         sessions: App.mediaSessions
         player: previewPlayer
         title: vm.selectedName
+        canGoNext: vm.hasNext
+        canGoPrevious: vm.hasPrevious
+        onNextRequested: screen.stepPreview(1)
+        onPreviousRequested: screen.stepPreview(-1)
     }
     CatchUpViewModel {
         id: vm
@@ -138,6 +151,7 @@ FocusScope {
             required property int index
             required property var name
             required property var stream_icon
+            required property var num
 
             width: ListView.view.width
             height: 49
@@ -148,6 +162,7 @@ FocusScope {
                 height: 48
                 focus: true
                 title: row.name ? row.name : ""
+                number: row.num ? String(row.num) : ""
                 imageUrl: row.stream_icon ? row.stream_icon : ""
                 showLogo: true
                 // The very record in the preview, not merely one with the same number.

@@ -7,12 +7,15 @@ import Tavolin
 // it is long. The remote moves a cursor from programme to programme (see
 // GuideGridViewModel); OK plays what is on now, plays a past programme of an
 // archived channel from its start, or shows a future programme's details. In a
-// right-to-left language time runs from right to left.
+// right-to-left language time runs from right to left. The rows are every channel
+// or those of one category, chosen from a list beside the grid (a locked category
+// asks for its code first).
 FocusScope {
     id: screen
 
     property LiveLocale liveLocale: App.liveLocale
     property GuideLocale guideLocale: App.guideLocale
+    property CatyBloc caty: App.caty
     property AuthLocale accounts: App.accounts
     property SettingsCubit settings: App.settings
     property FavoritesCubit favorites: App.favorites
@@ -28,10 +31,27 @@ FocusScope {
     readonly property real scrollX: Math.max(0, Math.min(24 * screen.hourWidth - screen.timeWidth,
                                                          vm.cursorOffset * screen.secondWidth - screen.hourWidth))
 
+    readonly property real dayWidth: 24 * screen.hourWidth
+    // Titles are laid out for the blocks about the part in view only, a few hours either
+    // side, moved on in steps of two hours: a day of blocks is made, few of them are read.
+    readonly property real titlesFrom: Math.floor(screen.scrollX / (2 * screen.hourWidth)) * 2 * screen.hourWidth
+                                       - 2 * screen.hourWidth
+    readonly property real titlesTo: screen.titlesFrom + screen.timeWidth + 6 * screen.hourWidth
+
     // Where a span of the day starts on screen, in the time area.
     function placeX(offset, length) {
         const x = offset * screen.secondWidth - screen.scrollX;
         return screen.mirrored ? screen.timeWidth - x - length * screen.secondWidth : x;
+    }
+    // Where a span starts in a strip of the whole day (the strip itself scrolls).
+    function stripX(offset, length) {
+        const x = offset * screen.secondWidth;
+        return screen.mirrored ? screen.dayWidth - x - length * screen.secondWidth : x;
+    }
+    // The strip of the day in a lane of the time area: moving along the time line moves
+    // one item per row, not every block.
+    function stripOrigin() {
+        return screen.mirrored ? screen.timeWidth - screen.dayWidth + screen.scrollX : -screen.scrollX;
     }
 
     objectName: "guideScreen"
@@ -40,15 +60,20 @@ FocusScope {
     Component.onDestruction: vm.closing()
     StackView.onRemoved: vm.closing()
 
-    TextEntrySheet {
-        id: searchSheet
+    // The search's keyboard and the category list are made the first time they are asked
+    // for: over a large account the screen comes in sooner without them.
+    Loader {
+        id: searchSheetLoader
 
-        objectName: "searchSheet"
-        keyboardType: VirtualKeyboardType.Alphanumeric
-        title: qsTrId("search")
-        onChanged: text => {
-            searchText.text = text;
-            vm.search(text);
+        active: false
+        sourceComponent: TextEntrySheet {
+            objectName: "searchSheet"
+            keyboardType: VirtualKeyboardType.Alphanumeric
+            title: qsTrId("search")
+            onChanged: text => {
+                searchText.text = text;
+                vm.search(text);
+            }
         }
     }
     // The grid's keys: the remote moves the cursor while this holds the focus (the search
@@ -70,6 +95,60 @@ FocusScope {
         }
         Nav.onOk: vm.activate()
     }
+    // The category choice: "all" above the account's live categories, over the side of
+    // the grid; choosing one (or Back) closes it and the grid takes the keys again.
+    Loader {
+        id: categoryLoader
+
+        active: false
+        sourceComponent: categorySheetComponent
+    }
+    Component {
+        id: categorySheetComponent
+
+        Popup {
+            id: categorySheet
+
+            objectName: "categorySheet"
+            parent: Overlay.overlay
+            // Drawn above the scaled screens: scaled the same way, from the side it opens on.
+            scale: QueryApp.scale
+            transformOrigin: screen.mirrored ? Popup.TopRight : Popup.TopLeft
+            x: screen.mirrored && parent ? parent.width - categorySheet.width * QueryApp.scale : 0
+            y: 0
+            width: Math.min(320, screen.width * 0.35)
+            height: parent ? parent.height / QueryApp.scale : 0
+            modal: true
+            focus: true
+            padding: 0
+            closePolicy: Popup.CloseOnEscape
+            onOpened: categoryList.focusFirst()
+            onClosed: gridKeys.forceActiveFocus()
+
+            background: Rectangle {
+                color: Theme.panelBackground
+            }
+            contentItem: CategoryColumnView {
+                id: categoryList
+
+                LayoutMirroring.enabled: screen.mirrored
+                LayoutMirroring.childrenInherit: true
+                column: vm.column
+                fixedEntries: ["all"]
+                reportsFocus: false
+                Nav.onBack: categorySheet.close()
+                onItemChosen: {
+                    vm.showAll();
+                    categorySheet.close();
+                }
+                // Later: the code dialog of a locked category hands the focus back first.
+                onCategoryChosen: row => {
+                    vm.openCategory(row);
+                    Qt.callLater(categorySheet.close);
+                }
+            }
+        }
+    }
     PlayerController {
         id: previewPlayer
 
@@ -80,6 +159,7 @@ FocusScope {
 
         liveLocale: screen.liveLocale
         guideLocale: screen.guideLocale
+        caty: screen.caty
         accounts: screen.accounts
         settings: screen.settings
         favorites: screen.favorites
@@ -118,12 +198,38 @@ FocusScope {
                     objectName: "guideSearch"
                     icon: "qrc:/Tavolin/assets/images/ic_search.svg"
                     iconSize: 22
-                    onTap: searchSheet.openFor(searchText.text, searchButton)
+                    onTap: {
+                        searchSheetLoader.active = true;
+                        searchSheetLoader.item.openFor(searchText.text, searchButton);
+                    }
                     Keys.onDownPressed: {
                         if (vm.resultCount > 0 && results.visible)
                             results.itemAtIndex(0).forceActiveFocus();
                         else
                             gridKeys.forceActiveFocus();
+                    }
+                }
+                // The category the rows come from; OK opens the choice.
+                CardLiveItem {
+                    id: categoryButton
+
+                    objectName: "guideCategory"
+                    width: 240
+                    title: vm.categoryName !== "" ? vm.categoryName : qsTrId("all")
+                    showIcon: true
+                    icon: "qrc:/Tavolin/assets/images/ic_list.svg"
+                    onTap: {
+                        categoryLoader.active = true;
+                        categoryLoader.item.open();
+                    }
+                    Keys.onDownPressed: gridKeys.forceActiveFocus()
+
+                    // A button, not a line of text: drawn on a surface of its own.
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        radius: 8
+                        color: Theme.cardSurface
                     }
                 }
                 Text {
@@ -256,18 +362,24 @@ FocusScope {
             height: 28
             clip: true
 
-            Repeater {
-                model: 48
+            Item {
+                x: screen.stripOrigin()
+                width: screen.dayWidth
+                height: parent.height
 
-                Text {
-                    required property int index
+                Repeater {
+                    model: 48
 
-                    x: screen.placeX(index * 1800, 1800) + (screen.mirrored ? 1800 * screen.secondWidth - width : 0)
-                    y: 4
-                    text: Qt.formatTime(new Date((vm.windowStart + index * 1800) * 1000),
-                                        screen.settings && screen.settings.is12H ? "h:mm AP" : "HH:mm")
-                    color: Theme.textMuted
-                    font: Theme.bodyMedium
+                    Text {
+                        required property int index
+
+                        x: screen.stripX(index * 1800, 1800) + (screen.mirrored ? 1800 * screen.secondWidth - width : 0)
+                        y: 4
+                        text: Qt.formatTime(new Date((vm.windowStart + index * 1800) * 1000),
+                                            screen.settings && screen.settings.is12H ? "h:mm AP" : "HH:mm")
+                        color: Theme.textMuted
+                        font: Theme.bodyMedium
+                    }
                 }
             }
         }
@@ -366,47 +478,65 @@ FocusScope {
                     height: line.height
                     clip: true
 
-                    Repeater {
-                        model: (vm.revision, vm.programmeCount(line.index))
+                    // One pointer area for the lane, not one per block: a click finds its
+                    // programme by the time under it (the grid makes hundreds of blocks).
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: mouse => {
+                            const x = screen.mirrored ? screen.timeWidth - mouse.x : mouse.x;
+                            const index = vm.programmeAt(line.index, (x + screen.scrollX) / screen.secondWidth);
+                            if (index >= 0)
+                                vm.clickAt(line.index, index);
+                        }
+                    }
+                    Item {
+                        x: screen.stripOrigin()
+                        width: screen.dayWidth
+                        height: lane.height
 
-                        Rectangle {
-                            id: block
+                        Repeater {
+                            model: (vm.revision, vm.programmeCount(line.index))
 
-                            required property int index
-                            readonly property int kind: (vm.revision, vm.programmeKind(line.index, block.index))
-                            readonly property bool current: vm.cursorRow === line.index
-                                                            && vm.cursorIndex === block.index
+                            Rectangle {
+                                id: block
 
-                            objectName: "programme_" + line.index + "_" + block.index
-                            x: (vm.revision, screen.placeX(vm.programmeOffset(line.index, block.index),
-                                                          vm.programmeLength(line.index, block.index)))
-                            width: Math.max(2, (vm.revision, vm.programmeLength(line.index, block.index))
-                                               * screen.secondWidth - 3)
-                            y: 2
-                            height: line.height - 4
-                            radius: 4
-                            color: block.current ? Theme.focusHighlight
-                                   : block.kind === GuideGridViewModel.Now ? Theme.currentProgramme
-                                   : block.kind === GuideGridViewModel.Future ? Theme.cardSurface
-                                   : Qt.rgba(1, 1, 1, 0.06)
-                            border.width: block.kind === GuideGridViewModel.PastPlayable ? 1 : 0
-                            border.color: Theme.alertRed
+                                required property int index
+                                readonly property int kind: (vm.revision, vm.programmeKind(line.index, block.index))
+                                readonly property bool current: vm.cursorRow === line.index
+                                                                && vm.cursorIndex === block.index
+                                readonly property real start: (vm.revision, vm.programmeOffset(line.index, block.index))
+                                                              * screen.secondWidth
+                                readonly property bool titled: block.start + block.width > screen.titlesFrom
+                                                               && block.start < screen.titlesTo
 
-                            Text {
-                                anchors.fill: parent
-                                anchors.leftMargin: 6
-                                anchors.rightMargin: 6
-                                verticalAlignment: Text.AlignVCenter
-                                text: (vm.revision, vm.programmeTitle(line.index, block.index))
-                                color: block.kind === GuideGridViewModel.Past ? Theme.textMuted : Theme.textColor
-                                font: Theme.bodyMedium
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                                clip: true
-                            }
-                            MouseArea {
-                                anchors.fill: parent
-                                onClicked: vm.clickAt(line.index, block.index)
+                                objectName: "programme_" + line.index + "_" + block.index
+                                x: (vm.revision, screen.stripX(vm.programmeOffset(line.index, block.index),
+                                                              vm.programmeLength(line.index, block.index)))
+                                width: Math.max(2, (vm.revision, vm.programmeLength(line.index, block.index))
+                                                   * screen.secondWidth - 3)
+                                y: 2
+                                height: line.height - 4
+                                radius: 4
+                                color: block.current ? Theme.focusHighlight
+                                       : block.kind === GuideGridViewModel.Now ? Theme.currentProgramme
+                                       : block.kind === GuideGridViewModel.Future ? Theme.cardSurface
+                                       : Qt.rgba(1, 1, 1, 0.06)
+                                border.width: block.kind === GuideGridViewModel.PastPlayable ? 1 : 0
+                                border.color: Theme.alertRed
+
+                                Text {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 6
+                                    anchors.rightMargin: 6
+                                    verticalAlignment: Text.AlignVCenter
+                                    // At the programme's start: the right end where time runs right to left.
+                                    horizontalAlignment: Text.AlignLeft
+                                    text: block.titled ? (vm.revision, vm.programmeTitle(line.index, block.index)) : ""
+                                    color: block.kind === GuideGridViewModel.Past ? Theme.textMuted : Theme.textColor
+                                    font: Theme.bodyMedium
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
                             }
                         }
                     }
@@ -415,9 +545,12 @@ FocusScope {
         }
         // The line at now, when now is in the day shown.
         Rectangle {
+            // In the time area only: scrolled out of it, it is not drawn over the channels.
+            readonly property real place: screen.placeX(vm.nowOffset, 0)
+
             objectName: "nowLine"
-            visible: vm.nowOffset >= 0 && vm.nowOffset < 86400
-            x: (screen.mirrored ? 0 : screen.channelWidth) + screen.placeX(vm.nowOffset, 0)
+            visible: vm.nowOffset >= 0 && vm.nowOffset < 86400 && place >= 0 && place <= screen.timeWidth
+            x: (screen.mirrored ? 0 : screen.channelWidth) + place
             y: ruler.height
             width: 2
             height: grid.height - ruler.height

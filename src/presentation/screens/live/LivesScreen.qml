@@ -42,6 +42,14 @@ FocusScope {
         vm.start();
         categories.focusFirst();
     }
+    // Next or previous from the desktop's media controls: the preview moves along the
+    // list it plays, and a focus on the previewed channel moves with it.
+    function stepPreview(delta: int) {
+        const followed = channels.activeFocus && channels.currentIndex === vm.selectedRow;
+        vm.step(delta);
+        if (followed)
+            screen.restoreFocus();
+    }
     // Back from full screen: the channel handed back takes the focus, in view.
     function restoreFocus() {
         const row = vm.selectedRow;
@@ -58,6 +66,21 @@ FocusScope {
     Nav.onMedia: key => {
         if (overlayLoader.item)
             overlayLoader.item.media(key);
+    }
+    // Digits typed on the screen tune by number (a text field being edited keeps them).
+    // The channel column takes the focus, so OK enters the number, on its row.
+    Keys.onPressed: event => {
+        const digit = KeyHelper.digit(event.key);
+        if (digit < 0)
+            return;
+        vm.typeDigit(digit);
+        if (!channels.activeFocus && channels.count > 0) {
+            if (channels.currentIndex < 0)
+                channels.currentIndex = Math.max(0, vm.selectedRow);
+            if (channels.currentItem)
+                channels.currentItem.forceActiveFocus();
+        }
+        event.accepted = true;
     }
     Component.onDestruction: vm.closing()
     StackView.onActivated: screen.restoreFocus()
@@ -79,13 +102,18 @@ FocusScope {
         hardwareDecoding: screen.hardwareDecoding
         mediaKind: PlayerController.LiveMedia
     }
-    // The preview, as the desktop's media controls show it.
+    // The preview, as the desktop's media controls show it; their next and previous
+    // zap along the list it plays.
     MediaSession {
         sessions: App.mediaSessions
         player: previewPlayer
         title: vm.selectedName
         // The programme on now, from the stored guide.
         subtitle: nowNext.revision, nowNext.nowTitle(vm.selectedEpgChannelId)
+        canGoNext: vm.hasNext
+        canGoPrevious: vm.hasPrevious
+        onNextRequested: screen.stepPreview(1)
+        onPreviousRequested: screen.stepPreview(-1)
     }
     LivesViewModel {
         id: vm
@@ -100,6 +128,7 @@ FocusScope {
         prefs: screen.prefs
         player: previewPlayer
         router: AppRouter
+        onTunedByNumber: screen.restoreFocus()
     }
     TextHolder {
         id: searchTxt
@@ -175,6 +204,7 @@ FocusScope {
             required property var stream_id
             required property var stream_icon
             required property var epg_channel_id
+            required property var num
 
             width: ListView.view.width
             height: 49
@@ -185,6 +215,7 @@ FocusScope {
                 height: 48
                 focus: true
                 title: vm.titleAt(row.index)
+                number: row.num ? String(row.num) : ""
                 imageUrl: row.stream_icon ? row.stream_icon : ""
                 showLogo: true
                 nowText: nowNext.revision, nowNext.nowTitle(row.epg_channel_id ?? "")
@@ -311,6 +342,17 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // The number being typed, over the preview's corner (or where it would be).
+    CardNumberEntry {
+        anchors.top: bar.bottom
+        anchors.topMargin: 22
+        anchors.right: parent.right
+        anchors.rightMargin: 22
+        z: 2
+        large: false
+        entry: vm.numberEntry
     }
 
     // The first list is asked for once the first frame is on screen.

@@ -12,9 +12,7 @@ CatchUpViewModel::CatchUpViewModel(QObject *parent)
     , m_archive(new ArchiveGuide(this))
 {
     column()->setPlain(true);
-    connect(this, &LiveBrowseViewModel::selectionChanged, this, [this] {
-        m_archive->setStreamId(selectedStreamId());
-    });
+    connect(this, &LiveBrowseViewModel::selectionChanged, this, [this] { m_archive->setStreamId(selectedStreamId()); });
 }
 
 CatchupCubit *CatchUpViewModel::catchup() const { return m_catchup; }
@@ -71,18 +69,51 @@ void CatchUpViewModel::startPreview(int index)
 
 void CatchUpViewModel::chooseProgramme(int row)
 {
+    if (!hasSelection() || fullScreenOpen() || isClosed())
+        return;
+    // OK on the programme that plays opens it over the whole window, as a channel does;
+    // under a failure message it tries the programme again.
+    if (row == m_programmeRow && player()) {
+        if (player()->failed())
+            player()->retry();
+        else
+            openFullScreen();
+        return;
+    }
+    playProgramme(row, 0);
+}
+
+void CatchUpViewModel::playProgramme(int row, qint64 fromSeconds)
+{
     const auto programme = m_archive->programmeAt(row);
-    if (!programme || !hasSelection() || fullScreenOpen() || isClosed())
+    if (!programme)
         return;
     setProgrammeRow(row);
     const QString streamId = selectedStreamId();
-    withAccount([this, streamId, programme](const StreamAccount &account) {
-        play(StreamAddresses::timeShiftAt(account, streamId, programme->start, programme->minutes()),
-             account.password);
+    withAccount([this, streamId, programme, fromSeconds](const StreamAccount &account) {
+        play(StreamAddresses::timeShiftAt(account, streamId, programme->start, programme->minutes()), account.password,
+             fromSeconds);
     });
 }
 
-void CatchUpViewModel::play(const QString &address, const QString &password)
+std::optional<LiveBrowseViewModel::PreviewProgramme> CatchUpViewModel::previewProgramme() const
+{
+    const auto programme = m_archive->programmeAt(m_programmeRow);
+    if (!programme || !hasSelection())
+        return std::nullopt;
+    return PreviewProgramme{programme->start, programme->minutes(), programme->title};
+}
+
+void CatchUpViewModel::resumeProgramme(int index, qint64 seconds)
+{
+    // Back on the programme's channel: the programme goes on where full screen left it.
+    if (index == playIndex() && m_programmeRow >= 0)
+        playProgramme(m_programmeRow, seconds);
+    else
+        startPreview(index);
+}
+
+void CatchUpViewModel::play(const QString &address, const QString &password, qint64 fromSeconds)
 {
     qCDebug(lcUi).noquote() << "LOAD VIDEO: " + StreamAddresses::masked(address, password);
     if (!player())
@@ -90,6 +121,8 @@ void CatchUpViewModel::play(const QString &address, const QString &password)
     player()->stop();
     player()->setSecret(password);
     player()->openAddress(address);
+    if (fromSeconds > 0)
+        player()->seek(fromSeconds * 1000000);
     player()->play();
     Q_EMIT previewStarted();
 }

@@ -40,7 +40,8 @@ public:
 
     /// Opens the category shown at `row`: its channels with an archive.
     Q_INVOKABLE void openCategory(int row);
-    /// Plays the programme of the archive guide at `row` in the preview.
+    /// Plays the programme of the archive guide at `row` in the preview; OK on the one
+    /// that plays opens it in full screen, at the same place.
     Q_INVOKABLE void chooseProgramme(int row);
 
 Q_SIGNALS:
@@ -50,10 +51,13 @@ protected:
     bool catchUpMode() const override { return true; }
     void startPreview(int index) override;
     void moveTo(int index) override { startPreview(index); }
+    std::optional<PreviewProgramme> previewProgramme() const override;
+    void resumeProgramme(int index, qint64 seconds) override;
 
 private:
     void readCategories();
-    void play(const QString &address, const QString &password);
+    void play(const QString &address, const QString &password, qint64 fromSeconds = 0);
+    void playProgramme(int row, qint64 fromSeconds);
     void setProgrammeRow(int row);
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 

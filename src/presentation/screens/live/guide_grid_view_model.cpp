@@ -2,13 +2,16 @@
 
 #include "helpers/formatting.h"
 #include "helpers/logging.h"
+#include "logic/blocs/categories/caty_bloc.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "player/player_controller.h"
 #include "player/stream_addresses.h"
 #include "presentation/navigation/key_helper.h"
+#include "presentation/screens/holder_slot.h"
 #include "repository/locale/live_locale.h"
 
 #include <QDateTime>
+#include <limits>
 
 namespace {
 constexpr qint64 kDay = 86400;
@@ -22,25 +25,35 @@ GuideGridViewModel::GuideGridViewModel(QObject *parent)
     m_flush.setSingleShot(true);
     m_flush.setInterval(0);
     connect(&m_flush, &QTimer::timeout, this, &GuideGridViewModel::readAsked);
+    m_clockTick.setInterval(30 * 1000);
+    connect(&m_clockTick, &QTimer::timeout, this, &GuideGridViewModel::tick);
+    m_clockTick.start();
+    m_today = GuideLocale::localDayStart(now());
+    m_windowStart = m_today;
     connect(this, &LiveBrowseViewModel::channelsShown, this, [this] {
         int most = 0;
         QStringList keys;
-        for (const ChannelLive &c : shownChannels()) {
+        m_rowOfKey.clear();
+        m_keys.clear();
+        const QList<ChannelLive> &shown = shownChannels();
+        for (int r = 0; r < shown.size(); ++r) {
+            const ChannelLive &c = shown.at(r);
             if (c.hasArchive())
                 most = std::max(most, c.tvArchiveDuration.value_or(QString()).trimmed().toInt());
             const QString key = GuideLocale::channelKey(c.epgChannelId.value_or(QString()));
-            if (!key.isEmpty())
+            m_keys.append(key);
+            if (!key.isEmpty()) {
                 keys.append(key);
+                if (!m_rowOfKey.contains(key))
+                    m_rowOfKey.insert(key, r); // a shared id: its first channel
+            }
         }
         m_maxArchiveDays = std::min(most, kMostDaysBack);
-        placeCursor(0, now());
-        if (m_guide) {
-            m_guide->span(keys).then(this, [this](std::pair<qint64, qint64> span) {
-                const qint64 today = GuideLocale::localDayStart(now());
-                m_spanDays = span.second > today ? int((span.second - today) / kDay) : 0;
-                bump();
-            });
-        }
+        // Another category keeps the time the cursor was at; the first list starts at now.
+        placeCursor(0, m_time > 0 ? m_time : now());
+        // How far ahead the guide goes is asked after the rows in view are read: over
+        // 30,000 channels it takes longer than they do.
+        m_spanKeys = keys;
     });
 }
 
@@ -60,16 +73,81 @@ void GuideGridViewModel::setSettings(SettingsCubit *settings)
     Q_EMIT dependenciesChanged();
 }
 
-void GuideGridViewModel::start()
+void GuideGridViewModel::setCaty(CatyBloc *caty)
 {
+    if (!viewmodel::swapHolder(this, m_caty, caty))
+        return;
+    // A lock or hide toggled elsewhere shows at once; the choice stays with its category.
+    if (m_caty)
+        connect(m_caty, &CatyBloc::stateChanged, this, &GuideGridViewModel::readCategories);
+    readCategories();
+    Q_EMIT dependenciesChanged();
+}
+
+void GuideGridViewModel::readCategories()
+{
+    column()->setCategories(m_caty ? m_caty->state().lives : QList<CategoryModel>{});
+}
+
+void GuideGridViewModel::setCategoryName(const QString &name)
+{
+    if (name == m_categoryName)
+        return;
+    m_categoryName = name;
+    Q_EMIT categoryChanged();
+}
+
+void GuideGridViewModel::start() { showAll(); }
+
+void GuideGridViewModel::showAll()
+{
+    column()->selectItem(1);
+    setCategoryName(QString());
     if (liveLocale())
         load(liveLocale()->getAllLives(), false);
 }
 
-qint64 GuideGridViewModel::windowStart() const
+void GuideGridViewModel::openCategory(int r)
 {
+    const auto category = column()->categoryAt(r);
+    if (!category || category->hidden())
+        return;
+    column()->selectCategory(category->categoryId);
+    setCategoryName(category->categoryName);
+    if (liveLocale())
+        load(liveLocale()->getLiveById(category->categoryId), false);
+}
+
+void GuideGridViewModel::setDay(int day)
+{
+    m_day = day;
+    m_today = GuideLocale::localDayStart(now());
+    m_windowStart = QDateTime::fromSecsSinceEpoch(m_today).addDays(m_day).toSecsSinceEpoch();
+    Q_EMIT dayChanged();
+    Q_EMIT nowChanged();
+}
+
+void GuideGridViewModel::tick()
+{
+    // Past midnight "today" is another day: the grid stays on the day it shows.
     const qint64 today = GuideLocale::localDayStart(now());
-    return QDateTime::fromSecsSinceEpoch(today).addDays(m_day).toSecsSinceEpoch();
+    if (today != m_today) {
+        const qint64 shown = m_windowStart;
+        m_today = today;
+        m_day = int(QDateTime::fromSecsSinceEpoch(today).date().daysTo(QDateTime::fromSecsSinceEpoch(shown).date()));
+        Q_EMIT dayChanged();
+    }
+    Q_EMIT nowChanged();
+    if (now() >= m_kindsUntil)
+        bump(); // a programme ended: what is on now moved on
+}
+
+void GuideGridViewModel::forgetProgrammes()
+{
+    ++m_generation;
+    m_programmes.clear();
+    m_read.clear();
+    m_asked.clear();
 }
 
 QString GuideGridViewModel::dayLabel() const
@@ -93,13 +171,7 @@ QString GuideGridViewModel::detailTime() const
 int GuideGridViewModel::earliestDay() const { return -m_maxArchiveDays; }
 int GuideGridViewModel::lastDay() const { return std::max(0, m_spanDays); }
 
-QString GuideGridViewModel::keyAt(int r) const
-{
-    const QList<ChannelLive> &shown = shownChannels();
-    if (r < 0 || r >= shown.size())
-        return QString();
-    return GuideLocale::channelKey(shown.at(r).epgChannelId.value_or(QString()));
-}
+QString GuideGridViewModel::keyAt(int r) const { return m_keys.value(r); }
 
 bool GuideGridViewModel::archivedAt(int r) const
 {
@@ -140,11 +212,11 @@ void GuideGridViewModel::readAsked()
                             if (found.contains(key))
                                 m_programmes.insert(key, found.take(key));
                         }
+                        bump();
+                        readSpan();
                         // The cursor's row may have come only now.
                         if (m_index < 0)
                             placeCursor(m_row, m_time);
-                        else
-                            bump();
                         if (m_activateWhenRead && m_index >= 0) {
                             m_activateWhenRead = false;
                             activate();
@@ -152,10 +224,54 @@ void GuideGridViewModel::readAsked()
                     });
 }
 
+void GuideGridViewModel::readSpan()
+{
+    if (m_spanKeys.isEmpty() || !m_guide)
+        return;
+    const QStringList keys = std::exchange(m_spanKeys, {});
+    m_guide->span(keys).then(this, [this](std::pair<qint64, qint64> span) {
+        const qint64 today = GuideLocale::localDayStart(now());
+        m_spanDays = span.second > today ? int((span.second - today) / kDay) : 0;
+    });
+}
+
 void GuideGridViewModel::bump()
 {
+    // The next moment a programme read begins or ends: until then no block changes its kind.
+    const qint64 at = now();
+    qint64 until = std::numeric_limits<qint64>::max();
+    for (const QList<StoredProgramme> &list : std::as_const(m_programmes)) {
+        for (const StoredProgramme &p : list) {
+            if (p.start > at)
+                until = std::min(until, p.start);
+            else if (p.stop > at)
+                until = std::min(until, p.stop);
+        }
+    }
+    m_kindsUntil = until;
     ++m_revision;
     Q_EMIT revisionChanged();
+}
+
+int GuideGridViewModel::programmeAt(int r, qint64 offset)
+{
+    const QList<StoredProgramme> *list = row(r);
+    if (!list)
+        return -1;
+    const qint64 at = m_windowStart + offset;
+    for (int i = 0; i < list->size(); ++i) {
+        if (list->at(i).start <= at && at < list->at(i).stop)
+            return i;
+    }
+    return -1;
+}
+
+void GuideGridViewModel::askAround(int r)
+{
+    // Rows shown keep the cursor's row in view: a page either side covers them.
+    const int rows = int(m_keys.size());
+    for (int i = std::max(0, r - 2 * kPageRows); i < std::min(rows, r + 2 * kPageRows + 1); ++i)
+        row(i);
 }
 
 int GuideGridViewModel::programmeCount(int r)
@@ -216,6 +332,9 @@ void GuideGridViewModel::placeCursor(int r, qint64 time)
     m_row = rows == 0 ? 0 : std::clamp(r, 0, rows - 1);
     m_time = time;
     m_index = -1;
+    // The rows a page or two away are read ahead: by the time a held key brings them
+    // into view their blocks are made once, not first empty and then again.
+    askAround(m_row);
     if (const QList<StoredProgramme> *list = row(m_row)) {
         // The programme at that time, else the first one after it, else the last one.
         for (int i = 0; i < list->size(); ++i) {
@@ -227,7 +346,7 @@ void GuideGridViewModel::placeCursor(int r, qint64 time)
         if (m_index < 0 && !list->isEmpty())
             m_index = int(list->size()) - 1;
     }
-    bump();
+    Q_EMIT cursorChanged();
 }
 
 void GuideGridViewModel::moveAlong(int step)
@@ -257,7 +376,7 @@ void GuideGridViewModel::moveAlong(int step)
     }
     m_index = target;
     m_time = clipped(list->at(target).start, from, from + kDay - 1);
-    bump();
+    Q_EMIT cursorChanged();
 }
 
 void GuideGridViewModel::moveAcross(int rows) { placeCursor(m_row + rows, m_time); }
@@ -270,11 +389,11 @@ void GuideGridViewModel::switchDay(int step)
     if (target == m_day)
         return;
     const qint64 shift = QDateTime::fromSecsSinceEpoch(m_time).addDays(target - m_day).toSecsSinceEpoch() - m_time;
-    m_day = target;
-    ++m_generation;
-    m_programmes.clear();
-    m_read.clear();
-    m_asked.clear();
+    // The blocks of the day before stay until the new day's programmes are read (the
+    // rows about the cursor are asked for at once): one redraw of the grid, not an empty
+    // one and a full one.
+    forgetProgrammes();
+    setDay(target);
     closeDetail();
     placeCursor(m_row, m_time + shift);
 }
@@ -318,7 +437,7 @@ void GuideGridViewModel::clickAt(int r, int index)
     m_index = index;
     const qint64 from = windowStart();
     m_time = clipped(list->at(index).start, from, from + kDay - 1);
-    bump();
+    Q_EMIT cursorChanged();
     activate();
 }
 
@@ -383,15 +502,7 @@ void GuideGridViewModel::play(const QString &address, const QString &password)
     Q_EMIT previewStarted();
 }
 
-int GuideGridViewModel::rowOfKey(const QString &key) const
-{
-    const QList<ChannelLive> &shown = shownChannels();
-    for (int r = 0; r < shown.size(); ++r) {
-        if (GuideLocale::channelKey(shown.at(r).epgChannelId.value_or(QString())) == key)
-            return r;
-    }
-    return -1;
-}
+int GuideGridViewModel::rowOfKey(const QString &key) const { return m_rowOfKey.value(key, -1); }
 
 void GuideGridViewModel::search(const QString &text)
 {
@@ -458,11 +569,9 @@ void GuideGridViewModel::chooseResult(int index)
     const int target = int(today.daysTo(QDateTime::fromSecsSinceEpoch(p.start).date()));
     if (target != m_day) {
         // A day of its own, even beyond what the day switch offers: the result is there.
-        m_day = target;
-        ++m_generation;
-        m_programmes.clear();
-        m_read.clear();
-        m_asked.clear();
+        forgetProgrammes();
+        setDay(target);
+        bump();
     }
     closeDetail();
     m_activateWhenRead = true;

@@ -9,7 +9,9 @@
 // reach the first and last channel. OK on a programme on now plays the channel,
 // on a past programme of an archived channel it plays the programme from its
 // start for its length, and on a future programme it shows its details.
-// Programmes are read from the stored guide for the rows in view only.
+// Programmes are read from the stored guide for the rows in view only. The rows
+// are every channel ("all") or the channels of one chosen live category; locked
+// and hidden categories follow the parental rules of the live list.
 #include "presentation/screens/live/live_browse_view_model.h"
 #include "repository/locale/guide_locale.h"
 
@@ -17,7 +19,9 @@
 #include <QSet>
 #include <QTimer>
 
+class CatyBloc;
 class SettingsCubit;
+Q_MOC_INCLUDE("logic/blocs/categories/caty_bloc.h")
 Q_MOC_INCLUDE("logic/cubits/settings/settings_cubit.h")
 Q_MOC_INCLUDE("repository/locale/guide_locale.h")
 
@@ -27,18 +31,23 @@ class GuideGridViewModel : public LiveBrowseViewModel {
     QML_ELEMENT
     Q_PROPERTY(GuideLocale *guideLocale READ guideLocale WRITE setGuideLocale NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(SettingsCubit *settings READ settings WRITE setSettings NOTIFY dependenciesChanged FINAL)
-    /// Changes whenever any programme, the cursor or the day may have changed.
+    /// The account's live categories, for the category choice.
+    Q_PROPERTY(CatyBloc *caty READ caty WRITE setCaty NOTIFY dependenciesChanged FINAL)
+    /// The chosen category's name; empty while every channel is shown ("all").
+    Q_PROPERTY(QString categoryName READ categoryName NOTIFY categoryChanged FINAL)
+    /// Changes whenever the programmes read for the rows may have changed (and what
+    /// is past, on now or ahead): the blocks read their place, length and title again.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
-    Q_PROPERTY(int cursorRow READ cursorRow NOTIFY revisionChanged FINAL)
-    Q_PROPERTY(int cursorIndex READ cursorIndex NOTIFY revisionChanged FINAL)
+    Q_PROPERTY(int cursorRow READ cursorRow NOTIFY cursorChanged FINAL)
+    Q_PROPERTY(int cursorIndex READ cursorIndex NOTIFY cursorChanged FINAL)
     /// The day shown: 0 today, negative before, positive after.
-    Q_PROPERTY(int day READ day NOTIFY revisionChanged FINAL)
-    Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY revisionChanged FINAL)
+    Q_PROPERTY(int day READ day NOTIFY dayChanged FINAL)
+    Q_PROPERTY(QString dayLabel READ dayLabel NOTIFY dayChanged FINAL)
     /// The first second of the day shown (UTC seconds) and now, relative to it.
-    Q_PROPERTY(qint64 windowStart READ windowStart NOTIFY revisionChanged FINAL)
-    Q_PROPERTY(qint64 nowOffset READ nowOffset NOTIFY revisionChanged FINAL)
+    Q_PROPERTY(qint64 windowStart READ windowStart NOTIFY dayChanged FINAL)
+    Q_PROPERTY(qint64 nowOffset READ nowOffset NOTIFY nowChanged FINAL)
     /// The seconds of the day the cursor is at (the grid scrolls to keep it in view).
-    Q_PROPERTY(qint64 cursorOffset READ cursorOffset NOTIFY revisionChanged FINAL)
+    Q_PROPERTY(qint64 cursorOffset READ cursorOffset NOTIFY cursorChanged FINAL)
     /// The details of a future programme chosen with OK (empty title: none shown).
     Q_PROPERTY(QString detailTitle READ detailTitle NOTIFY detailChanged FINAL)
     Q_PROPERTY(QString detailTime READ detailTime NOTIFY detailChanged FINAL)
@@ -60,14 +69,17 @@ public:
     void setGuideLocale(GuideLocale *guide);
     SettingsCubit *settings() const { return m_settings; }
     void setSettings(SettingsCubit *settings);
+    CatyBloc *caty() const { return m_caty; }
+    void setCaty(CatyBloc *caty);
+    QString categoryName() const { return m_categoryName; }
     int revision() const { return m_revision; }
     int cursorRow() const { return m_row; }
     int cursorIndex() const { return m_index; }
     int day() const { return m_day; }
     QString dayLabel() const;
-    qint64 windowStart() const;
-    qint64 nowOffset() const { return now() - windowStart(); }
-    qint64 cursorOffset() const { return m_time - windowStart(); }
+    qint64 windowStart() const { return m_windowStart; }
+    qint64 nowOffset() const { return now() - m_windowStart; }
+    qint64 cursorOffset() const { return m_time - m_windowStart; }
     QString detailTitle() const { return m_detail ? m_detail->title : QString(); }
     QString detailTime() const;
     QString detailText() const { return m_detail ? m_detail->description : QString(); }
@@ -76,6 +88,11 @@ public:
 
     /// Reads the active account's channels and shows today around now.
     Q_INVOKABLE void start();
+    /// The category choice's "all": every channel of the account.
+    Q_INVOKABLE void showAll();
+    /// The rows become the channels of the category shown at `row` of the column (its
+    /// code, when it has a lock, was given already).
+    Q_INVOKABLE void openCategory(int row);
     /// The rows of a channel and its programmes, read on demand (rows in view ask).
     Q_INVOKABLE int programmeCount(int row);
     /// Where a programme starts in the day shown (seconds, clipped to the day) and how long it shows.
@@ -84,6 +101,8 @@ public:
     Q_INVOKABLE QString programmeTitle(int row, int index);
     Q_INVOKABLE int programmeKind(int row, int index);
     Q_INVOKABLE bool archivedAt(int row) const;
+    /// The programme of a row shown at this second of the day; -1 for none.
+    Q_INVOKABLE int programmeAt(int row, qint64 offset);
     /// A key of the remote: true when the grid used it. mirrored: time runs right to left.
     Q_INVOKABLE bool handleKey(int key, bool mirrored);
     /// Up on the first channel: the key leaves the grid (for the search above it).
@@ -114,8 +133,12 @@ public:
 
 Q_SIGNALS:
     void revisionChanged();
+    void cursorChanged();
+    void dayChanged();
+    void nowChanged();
     void detailChanged();
     void resultsChanged();
+    void categoryChanged();
 
 protected:
     bool catchUpMode() const override { return false; }
@@ -127,8 +150,19 @@ private:
     QString keyAt(int row) const;
     int rowOfKey(const QString &key) const;
     void readAsked();
+    void readCategories();
+    void readSpan();
+    void setCategoryName(const QString &name);
     void placeCursor(int row, qint64 time);
     void bump();
+    /// The day shown changed (or today did): its first second is worked out once here,
+    /// not in every block's binding (the local clock is costly to ask).
+    void setDay(int day);
+    void tick();
+    void forgetProgrammes();
+    /// Reads the rows about the cursor (after a day switch no block asks again before the
+    /// new day's programmes are there, and rows about to come into view are read ahead).
+    void askAround(int row);
     qint64 now() const { return m_guide ? m_guide->now() : QDateTime::currentSecsSinceEpoch(); }
     void play(const QString &address, const QString &password);
     int earliestDay() const;
@@ -136,10 +170,19 @@ private:
 
     QPointer<GuideLocale> m_guide;
     QPointer<SettingsCubit> m_settings;
+    QPointer<CatyBloc> m_caty;
+    QString m_categoryName;
     QHash<QString, QList<StoredProgramme>> m_programmes; // by guide key, for the day shown
     QSet<QString> m_read; // keys read for the day shown (with or without programmes)
     QSet<QString> m_asked;
+    QStringList m_keys; // the guide key of each row shown
+    QStringList m_spanKeys; // the keys whose span is still to be read
+    QHash<QString, int> m_rowOfKey; // the first row of each guide key shown
     QTimer m_flush;
+    QTimer m_clockTick; // the line at now moves, and programmes end
+    qint64 m_windowStart = 0;
+    qint64 m_today = 0;
+    qint64 m_kindsUntil = 0; // no programme read changes between past, now and ahead before this
     QFuture<void> m_pending = QtFuture::makeReadyFuture();
     quint64 m_generation = 0;
     std::optional<StoredProgramme> m_detail;

@@ -14,9 +14,16 @@
 
 namespace {
 
-// The page hands back [position, ChannelLive]; through QML the record may arrive
-// as a value of its own type or read into a map.
-std::optional<std::pair<int, ChannelLive>> handedBack(const QVariant &result)
+struct HandedBack {
+    int position = -1;
+    ChannelLive channel;
+    std::optional<qint64> programmeSeconds; // still on the programme it opened on, there
+};
+
+// The page hands back [position, ChannelLive] (and the second of the programme it
+// opened on, while that plays); through QML the record may arrive as a value of its
+// own type or read into a map.
+std::optional<HandedBack> handedBack(const QVariant &result)
 {
     QVariant plain = result;
     if (plain.metaType() == QMetaType::fromType<QJSValue>())
@@ -31,8 +38,13 @@ std::optional<std::pair<int, ChannelLive>> handedBack(const QVariant &result)
     QVariant channel = pair.at(1);
     if (channel.metaType() == QMetaType::fromType<QJSValue>())
         channel = channel.value<QJSValue>().toVariant();
-    const ChannelLive live = routeArgument<ChannelLive>(channel);
-    return std::make_pair(position, live);
+    HandedBack back{position, routeArgument<ChannelLive>(channel), std::nullopt};
+    if (pair.size() > 2) {
+        const qint64 seconds = pair.at(2).toLongLong(&ok);
+        if (ok && seconds >= 0)
+            back.programmeSeconds = seconds;
+    }
+    return back;
 }
 
 } // namespace
@@ -240,12 +252,28 @@ void LiveBrowseViewModel::chooseChannel(int row)
         startPreview(row);
 }
 
+void LiveBrowseViewModel::step(int delta)
+{
+    const int index = m_playIndex + delta;
+    if (m_closed || m_fullScreenOpen || !m_selected || delta == 0 || index < 0 || index >= m_playList.size())
+        return;
+    moveSelection(index);
+    moveTo(index);
+}
+
 void LiveBrowseViewModel::openFullScreen()
 {
     if (m_closed || m_fullScreenOpen || !m_selected || m_playList.isEmpty() || !m_router)
         return;
     qCDebug(lcUi).noquote() << "OPEN FULL VIDEO";
-    const VideoLiveModel argument{m_playIndex, m_playList, catchUpMode()};
+    VideoLiveModel argument{m_playIndex, m_playList, catchUpMode()};
+    // A past programme goes on in full screen where the preview is in it.
+    if (const auto programme = previewProgramme()) {
+        argument.programmeStart = programme->start;
+        argument.programmeMinutes = programme->minutes;
+        argument.programmeTitle = programme->title;
+        argument.programmePosition = m_player ? m_player->positionSeconds() : 0;
+    }
     QPointer<LiveBrowseViewModel> self(this);
     const int id
         = m_router->push(QStringLiteral("full-live"), QVariant::fromValue(argument), [self](const QVariant &result) {
@@ -265,14 +293,17 @@ void LiveBrowseViewModel::fullScreenClosed(const QVariant &result)
         return;
     const auto back = handedBack(result);
     // Without a result the preview stays stopped.
-    if (!back || back->first < 0 || back->first >= m_playList.size())
+    if (!back || back->position < 0 || back->position >= m_playList.size())
         return;
     // The page played the list it was given: the preview resumes in that list.
-    m_playIndex = back->first;
-    m_selected = back->second;
+    m_playIndex = back->position;
+    m_selected = back->channel;
     Q_EMIT selectionChanged();
     Q_EMIT favouriteChanged();
-    startPreview(m_playIndex);
+    if (back->programmeSeconds && previewProgramme())
+        resumeProgramme(m_playIndex, *back->programmeSeconds);
+    else
+        startPreview(m_playIndex);
 }
 
 void LiveBrowseViewModel::toggleFavourite()

@@ -7,6 +7,7 @@
 #include "presentation/screens/browse/category_column.h"
 #include "repository/models/channel_live.h"
 
+#include <QDateTime>
 #include <QFuture>
 #include <QObject>
 #include <QPointer>
@@ -64,6 +65,9 @@ class LiveBrowseViewModel : public QObject {
     /// the column shows another list.
     Q_PROPERTY(int selectedRow READ selectedRow NOTIFY selectionChanged FINAL)
     Q_PROPERTY(bool isFavourite READ isFavourite NOTIFY favouriteChanged FINAL)
+    /// The list the preview plays has a channel after, or before, the previewed one.
+    Q_PROPERTY(bool hasNext READ hasNext NOTIFY selectionChanged FINAL)
+    Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY selectionChanged FINAL)
     /// The full-screen page opened from here has not closed yet.
     Q_PROPERTY(bool fullScreenOpen READ fullScreenOpen NOTIFY fullScreenOpenChanged FINAL)
 public:
@@ -87,11 +91,16 @@ public:
     bool hasSelection() const { return m_selected.has_value(); }
     int selectedIndex() const { return m_selected ? m_playIndex : -1; }
     QString selectedStreamId() const;
-    QString selectedEpgChannelId() const { return m_selected ? m_selected->epgChannelId.value_or(QString()) : QString(); }
+    QString selectedEpgChannelId() const
+    {
+        return m_selected ? m_selected->epgChannelId.value_or(QString()) : QString();
+    }
     QString selectedName() const;
     QVariant selectedChannel() const;
     int selectedRow() const;
     bool isFavourite() const;
+    bool hasNext() const { return m_selected && m_playIndex + 1 < m_playList.size(); }
+    bool hasPrevious() const { return m_selected && m_playIndex > 0; }
     bool fullScreenOpen() const { return m_fullScreenOpen; }
     /// The list the preview plays from (the one full screen opens).
     const QList<ChannelLive> &playingList() const { return m_playList; }
@@ -99,7 +108,10 @@ public:
     /// The channel entry's title: its name, or "channel", a blank and its place from 0.
     Q_INVOKABLE QString titleAt(int row) const;
     /// OK on the channel shown at `row`.
-    Q_INVOKABLE void chooseChannel(int row);
+    Q_INVOKABLE virtual void chooseChannel(int row);
+    /// The preview moves `delta` channels along the list it plays (the desktop's next
+    /// and previous), whatever the column shows; past either end nothing changes.
+    Q_INVOKABLE void step(int delta);
     /// The overlay's full-screen button: opens what the preview plays.
     Q_INVOKABLE void openFullScreen();
     /// The favourite toggle of the previewed channel.
@@ -130,6 +142,21 @@ protected:
     virtual void startPreview(int index) = 0;
     /// Moves the preview to another entry of the list it already plays.
     virtual void moveTo(int index) = 0;
+
+    /// A past programme of the previewed channel, which full screen opens on.
+    struct PreviewProgramme {
+        QDateTime start;
+        qint64 minutes = 0;
+        QString title;
+    };
+    /// The past programme the preview plays; none while the channel itself plays.
+    virtual std::optional<PreviewProgramme> previewProgramme() const { return std::nullopt; }
+    /// Back from full screen still on the preview's programme, at this second of it.
+    virtual void resumeProgramme(int index, qint64 seconds)
+    {
+        Q_UNUSED(seconds);
+        startPreview(index);
+    }
 
     /// Shows the answer of this request when no later request was made meanwhile;
     /// with play, its first channel goes into the preview (none: the preview stops).

@@ -1,5 +1,6 @@
 #pragma once
 #include "presentation/screens/live/live_browse_view_model.h"
+#include "presentation/widgets/channel_number_entry.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -33,6 +34,8 @@ class LivesViewModel : public LiveBrowseViewModel {
     Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY dependenciesChanged FINAL)
     /// The fixed entries under the search entry, as text keys, from position 1 on.
     Q_PROPERTY(QStringList fixedEntries READ fixedEntries CONSTANT FINAL)
+    /// A channel number typed on the remote: a channel of the column, else of "all".
+    Q_PROPERTY(ChannelNumberEntry *numberEntry READ numberEntry CONSTANT FINAL)
 public:
     enum Item { All = 1, RecentView = 2, Favourite = 3 };
     Q_ENUM(Item)
@@ -55,6 +58,7 @@ public:
     SharedPreferService *prefs() const;
     void setPrefs(SharedPreferService *prefs);
     QStringList fixedEntries() const;
+    ChannelNumberEntry *numberEntry() { return &m_numberEntry; }
 
     /// After the first frame, when the account has live categories: the entry and the
     /// channel the viewer last watched (kept per account), else "all" and its first channel.
@@ -67,6 +71,16 @@ public:
     Q_INVOKABLE void openCategory(int row);
     /// The bar's channel search, at every change of its text (empty when it closes).
     Q_INVOKABLE void search(const QString &text);
+    /// OK on the channel shown at `row`; while a number is typed, OK enters it instead.
+    Q_INVOKABLE void chooseChannel(int row) override;
+    /// A digit typed on the screen (0-9).
+    Q_INVOKABLE void typeDigit(int digit) { m_numberEntry.typeDigit(digit); }
+    /// OK while a number is typed: it is entered at once. False when none is typed.
+    Q_INVOKABLE bool enterNumber() { return m_numberEntry.enter(); }
+
+Q_SIGNALS:
+    /// A typed number put its channel in the preview: the channel column's row of it takes the focus.
+    void tunedByNumber();
 
 protected:
     bool catchUpMode() const override { return false; }
@@ -81,6 +95,7 @@ private:
     void watching(const ChannelLive &channel);
     void resume();
     void sortRecent(QList<ChannelLive> &list);
+    void tuneNumber(int number);
 
     QPointer<CatyBloc> m_caty;
     QPointer<FavoriteLocale> m_favoriteLocale;
@@ -91,4 +106,6 @@ private:
     QTimer m_recentTimer;
     QString m_recentCandidate;
     bool m_building = false; // a playlist waits for the account: a jump would reach nothing
+    ChannelNumberEntry m_numberEntry;
+    QString m_numberStream; // "all" is loading for the channel of a typed number
 };

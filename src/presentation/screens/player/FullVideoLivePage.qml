@@ -14,7 +14,6 @@ FocusScope {
     property AuthLocale accounts: App.accounts
     property SettingsCubit settings: App.settings
     property FavoritesCubit favorites: App.favorites
-    property LiveLocale liveLocale: App.liveLocale
     property RecentLocale recentLocale: App.recentLocale
     property SharedPreferService prefs: App.prefs
     property IpTvApi iptv: App.iptv
@@ -103,7 +102,6 @@ FocusScope {
         accounts: page.accounts
         settings: page.settings
         player: livePlayer
-        liveLocale: page.liveLocale
         recentLocale: page.recentLocale
         prefs: page.prefs
         window: page.Window.window
@@ -157,7 +155,10 @@ FocusScope {
         aspectLabel: vm.aspectName
         isFullScreen: vm.isFullScreen
         zapKeys: true
-        numberTyped: vm.typedNumber !== ""
+        numberTyped: vm.numberEntry.typed !== ""
+        programme: vm.isProgramme
+        programmeTitle: vm.programmeTitle
+        onSeekStep: seconds => vm.seekBy(seconds)
         onClose: page.close()
         onChannelStep: delta => vm.zapStep(delta)
         onInfoRequested: banner.show()
@@ -184,29 +185,14 @@ FocusScope {
         settings: page.settings
         programmes: page.programmes
         settling: vm.zapping
+        programmeLine: vm.programmeLine
     }
     // The digits being typed, and "no channel" after a number that has none.
-    Rectangle {
-        objectName: "numberEntry"
+    CardNumberEntry {
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.margins: 24
-        visible: numberText.text !== ""
-        width: numberText.implicitWidth + 32
-        height: numberText.implicitHeight + 16
-        radius: 8
-        color: Qt.rgba(0, 0, 0, 0.75)
-
-        Text {
-            id: numberText
-
-            objectName: "numberText"
-            anchors.centerIn: parent
-            text: vm.typedNumber !== "" ? vm.typedNumber : vm.numberMessage
-            color: "white"
-            font.pixelSize: vm.typedNumber !== "" ? 40 : 20
-            font.bold: true
-        }
+        entry: vm.numberEntry
     }
 
     // The channel panel.
@@ -302,6 +288,7 @@ FocusScope {
 
                     required property int index
                     required property var stream_icon
+                    required property var num
 
                     width: ListView.view.width
                     height: 49
@@ -312,7 +299,7 @@ FocusScope {
                         height: 48
                         focus: true
                         title: vm.entryTitle(row.index)
-                        number: vm.numberAt(row.index)
+                        number: row.num ? String(row.num) : ""
                         imageUrl: row.stream_icon ? row.stream_icon : ""
                         showLogo: true
                         showIcon: false

@@ -19,15 +19,7 @@ FullVideoLiveViewModel::FullVideoLiveViewModel(QObject *parent)
         tune();
         Q_EMIT zappingChanged();
     });
-    m_numberTimer.setSingleShot(true);
-    m_numberTimer.setInterval(kNumberWaitMs);
-    connect(&m_numberTimer, &QTimer::timeout, this, &FullVideoLiveViewModel::enterNumber);
-    m_messageTimer.setSingleShot(true);
-    m_messageTimer.setInterval(kNumberMessageMs);
-    connect(&m_messageTimer, &QTimer::timeout, this, [this] {
-        m_numberMessage.clear();
-        Q_EMIT typedNumberChanged();
-    });
+    connect(&m_numberEntry, &ChannelNumberEntry::entered, this, &FullVideoLiveViewModel::tuneNumber);
 }
 
 FullVideoLiveViewModel::~FullVideoLiveViewModel() = default;
@@ -72,21 +64,13 @@ void FullVideoLiveViewModel::setPlayer(PlayerController *player)
             // While the viewer zaps, the channel on screen is the one the keys chose.
             if (!m_opened || index < 0 || index >= count() || zapping() || index == m_tunedIndex)
                 return;
-            m_tunedIndex = index;
+            setTunedIndex(index);
             setIndexVideo(index);
             markRecent(index);
         });
         connect(m_player, &PlayerController::errorOccurred, this,
                 [](const QString &text) { qCDebug(lcPlayer).noquote() << "VIDEO ERROR: " + text; });
     }
-    Q_EMIT dependenciesChanged();
-}
-
-void FullVideoLiveViewModel::setLiveLocale(LiveLocale *store)
-{
-    if (m_liveLocale == store)
-        return;
-    m_liveLocale = store;
     Q_EMIT dependenciesChanged();
 }
 
@@ -186,7 +170,13 @@ QStringList FullVideoLiveViewModel::playlist(const VideoLiveModel &argument, con
     archives.reserve(argument.channels.size());
     for (const ChannelLive &channel : argument.channels)
         archives.append(channel.tvArchiveDuration.value_or(QString()));
-    return StreamAddresses::timeShiftPlaylist(account, ids, archives, now);
+    QStringList addresses = StreamAddresses::timeShiftPlaylist(account, ids, archives, now);
+    // The programme chosen on its channel plays from its start for its length; the
+    // other channels play their archive from the time the page opened.
+    if (argument.hasProgramme() && argument.index >= 0 && argument.index < addresses.size())
+        addresses[argument.index] = StreamAddresses::timeShiftAt(account, ids.at(argument.index),
+                                                                 argument.programmeStart, argument.programmeMinutes);
+    return addresses;
 }
 
 void FullVideoLiveViewModel::initialVideo() { initialVideoFuture(); }
@@ -208,30 +198,13 @@ QFuture<void> FullVideoLiveViewModel::initialVideoFuture()
         const QDateTime now = QDateTime::currentDateTime();
         m_player->setSecret(account.password);
         m_player->open(playlist(m_argument, account, format, now), m_indexVideo);
-        m_tunedIndex = m_indexVideo;
+        setTunedIndex(m_indexVideo);
+        // The programme goes on where the preview was in it.
+        if (isProgramme() && m_argument.programmePosition > 0)
+            m_player->seek(m_argument.programmePosition * 1000000);
         m_opened = true;
         Q_EMIT openedChanged();
         markRecent(m_indexVideo);
-        readNumbers();
-    });
-}
-
-void FullVideoLiveViewModel::readNumbers()
-{
-    if (m_numbersAsked || !m_liveLocale)
-        return;
-    m_numbersAsked = true;
-    m_liveLocale->getAllLives().then(this, [this](const QList<ChannelLive> &all) {
-        if (m_closed)
-            return;
-        m_numbers.reserve(all.size());
-        int number = 1;
-        for (const ChannelLive &live : all) {
-            if (live.streamId)
-                m_numbers.insert(*live.streamId, number);
-            ++number;
-        }
-        Q_EMIT numbersChanged();
     });
 }
 
@@ -239,8 +212,7 @@ QString FullVideoLiveViewModel::numberAt(int position) const
 {
     if (position < 0 || position >= count())
         return QString();
-    const std::optional<QString> &id = m_argument.channels.at(position).streamId;
-    const int number = id ? m_numbers.value(*id, 0) : 0;
+    const int number = m_argument.channels.at(position).number();
     return number > 0 ? QString::number(number) : QString();
 }
 
@@ -261,7 +233,7 @@ void FullVideoLiveViewModel::tune()
     if (!m_player || !m_opened || m_indexVideo == m_tunedIndex)
         return;
     m_previousIndex = m_tunedIndex;
-    m_tunedIndex = m_indexVideo;
+    setTunedIndex(m_indexVideo);
     m_player->jump(m_indexVideo);
     markRecent(m_indexVideo);
 }
@@ -311,42 +283,16 @@ void FullVideoLiveViewModel::lastChannel()
     tune();
 }
 
-void FullVideoLiveViewModel::typeDigit(int digit)
+void FullVideoLiveViewModel::tuneNumber(int number)
 {
-    if (digit < 0 || digit > 9)
-        return;
-    if (m_typed.size() >= kMaxDigits)
-        m_typed.clear();
-    m_typed.append(QChar(u'0' + digit));
-    m_numberMessage.clear();
-    m_messageTimer.stop();
-    m_numberTimer.start();
-    Q_EMIT typedNumberChanged();
-}
-
-bool FullVideoLiveViewModel::enterNumber()
-{
-    m_numberTimer.stop();
-    if (m_typed.isEmpty())
-        return false;
-    const int wanted = m_typed.toInt();
-    const QString typed = m_typed;
-    m_typed.clear();
-    int found = -1;
-    for (int i = 0; i < count() && found < 0; ++i) {
-        const std::optional<QString> &id = m_argument.channels.at(i).streamId;
-        if (id && m_numbers.value(*id, 0) == wanted)
-            found = i;
+    for (int i = 0; i < count(); ++i) {
+        if (number > 0 && m_argument.channels.at(i).number() == number) {
+            setIndexVideo(i);
+            tune();
+            return;
+        }
     }
-    if (found < 0) {
-        m_numberMessage = qtTrId("live_no_channel_number").arg(typed);
-        m_messageTimer.start();
-    } else {
-        setIndexVideo(found);
-        tune();
-    }
-    Q_EMIT typedNumberChanged();
-    return true;
+    m_numberEntry.notFound(number);
 }
 
 void FullVideoLiveViewModel::setIndexVideo(int index)
@@ -355,7 +301,6 @@ void FullVideoLiveViewModel::setIndexVideo(int index)
         return;
     m_indexVideo = index;
     Q_EMIT indexVideoChanged();
-    Q_EMIT numbersChanged();
 }
 
 void FullVideoLiveViewModel::setListShown(bool shown)
@@ -414,7 +359,42 @@ bool FullVideoLiveViewModel::backRequest()
     return true;
 }
 
-QVariantList FullVideoLiveViewModel::result() const { return {m_indexVideo, channel()}; }
+QVariantList FullVideoLiveViewModel::result() const
+{
+    QVariantList out{m_indexVideo, channel()};
+    if (isProgramme() && m_indexVideo == m_tunedIndex && m_player)
+        out.append(m_player->positionSeconds());
+    return out;
+}
+
+QString FullVideoLiveViewModel::programmeLine() const
+{
+    if (!isProgramme())
+        return QString();
+    const QString pattern = m_settings && m_settings->is12H() ? QStringLiteral("h:mm AP") : QStringLiteral("HH:mm");
+    const QDateTime start = m_argument.programmeStart.toLocalTime();
+    const QDateTime end = start.addSecs(m_argument.programmeMinutes * 60);
+    return start.toString(pattern) + QStringLiteral(" - ") + end.toString(pattern) + QStringLiteral("  ")
+           + m_argument.programmeTitle;
+}
+
+void FullVideoLiveViewModel::seekBy(int seconds)
+{
+    if (!isProgramme() || !m_player)
+        return;
+    const qint64 length
+        = m_player->durationSeconds() > 0 ? m_player->durationSeconds() : m_argument.programmeMinutes * 60;
+    const qint64 to = std::clamp<qint64>(m_player->positionSeconds() + seconds, 0, std::max<qint64>(0, length - 1));
+    m_player->seek(to * 1000000);
+}
+
+void FullVideoLiveViewModel::setTunedIndex(int index)
+{
+    const bool was = isProgramme();
+    m_tunedIndex = index;
+    if (was != isProgramme())
+        Q_EMIT programmeChanged();
+}
 
 QString FullVideoLiveViewModel::entryTitle(int position) const
 {
@@ -430,7 +410,7 @@ void FullVideoLiveViewModel::closing()
         return;
     m_closed = true;
     m_zapTimer.stop();
-    m_numberTimer.stop();
+    m_numberEntry.clear();
     leaveFullScreen();
     if (m_player)
         m_player->dispose();

@@ -7,9 +7,9 @@
 #include "player/player_controller.h"
 #include "player/stream_addresses.h"
 #include "presentation/models/record_list_model.h"
+#include "presentation/widgets/channel_number_entry.h"
 #include "repository/models/channel_live.h"
 #include "repository/locale/auth_locale.h"
-#include "repository/locale/live_locale.h"
 #include "repository/locale/recent_locale.h"
 #include "repository/db/shared_prefer_service.h"
 #include "repository/models/video_live_model.h"
@@ -31,8 +31,6 @@ class FullVideoLiveViewModel : public QObject {
     Q_PROPERTY(AuthLocale *accounts READ accounts WRITE setAccounts NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(SettingsCubit *settings READ settings WRITE setSettings NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(PlayerController *player READ player WRITE setPlayer NOTIFY dependenciesChanged FINAL)
-    /// Channel numbers come from the place of each channel in "all".
-    Q_PROPERTY(LiveLocale *liveLocale READ liveLocale WRITE setLiveLocale NOTIFY dependenciesChanged FINAL)
     /// Every channel kept on screen is marked as recently viewed.
     Q_PROPERTY(RecentLocale *recentLocale READ recentLocale WRITE setRecentLocale NOTIFY dependenciesChanged FINAL)
     /// The order of the channels watched, per account.
@@ -43,6 +41,13 @@ class FullVideoLiveViewModel : public QObject {
     Q_PROPERTY(RecordListModel *channels READ channels CONSTANT FINAL)
     Q_PROPERTY(int count READ count NOTIFY argumentChanged FINAL)
     Q_PROPERTY(bool isCatchUp READ isCatchUp NOTIFY argumentChanged FINAL)
+    /// The entry that plays is the past programme the page was opened on: it has a
+    /// length and a place to seek to, and is not live.
+    Q_PROPERTY(bool isProgramme READ isProgramme NOTIFY programmeChanged FINAL)
+    /// That programme's title ("" for none).
+    Q_PROPERTY(QString programmeTitle READ programmeTitle NOTIFY argumentChanged FINAL)
+    /// While it plays: its times in the clock setting's form and its title ("" otherwise).
+    Q_PROPERTY(QString programmeLine READ programmeLine NOTIFY programmeChanged FINAL)
     Q_PROPERTY(int indexVideo READ indexVideo NOTIFY indexVideoChanged FINAL)
     /// The ChannelLive at indexVideo.
     Q_PROPERTY(QVariant channel READ channel NOTIFY indexVideoChanged FINAL)
@@ -61,12 +66,10 @@ class FullVideoLiveViewModel : public QObject {
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY aspectChanged FINAL)
     /// The page's width over its height, as last laid out.
     Q_PROPERTY(double windowRatio READ windowRatio WRITE setWindowRatio NOTIFY aspectChanged FINAL)
-    /// The number of the channel at indexVideo ("" until the numbers are known).
-    Q_PROPERTY(QString channelNumber READ channelNumber NOTIFY numbersChanged FINAL)
-    /// The digits typed so far ("" when none).
-    Q_PROPERTY(QString typedNumber READ typedNumber NOTIFY typedNumberChanged FINAL)
-    /// Said for a while after a typed number that no channel has ("" otherwise).
-    Q_PROPERTY(QString numberMessage READ numberMessage NOTIFY typedNumberChanged FINAL)
+    /// The number of the channel at indexVideo ("" for none).
+    Q_PROPERTY(QString channelNumber READ channelNumber NOTIFY indexVideoChanged FINAL)
+    /// A channel number typed on the remote; it tunes within the list the page plays.
+    Q_PROPERTY(ChannelNumberEntry *numberEntry READ numberEntry CONSTANT FINAL)
     /// The channel shown is not playing yet: a zapping key is held, or its stream starts shortly.
     Q_PROPERTY(bool zapping READ zapping NOTIFY zappingChanged FINAL)
     /// The playlist has been handed to the player.
@@ -75,11 +78,6 @@ public:
     static constexpr const char *kNoName = "...";
     /// A held zapping key or a burst of steps: the stream starts this long after the last one.
     static constexpr int kZapSettleMs = 400;
-    /// Typed digits tune this long after the last one.
-    static constexpr int kNumberWaitMs = 1500;
-    /// How long "no channel" stays.
-    static constexpr int kNumberMessageMs = 2500;
-    static constexpr int kMaxDigits = 5;
 
     explicit FullVideoLiveViewModel(QObject *parent = nullptr);
     ~FullVideoLiveViewModel() override;
@@ -94,8 +92,6 @@ public:
     void setPlayer(PlayerController *player);
     QQuickWindow *window() const { return m_window; }
     void setWindow(QQuickWindow *window);
-    LiveLocale *liveLocale() const { return m_liveLocale; }
-    void setLiveLocale(LiveLocale *store);
     RecentLocale *recentLocale() const { return m_recentLocale; }
     SharedPreferService *prefs() const { return m_prefs; }
     void setPrefs(SharedPreferService *prefs)
@@ -107,8 +103,7 @@ public:
     }
     void setRecentLocale(RecentLocale *store);
     QString channelNumber() const { return numberAt(m_indexVideo); }
-    QString typedNumber() const { return m_typed; }
-    QString numberMessage() const { return m_numberMessage; }
+    ChannelNumberEntry *numberEntry() { return &m_numberEntry; }
     bool zapping() const { return m_zapTimer.isActive() || m_zapHeld; }
     /// The entry the player was last told to play.
     int tunedIndex() const { return m_tunedIndex; }
@@ -116,6 +111,9 @@ public:
     RecordListModel *channels() { return &m_channels; }
     int count() const { return int(m_argument.channels.size()); }
     bool isCatchUp() const { return m_argument.isCatchUp; }
+    bool isProgramme() const { return m_argument.hasProgramme() && m_tunedIndex == m_argument.index; }
+    QString programmeTitle() const { return m_argument.programmeTitle; }
+    QString programmeLine() const;
     int indexVideo() const { return m_indexVideo; }
     QVariant channel() const;
     QString channelName() const;
@@ -149,8 +147,11 @@ public:
     /// Back on the page: true when the page is to close (with result()); in full
     /// screen it only leaves full screen and gives false.
     Q_INVOKABLE bool backRequest();
-    /// What the page hands back on close: [indexVideo, the ChannelLive there].
+    /// What the page hands back on close: [indexVideo, the ChannelLive there], and while
+    /// the programme it was opened on plays, the second of it reached.
     Q_INVOKABLE QVariantList result() const;
+    /// Seeks the programme by this many seconds (nothing while a live channel plays).
+    Q_INVOKABLE void seekBy(int seconds);
     /// The title of the panel's entry at this position: the name, or "channel" and the position.
     Q_INVOKABLE QString entryTitle(int position) const;
     /// A zapping key pressed (or repeating while held): the channel `delta` places on,
@@ -163,11 +164,11 @@ public:
     Q_INVOKABLE void zapStep(int delta);
     /// Back to the channel watched before this one.
     Q_INVOKABLE void lastChannel();
-    /// A digit typed: the number shows, and tunes kNumberWaitMs after the last digit.
-    Q_INVOKABLE void typeDigit(int digit);
+    /// A digit typed: the number shows, and tunes ChannelNumberEntry::kWaitMs after the last digit.
+    Q_INVOKABLE void typeDigit(int digit) { m_numberEntry.typeDigit(digit); }
     /// OK while a number is typed: tunes at once. False when no number was being typed.
-    Q_INVOKABLE bool enterNumber();
-    /// The number of the channel at this place of the list ("" while unknown).
+    Q_INVOKABLE bool enterNumber() { return m_numberEntry.enter(); }
+    /// The number of the channel at this place of the list ("" for none).
     Q_INVOKABLE QString numberAt(int position) const;
     /// The page ends: out of full screen, and the player is let go.
     Q_INVOKABLE void closing();
@@ -184,9 +185,8 @@ Q_SIGNALS:
     void isFullScreenChanged();
     void aspectChanged();
     void openedChanged();
-    void numbersChanged();
-    void typedNumberChanged();
     void zappingChanged();
+    void programmeChanged();
 
 private:
     QString field(std::optional<QString> ChannelLive::*member) const
@@ -196,10 +196,11 @@ private:
                    : QString();
     }
     void setIndexVideo(int index);
+    void setTunedIndex(int index);
     /// The player plays the channel at indexVideo (a jump when it plays another).
     void tune();
     void markRecent(int index);
-    void readNumbers();
+    void tuneNumber(int number);
     void setListShown(bool shown);
 
     VideoLiveModel m_argument;
@@ -208,21 +209,15 @@ private:
     QPointer<SettingsCubit> m_settings;
     QPointer<PlayerController> m_player;
     QPointer<QQuickWindow> m_window;
-    QPointer<LiveLocale> m_liveLocale;
     QPointer<RecentLocale> m_recentLocale;
     QPointer<SharedPreferService> m_prefs;
     QString m_accountName;
-    QHash<QString, int> m_numbers; // stream id -> place in "all", from 1
-    bool m_numbersAsked = false;
     QTimer m_zapTimer;
     bool m_zapHeld = false; // a zapping key is down
     bool m_zapRepeated = false; // ... and has repeated
     int m_tunedIndex = -1;
     int m_previousIndex = -1;
-    QString m_typed;
-    QString m_numberMessage;
-    QTimer m_numberTimer;
-    QTimer m_messageTimer;
+    ChannelNumberEntry m_numberEntry;
     int m_indexVideo = 0;
     bool m_listShown = false;
     bool m_fullScreen = false;

@@ -3,13 +3,16 @@ import QtQuick
 import QtQuick.Controls
 import Tavolin
 
-// Top bar of the home screen: the program's icon, and the notifications,
-// favourites and settings buttons at the far end.
+// Top bar of the home screen: the program's icon, and the notifications, programme
+// guide, favourites and settings buttons at the far end.
 Item {
     id: bar
 
     required property bool isTV
+    // How far the programme guide's download has come (empty: none runs).
+    property string guideProgress: ""
 
+    signal guide()
     signal favourites()
     signal settings()
 
@@ -40,6 +43,8 @@ Item {
     }
 
     Image {
+        id: appIcon
+
         objectName: "appIcon"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
@@ -48,6 +53,18 @@ Item {
         source: "qrc:/Tavolin/assets/images/icon.png"
         fillMode: Image.PreserveAspectFit
         mipmap: true
+    }
+    // The guide downloads in the background, after the catalogue: said here, beside the
+    // program's icon, while it runs.
+    Text {
+        objectName: "guideProgress"
+        anchors.left: appIcon.right
+        anchors.leftMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        visible: bar.guideProgress !== ""
+        text: bar.guideProgress
+        color: Theme.textMuted
+        font: Theme.bodyMedium
     }
     Row {
         anchors.right: parent.right
@@ -65,6 +82,12 @@ Item {
             // that does nothing.
             activeFocusOnTab: false
             focusPolicy: Qt.NoFocus
+        }
+        BarButton {
+            objectName: "guideButton"
+            glyph: "qrc:/Tavolin/assets/images/ic_calendar.svg"
+            tip: qsTrId("tv_guide")
+            onClicked: bar.guide()
         }
         BarButton {
             objectName: "favouritesButton"

@@ -119,6 +119,18 @@ FocusScope {
         anchors.leftMargin: screen.tvLayout ? 15 : 20
         anchors.rightMargin: screen.tvLayout ? 15 : 20
         isTV: screen.tvLayout
+        guideProgress: {
+            void Format.language; // the words follow the language
+            const d = screen.download;
+            if (!d || !d.guideLoading)
+                return "";
+            const done = d.guideSavedEntries >= 0 ? qsTrId("download_saved").arg(d.guideSavedEntries)
+                       : d.guideReceivedBytes >= 0
+                       ? qsTrId("download_received").arg((d.guideReceivedBytes / (1024 * 1024)).toFixed(1))
+                       : qsTrId("Updating");
+            return Format.labelled(qsTrId("tv_guide"), done);
+        }
+        onGuide: AppRouter.push("guide")
         onFavourites: AppRouter.push("favourite")
         onSettings: AppRouter.push("settings")
     }

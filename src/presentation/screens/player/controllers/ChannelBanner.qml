@@ -20,6 +20,8 @@ Rectangle {
     property string epgChannelId: ""
     // A zapping key is held: the guide waits until the channel is kept.
     property bool settling: false
+    // A past programme plays (catch-up): it is named in place of what is on now, with no next.
+    property string programmeLine: ""
     readonly property alias model: guide
     readonly property bool shown: hideTimer.running
 
@@ -112,7 +114,8 @@ Rectangle {
             Text {
                 objectName: "bannerNow"
                 width: parent.width
-                text: guide.nowTitle !== "" ? guide.nowTimes + "  " + guide.nowTitle : ""
+                text: banner.programmeLine !== "" ? banner.programmeLine
+                                                  : guide.nowTitle !== "" ? guide.nowTimes + "  " + guide.nowTitle : ""
                 color: "white"
                 font.pixelSize: 14
                 elide: Text.ElideRight
@@ -140,7 +143,7 @@ Rectangle {
         anchors.topMargin: 4
         height: 4
         radius: 2
-        visible: guide.nowProgress >= 0
+        visible: guide.nowProgress >= 0 && banner.programmeLine === ""
         color: Qt.rgba(1, 1, 1, 0.2)
 
         Rectangle {
@@ -156,6 +159,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 12
+        visible: banner.programmeLine === ""
         text: guide.nextTitle !== "" ? qsTrId("live_banner_next") + "  " + guide.nextTimes + "  " + guide.nextTitle : ""
         color: Qt.rgba(1, 1, 1, 0.75)
         font.pixelSize: 14

@@ -64,6 +64,8 @@ FocusScope {
         }
     }
     Nav.onMedia: key => controls.media(key)
+    // Keys on the buttons (or in a track chooser opened from them) keep the controls up.
+    Nav.onActivity: overlayModel.keysUsed()
 
     Item {
         id: keyFocus

@@ -7,6 +7,8 @@ Text {
     id: indicator
 
     required property PlayerController player
+    // The place the seek bar holds while it is moved (0..1), shown in place of playback's.
+    property real heldFraction: -1
 
     text: indicatorState.text
     color: "white"
@@ -18,5 +20,6 @@ Text {
         id: indicatorState
 
         player: indicator.player
+        heldFraction: indicator.heldFraction
     }
 }

@@ -3,9 +3,11 @@ import QtQuick
 import Tavolin
 
 // The seek bar of the movie and episode overlays: the buffered and played parts on a
-// thin track, a round thumb, and a click or drag that seeks when it is released. It
-// never takes the keyboard focus (the 10-second buttons seek by keys).
-Item {
+// thin track, a round thumb, and a click or drag that seeks when it is released. The
+// arrows reach it like any control; on it Left and Right move the place (longer steps
+// while held) and the picture follows when the key is let go. It runs from left to
+// right in every language, so Left is always back.
+FocusScope {
     id: bar
 
     required property PlayerController player
@@ -16,7 +18,25 @@ Item {
     readonly property real trackWidth: Math.max(0, bar.width - 2 * bar.sideSpace)
 
     implicitHeight: 36 + bar.bottomSpace
-    activeFocusOnTab: false
+    activeFocusOnTab: true
+    Keys.onPressed: event => {
+        const side = KeyHelper.sideStep(event.key);
+        if (side === 0)
+            return;
+        seekState.keyStep(side, event.isAutoRepeat);
+        event.accepted = true;
+    }
+    Keys.onReleased: event => {
+        if (KeyHelper.sideStep(event.key) === 0 || event.isAutoRepeat)
+            return;
+        seekState.keyDone();
+        event.accepted = true;
+    }
+    onActiveFocusChanged: {
+        // The focus left with a key still down (a dialog opened, the page closed): no seek.
+        if (!bar.activeFocus)
+            seekState.pointerCancel();
+    }
 
     SeekBarModel {
         id: seekState
@@ -78,6 +98,11 @@ Item {
             // elsewhere) seeks nowhere; the bar follows playback again.
             onCanceled: seekState.pointerCancel()
         }
+    }
+
+    FocusHighlight {
+        objectName: "seekFocus"
+        shown: bar.activeFocus
     }
 
     onVisibleChanged: {

@@ -29,8 +29,12 @@ FocusScope {
     property bool showOnNewChannel: true
     // A number is being typed: OK on the listener enters it.
     property bool numberTyped: false
+    // A past programme plays (catch-up): a seek bar and 10-second steps instead of "LIVE";
+    // Left and Right step with the controls hidden.
+    property bool programme: false
+    property string programmeTitle: ""
     readonly property bool controlFocused: controls.activeFocus && !keyFocus.activeFocus
-    readonly property real bottomBarHeight: bottomBar.height
+    readonly property real bottomBarHeight: bottomBar.height + (seekRow.visible ? seekRow.height : 0)
 
     signal close()
     signal toggleList()
@@ -41,6 +45,8 @@ FocusScope {
     // OK while the controls were hidden: the page shows its banner.
     signal infoRequested()
     signal numberEntered()
+    // The programme moves by this many seconds.
+    signal seekStep(int seconds)
 
     function focusPlay() {
         keyFocus.forceActiveFocus();
@@ -98,6 +104,8 @@ FocusScope {
         }
     }
     Nav.onMedia: key => controls.media(key)
+    // Keys on the buttons (or in a track chooser opened from them) keep the controls up.
+    Nav.onActivity: overlayModel.keysUsed()
 
     // Listens to every key while no control holds the focus.
     Item {
@@ -120,6 +128,16 @@ FocusScope {
         Keys.onPressed: event => {
             if (controls.passes(event.key))
                 return;
+            // The programme steps with the arrows while its controls are hidden; they come
+            // back on the new place (the seek bar shows it), with the focus on play/pause.
+            const step = controls.programme && !overlayModel.controlsVisible ? KeyHelper.seekStep(event.key) : 0;
+            if (step !== 0) {
+                controls.seekStep(step * 10);
+                overlayModel.keyEvent(false);
+                controls.focusPlay();
+                event.accepted = true;
+                return;
+            }
             if (overlayModel.keyEvent(false)) {
                 controls.focusPlay();
                 event.accepted = true;
@@ -237,6 +255,53 @@ FocusScope {
             onTap: overlayModel.togglePlaying()
         }
 
+        // Over the bottom bar while a programme plays: where it is, and how long it runs.
+        Rectangle {
+            id: seekRow
+
+            objectName: "seekRow"
+            visible: controls.programme
+            anchors.bottom: bottomBar.top
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 44
+            color: Qt.rgba(0, 0, 0, 0.5)
+
+            Text {
+                id: programmeName
+
+                objectName: "programmeTitle"
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width * 0.3)
+                text: controls.programmeTitle
+                color: "white"
+                font.pixelSize: 14
+                elide: Text.ElideRight
+            }
+            VeskoSeekBar {
+                objectName: "seekBar"
+                anchors.left: programmeName.right
+                anchors.right: positionText.left
+                anchors.rightMargin: 8
+                anchors.bottom: parent.bottom
+                height: parent.height
+                player: controls.player
+                // Time runs left to right in either reading direction.
+                LayoutMirroring.enabled: false
+            }
+            VeskoPositionIndicator {
+                id: positionText
+
+                objectName: "positionText"
+                anchors.right: parent.right
+                anchors.rightMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                player: controls.player
+            }
+        }
+
         // Bottom bar.
         Rectangle {
             id: bottomBar
@@ -264,6 +329,20 @@ FocusScope {
                     icon: overlayModel.playing ? "qrc:/Tavolin/assets/images/ic_pause.svg"
                                                : "qrc:/Tavolin/assets/images/ic_play.svg"
                     onTap: overlayModel.togglePlaying()
+                }
+                ControlIconButton {
+                    objectName: "rewindButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: controls.programme
+                    icon: "qrc:/Tavolin/assets/images/ic_rotate_left.svg"
+                    onTap: controls.seekStep(-10)
+                }
+                ControlIconButton {
+                    objectName: "forwardButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: controls.programme
+                    icon: "qrc:/Tavolin/assets/images/ic_rotate_right.svg"
+                    onTap: controls.seekStep(10)
                 }
                 VolumeControl {
                     anchors.verticalCenter: parent.verticalCenter
@@ -311,7 +390,10 @@ FocusScope {
                 spacing: 6
 
                 Row {
+                    objectName: "liveBadge"
                     anchors.verticalCenter: parent.verticalCenter
+                    // A past programme is not live.
+                    visible: !controls.programme
                     spacing: 6
 
                     Rectangle {

@@ -60,6 +60,29 @@ FocusScope {
         overlay.focusPlay();
         return true;
     }
+    function media(key: int) {
+        if (key === KeyHelper.VolumeUp)
+            overlay.viewModel.changeVolume(10);
+        else if (key === KeyHelper.VolumeDown)
+            overlay.viewModel.changeVolume(-10);
+        else if (key === KeyHelper.Mute)
+            overlay.viewModel.toggleMute();
+        else if (key === KeyHelper.PlayPause || key === KeyHelper.Play || key === KeyHelper.Pause)
+            overlay.viewModel.mediaPlay(key === KeyHelper.Play, key === KeyHelper.Pause);
+        else if (key === KeyHelper.Stop)
+            overlay.closeRequested();
+        else if (key === KeyHelper.FastForward || key === KeyHelper.Rewind)
+            overlay.seekShown(key === KeyHelper.FastForward ? 1 : -1);
+        else if (key === KeyHelper.Next && overlay.viewModel.hasNext)
+            overlay.viewModel.next();
+        else if (key === KeyHelper.Previous && overlay.viewModel.hasPrevious)
+            overlay.viewModel.previous();
+    }
+    // 10 s back (-1) or on (+1), with the controls up to show the new place.
+    function seekShown(direction: int) {
+        overlay.viewModel.seekBy(10 * direction);
+        overlay.showControls();
+    }
     function backgroundTap() {
         if (!overlay.controlsVisible) {
             overlay.showControls();
@@ -70,16 +93,12 @@ FocusScope {
         }
     }
 
-    // Media keys, whatever holds the focus on the page.
-    Nav.onMedia: key => {
-        if (key === KeyHelper.VolumeUp)
-            overlay.viewModel.changeVolume(10);
-        else if (key === KeyHelper.VolumeDown)
-            overlay.viewModel.changeVolume(-10);
-        else if (key === KeyHelper.Mute)
-            overlay.viewModel.toggleMute();
-        else if (key === KeyHelper.PlayPause || key === KeyHelper.Play || key === KeyHelper.Pause)
-            overlay.viewModel.mediaPlay(key === KeyHelper.Play, key === KeyHelper.Pause);
+    // Media keys, whatever holds the focus on the page (a dialog of the page too).
+    Nav.onMedia: key => overlay.media(key)
+    // Keys on the controls (or in a chooser opened from them) keep them up for another 5 s.
+    Nav.onActivity: {
+        if (overlay.controlsVisible)
+            hideTimer.restart();
     }
     Component.onCompleted: {
         overlay.showControls();
@@ -120,6 +139,17 @@ FocusScope {
         }
     }
 
+    // A failure brings the controls up with play focused, over its message: OK tries again.
+    Connections {
+        target: overlay.player
+
+        function onFailureChanged() {
+            if (overlay.player.failed && !resumePrompt.visible && !trackOptions.choosing) {
+                overlay.showControls();
+                overlay.focusPlay();
+            }
+        }
+    }
     Connections {
         target: overlay.viewModel
 
@@ -146,6 +176,15 @@ FocusScope {
         focus: true
         Nav.onOk: overlay.keyReached(true)
         Keys.onPressed: (event) => {
+            // Left and Right on a hidden overlay step 10 s; the controls come up on the seek
+            // bar at the new place, where more arrows go on moving it.
+            const side = KeyHelper.sideStep(event.key);
+            if (side !== 0 && !overlay.controlsVisible && !(overlay.player && overlay.player.failed)) {
+                overlay.seekShown(side);
+                seekBar.forceActiveFocus();
+                event.accepted = true;
+                return;
+            }
             event.accepted = overlay.keyReached(false);
         }
     }
@@ -157,9 +196,21 @@ FocusScope {
         anchors.fill: parent
         onClicked: overlay.backgroundTap()
     }
-    // Passive: sees the pointer over the controls as well.
+    // Passive: sees the pointer over the controls as well. The scene repeats hover reports
+    // for a pointer that rests while frames are drawn (a playing video draws all the time):
+    // only a new position counts, so resting controls still hide after 5 s.
     HoverHandler {
-        onPointChanged: overlay.showControls()
+        id: hover
+
+        property point last: Qt.point(-1, -1)
+
+        onPointChanged: {
+            const at = hover.point.scenePosition;
+            if (at.x === hover.last.x && at.y === hover.last.y)
+                return;
+            hover.last = at;
+            overlay.showControls();
+        }
     }
 
     BusyIndicator {
@@ -312,71 +363,94 @@ FocusScope {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            height: bottomRow.implicitHeight
+            height: bottomColumn.implicitHeight
             color: Qt.rgba(0, 0, 0, 0.5)
 
-            RowLayout {
-                id: bottomRow
+            Column {
+                id: bottomColumn
 
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.leftMargin: 6
                 anchors.rightMargin: 6
-                spacing: 2
 
-                ControlIconButton {
-                    objectName: "skipBackButton"
-                    icon: "qrc:/Tavolin/assets/images/ic_skip_previous.svg"
-                    iconSize: 20
-                    onTap: overlay.viewModel.seekToStart()
+                // The place in the title on a row of its own, so that Left and Right on the
+                // seek bar move the place and Up and Down lead to the buttons.
+                RowLayout {
+                    objectName: "seekRow"
+                    width: parent.width
+                    spacing: 6
+
+                    VeskoSeekBar {
+                        id: seekBar
+
+                        objectName: "seekBar"
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                        player: overlay.player
+                    }
+                    VeskoPositionIndicator {
+                        objectName: "positionText"
+                        Layout.alignment: Qt.AlignVCenter
+                        Layout.rightMargin: 10
+                        player: overlay.player
+                        heldFraction: seekBar.model.tapped ? seekBar.model.slider : -1
+                    }
                 }
-                VolumeControl {
-                    objectName: "volumeGroup"
-                    Layout.preferredWidth: 180
-                    Layout.alignment: Qt.AlignVCenter
-                    volume: overlay.viewModel.volume
-                    onStepped: delta => overlay.viewModel.changeVolume(Math.round(delta))
-                    onMoved: value => overlay.viewModel.setSliderVolume(Math.round(value))
-                }
-                Row {
-                    spacing: 0
+                RowLayout {
+                    id: bottomRow
+
+                    objectName: "buttonRow"
+                    width: parent.width
+                    spacing: 2
 
                     ControlIconButton {
-                        objectName: "aspectButton"
-                        anchors.verticalCenter: parent.verticalCenter
-                        icon: "qrc:/Tavolin/assets/images/ic_frame_ratio.svg"
-                        onTap: overlay.aspectRatioRequested()
+                        objectName: "skipBackButton"
+                        icon: "qrc:/Tavolin/assets/images/ic_skip_previous.svg"
+                        iconSize: 20
+                        onTap: overlay.viewModel.seekToStart()
                     }
-                    Text {
-                        objectName: "aspectLabel"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: overlay.aspectLabel
-                        color: "white"
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                    VolumeControl {
+                        objectName: "volumeGroup"
+                        Layout.preferredWidth: 180
+                        Layout.alignment: Qt.AlignVCenter
+                        volume: overlay.viewModel.volume
+                        onStepped: delta => overlay.viewModel.changeVolume(Math.round(delta))
+                        onMoved: value => overlay.viewModel.setSliderVolume(Math.round(value))
                     }
-                }
-                VeskoSeekBar {
-                    objectName: "seekBar"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignVCenter
-                    player: overlay.player
-                }
-                VeskoPositionIndicator {
-                    objectName: "positionText"
-                    player: overlay.player
-                }
-                TrackOptions {
-                    id: trackOptions
+                    Row {
+                        spacing: 0
 
-                    objectName: "trackOptions"
-                    player: overlay.player
-                }
-                ControlIconButton {
-                    objectName: "fullScreenButton"
-                    icon: overlay.isFullScreen ? "qrc:/Tavolin/assets/images/ic_fullscreen_exit.svg"
-                                               : "qrc:/Tavolin/assets/images/ic_fullscreen.svg"
-                    onTap: overlay.fullScreenRequested(!overlay.isFullScreen)
+                        ControlIconButton {
+                            objectName: "aspectButton"
+                            anchors.verticalCenter: parent.verticalCenter
+                            icon: "qrc:/Tavolin/assets/images/ic_frame_ratio.svg"
+                            onTap: overlay.aspectRatioRequested()
+                        }
+                        Text {
+                            objectName: "aspectLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: overlay.aspectLabel
+                            color: "white"
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                        }
+                    }
+                    Item {
+                        Layout.fillWidth: true
+                    }
+                    TrackOptions {
+                        id: trackOptions
+
+                        objectName: "trackOptions"
+                        player: overlay.player
+                    }
+                    ControlIconButton {
+                        objectName: "fullScreenButton"
+                        icon: overlay.isFullScreen ? "qrc:/Tavolin/assets/images/ic_fullscreen_exit.svg"
+                                                   : "qrc:/Tavolin/assets/images/ic_fullscreen.svg"
+                        onTap: overlay.fullScreenRequested(!overlay.isFullScreen)
+                    }
                 }
             }
         }

@@ -212,6 +212,18 @@ void LiveControlsModel::pointerMoved()
         showControls();
 }
 
+void LiveControlsModel::keysUsed()
+{
+    if (!m_visible)
+        return;
+    if (m_kind == FullScreen) {
+        m_hideTimer.start();
+        Q_EMIT timerRunningChanged();
+    } else if (m_checkTimer.isActive()) {
+        m_checkTimer.start();
+    }
+}
+
 void LiveControlsModel::start()
 {
     if (m_started || !m_player)

@@ -94,6 +94,9 @@ public:
     Q_INVOKABLE void backgroundTap();
     /// The pointer moved over the page (full screen only).
     Q_INVOKABLE void pointerMoved();
+    /// A key came while the focus is in the overlay: shown controls stay for another full
+    /// wait, so they never leave the screen under a viewer moving through them.
+    Q_INVOKABLE void keysUsed();
     Q_INVOKABLE void changeVolume(double delta);
     /// The speaker icons: a step down, a step up.
     Q_INVOKABLE void volumeDown() { changeVolume(-kVolumeStep); }

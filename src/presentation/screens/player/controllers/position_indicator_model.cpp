@@ -50,10 +50,24 @@ QString PositionIndicatorModel::text(qint64 positionSeconds, qint64 durationSeco
     return label(positionSeconds, durationSeconds) + QStringLiteral(" / ") + label(durationSeconds, durationSeconds);
 }
 
+void PositionIndicatorModel::setHeldFraction(double fraction)
+{
+    if (fraction < 0)
+        fraction = -1;
+    if (m_held == fraction)
+        return;
+    m_held = fraction;
+    refresh();
+}
+
 void PositionIndicatorModel::refresh()
 {
     // Whole seconds: the many position reports within one second change nothing on screen.
-    const QString next = m_player ? text(m_player->positionSeconds(), m_player->durationSeconds()) : text(0, 0);
+    const qint64 duration = m_player ? m_player->durationSeconds() : 0;
+    const qint64 position = !m_player     ? 0
+                            : m_held >= 0 ? qint64(double(duration) * m_held)
+                                          : m_player->positionSeconds();
+    const QString next = text(position, duration);
     if (next == m_text)
         return;
     m_text = next;

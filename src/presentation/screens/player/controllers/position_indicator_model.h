@@ -14,12 +14,17 @@ class PositionIndicatorModel : public QObject {
     QML_ELEMENT
     Q_PROPERTY(PlayerController *player READ player WRITE setPlayer NOTIFY playerChanged FINAL)
     Q_PROPERTY(QString text READ text NOTIFY textChanged FINAL)
+    /// The place the seek bar holds (0..1) while it is moved by the pointer or the arrows;
+    /// negative while it follows playback. The text shows that place meanwhile.
+    Q_PROPERTY(double heldFraction READ heldFraction WRITE setHeldFraction NOTIFY textChanged FINAL)
 public:
     explicit PositionIndicatorModel(QObject *parent = nullptr);
 
     PlayerController *player() const { return m_player; }
     void setPlayer(PlayerController *player);
     QString text() const { return m_text; }
+    double heldFraction() const { return m_held; }
+    void setHeldFraction(double fraction);
 
     /// seconds written in the shape of `referenceSeconds`: MM:SS up to one hour,
     /// HH:MM:SS up to one day, DDD:HH:MM:SS beyond. Negative values show their size.
@@ -36,4 +41,5 @@ private:
 
     QPointer<PlayerController> m_player;
     QString m_text;
+    double m_held = -1;
 };

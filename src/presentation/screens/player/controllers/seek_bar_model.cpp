@@ -99,3 +99,26 @@ void SeekBarModel::pointerCancel()
         m_position = m_player->position();
     Q_EMIT shownChanged();
 }
+
+int SeekBarModel::stepSeconds(int repeats)
+{
+    if (repeats < 10)
+        return 10;
+    return repeats < 30 ? 30 : 60;
+}
+
+void SeekBarModel::keyStep(int direction, bool repeated)
+{
+    if (direction == 0 || m_duration <= 0)
+        return;
+    if (!m_tapped) {
+        // From where playback is now: the bar freezes there and the steps move it.
+        m_slider = positionPercent();
+        m_tapped = true;
+        m_repeats = 0;
+    }
+    m_repeats = repeated ? m_repeats + 1 : 0;
+    const double step = double(stepSeconds(m_repeats)) * 1e6 / double(m_duration);
+    m_slider = std::clamp(m_slider + (direction < 0 ? -step : step), 0.0, 1.0);
+    Q_EMIT shownChanged();
+}

@@ -1,7 +1,8 @@
 #pragma once
 // The state behind the seek bar of the movie and episode overlays: the played and
 // buffered fractions, and a press that freezes the bar at the pointer until it is
-// released (seek) or cancelled (no seek).
+// released (seek) or cancelled (no seek). The arrows move the same frozen place: each
+// press a step, longer steps while the key is held, and the seek when it is let go.
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -47,6 +48,14 @@ public:
     /// The press ended without a release (the bar hid, the grab was lost): no seek, the
     /// bar follows playback again.
     Q_INVOKABLE void pointerCancel();
+    /// An arrow on the focused bar: the shown place moves one step back (-1) or on (+1);
+    /// `repeated` while the key is held, which makes the steps longer.
+    Q_INVOKABLE void keyStep(int direction, bool repeated);
+    /// The arrow was let go: seeks to the shown place.
+    Q_INVOKABLE void keyDone() { pointerUp(); }
+    /// How far one step moves after `repeats` repeats of a held key: 10 s, then 30 s after
+    /// ten repeats (about half a second held), then 60 s after thirty.
+    static int stepSeconds(int repeats);
 
 Q_SIGNALS:
     void playerChanged();
@@ -63,4 +72,5 @@ private:
     qint64 m_position = 0;
     qint64 m_duration = 0;
     qint64 m_buffer = 0;
+    int m_repeats = 0;
 };
