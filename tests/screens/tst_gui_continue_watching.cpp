@@ -3,7 +3,7 @@
 // screen's row (its titles newest first, the Menu key taking one out, OK playing on
 // from the saved place at once), and a series played through its Up next card, Back
 // landing on the episode last played, its details offering to go on and to mark it;
-// and the favourite grid showing a change made behind it.
+// and the favourite and recently viewed grids showing a change made behind them.
 #include "app/my_app.h"
 #include "demo/demo_provider.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
@@ -126,8 +126,12 @@ class TstGuiContinueWatching : public QObject {
             }));
         }
         app.router().go(QStringLiteral("/welcome"));
+        // The whole first download over (the rows keep their ids from here on).
         return QTest::qWaitFor(
-            [&] { return await(app.store<SerieLocale>()->getSeriesCount()) > 1 && screenName(app) == "welcomeScreen"; },
+            [&] {
+                return app.prefs().firstTimeDownload() && await(app.store<SerieLocale>()->getSeriesCount()) > 1
+                       && screenName(app) == "welcomeScreen";
+            },
             kWait);
     }
     WatchingLocale &store(MyApp &app) { return *app.store<WatchingLocale>(); }
@@ -292,7 +296,7 @@ private Q_SLOTS:
     }
 
     // Back from a details page the "favourite" grid no longer holds the title just
-    // unfavourited; "recent_view" lists the title opened last first.
+    // unfavourited, and "recent_view" lists the title just watched first.
     void freshGridsAfterBack()
     {
         MyApp app;
@@ -347,7 +351,8 @@ private Q_SLOTS:
         QVERIFY(titleAt(0) != unfavourited);
         QTRY_COMPARE(focused(app), QStringLiteral("tile_0"));
 
-        // "recent_view": the title opened last comes first.
+        // "recent_view": the title opened last comes first; watch the other one, Back,
+        // Back: now it leads, and the focus is on it.
         press(app, Qt::Key_Left);
         QTRY_COMPARE(focused(app), QStringLiteral("fixed_favourite"));
         press(app, Qt::Key_Up);
@@ -357,6 +362,26 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->property("count").toInt(), 2);
         QTRY_COMPARE(titleAt(0), all.at(1).name.value_or(QString()));
         QCOMPARE(titleAt(1), all.at(0).name.value_or(QString()));
+        press(app, Qt::Key_Right);
+        QTRY_COMPARE(focused(app), QStringLiteral("tile_0"));
+        press(app, Qt::Key_Right);
+        QCOMPARE(focused(app), QStringLiteral("tile_1"));
+        press(app, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(screenName(app), QStringLiteral("movieContent"), kWait);
+        QObject *watchedVm = currentScreen(app)->property("vm").value<QObject *>();
+        QTRY_VERIFY_WITH_TIMEOUT(watchedVm->property("hasDetails").toBool(), kWait);
+        QTRY_COMPARE(focused(app), QStringLiteral("watchButton"));
+        press(app, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(screenName(app), QStringLiteral("fullVideoMoviePage"), kWait);
+        auto *player = currentScreen(app)->property("player").value<PlayerController *>();
+        QTRY_VERIFY_WITH_TIMEOUT(player->playing(), kWait);
+        press(app, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(screenName(app), QStringLiteral("movieContent"), kWait);
+        press(app, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(screenName(app), QStringLiteral("moviesScreen"), kWait);
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE(titleAt(0), all.at(0).name.value_or(QString()));
+        QTRY_COMPARE(focused(app), QStringLiteral("tile_0"));
     }
 };
 

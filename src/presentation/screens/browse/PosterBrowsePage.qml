@@ -113,10 +113,12 @@ FocusScope {
     // A favourites or recently viewed list is read again first: an unfavourited title
     // goes, a watched one comes first, and the focus follows the opened title there.
     StackView.onActivated: {
-        if (page.vm.refreshShown())
-            page.refocusAfterRead = true;
-        else
+        // Set first: the list read may come back before the call returns.
+        page.refocusAfterRead = true;
+        if (!page.vm.refreshShown()) {
+            page.refocusAfterRead = false;
             page.restoreFocus();
+        }
     }
     Connections {
         target: page.vm
