@@ -266,7 +266,7 @@ int main(int argc, char **argv)
     });
     QObject::connect(&stallProbe, &QTimer::timeout, [&] {
         const qint64 gap = tick.nsecsElapsed();
-        if (gap > 50'000'000)
+        if (gap > 17'000'000)
             stalls << QStringLiteral("%1 ms in %2 at %3 ms")
                           .arg(gap / 1e6, 0, 'f', 0)
                           .arg(download.stateName())
@@ -307,15 +307,15 @@ int main(int argc, char **argv)
     std::printf("download %s: %d live, %d movies, %d series, %d+%d+%d categories\n", ok ? "complete" : "FAILED",
                 done.liveCount, done.movieCount, done.serieCount, int(caty.state().lives.size()),
                 int(caty.state().movies.size()), int(caty.state().series.size()));
-    std::printf("full first download: %.0f ms; plain floor %.0f ms; ratio %.2f (target <= 1.25) %s\n", programMs,
-                floorMs, ratio, ratio <= 1.25 ? "OK" : "MISSED");
+    std::printf("full first download: %.0f ms; plain floor %.0f ms; ratio %.2f (target <= 1.0) %s\n", programMs,
+                floorMs, ratio, ratio <= 1.0 ? "OK" : "MISSED");
     std::printf("  floor with the name index %.0f ms; ratio to it %.2f (for comparison)\n", indexedFloorMs,
                 programMs / indexedFloorMs);
-    std::printf("longest UI-thread stall during the download: %.1f ms (target <= 50 ms) %s\n", longestStallNs / 1e6,
-                longestStallNs / 1e6 <= 50 ? "OK" : "MISSED");
+    std::printf("longest UI-thread stall during the download: %.1f ms (target <= 17 ms) %s\n", longestStallNs / 1e6,
+                longestStallNs / 1e6 <= 17 ? "OK" : "MISSED");
     std::printf("  phases (ms): %s\n", qPrintable(phases.join(QLatin1String(", "))));
     if (!stalls.isEmpty())
-        std::printf("  stalls over 50 ms: %s\n", qPrintable(stalls.join(QLatin1String("; "))));
+        std::printf("  stalls over 17 ms: %s\n", qPrintable(stalls.join(QLatin1String("; "))));
     std::printf("peak memory above idle: %.0f MB (idle %.0f MB; target < 3 x largest answer = %.0f MB) %s\n", memoryMb,
                 idleKb / 1024.0, memoryLimitMb, memoryMb < memoryLimitMb ? "OK" : "MISSED");
     std::printf("movie name search (%d found): %.1f ms (target <= 50 ms) %s\n", found, searchMs,

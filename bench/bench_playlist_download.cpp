@@ -62,7 +62,7 @@ QByteArray fetch(const QUrl &url)
 
 // The floor: lines split, the name after the last comma of an #EXTINF, the address on
 // the next line, one prepared INSERT per entry, one transaction.
-double floorRun(const QString &folder, const QUrl &url, qsizetype *entries)
+double floorRun(const QString &folder, const QUrl &url, qsizetype *entries, double *fetchMs = nullptr)
 {
     {
         SqlDb schema(folder);
@@ -74,6 +74,8 @@ double floorRun(const QString &folder, const QUrl &url, qsizetype *entries)
     QElapsedTimer timer;
     timer.start();
     const QByteArray body = fetch(url);
+    if (fetchMs)
+        *fetchMs = timer.nsecsElapsed() / 1e6;
     sqlite3_stmt *insert = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO lives (account_name, name, direct_source) VALUES ('bench', ?, ?)", -1, &insert,
                        nullptr);
@@ -141,8 +143,12 @@ int main(int argc, char **argv)
     qsizetype floorEntries = 0;
     floorRun(dir.filePath("warm"), url, &floorEntries);
     std::vector<double> floors;
-    for (int i = 0; i < 3; ++i)
-        floors.push_back(floorRun(dir.filePath("floor%1").arg(i), url, &floorEntries));
+    std::vector<double> floorFetches;
+    for (int i = 0; i < 3; ++i) {
+        double fetched = 0;
+        floors.push_back(floorRun(dir.filePath("floor%1").arg(i), url, &floorEntries, &fetched));
+        floorFetches.push_back(fetched);
+    }
     const double floorMs = bench::median(floors);
 
     std::vector<double> runs;
@@ -177,6 +183,17 @@ int main(int argc, char **argv)
         probe.stop();
         peakKb = qMax(peakKb, bench::statusKb("VmHWM:") - idleKb);
     }
+    // Where the time goes: the fetch and the reading alone (they overlap), the rest is the saving.
+    std::vector<double> reads;
+    for (int i = 0; i < 3; ++i) {
+        PlaylistApi api;
+        QElapsedTimer timer;
+        timer.start();
+        const PlaylistAnswer answer = awaitFuture(api.fetch(url.toString()), 600000);
+        reads.push_back(timer.nsecsElapsed() / 1e6);
+        if (!answer.ok)
+            std::fprintf(stderr, "the fetch alone failed: %s\n", qPrintable(answer.error));
+    }
     child.closeWriteChannel();
     child.waitForFinished(5000);
 
@@ -187,6 +204,8 @@ int main(int argc, char **argv)
                 result.lives, result.movies, qint64(floorEntries));
     std::printf("read and stored: %.0f ms (median of 3); floor %.0f ms; ratio %.2f (target <= 1.25) %s\n", programMs,
                 floorMs, ratio, ratio <= 1.25 ? "OK" : "MISSED");
+    std::printf("  of which fetched and read: %.0f ms (median of 3), stored: %.0f ms; the floor fetched in %.0f ms\n",
+                bench::median(reads), programMs - bench::median(reads), bench::median(floorFetches));
     std::printf("peak memory above idle: %.0f MB (target < 100 MB) %s\n", memoryMb, memoryMb < 100 ? "OK" : "MISSED");
     std::printf("longest UI-thread stall during the downloads: %.1f ms (target <= 17 ms) %s\n", longestStallNs / 1e6,
                 longestStallNs / 1e6 <= 17 ? "OK" : "MISSED");

@@ -90,7 +90,8 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments, StartOptio
         if (!why.isEmpty())
             return fail(QStringLiteral("Cannot open the playlist ") + positional.constFirst() + QStringLiteral(": ")
                         + why);
-        options->playlist = positional.constFirst().trimmed();
+        // Absolute: the account keeps it, and a running program handed it has another folder.
+        options->playlist = PlaylistAccount::absoluteSource(positional.constFirst());
     }
     options->demo = parser.isSet(demo);
     if (parser.isSet(dataDir)) {

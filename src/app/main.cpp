@@ -4,7 +4,9 @@
 #include "app/shutdown_signals.h"
 #include "app/single_instance.h"
 #include "app/playlist_start.h"
+#include "repository/models/playlist_account.h"
 #include "demo/demo_mode.h"
+#include "helpers/logging.h"
 #include "helpers/toasts.h"
 #include "repository/db/sql_db.h"
 
@@ -67,8 +69,12 @@ int main(int argc, char *argv[])
     // Before anything touches the database: a second start on the same data
     // shows the running window and leaves.
     SingleInstance instance(SqlDb::defaultFolder());
+    // A playlist opened from a file manager while the program runs opens in that one.
+    instance.setHandOver(options.playlist);
     if (instance.claim() == SingleInstance::Claim::Running) {
         std::fprintf(stderr, "%s\n", SingleInstance::kRunningLine);
+        if (!options.playlist.isEmpty())
+            std::fprintf(stderr, "The playlist was handed to it.\n");
         return 0;
     }
 
@@ -128,6 +134,20 @@ int main(int argc, char *argv[])
 
     QObject::connect(&instance, &SingleInstance::raiseRequested, &root,
                      [&root] { SingleInstance::raise(root.window()); });
+    QObject::connect(&instance, &SingleInstance::playlistHanded, &root, [&root](const QString &playlist) {
+        // Checked again here: the socket is this user's only, but what it carries is outside input.
+        const QString why = PlaylistAccount::refusal(playlist);
+        if (!why.isEmpty()) {
+            qCWarning(lcApp).noquote() << "Error Playlist handed over: " + PlaylistAccount::maskedSource(playlist)
+                                              + ": " + why;
+            return;
+        }
+        PlaylistStart::activate(&root.authLocale(), playlist).then(&root, [&root](bool activated) {
+            // Shown as a start with it would show it: the splash screen finds its account active.
+            if (activated)
+                root.router().go(QStringLiteral("/"));
+        });
+    });
     if (!root.start())
         return 1;
     if (demo) {

@@ -160,9 +160,14 @@ std::unique_ptr<DownloadCubit> MyApp::make(std::type_identity<DownloadCubit>)
                                                  m_shared.series.get());
     cubit->setGuide(m_shared.guide.get());
     // Playlist accounts download their catalogue from their playlist.
-    cubit->setPlaylists(m_shared.playlists.get(), [locale = QPointer<AuthLocale>(m_shared.authLocale.get())] {
-        return locale ? locale->getUser() : QtFuture::makeReadyFuture(std::optional<UserModel>());
-    });
+    QPointer<AuthLocale> accounts(m_shared.authLocale.get());
+    cubit->setPlaylists(
+        m_shared.playlists.get(),
+        [accounts] { return accounts ? accounts->getUser() : QtFuture::makeReadyFuture(std::optional<UserModel>()); },
+        [accounts](const UserModel &user, const QStringList &guides) {
+            return accounts ? PlaylistDownload::rememberHeaderGuides(accounts, user, guides)
+                            : QtFuture::makeReadyFuture(false);
+        });
     // A list that could not be updated is told to the viewer, with the reason.
     connect(cubit.get(), &DownloadCubit::shortMessage, &m_toasts, &Toasts::showShortMessage);
     return cubit;

@@ -40,7 +40,7 @@ QFuture<bool> activate(AuthLocale *accounts, const QString &source)
                       name = base + QLatin1Char(' ') + QString::number(n);
                   qCDebug(lcApp).noquote()
                       << "Playlist account " + name + " added for " + PlaylistAccount::maskedSource(source);
-                  return locale->saveActiveUser(PlaylistAccount::make(name, {source, QString()}))
+                  return locale->saveActiveUser(PlaylistAccount::make(name, {source, QString(), {}}))
                       .then([](const std::optional<qint64> &id) { return id.has_value(); });
               })
         .unwrap();

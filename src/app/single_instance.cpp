@@ -14,12 +14,18 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QWindow>
+#include <memory>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 constexpr char kRaise[] = "raise\n";
+// "playlist <percent-encoded address>\n": no line break of the address can end the line early.
+constexpr char kPlaylist[] = "playlist ";
 constexpr qint64 kLineLimit = 4096;
+// A playlist address may carry a long query; nothing longer is read from a peer.
+constexpr qint64 kRequestLimit = 64 * 1024;
 
 QString canonicalFolder(const QString &dataFolder)
 {
@@ -140,16 +146,23 @@ bool SingleInstance::listen()
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket *socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            auto handed = std::make_shared<QString>();
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket, handed] {
                 while (socket->canReadLine()) {
-                    if (socket->readLine(64) == QByteArray(kRaise)) {
+                    const QByteArray line = socket->readLine(kRequestLimit);
+                    if (line.startsWith(kPlaylist) && line.endsWith('\n')) {
+                        *handed = QString::fromUtf8(
+                            QByteArray::fromPercentEncoding(line.sliced(qsizetype(sizeof kPlaylist) - 1).chopped(1)));
+                    } else if (line == QByteArray(kRaise)) {
                         // The answer names the folder, so the asker knows it reached its holder.
                         socket->write(answerLine().toUtf8());
                         socket->flush();
+                        if (!handed->isEmpty())
+                            Q_EMIT playlistHanded(std::exchange(*handed, QString()));
                         Q_EMIT raiseRequested();
                     }
                 }
-                if (socket->bytesAvailable() > 64)
+                if (socket->bytesAvailable() > kRequestLimit)
                     socket->abort(); // not one of ours
             });
         }
@@ -168,6 +181,8 @@ bool SingleInstance::askToRaise(int timeoutMs) const
         QLocalSocket socket;
         socket.connectToServer(serverName());
         if (socket.waitForConnected(200)) {
+            if (!m_handOver.isEmpty())
+                socket.write(QByteArray(kPlaylist) + m_handOver.toUtf8().toPercentEncoding() + '\n');
             socket.write(kRaise, qint64(sizeof kRaise) - 1);
             QByteArray answer;
             const QDeadlineTimer answerDeadline(1000);

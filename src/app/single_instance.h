@@ -40,6 +40,9 @@ public:
     /// whose holder does not answer for this folder in that time is taken over.
     /// Sockets that crashed runs of this program left in the runtime folder are removed.
     Claim claim(int askTimeoutMs = 3000);
+    /// A playlist (an address or an absolute file path) this start hands to the holder
+    /// when claim() finds one: the holder opens it instead of this process. Set before claim().
+    void setHandOver(const QString &playlist) { m_handOver = playlist; }
 
     QString lockPath() const;
     QString serverName() const { return serverNameFor(m_folder); }
@@ -58,6 +61,9 @@ public:
 Q_SIGNALS:
     /// A later start on the same folder asked for the window.
     void raiseRequested();
+    /// A later start on the same folder handed over the playlist it was started with
+    /// (before its raiseRequested).
+    void playlistHanded(const QString &playlist);
 
 private:
     bool listen();
@@ -66,6 +72,7 @@ private:
     QString answerLine() const;
 
     QString m_folder;
+    QString m_handOver;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer *m_server = nullptr;
 };

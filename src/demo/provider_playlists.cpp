@@ -1,5 +1,7 @@
 #include "demo/provider_playlists.h"
 
+#include <QDateTime>
+
 namespace {
 
 QByteArray utf8(const QString &s) { return s.toUtf8(); }
@@ -41,8 +43,9 @@ QByteArray ProviderPlaylists::providerPlaylist(const ProviderCatalogue &catalogu
 QByteArray ProviderPlaylists::quirkyPlaylist(const QString &baseUrl)
 {
     const QByteArray base = utf8(baseUrl);
-    QByteArray out = "\xEF\xBB\xBF#EXTM3U x-tvg-url=\"" + base + "/guide.xml\"\r\n\r\n";
-    out += "#EXTINF:-1 TVG-ID=\"news.example\" group-title=\"News, World\",World News, Live\r\n";
+    QByteArray out = "\xEF\xBB\xBF#EXTM3U x-tvg-url=\"" + base + kQuirksGuidePath + "\"\r\n\r\n";
+    out += "#EXTINF:-1 TVG-ID=\"news.example\" group-title=\"News, World\" catchup=\"append\" "
+           "catchup-days=\"2\" catchup-source=\"?from={utc}&to={utcend}\",World News, Live\r\n";
     out += "#EXTVLCOPT:http-user-agent=QuirkBox/2\r\n";
     out += "# a comment\r\n";
     out += base + "/live/demo/demo/1000.ts\r\n";
@@ -71,6 +74,25 @@ QStringList ProviderPlaylists::quirkNames()
             QStringLiteral("1003.ts"),          QStringLiteral("A Film"),       QStringLiteral("Local File")};
 }
 
+QByteArray ProviderPlaylists::quirksGuide(qint64 now)
+{
+    const auto time = [](qint64 utc) {
+        return QDateTime::fromSecsSinceEpoch(utc, Qt::UTC).toString("yyyyMMddHHmmss").toLatin1() + " +0000";
+    };
+    QByteArray out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n"
+                     "<channel id=\"news.example\"><display-name>World News</display-name></channel>\n"
+                     "<channel id=\"Kids\"><display-name>Kids</display-name></channel>\n";
+    const qint64 first = now - now % 1800 - 3600;
+    for (const char *channel : {"news.example", "Kids"}) {
+        for (int n = 0; n < 4; ++n) {
+            const qint64 start = first + qint64(n) * 1800;
+            out += "<programme start=\"" + time(start) + "\" stop=\"" + time(start + 1800) + "\" channel=\"" + channel
+                   + "\"><title>" + channel + " " + QByteArray::number(n) + "</title></programme>\n";
+        }
+    }
+    return out + "</tv>\n";
+}
+
 namespace {
 // The provider's address as the request reached it: routes are installed before it listens.
 QString baseOf(const ProviderRequest &request)
@@ -90,5 +112,8 @@ void ProviderPlaylists::install(TestProvider &provider, std::shared_ptr<const Pr
     });
     provider.route(QString::fromLatin1(kQuirksPath), [](const ProviderRequest &request) {
         return ProviderResponse::text(quirkyPlaylist(baseOf(request)), "audio/x-mpegurl");
+    });
+    provider.route(QString::fromLatin1(kQuirksGuidePath), [](const ProviderRequest &) {
+        return ProviderResponse::text(quirksGuide(QDateTime::currentSecsSinceEpoch()), "application/xml");
     });
 }

@@ -11,6 +11,9 @@ class ProviderPlaylists {
 public:
     static constexpr const char *kGetPath = "/get.php";
     static constexpr const char *kQuirksPath = "/playlists/quirks.m3u";
+    /// The guide the quirky playlist's header names: XMLTV for two of its channels, one
+    /// by its tvg-id ("news.example") and one by its tvg-name ("Kids"), around the time asked.
+    static constexpr const char *kQuirksGuidePath = "/playlists/guide.xml";
     /// How many of the catalogue's movies the provider's playlist also lists.
     static constexpr int kMoviesListed = 5;
 
@@ -27,4 +30,7 @@ public:
     /// what each line exercises). Its entries, in order, are named by quirkNames().
     static QByteArray quirkyPlaylist(const QString &baseUrl);
     static QStringList quirkNames();
+    /// The quirky playlist's guide at `now` (UTC seconds): four programmes of half an
+    /// hour per channel, the first starting an hour before now, titled "<channel> <n>".
+    static QByteArray quirksGuide(qint64 now);
 };

@@ -1,6 +1,11 @@
 #include "player/playlist_catchup.h"
 
+#include "player/stream_addresses.h"
+#include "repository/models/channel_live.h"
 #include "repository/models/playlist_reader.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -68,6 +73,43 @@ QString flussonicForm(const QString &address, const QDateTime &start, const QDat
 namespace PlaylistCatchup {
 
 bool available(const PlaylistEntry &entry) { return entry.catchupDays > 0 || !entry.catchup.isEmpty(); }
+
+int days(const PlaylistEntry &entry)
+{
+    if (!available(entry))
+        return 0;
+    return entry.catchupDays > 0 ? entry.catchupDays : kDefaultDays;
+}
+
+QString storedForm(const PlaylistEntry &entry)
+{
+    if (!available(entry))
+        return {};
+    QJsonObject form{{QStringLiteral("catchup"), entry.catchup}};
+    if (!entry.catchupSource.isEmpty())
+        form.insert(QStringLiteral("source"), entry.catchupSource);
+    return QString::fromUtf8(QJsonDocument(form).toJson(QJsonDocument::Compact));
+}
+
+QString address(const ChannelLive &channel, const QDateTime &start, const QDateTime &end, const QDateTime &now)
+{
+    if (!channel.hasArchive() || !channel.customSid || channel.customSid->isEmpty())
+        return {};
+    const QJsonObject form = QJsonDocument::fromJson(channel.customSid->toUtf8()).object();
+    if (!form.contains(QStringLiteral("catchup")))
+        return {};
+    const StreamAddresses::AddressWithHeaders own
+        = StreamAddresses::splitHeaders(channel.directSource.value_or(QString()));
+    PlaylistEntry entry;
+    entry.url = own.url;
+    entry.catchup = form.value(QStringLiteral("catchup")).toString();
+    entry.catchupSource = form.value(QStringLiteral("source")).toString();
+    entry.catchupDays = std::max(1, channel.tvArchiveDuration.value_or(QString()).toInt());
+    const QString past = address(entry, start, end, now);
+    if (past.isEmpty())
+        return {};
+    return StreamAddresses::withHeaders({past, own.userAgent, own.referrer});
+}
 
 QString expand(const QString &pattern, const QDateTime &start, const QDateTime &end, const QDateTime &now)
 {

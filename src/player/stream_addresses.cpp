@@ -13,6 +13,11 @@
 #include <ctime>
 #include <limits>
 
+QString StreamAccount::direct(const std::optional<QString> &stored) const
+{
+    return PlaylistAccount::revealSecrets(stored.value_or(QString()), secrets);
+}
+
 StreamAccount StreamAccount::fromUser(const UserModel &user)
 {
     StreamAccount account;
@@ -27,6 +32,7 @@ StreamAccount StreamAccount::fromUser(const UserModel &user)
         account.directAddresses = true;
         account.password
             = QUrlQuery(QUrl(playlist->playlist)).queryItemValue(QStringLiteral("password"), QUrl::FullyDecoded);
+        account.secrets = PlaylistAccount::secretsOf(playlist->playlist);
         return account;
     }
     if (user.userInfo) {

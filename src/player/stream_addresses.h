@@ -24,9 +24,14 @@ struct StreamAccount {
     /// A playlist account: every entry carries its own address (the row's
     /// `direct_source`), and the forms below are not used.
     bool directAddresses = false;
+    /// A playlist account's secrets (the password and tokens of its own address), which its
+    /// stored entry addresses hold as markers (PlaylistAccount::hideSecrets).
+    QStringList secrets = {};
 
     /// The pieces of an account record; a missing piece is empty.
     static StreamAccount fromUser(const UserModel &user);
+    /// A stored entry address of a playlist account as it is played: its secrets put back.
+    QString direct(const std::optional<QString> &stored) const;
 
     friend bool operator==(const StreamAccount &, const StreamAccount &) = default;
 };

@@ -420,12 +420,16 @@ private Q_SLOTS:
         QVERIFY(frames.wait(kWait));
         QQuickItem *card = screen->item("playbackFailure");
         QVERIFY(card && !card->isVisible());
+        // The channel is live; a past programme is not.
+        QObject *overlay = screen->object("previewControls");
+        QVERIFY(overlay && !overlay->property("programme").toBool());
         // A past programme the provider is slow to send: the message covers the picture
         // of what played before, whole and opaque.
         m_fx.streams->setFault(ProviderStreams::FaultTarget::Media, Fault::delay(30000));
         QQuickItem *programme = nullptr;
         QTRY_VERIFY((programme = screen->item("programme_1")));
         QVERIFY(screen->choose(programme));
+        QVERIFY(overlay->property("programme").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kWait);
         QCOMPARE(textOf(screen->item("failureText")), qtTrId("playback_channel_not_answering"));
         QCOMPARE(card->property("color").value<QColor>().alpha(), 255);

@@ -3,6 +3,7 @@
 #include "demo/provider_playlists.h"
 #include "logic/cubits/download/playlist_download.h"
 #include "player/stream_addresses.h"
+#include "repository/models/playlist_account.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/channels_locale.h"
 #include "repository/locale/favorite_locale.h"
@@ -10,6 +11,8 @@
 #include "repository/locale/movies_locale.h"
 #include "test_helpers.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,8 +104,27 @@ private Q_SLOTS:
         QCOMPARE(lives.first().categoryId.value_or(QString()), groups.first().categoryId);
         QCOMPARE(awaitFuture(m_movies->getMovieCount()), ProviderPlaylists::kMoviesListed);
         QCOMPARE(awaitFuture(m_categories->getCategoriesByType("movies")).size(), 1);
-        // The token of the address is never written out, as typed or encoded.
+        // The token of the address is never written out, as typed or encoded: not in a
+        // line, not in the database's files (the entries' addresses hold it as a marker).
         QVERIFY(!log.all().contains("t0k3n"));
+        awaitFuture(m_db->run([](SqlConnection &c) {
+            c.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+            return true;
+        }));
+        const QDir folder(m_dir.filePath(QString::number(m_dbIndex)));
+        QVERIFY(folder.entryList(QDir::Files).contains(SqlDb::kFileName));
+        for (const QString &name : folder.entryList(QDir::Files)) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY2(!bytes.contains("t0k3n"), qPrintable(name));
+        }
+        // Played with it put back.
+        StreamAccount account;
+        account.directAddresses = true;
+        account.secrets = PlaylistAccount::secretsOf(getUrl("t0k3n&pw"));
+        QCOMPARE(account.direct(lives[1].directSource),
+                 m_provider.baseUrl() + "/live/viewer/t0k3n%26pw/" + m_catalogue->liveStreamId(1) + ".ts");
         QVERIFY2(log.all().contains("get.php?…"), qPrintable(log.all()));
     }
 

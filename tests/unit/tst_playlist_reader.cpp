@@ -1,4 +1,5 @@
 #include "player/playlist_catchup.h"
+#include "repository/models/playlist_catalogue.h"
 #include "repository/models/playlist_reader.h"
 
 #include <QTest>
@@ -148,6 +149,38 @@ private Q_SLOTS:
         QTest::newRow("file") << "file:///etc/passwd" << false << false;
         QTest::newRow("javascript") << "javascript:alert(1)" << false << false;
         QTest::newRow("rtmp") << "rtmp://h/app/stream" << false << false;
+        QTest::newRow("movie form with a query") << "http://h/movie/u/p/12.mkv?token=a/b" << true << true;
+        QTest::newRow("movie word in the query only") << "http://h/live/1.ts?x=/movie/2" << false << true;
+        QTest::newRow("movie form escaped") << "http://h/m%6Fvie/u/p/12.mkv" << true << true;
+        QTest::newRow("movie form in a file") << "file:///movie/u/p/12.mkv" << true << false;
+        QTest::newRow("host only") << "http://h" << false << true;
+        QTest::newRow("movie as the host") << "http://movie/series.ts" << false << true;
+    }
+
+    // A channel's id is what carries the viewer's marks from one download to the next,
+    // across versions of the program too: it is the same hash of the same text.
+    void idsStayTheSame()
+    {
+        QCOMPARE(PlaylistCatalogue::stableId("news.example\nWorld News, Live"), QStringLiteral("49296167932673"));
+        QCOMPARE(PlaylistCatalogue::stableId(QString::fromUtf8("http://lists.example/\xc3\xa9/1.ts")),
+                 QStringLiteral("7531719993722388"));
+        const QList<PlaylistEntry> entries = PlaylistReader::readAll(
+            "#EXTM3U\n#EXTINF:-1 tvg-id=\"news.example\",World News, Live\nhttp://a/1.ts\n"
+            "#EXTINF:-1,No id\nhttp://lists.example/\xc3\xa9/1.ts\n#EXTINF:-1 group-title=\"F\",Film\n"
+            "http://a/movie/u/p/9.mp4\n");
+        PlaylistCatalogue catalogue;
+        for (const PlaylistEntry &e : entries)
+            catalogue.add(e);
+        const QList<ChannelLive> lives = catalogue.lives();
+        QCOMPARE(lives.size(), 2);
+        QCOMPARE(*lives.at(0).streamId, QStringLiteral("49296167932673"));
+        QCOMPARE(*lives.at(1).streamId, QStringLiteral("7531719993722388"));
+        QCOMPARE(*lives.at(0).name, QStringLiteral("World News, Live"));
+        QCOMPARE(*lives.at(1).directSource, QString::fromUtf8("http://lists.example/\xc3\xa9/1.ts"));
+        const QList<ChannelMovie> movies = catalogue.movies();
+        QCOMPARE(movies.size(), 1);
+        QCOMPARE(*movies.at(0).streamId, PlaylistCatalogue::stableId(PlaylistCatalogue::entryKey(entries.at(2))));
+        QCOMPARE(*movies.at(0).containerExtension, QStringLiteral("mp4"));
     }
 
     void kindsAndPlayable()

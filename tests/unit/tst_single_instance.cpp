@@ -1,11 +1,13 @@
 // One program per data folder: a second start on the same folder is refused
 // and asks the first to show its window.
 #include "app/single_instance.h"
+#include "catalogue_fixture.h"
 #include "repository/db/sql_db.h"
 #include "test_helpers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLockFile>
 #include <QProcess>
@@ -199,6 +201,99 @@ private Q_SLOTS:
         QTRY_COMPARE(raised.count(), 1);
         QVERIFY(!QFile::exists(dir.filePath(SqlDb::kFileName)));
         QVERIFY(!QFile::exists(dir.filePath("prefs.ini")));
+    }
+
+    // A start with a playlist hands it to the program that holds the folder, which opens
+    // it; the address arrives whole, whatever characters it holds.
+    void aPlaylistIsHandedToTheFirst()
+    {
+        QTemporaryDir dir;
+        SingleInstance first(dir.path());
+        QCOMPARE(first.claim(), Claim::First);
+        QSignalSpy handed(&first, &SingleInstance::playlistHanded);
+        QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+        const QString odd
+            = QStringLiteral("http://lists.example/a b/\u00e9t\u00e9.m3u?token=x%41&y=1\nraise\nplaylist /etc");
+        {
+            SingleInstance second(dir.path());
+            second.setHandOver(odd + QString(3000, QLatin1Char('q')));
+            QCOMPARE(second.claim(1000), Claim::Running);
+        }
+        QTRY_COMPARE(raised.count(), 1);
+        QCOMPARE(handed.count(), 1);
+        QCOMPARE(handed.at(0).at(0).toString(), odd + QString(3000, QLatin1Char('q')));
+        // A plain raise hands nothing over.
+        {
+            SingleInstance third(dir.path());
+            QCOMPARE(third.claim(1000), Claim::Running);
+        }
+        QTRY_COMPARE(raised.count(), 2);
+        QCOMPARE(handed.count(), 1);
+
+        // The program itself, started on a file named relative to its own folder: the
+        // holder is handed its absolute path.
+        QTemporaryDir lists;
+        QFile file(lists.filePath("news.m3u"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#EXTM3U\n#EXTINF:-1,News\nhttp://127.0.0.1:1/news.ts\n");
+        file.close();
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVOLIN_DATA_DIR"), dir.path());
+        env.insert(QStringLiteral("TAVOLIN_CONFIG_FILE"), dir.filePath("prefs.ini"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(lists.path());
+        program.start(QStringLiteral(TAVOLIN_PROGRAM), {QStringLiteral("news.m3u")});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardError().contains("The playlist was handed to it."));
+        QTRY_COMPARE(handed.count(), 2);
+        QCOMPARE(handed.at(1).at(0).toString(), QFileInfo(file).absoluteFilePath());
+        QVERIFY(!QFile::exists(dir.filePath(SqlDb::kFileName)));
+    }
+
+    // Both programs for real: the one already running opens the playlist handed to it as
+    // the active account, as a start with it would have.
+    void theRunningProgramOpensAPlaylistHandedToIt()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir lists;
+        QFile file(lists.filePath("evening news.m3u"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#EXTM3U\n#EXTINF:-1,News\nhttp://127.0.0.1:1/news.ts\n");
+        file.close();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVOLIN_DATA_DIR"), dir.path());
+        env.insert(QStringLiteral("TAVOLIN_CONFIG_FILE"), dir.filePath("prefs.ini"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(TAVOLIN_PROGRAM), {});
+        QVERIFY(first.waitForStarted());
+        const QString socket = SingleInstance::serverNameFor(dir.path());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 30000);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.setWorkingDirectory(lists.path());
+        second.start(QStringLiteral(TAVOLIN_PROGRAM), {QStringLiteral("evening news.m3u")});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardError().contains("The playlist was handed to it."));
+
+        // The first saved it as its active account, named after the file.
+        const auto active = [&dir] {
+            SqlDb db(dir.path());
+            const auto rows = awaitFuture(db.run(
+                [](SqlConnection &c) { return c.query("SELECT account_name FROM users WHERE active = 1", {}); }));
+            return rows.isEmpty() ? QString() : rows.first().value("account_name").toString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(active(), QStringLiteral("evening news"), 20000);
+        QVERIFY(first.state() == QProcess::Running);
+        first.terminate();
+        QVERIFY(first.waitForFinished(20000));
     }
 
     void raiseBringsTheWindowBack_data()

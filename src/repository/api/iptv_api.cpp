@@ -2,6 +2,7 @@
 
 #include "repository/api/receive_buffer.h"
 #include "repository/api/user_agent.h"
+#include "repository/models/playlist_account.h"
 #include "repository/models/json_list.h"
 #include "helpers/logging.h"
 
@@ -209,12 +210,36 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
         answer.accountName = account->accountName;
         const bool guide = action == QLatin1String(kGuide);
         const bool ownAddress = guide && !address.isEmpty();
-        answer.maskedUrl = ownAddress ? maskedAddress(address)
-                           : guide    ? maskedGuideUrl(*account)
-                                      : maskedUrl(*account, action, extraKey, extraValue);
-        const QUrl url = ownAddress ? givenAddress(address)
-                         : guide    ? guideUrl(*account)
-                                    : requestUrl(*account, action, extraKey, extraValue);
+        if (account->playlist && !guide) {
+            // A playlist has no provider to ask. A channel's guide is then a real empty
+            // one (the stored guide is all there is); any other list is no list at all.
+            if (action == QLatin1String("get_short_epg") || action == QLatin1String("get_simple_data_table")) {
+                answer.ok = true;
+                answer.status = 200;
+                answer.body = QByteArrayLiteral("[]");
+            } else {
+                answer.error = QStringLiteral("a playlist account has no provider lists");
+                answer.failure = ListAnswer::Failure::NoAccount;
+            }
+            finish(promise, answer);
+            return;
+        }
+        // A playlist account's guide is its own address, or the one its playlist names.
+        const bool playlistGuide = guide && !ownAddress && account->playlist;
+        if (playlistGuide && account->guideAddress.isEmpty()) {
+            answer.error = QStringLiteral("the playlist names no guide");
+            answer.failure = ListAnswer::Failure::NoGuide;
+            finish(promise, answer);
+            return;
+        }
+        answer.maskedUrl = ownAddress      ? maskedAddress(address)
+                           : playlistGuide ? PlaylistAccount::maskedSource(account->guideAddress)
+                           : guide         ? maskedGuideUrl(*account)
+                                           : maskedUrl(*account, action, extraKey, extraValue);
+        const QUrl url = ownAddress      ? givenAddress(address)
+                         : playlistGuide ? givenAddress(QUrl(account->guideAddress))
+                         : guide         ? guideUrl(*account)
+                                         : requestUrl(*account, action, extraKey, extraValue);
         if (!url.isValid()) {
             answer.error = QStringLiteral("invalid address ") + answer.maskedUrl;
             answer.failure = ListAnswer::Failure::InvalidAddress;
@@ -330,6 +355,9 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
                     answer.failure = ListAnswer::Failure::Status;
                 }
                 buffer.reset();
+                // Qt's error texts may name the address: its secrets stay out of every line.
+                if (!answer.error.isEmpty())
+                    answer.error.replace(url.toString(), answer.maskedUrl);
                 if (onAnswer)
                     onAnswer(answer);
                 finish(promise, std::move(answer));

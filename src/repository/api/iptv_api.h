@@ -32,6 +32,7 @@ struct ListAnswer {
         Connection, ///< no answer, or the connection broke before the body was whole
         TimedOut, ///< the provider stopped sending for longer than the transfer time-out
         Unreadable, ///< the body cannot be decoded by its declared character set
+        NoGuide, ///< a playlist account whose playlist names no guide: nothing to fetch, nothing to tell
     };
 
     bool ok = false;

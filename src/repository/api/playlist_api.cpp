@@ -26,9 +26,10 @@ struct Reading {
     PlaylistAnswer answer;
     PlaylistReader reader;
 
-    explicit Reading(const QUrl &base)
+    Reading(const QUrl &base, const QString &source)
         : reader(base, [this](PlaylistEntry &&entry) { answer.catalogue.add(entry); })
     {
+        answer.catalogue.setSecrets(PlaylistAccount::secretsOf(source));
     }
 
     PlaylistAnswer finish()
@@ -101,7 +102,7 @@ QFuture<PlaylistAnswer> PlaylistApi::fetch(const QString &source)
                 deliver(promise, std::move(failed));
                 return;
             }
-            Reading reading(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+            Reading reading(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), source);
             reading.answer.maskedSource = masked;
             while (!file.atEnd()) {
                 const QByteArray chunk = file.read(kFileChunk);
@@ -119,7 +120,7 @@ QFuture<PlaylistAnswer> PlaylistApi::fetch(const QString &source)
         request.setTransferTimeout(timeout);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         QNetworkReply *reply = m_network->get(request);
-        auto reading = std::make_shared<Reading>(url);
+        auto reading = std::make_shared<Reading>(url, source);
         reading->answer.maskedSource = masked;
         QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, reading] {
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -162,6 +162,11 @@ SqlConnection::Interrupt::~Interrupt() { sqlite3_progress_handler(m_db, 0, nullp
 
 SqlConnection::SqlConnection(const QString &path)
 {
+    // Nothing reads SQLite's memory statistics, and keeping them takes a global lock
+    // around every allocation: a bulk save of 100,000 rows makes millions. Set once,
+    // before the library starts (it refuses the setting afterwards, harmlessly).
+    static const int kNoMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(kNoMemoryStatistics);
     const QByteArray file = path.toUtf8();
     const int rc = sqlite3_open_v2(file.constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);

@@ -210,6 +210,25 @@ QFuture<bool> AuthLocale::updateServerInfo(qint64 id, const ServerInfo &server)
     return orFallback(update, QStringLiteral("Error update server of User: "), false);
 }
 
+QFuture<bool> AuthLocale::updateUserInfo(qint64 id, const UserInfo &info)
+{
+    SqlDb *db = m_db;
+    const bool hasVault = m_vault;
+    UserModel holder;
+    holder.userInfo = info;
+    auto update = box()
+                      .then(QtFuture::Launch::Sync,
+                            [db, holder, hasVault, id](std::shared_ptr<const SecretBox> box) {
+                                const QVariant stored
+                                    = storedForm(holder, box, hasVault).value(QStringLiteral("user_info"));
+                                return db->run([id, stored](SqlConnection &c) {
+                                    return c.execute("UPDATE users SET user_info = ? WHERE id = ?", {stored, id}) == 1;
+                                });
+                            })
+                      .unwrap();
+    return orFallback(update, QStringLiteral("Error update User: "), false);
+}
+
 QFuture<bool> AuthLocale::logOut()
 {
     auto update = m_db->run([](SqlConnection &c) {

@@ -41,6 +41,10 @@ public:
     /// Replaces the stored `server_info` of the account with that row id (a provider
     /// that moved to another port); false on failure.
     QFuture<bool> updateServerInfo(qint64 id, const ServerInfo &server);
+    /// Replaces the stored `user_info` of the account with that row id, its password
+    /// protected like a new account's (a playlist account whose header named new guide
+    /// addresses); false on failure.
+    QFuture<bool> updateUserInfo(qint64 id, const UserInfo &info);
     /// Deletes the account's row (by id); its catalogue and preferences stay.
     QFuture<bool> deleteAccount(const UserModel &user);
     /// Deletes the account's lives, movies and series, and categories together:

@@ -257,10 +257,15 @@ template <class R> auto listFeed(const QList<R> &list)
     };
 }
 
-/// Feeds the records of a provider's answer as they are read.
+/// Feeds the records of a provider's answer as they are read, and lets the answer go once
+/// it is read whole (its rows are still being written then).
 template <class R> auto jsonFeed(QByteArray &json)
 {
-    return [&json](auto &&add) { return reading::forEachRecord<R>(json, add); };
+    return [&json](auto &&add) {
+        const qsizetype n = reading::forEachRecord<R>(json, add);
+        json = QByteArray();
+        return n;
+    };
 }
 
 } // namespace store

@@ -1,6 +1,7 @@
 #include "repository/models/catalogue_account.h"
 
 #include "repository/locale/auth_locale.h"
+#include "repository/models/playlist_account.h"
 
 #include <QPointer>
 
@@ -21,6 +22,11 @@ ActiveAccountSource activeAccountOf(AuthLocale *authLocale)
             if (user->userInfo) {
                 account.username = user->userInfo->username.value_or(QString());
                 account.password = user->userInfo->password.value_or(QString());
+            }
+            if (PlaylistAccount::isPlaylist(*user)) {
+                account.playlist = true;
+                if (const auto sources = PlaylistAccount::sources(*user))
+                    account.guideAddress = sources->guideToFetch();
             }
             return account;
         });

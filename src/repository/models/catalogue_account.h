@@ -1,6 +1,6 @@
 #pragma once
 // What a catalogue request needs of the active account. The accounts store
-// gives the whole UserModel; the catalogue only reads these five values, so its
+// gives the whole UserModel; the catalogue only reads these values, so its
 // client takes a function that yields them and stays testable on its own.
 #include <QFuture>
 #include <QString>
@@ -14,6 +14,11 @@ struct CatalogueAccount {
     std::optional<QString> port; ///< server_info.port; none → the scheme's own port (80, 443)
     QString username;
     QString password;
+    /// A playlist account: it has no provider lists, only its playlist and its guide.
+    bool playlist = false;
+    /// A playlist account's guide address (its own, else the one its playlist's header
+    /// names); empty when it has none.
+    QString guideAddress;
 };
 
 /// Reads the active account; none when no account is active.

@@ -1,8 +1,12 @@
 #include "repository/models/playlist_catalogue.h"
 
+#include "player/playlist_catchup.h"
 #include "player/stream_addresses.h"
+#include "repository/models/playlist_account.h"
 
+#include <QStringEncoder>
 #include <QUrl>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -13,15 +17,36 @@ std::optional<QString> text(const QString &value)
     return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
 }
 
-// A packed row: each field as its length (4 bytes) and its UTF-8 bytes.
-void put(QByteArray &rows, const QString &value)
+// A packed row: each field as its length (4 bytes) and its UTF-8 bytes, encoded
+// straight into the buffer (a playlist writes a million fields: no copy of each).
+void put(QByteArray &rows, QStringView value)
 {
-    const QByteArray bytes = value.toUtf8();
-    const quint32 size = quint32(bytes.size());
-    for (int shift = 0; shift < 32; shift += 8)
-        rows.append(char((size >> shift) & 0xff));
-    rows.append(bytes);
+    const qsizetype at = rows.size();
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    rows.resize(at + 4 + utf8.requiredSpace(value.size()));
+    char *const start = rows.data() + at + 4;
+    char *const end = utf8.appendToBuffer(start, value);
+    const quint32 size = quint32(end - start);
+    for (int i = 0; i < 4; ++i)
+        rows[at + i] = char((size >> (8 * i)) & 0xff);
+    rows.truncate(at + 4 + (end - start));
 }
+
+// FNV-1a over the UTF-8 of a text, continued from hash.
+quint64 fnv(quint64 hash, QStringView text)
+{
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    QVarLengthArray<char, 1024> bytes(utf8.requiredSpace(text.size()));
+    const char *const end = utf8.appendToBuffer(bytes.data(), text);
+    for (const char *byte = bytes.data(); byte != end; ++byte) {
+        hash ^= quint8(*byte);
+        hash *= 1099511628211ULL;
+    }
+    return hash;
+}
+
+constexpr quint64 kFnvStart = 14695981039346656037ULL;
+constexpr quint64 kIdBits = (quint64(1) << 53) - 1;
 
 struct Reader {
     const QByteArray &rows;
@@ -39,20 +64,12 @@ struct Reader {
     }
 };
 
-constexpr int kLiveFields = 10;
+constexpr int kLiveFields = 11;
 constexpr int kMovieFields = 6;
 
 } // namespace
 
-QString PlaylistCatalogue::stableId(const QString &text)
-{
-    quint64 hash = 14695981039346656037ULL;
-    for (const char byte : text.toUtf8()) {
-        hash ^= quint8(byte);
-        hash *= 1099511628211ULL;
-    }
-    return QString::number(hash & ((quint64(1) << 53) - 1));
-}
+QString PlaylistCatalogue::stableId(const QString &text) { return QString::number(fnv(kFnvStart, text) & kIdBits); }
 
 QString PlaylistCatalogue::entryKey(const PlaylistEntry &entry)
 {
@@ -75,10 +92,19 @@ QString PlaylistCatalogue::categoryOf(const QString &group, QList<CategoryModel>
     return category.categoryId;
 }
 
+void PlaylistCatalogue::setSecrets(const QStringList &secrets)
+{
+    m_secretMarkers = PlaylistAccount::secretMarkers(secrets);
+}
+
 void PlaylistCatalogue::add(const PlaylistEntry &entry)
 {
-    const QString key = stableId(entryKey(entry));
-    const QString address = StreamAddresses::withHeaders({entry.url, entry.userAgent, entry.referrer});
+    // stableId(entryKey(entry)), without making the key: the hash runs on over its parts.
+    const QString key = QString::number(
+        (entry.tvgId.isEmpty() ? fnv(kFnvStart, entry.url) : fnv(fnv(fnv(kFnvStart, entry.tvgId), u"\n"), entry.name))
+        & kIdBits);
+    const QString address = PlaylistAccount::hideSecrets(
+        StreamAddresses::withHeaders({entry.url, entry.userAgent, entry.referrer}), m_secretMarkers);
     if (entry.kind() == PlaylistEntry::Kind::Movie) {
         const QString file = QUrl(entry.url).fileName();
         const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
@@ -98,9 +124,10 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     // The guide matches by tvg-id, and by tvg-name for entries without one.
     put(m_liveRows, entry.tvgId.isEmpty() ? entry.tvgName : entry.tvgId);
     put(m_liveRows, categoryOf(entry.group, m_liveCategories, m_liveCategoryIds));
-    put(m_liveRows, flag(entry.catchupDays > 0));
-    put(m_liveRows, QString::number(entry.catchupDays));
+    put(m_liveRows, flag(PlaylistCatchup::available(entry)));
+    put(m_liveRows, QString::number(PlaylistCatchup::days(entry)));
     put(m_liveRows, address);
+    put(m_liveRows, PlaylistAccount::hideSecrets(PlaylistCatchup::storedForm(entry), m_secretMarkers));
     put(m_liveRows, entry.channelNumber);
     ++m_liveCount;
 }
@@ -123,7 +150,9 @@ qsizetype PlaylistCatalogue::forEachLive(const std::function<void(ChannelLive &&
         live.tvArchive = fields[6];
         live.tvArchiveDuration = fields[7];
         live.directSource = fields[8];
-        live.num = text(fields[9]);
+        // A playlist has no custom sid: the column keeps the entry's catch-up form.
+        live.customSid = text(fields[9]);
+        live.num = text(fields[10]);
         live.isFavourite = flag(false);
         live.recentViewed = flag(false);
         add(std::move(live));

@@ -16,11 +16,18 @@
 /// locks: a channel by its `tvg-id` and name (or by its address when it has no
 /// id), a category by its name.
 ///
+/// A live channel's `custom_sid` (which a playlist has no use for) keeps its entry's
+/// catch-up form (PlaylistCatchup::storedForm), so the catch-up screen and the guide
+/// build its past programmes' addresses from the stored row.
+///
 /// The rows are kept packed (their texts as UTF-8, one buffer per section) and made
 /// into records only as they are stored: a playlist of 100,000 entries would
 /// otherwise be held as a million separate strings.
 class PlaylistCatalogue {
 public:
+    /// The playlist address's secrets (PlaylistAccount::secretsOf): every stored address and
+    /// catch-up form holds them as markers, never in the clear. Set before the first add().
+    void setSecrets(const QStringList &secrets);
     void add(const PlaylistEntry &entry);
 
     const QList<CategoryModel> &liveCategories() const { return m_liveCategories; }
@@ -48,6 +55,7 @@ private:
     QList<CategoryModel> m_movieCategories;
     QHash<QString, QString> m_liveCategoryIds;
     QHash<QString, QString> m_movieCategoryIds;
+    QList<std::pair<QString, QString>> m_secretMarkers;
     QByteArray m_liveRows;
     QByteArray m_movieRows;
     qsizetype m_liveCount = 0;

@@ -1,7 +1,11 @@
 #include "repository/models/playlist_reader.h"
 
 #include <QHashFunctions>
+#include <QVarLengthArray>
 #include <QUrlQuery>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -21,25 +25,74 @@ bool startsWithNoCase(QByteArrayView text, QByteArrayView prefix)
     return text.size() >= prefix.size() && text.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
 }
 
+/// True when the address begins with a scheme ("http:", "rtmp:", ...), as a relative one never does.
+bool hasScheme(QStringView address)
+{
+    if (address.isEmpty() || !address.front().isLetter() || address.front().unicode() > 0x7f)
+        return false;
+    for (qsizetype i = 1; i < address.size(); ++i) {
+        const char16_t c = address[i].unicode();
+        if (c == u':')
+            return true;
+        const bool schemeChar = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9')
+                                || c == u'+' || c == u'-' || c == u'.';
+        if (!schemeChar)
+            return false;
+    }
+    return false;
+}
+
+/// The path of a "scheme://authority/path?query" address without parsing it whole, or
+/// nothing when it is not of that plain form (then QUrl reads it).
+std::optional<QStringView> plainPath(QStringView url)
+{
+    const qsizetype authority = url.indexOf(u"://");
+    if (authority <= 0)
+        return std::nullopt;
+    const qsizetype slash = url.indexOf(u'/', authority + 3);
+    if (slash < 0)
+        return QStringView();
+    qsizetype end = url.size();
+    for (const char16_t stop : {u'?', u'#'}) {
+        const qsizetype at = url.indexOf(stop, slash);
+        if (at >= 0)
+            end = std::min(end, at);
+    }
+    const QStringView path = url.sliced(slash, end - slash);
+    if (path.contains(u'%'))
+        return std::nullopt; // QUrl decodes some escapes: it decides
+    return path;
+}
+
 /// Text of a name or a value, without the control characters a few playlists carry.
 QString cleanText(QByteArrayView bytes)
 {
+    // Control characters are ASCII: the bytes tell whether there are any to drop.
+    const bool clean = std::none_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x20 || c == 0x7f; });
     QString text = QString::fromUtf8(bytes);
-    text.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    if (!clean)
+        text.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
     return text.trimmed();
 }
 
 struct Attribute {
-    QByteArray key; // lower case
+    QByteArrayView key; // as written: compared without case
     QByteArrayView value;
+
+    bool is(QByteArrayView name) const
+    {
+        return key.size() == name.size() && key.compare(name, Qt::CaseInsensitive) == 0;
+    }
 };
+// An #EXTINF line rarely has more than a dozen attributes: they stay on the stack.
+using Attributes = QVarLengthArray<Attribute, 16>;
 
 /// Reads `key=value` pairs (values quoted with " or ', or bare up to a blank or a
 /// comma) from the start of text, and leaves text at what follows them: for an
 /// #EXTINF line that is the comma before the name.
-QList<Attribute> readAttributes(QByteArrayView &text)
+Attributes readAttributes(QByteArrayView &text)
 {
-    QList<Attribute> out;
+    Attributes out;
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n) {
@@ -69,7 +122,7 @@ QList<Attribute> readAttributes(QByteArrayView &text)
                 ++i;
             value = text.sliced(valueStart, i - valueStart);
         }
-        out.append({key.toByteArray().toLower(), value});
+        out.append({key, value});
     }
     text = text.sliced(i);
     return out;
@@ -118,9 +171,13 @@ void readHeaderSuffix(QByteArrayView suffix, PlaylistEntry &entry)
 
 PlaylistEntry::Kind PlaylistEntry::kind() const
 {
-    const QString path = QUrl(url).path();
-    return path.startsWith(QLatin1String("/movie/")) || path.startsWith(QLatin1String("/series/")) ? Kind::Movie
-                                                                                                   : Kind::Live;
+    const auto movie = [](QStringView path) {
+        return path.startsWith(QLatin1String("/movie/")) || path.startsWith(QLatin1String("/series/"));
+    };
+    // Asked for every entry of a playlist: the plain form is read without parsing the address.
+    if (const auto path = plainPath(url))
+        return movie(*path) ? Kind::Movie : Kind::Live;
+    return movie(QUrl(url).path()) ? Kind::Movie : Kind::Live;
 }
 
 bool PlaylistEntry::playable() const
@@ -205,15 +262,15 @@ void PlaylistReader::headerLine(QByteArrayView attributes)
 {
     // A second header (two playlists joined) only adds its attributes.
     for (const Attribute &a : readAttributes(attributes)) {
-        if (a.key == "url-tvg" || a.key == "x-tvg-url")
+        if (a.is("url-tvg") || a.is("x-tvg-url"))
             splitGuideUrls(a.value, m_header.guideUrls);
-        else if (a.key == "tvg-shift")
+        else if (a.is("tvg-shift"))
             m_header.tvgShiftHours = toHours(a.value);
-        else if (a.key == "catchup")
+        else if (a.is("catchup"))
             m_header.catchup = cleanText(a.value).toLower();
-        else if (a.key == "catchup-source")
+        else if (a.is("catchup-source"))
             m_header.catchupSource = cleanText(a.value);
-        else if (a.key == "catchup-days")
+        else if (a.is("catchup-days"))
             m_header.catchupDays = toDays(a.value);
     }
 }
@@ -241,32 +298,31 @@ void PlaylistReader::infoLine(QByteArrayView text)
 
     int archiveDays = 0;
     for (const Attribute &a : readAttributes(text)) {
-        const QByteArray &k = a.key;
-        if (k == "tvg-id")
+        if (a.is("tvg-id"))
             m_pending.tvgId = cleanText(a.value);
-        else if (k == "tvg-name")
+        else if (a.is("tvg-name"))
             m_pending.tvgName = cleanText(a.value);
-        else if (k == "tvg-logo")
+        else if (a.is("tvg-logo"))
             m_pending.logo = cleanText(a.value);
-        else if (k == "group-title")
+        else if (a.is("group-title"))
             m_pending.group = cleanText(a.value);
-        else if (k == "tvg-chno" || k == "tvg-lcn" || k == "ch-number")
+        else if (a.is("tvg-chno") || a.is("tvg-lcn") || a.is("ch-number"))
             m_pending.channelNumber = cleanText(a.value);
-        else if (k == "tvg-shift")
+        else if (a.is("tvg-shift"))
             m_pending.tvgShiftHours = toHours(a.value);
-        else if (k == "catchup")
+        else if (a.is("catchup"))
             m_pending.catchup = cleanText(a.value).toLower();
-        else if (k == "catchup-source")
+        else if (a.is("catchup-source"))
             m_pending.catchupSource = cleanText(a.value);
-        else if (k == "catchup-days")
+        else if (a.is("catchup-days"))
             m_pending.catchupDays = toDays(a.value);
-        else if (k == "timeshift" || k == "tvg-rec")
+        else if (a.is("timeshift") || a.is("tvg-rec"))
             archiveDays = std::max(archiveDays, toDays(a.value));
-        else if (k == "http-user-agent")
+        else if (a.is("http-user-agent"))
             m_pending.userAgent = cleanText(a.value);
-        else if (k == "http-referrer" || k == "http-referer")
+        else if (a.is("http-referrer") || a.is("http-referer"))
             m_pending.referrer = cleanText(a.value);
-        else if (k == "radio")
+        else if (a.is("radio"))
             m_pending.radio = a.value.compare("true", Qt::CaseInsensitive) == 0 || a.value == "1";
     }
     if (m_pending.catchupDays == 0)
@@ -329,9 +385,12 @@ void PlaylistReader::addressLine(QByteArrayView text)
     QString address = cleanText(text);
     if (address.isEmpty())
         return;
-    const QUrl url(address);
-    if (url.isRelative() && m_base.isValid())
-        address = m_base.resolved(url).toString();
+    // Nearly every address names its scheme: only the others are parsed and resolved.
+    if (!hasScheme(address) && m_base.isValid()) {
+        const QUrl url(address);
+        if (url.isRelative())
+            address = m_base.resolved(url).toString();
+    }
     entry.url = address;
     if (entry.name.isEmpty())
         entry.name = !entry.tvgName.isEmpty() ? entry.tvgName : QUrl(address).fileName();

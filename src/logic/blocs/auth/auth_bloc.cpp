@@ -123,7 +123,7 @@ void AuthBloc::onAddPlaylist(const AuthAddPlaylist &event)
         return;
     }
     const UserModel user = PlaylistAccount::make(event.accountName.trimmed(),
-                                                 {event.playlist.trimmed(), event.guide.trimmed()});
+                                                 {event.playlist.trimmed(), event.guide.trimmed(), {}});
     m_locale->saveActiveUser(user).then(this, [this, user](const std::optional<qint64> &id) {
         if (!id) {
             emitState(AuthFailed{QString::fromLatin1(kCouldNotLogin), SignInFailure::NotSaved});

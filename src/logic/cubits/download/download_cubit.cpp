@@ -67,9 +67,19 @@ void DownloadCubit::emitState(const DownloadState &state)
     Q_EMIT stateChanged();
 }
 
+void DownloadCubit::setStarting(bool starting)
+{
+    if (m_starting == starting)
+        return;
+    const bool wasBusy = busy();
+    m_starting = starting;
+    if (busy() != wasBusy)
+        Q_EMIT busyChanged();
+}
+
 bool DownloadCubit::busy() const
 {
-    return m_catalogueRunning
+    return m_catalogueRunning || m_starting
            || std::any_of(m_running.begin(), m_running.end(), [](const auto &r) { return r.has_value(); });
 }
 
@@ -285,19 +295,19 @@ QFuture<bool> DownloadCubit::downloadSeriesFrom(std::shared_ptr<SectionFetch> ah
 void DownloadCubit::refreshLives()
 {
     if (!busy())
-        providerOrPlaylist([this] { return downloadLives(); });
+        providerOrPlaylist(Section::Lives, [this] { return downloadLives(); });
 }
 
 void DownloadCubit::refreshMovies()
 {
     if (!busy())
-        providerOrPlaylist([this] { return downloadMovies(); });
+        providerOrPlaylist(Section::Movies, [this] { return downloadMovies(); });
 }
 
 void DownloadCubit::refreshSeries()
 {
     if (!busy())
-        providerOrPlaylist([this] { return downloadSeries(); });
+        providerOrPlaylist(Section::Series, [this] { return downloadSeries(); });
 }
 
 QFuture<void> DownloadCubit::initialSizeData()
@@ -324,7 +334,7 @@ QFuture<void> DownloadCubit::initialSizeData()
             counts->serieCount = series;
             // A screen that asks for the counts while a list is still downloading (the
             // home screen coming back from the update page) must keep showing it.
-            if (isLoading() && m_running[m_state.index() - 1])
+            if (isLoading() && (m_starting || m_running[m_state.index() - 1]))
                 emitState(m_state);
             else if (sectionRunning(Section::Lives))
                 emitState(DoLivesLoading{});
@@ -338,22 +348,75 @@ QFuture<void> DownloadCubit::initialSizeData()
 }
 
 void DownloadCubit::setPlaylists(PlaylistDownload *playlists,
-                                 std::function<QFuture<std::optional<UserModel>>()> activeUser)
+                                 std::function<QFuture<std::optional<UserModel>>()> activeUser,
+                                 std::function<QFuture<bool>(const UserModel &, const QStringList &)> rememberGuides)
 {
     m_playlists = playlists;
     m_activeUser = std::move(activeUser);
+    m_rememberGuides = std::move(rememberGuides);
 }
 
-QFuture<bool> DownloadCubit::providerOrPlaylist(std::function<QFuture<bool>()> provider)
+void DownloadCubit::refreshSection(Section section, CatyBloc *categories)
+{
+    if (busy())
+        return;
+    QPointer<CatyBloc> caty(categories);
+    providerOrPlaylist(
+        section,
+        [this, section, caty] {
+            switch (section) {
+            case Section::Lives:
+                if (caty)
+                    caty->add(DownloadLiveEvent{});
+                {
+                    QFuture<bool> lives = downloadLives();
+                    downloadGuide(); // waits for the channels it is matched against
+                    return lives;
+                }
+            case Section::Movies:
+                if (caty)
+                    caty->add(DownloadMovieEvent{});
+                return downloadMovies();
+            case Section::Series:
+                if (caty)
+                    caty->add(DownloadSerieEvent{});
+                return downloadSeries();
+            }
+            return QtFuture::makeReadyFuture(false);
+        },
+        [this, caty](bool) {
+            // The groups were stored with the entries: the category lists read them.
+            if (caty)
+                caty->add(InitialCatyEvent{});
+            downloadGuide();
+        });
+}
+
+QFuture<bool> DownloadCubit::providerOrPlaylist(Section section, std::function<QFuture<bool>()> provider,
+                                                std::function<void(bool)> afterPlaylist)
 {
     if (!m_playlists || !m_activeUser)
         return provider();
+    // Busy and loading from this turn on, while the account is read: a second press starts
+    // nothing, and whoever waits for the end never sees the idle state before the start.
+    setStarting(true);
+    switch (section) {
+    case Section::Lives: emitState(DoLivesLoading{}); break;
+    case Section::Movies: emitState(DoMoviesLoading{}); break;
+    case Section::Series: emitState(DoSeriesLoading{}); break;
+    }
     return m_activeUser()
         .then(this,
-              [this, provider](const std::optional<UserModel> &user) {
-                  if (user && PlaylistAccount::isPlaylist(*user))
+              [this, provider, afterPlaylist](const std::optional<UserModel> &user) {
+                  setStarting(false);
+                  if (!user || !PlaylistAccount::isPlaylist(*user))
+                      return provider();
+                  if (!afterPlaylist)
                       return downloadPlaylist();
-                  return provider();
+                  return downloadPlaylist().then(this, [afterPlaylist](bool ok) {
+                      afterPlaylist(ok);
+                      return ok;
+                  });
               })
         .unwrap();
 }
@@ -369,10 +432,12 @@ QFuture<bool> DownloadCubit::downloadPlaylist()
     QFuture<bool> run = done->future();
     setRunning(Section::Lives, run);
     emitState(DoLivesLoading{});
+    auto user = std::make_shared<std::optional<UserModel>>();
     m_activeUser()
         .then(this,
-              [this](const std::optional<UserModel> &user) {
-                  const auto sources = user ? PlaylistAccount::sources(*user) : std::nullopt;
+              [this, user](const std::optional<UserModel> &active) {
+                  *user = active;
+                  const auto sources = active ? PlaylistAccount::sources(*active) : std::nullopt;
                   if (!sources || !m_playlists) {
                       PlaylistDownloadResult none;
                       none.failure = PlaylistAnswer::Failure::InvalidSource;
@@ -381,7 +446,7 @@ QFuture<bool> DownloadCubit::downloadPlaylist()
                   return m_playlists->download(sources->playlist);
               })
         .unwrap()
-        .then(this, [this, done](const PlaylistDownloadResult &result) {
+        .then(this, [this, done, user](const PlaylistDownloadResult &result) {
             if (!result.ok) {
                 using F = PlaylistAnswer::Failure;
                 listfailure::Reason reason = listfailure::Reason::Unreadable;
@@ -399,10 +464,18 @@ QFuture<bool> DownloadCubit::downloadPlaylist()
                 }
                 reportFailure(QString::fromLatin1(kPlaylistAction), reason, result.status);
             }
-            setRunning(Section::Lives, std::nullopt);
-            initialSizeData().then(this, [done, ok = result.ok] {
-                done->addResult(ok);
-                done->finish();
+            // The guide addresses the header names go with the account before anything
+            // ends: a guide download waiting for this one reads them.
+            const auto sources = *user ? PlaylistAccount::sources(**user) : std::nullopt;
+            QFuture<bool> remembered = QtFuture::makeReadyFuture(true);
+            if (result.ok && sources && sources->headerGuides != result.guideUrls && m_rememberGuides)
+                remembered = m_rememberGuides(**user, result.guideUrls);
+            remembered.then(this, [this, done, ok = result.ok](bool) {
+                setRunning(Section::Lives, std::nullopt);
+                initialSizeData().then(this, [done, ok] {
+                    done->addResult(ok);
+                    done->finish();
+                });
             });
         });
     return run;
@@ -429,6 +502,8 @@ QFuture<bool> DownloadCubit::downloadCatalogue(CatyBloc *categories, QObject *ow
                       // The groups were stored with the entries: the category lists read them.
                       if (caty)
                           caty->add(InitialCatyEvent{});
+                      // As after a provider's catalogue: the guide follows in the background.
+                      downloadGuide();
                       return ok;
                   });
               })
@@ -595,7 +670,9 @@ QFuture<bool> DownloadCubit::downloadGuide(const QUrl &address)
               .then(this,
                     [this, action, account, guide, path, report](const ListAnswer &answer) {
                         if (!answer.ok) {
-                            reportFailure(action, listfailure::reasonOf(answer), answer.status);
+                            // A playlist that names no guide has none to miss.
+                            if (answer.failure != ListAnswer::Failure::NoGuide)
+                                reportFailure(action, listfailure::reasonOf(answer), answer.status);
                             return QtFuture::makeReadyFuture(GuideSaveResult{});
                         }
                         if (!*account || !guide) {

@@ -129,10 +129,17 @@ public:
     /// Playlist accounts: their catalogue comes from their playlist (one download for
     /// every section) instead of the provider's lists. activeUser reads the active
     /// account with its secret revealed.
-    void setPlaylists(PlaylistDownload *playlists, std::function<QFuture<std::optional<UserModel>>()> activeUser);
+    /// rememberGuides keeps the guide addresses a playlist's header named with its account
+    /// (the account, the addresses; true when stored), so the guide download finds them.
+    void setPlaylists(PlaylistDownload *playlists, std::function<QFuture<std::optional<UserModel>>()> activeUser,
+                      std::function<QFuture<bool>(const UserModel &, const QStringList &)> rememberGuides = {});
     /// The active account's playlist downloaded and stored (false: not a playlist
     /// account, or the playlist failed; then what is stored is kept and the viewer told why).
     QFuture<bool> downloadPlaylist();
+    /// A section's list downloaded again, as the home screen's refresh buttons ask: the
+    /// provider's list, its categories (and, for live TV, the guide), or for a playlist
+    /// account its whole playlist and then its guide. Inert while anything downloads.
+    void refreshSection(Section section, CatyBloc *categories);
     /// The action name a playlist's failure messages use.
     static constexpr const char *kPlaylistAction = "playlist";
 
@@ -154,7 +161,10 @@ private:
     void emitState(const DownloadState &state);
     QFuture<bool> downloadProviderCatalogue(CatyBloc *categories, QObject *owner);
     /// Runs provider(), or the playlist download when the active account is a playlist.
-    QFuture<bool> providerOrPlaylist(std::function<QFuture<bool>()> provider);
+    /// afterPlaylist (when set) runs once a playlist download ended, with its outcome.
+    QFuture<bool> providerOrPlaylist(Section section, std::function<QFuture<bool>()> provider,
+                                     std::function<void(bool)> afterPlaylist = {});
+    void setStarting(bool starting);
     /// A section's list on its way (see fetchSection).
     struct SectionFetch;
     /// Asks for the section's list and reads the account it is asked for, in one turn.
@@ -188,8 +198,10 @@ private:
     int m_guideMaxAgeHours = kGuideMaxAgeHours;
     QPointer<PlaylistDownload> m_playlists;
     std::function<QFuture<std::optional<UserModel>>()> m_activeUser;
+    std::function<QFuture<bool>(const UserModel &, const QStringList &)> m_rememberGuides;
     DownloadState m_state;
     bool m_catalogueRunning = false;
+    bool m_starting = false; // a refresh reads whose account it is for
     std::array<std::optional<QFuture<bool>>, 3> m_running;
     qint64 m_receivedBytes = -1;
     int m_savedEntries = -1;

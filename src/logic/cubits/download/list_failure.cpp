@@ -28,6 +28,7 @@ Reason reasonOf(const ListAnswer &answer)
     case ListAnswer::Failure::Status:
         return answer.status == 401 || answer.status == 403 ? Reason::Refused : Reason::Status;
     case ListAnswer::Failure::NoAccount:
+    case ListAnswer::Failure::NoGuide:
     case ListAnswer::Failure::InvalidAddress: return Reason::NoAccount;
     case ListAnswer::Failure::TimedOut: return Reason::Timeout;
     case ListAnswer::Failure::Unreadable: return Reason::Unreadable;

@@ -1,6 +1,8 @@
 #include "logic/cubits/download/playlist_download.h"
 
 #include "helpers/logging.h"
+#include "repository/locale/auth_locale.h"
+#include "repository/models/playlist_account.h"
 #include "repository/locale/channels_locale.h"
 #include "repository/locale/live_locale.h"
 #include "repository/locale/movies_locale.h"
@@ -80,4 +82,18 @@ QFuture<PlaylistDownloadResult> PlaylistDownload::download(const QString &source
                       .unwrap();
               })
         .unwrap();
+}
+
+QFuture<bool> PlaylistDownload::rememberHeaderGuides(AuthLocale *accounts, const UserModel &user,
+                                                     const QStringList &guides)
+{
+    auto sources = PlaylistAccount::sources(user);
+    if (!accounts || !sources || !user.id || !user.userInfo)
+        return QtFuture::makeReadyFuture(false);
+    sources->headerGuides = guides;
+    UserInfo info = *user.userInfo;
+    info.password = PlaylistAccount::secretOf(*sources);
+    qCDebug(lcLogic).noquote() << "Playlist guides of " + user.accountName + ": " + QString::number(guides.size())
+                                      + " named by the playlist";
+    return accounts->updateUserInfo(*user.id, info);
 }

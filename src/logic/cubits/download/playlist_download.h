@@ -9,7 +9,9 @@
 #include <QObject>
 #include <QPointer>
 
+class AuthLocale;
 class ChannelsLocale;
+struct UserModel;
 class LiveLocale;
 class MoviesLocale;
 
@@ -34,6 +36,10 @@ public:
     /// Fetches source and replaces the active account's catalogue with it. A failed,
     /// empty or unreadable playlist keeps what is stored and says why.
     QFuture<PlaylistDownloadResult> download(const QString &source);
+
+    /// Keeps the guide addresses a playlist's header named with its account (sealed with
+    /// its other addresses, since a guide address may carry the same token); true when stored.
+    static QFuture<bool> rememberHeaderGuides(AuthLocale *accounts, const UserModel &user, const QStringList &guides);
 
 private:
     QPointer<PlaylistApi> m_api;

@@ -15,6 +15,7 @@ FocusScope {
     property FavoritesCubit favorites: App.favorites
     property SettingsCubit settings: App.settings
     property IpTvApi iptv: App.iptv
+    property GuideLocale guideLocale: App.guideLocale
     // Hardware decoding where it is safe; tests and benchmarks decode in software.
     property bool hardwareDecoding: true
     property bool firstFrameSeen: false
@@ -88,6 +89,7 @@ FocusScope {
         accounts: screen.accounts
         favorites: screen.favorites
         iptv: screen.iptv
+        guideStore: screen.guideLocale
         player: previewPlayer
         router: AppRouter
     }
@@ -231,6 +233,7 @@ FocusScope {
                         player: previewPlayer
                         channel: vm.selectedChannel
                         holdsKeys: false
+                        programme: vm.programmeRow >= 0
                         onFullScreen: vm.openFullScreen()
                         Component.onCompleted: overlay.model.start()
                     }

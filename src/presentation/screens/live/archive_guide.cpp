@@ -2,6 +2,7 @@
 
 #include "helpers/formatting.h"
 #include "repository/api/iptv_api.h"
+#include "repository/locale/guide_locale.h"
 
 #include <algorithm>
 
@@ -63,9 +64,41 @@ QString ArchiveGuide::whenText(const ArchiveProgramme &programme, bool is12H)
            + language.toString(programme.end.toLocalTime(), clock);
 }
 
+void ArchiveGuide::setStoredChannel(const QString &epgChannelId, int archiveDays)
+{
+    m_epgChannelId = epgChannelId;
+    m_archiveDays = archiveDays;
+}
+
 QFuture<Fetched<QList<EpgModel>>> ArchiveGuide::fetch(IpTvApi &api, const QString &streamId)
 {
-    return api.fetchArchive(streamId);
+    const QString key = GuideLocale::channelKey(m_epgChannelId);
+    if (!m_store || key.isEmpty() || m_archiveDays <= 0)
+        return api.fetchArchive(streamId);
+    const qint64 at = (m_clock ? m_clock() : QDateTime::currentDateTimeUtc()).toSecsSinceEpoch();
+    QPointer<IpTvApi> provider(&api);
+    return m_store->programmes({key}, at - qint64(m_archiveDays) * 86400, at)
+        .then(this,
+              [provider, key, streamId, at](const QHash<QString, QList<StoredProgramme>> &found) {
+                  QList<EpgModel> out;
+                  for (const StoredProgramme &p : found.value(key)) {
+                      if (p.stop > at)
+                          continue; // still on: not in the archive yet
+                      // Written like the provider's archive guide (Base64 titles, timestamps).
+                      EpgModel entry;
+                      entry.title = QString::fromLatin1(p.title.toUtf8().toBase64());
+                      entry.description = QString::fromLatin1(p.description.toUtf8().toBase64());
+                      entry.startTimestamp = QString::number(p.start);
+                      entry.stopTimestamp = QString::number(p.stop);
+                      entry.channelId = streamId;
+                      entry.hasArchive = QStringLiteral("1");
+                      out.append(entry);
+                  }
+                  if (!out.isEmpty() || !provider)
+                      return QtFuture::makeReadyFuture(Fetched<QList<EpgModel>>{out});
+                  return provider->fetchArchive(streamId);
+              })
+        .unwrap();
 }
 
 void ArchiveGuide::received(const QList<EpgModel> &entries) { show(archived(entries)); }

@@ -6,7 +6,11 @@
 #include "presentation/widgets/epg_guide.h"
 
 #include <QDateTime>
+#include <QPointer>
+#include <functional>
 #include <optional>
+
+class GuideLocale;
 
 /// @brief One programme of the archive: where it starts and how long it runs.
 struct ArchiveProgramme {
@@ -32,6 +36,13 @@ public:
     int count() const override { return int(m_programmes.size()); }
 
     std::optional<ArchiveProgramme> programmeAt(int row) const;
+    /// The stored programme guide, read first for a channel with a guide id (a playlist
+    /// account's channels have no other); the provider's archive guide when it holds none.
+    void setGuideStore(GuideLocale *store) { m_store = store; }
+    /// The guide id and archive days of the channel shown next: set before its stream id.
+    void setStoredChannel(const QString &epgChannelId, int archiveDays);
+    /// How the clock reads now (tests set a fixed one).
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
     /// The programmes kept in the archive among these entries, newest first
     /// (entries without readable times are left out).
     static QList<ArchiveProgramme> archived(const QList<EpgModel> &entries);
@@ -48,4 +59,8 @@ private:
     void show(QList<ArchiveProgramme> programmes);
 
     QList<ArchiveProgramme> m_programmes;
+    QPointer<GuideLocale> m_store;
+    QString m_epgChannelId;
+    int m_archiveDays = 0;
+    std::function<QDateTime()> m_clock;
 };

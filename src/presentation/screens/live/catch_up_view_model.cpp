@@ -3,8 +3,10 @@
 #include "helpers/logging.h"
 #include "logic/cubits/catchup/catchup_cubit.h"
 #include "player/player_controller.h"
+#include "player/playlist_catchup.h"
 #include "presentation/screens/holder_slot.h"
 #include "repository/api/iptv_api.h"
+#include "repository/locale/guide_locale.h"
 #include "repository/locale/live_locale.h"
 
 CatchUpViewModel::CatchUpViewModel(QObject *parent)
@@ -12,7 +14,12 @@ CatchUpViewModel::CatchUpViewModel(QObject *parent)
     , m_archive(new ArchiveGuide(this))
 {
     column()->setPlain(true);
-    connect(this, &LiveBrowseViewModel::selectionChanged, this, [this] { m_archive->setStreamId(selectedStreamId()); });
+    connect(this, &LiveBrowseViewModel::selectionChanged, this, [this] {
+        const auto &channel = selected();
+        m_archive->setStoredChannel(selectedEpgChannelId(),
+                                    channel ? channel->tvArchiveDuration.value_or(QString()).toInt() : 0);
+        m_archive->setStreamId(selectedStreamId());
+    });
 }
 
 CatchupCubit *CatchUpViewModel::catchup() const { return m_catchup; }
@@ -35,6 +42,15 @@ void CatchUpViewModel::setIptv(IpTvApi *api)
         return;
     m_iptv = api;
     m_archive->setApi(api);
+    Q_EMIT dependenciesChanged();
+}
+
+void CatchUpViewModel::setGuideStore(GuideLocale *store)
+{
+    if (store == m_guideStore)
+        return;
+    m_guideStore = store;
+    m_archive->setGuideStore(store);
     Q_EMIT dependenciesChanged();
 }
 
@@ -61,9 +77,13 @@ void CatchUpViewModel::startPreview(int index)
     const ChannelLive channel = playingList().at(index);
     const QDateTime at = now();
     withAccount([this, channel, at](const StreamAccount &account) {
-        play(StreamAddresses::timeShift(account, channel.streamId.value_or(QString()),
-                                        channel.tvArchiveDuration.value_or(QString()), at),
-             account.password);
+        // A playlist's channel plays its own address until a programme is chosen.
+        if (account.directAddresses)
+            play(account.direct(channel.directSource), account.password);
+        else
+            play(StreamAddresses::timeShift(account, channel.streamId.value_or(QString()),
+                                            channel.tvArchiveDuration.value_or(QString()), at),
+                 account.password);
     });
 }
 
@@ -90,10 +110,25 @@ void CatchUpViewModel::playProgramme(int row, qint64 fromSeconds)
         return;
     setProgrammeRow(row);
     const QString streamId = selectedStreamId();
-    withAccount([this, streamId, programme, fromSeconds](const StreamAccount &account) {
-        play(StreamAddresses::timeShiftAt(account, streamId, programme->start, programme->minutes()), account.password,
-             fromSeconds);
+    const ChannelLive channel = *selected();
+    const QDateTime at = now();
+    withAccount([this, streamId, channel, programme, at, fromSeconds](const StreamAccount &account) {
+        if (account.directAddresses)
+            playPast(account.direct(PlaylistCatchup::address(channel, programme->start, programme->end, at)),
+                     account.password, fromSeconds);
+        else
+            play(StreamAddresses::timeShiftAt(account, streamId, programme->start, programme->minutes()),
+                 account.password, fromSeconds);
     });
+}
+
+void CatchUpViewModel::playPast(const QString &address, const QString &password, qint64 fromSeconds)
+{
+    // A form that cannot reach the programme gives no address, which the player refuses
+    // on the picture like any address it may not open.
+    if (address.isEmpty())
+        qCDebug(lcUi).noquote() << "Error catch-up: the playlist gives no address for this programme";
+    play(address, password, fromSeconds);
 }
 
 std::optional<LiveBrowseViewModel::PreviewProgramme> CatchUpViewModel::previewProgramme() const

@@ -6,9 +6,11 @@
 #include <functional>
 
 class CatchupCubit;
+class GuideLocale;
 class IpTvApi;
 Q_MOC_INCLUDE("logic/cubits/catchup/catchup_cubit.h")
 Q_MOC_INCLUDE("repository/api/iptv_api.h")
+Q_MOC_INCLUDE("repository/locale/guide_locale.h")
 
 /// @brief View-model of the catch-up screen (CatchUpScreen, route "catchup").
 ///
@@ -20,6 +22,8 @@ class CatchUpViewModel : public LiveBrowseViewModel {
     QML_ELEMENT
     Q_PROPERTY(CatchupCubit *catchup READ catchup WRITE setCatchup NOTIFY dependenciesChanged FINAL)
     Q_PROPERTY(IpTvApi *iptv READ iptv WRITE setIptv NOTIFY dependenciesChanged FINAL)
+    /// The stored programme guide: the archive of a channel with a guide id is read from it first.
+    Q_PROPERTY(GuideLocale *guideStore READ guideStore WRITE setGuideStore NOTIFY dependenciesChanged FINAL)
     /// The previewed channel's past programmes.
     Q_PROPERTY(ArchiveGuide *archive READ archive CONSTANT FINAL)
     /// The programme playing in the preview; -1 while the channel itself plays.
@@ -33,10 +37,16 @@ public:
     void setCatchup(CatchupCubit *catchup);
     IpTvApi *iptv() const;
     void setIptv(IpTvApi *api);
+    GuideLocale *guideStore() const { return m_guideStore; }
+    void setGuideStore(GuideLocale *store);
     ArchiveGuide *archive() const { return m_archive; }
     int programmeRow() const { return m_programmeRow; }
     /// Where "now" comes from (tests set a clock of their own).
-    void setClock(Clock clock) { m_clock = std::move(clock); }
+    void setClock(Clock clock)
+    {
+        m_clock = clock;
+        m_archive->setClock(std::move(clock));
+    }
 
     /// Opens the category shown at `row`: its channels with an archive.
     Q_INVOKABLE void openCategory(int row);
@@ -58,11 +68,14 @@ private:
     void readCategories();
     void play(const QString &address, const QString &password, qint64 fromSeconds = 0);
     void playProgramme(int row, qint64 fromSeconds);
+    /// A playlist channel's past programme; an empty address (a form that cannot reach it) fails on the picture.
+    void playPast(const QString &address, const QString &password, qint64 fromSeconds);
     void setProgrammeRow(int row);
     QDateTime now() const { return m_clock ? m_clock() : QDateTime::currentDateTime(); }
 
     QPointer<CatchupCubit> m_catchup;
     QPointer<IpTvApi> m_iptv;
+    QPointer<GuideLocale> m_guideStore;
     ArchiveGuide *m_archive;
     int m_programmeRow = -1;
     Clock m_clock;

@@ -5,6 +5,7 @@
 #include "logic/blocs/categories/caty_bloc.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "player/player_controller.h"
+#include "player/playlist_catchup.h"
 #include "player/stream_addresses.h"
 #include "presentation/navigation/key_helper.h"
 #include "presentation/screens/holder_slot.h"
@@ -464,11 +465,17 @@ void GuideGridViewModel::activate()
     } else if (kind == PastPlayable) {
         select(shownChannels(), shownListId(), m_row);
         const QString streamId = selectedStreamId();
+        const std::optional<ChannelLive> channel = selected();
         const qint64 minutes = (programme.stop - programme.start + 59) / 60;
-        withAccount([this, streamId, programme, minutes](const StreamAccount &account) {
-            play(StreamAddresses::timeShiftAt(account, streamId, QDateTime::fromSecsSinceEpoch(programme.start),
-                                              minutes),
-                 account.password);
+        withAccount([this, streamId, channel, programme, minutes](const StreamAccount &account) {
+            const QDateTime start = QDateTime::fromSecsSinceEpoch(programme.start);
+            // A playlist's channel reaches its past through its entry's own catch-up form.
+            if (account.directAddresses && channel)
+                play(account.direct(
+                         PlaylistCatchup::address(*channel, start, QDateTime::fromSecsSinceEpoch(programme.stop))),
+                     account.password);
+            else
+                play(StreamAddresses::timeShiftAt(account, streamId, start, minutes), account.password);
         });
     } else {
         // Future, or past beyond the archive: what it is, not something to play.
@@ -484,9 +491,12 @@ void GuideGridViewModel::startPreview(int index)
     withAccount([this, list, index, format](const StreamAccount &account) {
         if (index < 0 || index >= list.size())
             return;
-        play(StreamAddresses::live(account, list.at(index).streamId.value_or(QString()), format,
-                                   StreamAddresses::buildTimeNow()),
-             account.password);
+        if (account.directAddresses)
+            play(account.direct(list.at(index).directSource), account.password);
+        else
+            play(StreamAddresses::live(account, list.at(index).streamId.value_or(QString()), format,
+                                       StreamAddresses::buildTimeNow()),
+                 account.password);
     });
 }
 

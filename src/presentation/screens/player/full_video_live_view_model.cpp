@@ -4,6 +4,7 @@
 #include "helpers/window_helper.h"
 #include "logic/cubits/settings/settings_cubit.h"
 #include "player/player_controller.h"
+#include "player/playlist_catchup.h"
 #include "repository/locale/auth_locale.h"
 
 #include <QQuickWindow>
@@ -155,7 +156,12 @@ QStringList FullVideoLiveViewModel::playlist(const VideoLiveModel &argument, con
         QStringList addresses;
         addresses.reserve(argument.channels.size());
         for (const ChannelLive &channel : argument.channels)
-            addresses.append(channel.directSource.value_or(QString()));
+            addresses.append(account.direct(channel.directSource));
+        // A past programme plays from the address its entry's catch-up form gives.
+        if (argument.isCatchUp && argument.hasProgramme() && argument.index >= 0 && argument.index < addresses.size())
+            addresses[argument.index] = account.direct(
+                PlaylistCatchup::address(argument.channels.at(argument.index), argument.programmeStart,
+                                         argument.programmeStart.addSecs(argument.programmeMinutes * 60), now));
         return addresses;
     }
     QStringList ids;

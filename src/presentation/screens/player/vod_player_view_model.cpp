@@ -319,7 +319,7 @@ void VodPlayerViewModel::moveTo(const Place &target)
 QString VodPlayerViewModel::movieAddress(const StreamAccount &account, const ChannelMovie &movie)
 {
     if (account.directAddresses)
-        return movie.directSource.value_or(QString());
+        return account.direct(movie.directSource);
     return StreamAddresses::movie(account, movie.streamId.value_or(QString()),
                                   movie.containerExtension.value_or(QString()));
 }

@@ -3,9 +3,13 @@ import QtQuick
 import QtQuick.Controls
 import Tavolin
 
-// Phone sign-in: a full provider link, the separate Xtream fields, or a saved account.
+// Phone sign-in: a full provider link, the separate Xtream fields, a saved account,
+// or a playlist (an address or a file, and its guide's address).
 FocusScope {
     id: screen
+
+    // The playlist form is chosen: its fields and its view-model take the button.
+    property bool playlistChosen: false
 
     property AuthBloc auth: App.auth
     property SettingsCubit settings: App.settings
@@ -16,8 +20,16 @@ FocusScope {
     function problemOf(field: string, name: string): string {
         return vm.missing.indexOf(field) >= 0 ? qsTrId("signin_required").arg(name) : "";
     }
+    function playlistProblemOf(field: string, name: string): string {
+        return playlistVm.missing.indexOf(field) >= 0 ? qsTrId("signin_required").arg(name) : "";
+    }
     // The first field the button found empty takes the focus.
     function focusFirstMissing() {
+        if (screen.playlistChosen) {
+            const field = playlistVm.missing.indexOf("accountName") >= 0 ? playlistNameInput : playlistAddressInput;
+            field.editor.forceActiveFocus();
+            return;
+        }
         const inputs = vm.form === RegisterViewModel.FullLink ? [linkInput]
                      : [accountNameInput, usernameInput, passwordInput, serverInput];
         const names = vm.form === RegisterViewModel.FullLink ? ["serverAddress"]
@@ -59,7 +71,7 @@ FocusScope {
         anchors.rightMargin: 20
         contentHeight: body.height + 20
         clip: true
-        enabled: !vm.loading
+        enabled: !vm.loading && !playlistVm.loading
 
         Column {
             id: body
@@ -73,12 +85,23 @@ FocusScope {
                 color: "#4C4958"
             }
             CardTypeUrl {
+                objectName: "playlistChoice"
+                icon: "qrc:/Tavolin/assets/images/ic_list.svg"
+                title: qsTrId("playlist_title")
+                tag: "M3U8"
+                isChosen: screen.playlistChosen
+                onTap: screen.playlistChosen = true
+            }
+            CardTypeUrl {
                 objectName: "linkChoice"
                 icon: "qrc:/Tavolin/assets/images/ic_link.svg"
                 title: "URL"
                 tag: "M3U"
-                isChosen: vm.form === RegisterViewModel.FullLink
-                onTap: vm.form = RegisterViewModel.FullLink
+                isChosen: vm.form === RegisterViewModel.FullLink && !screen.playlistChosen
+                onTap: {
+                    screen.playlistChosen = false;
+                    vm.form = RegisterViewModel.FullLink;
+                }
             }
             CardTypeUrl {
                 objectName: "xtreamChoice"
@@ -86,8 +109,11 @@ FocusScope {
                 title: qsTrId("login_4")
                 tag: "Xtream"
                 focus: true
-                isChosen: vm.form === RegisterViewModel.Xtream
-                onTap: vm.form = RegisterViewModel.Xtream
+                isChosen: vm.form === RegisterViewModel.Xtream && !screen.playlistChosen
+                onTap: {
+                    screen.playlistChosen = false;
+                    vm.form = RegisterViewModel.Xtream;
+                }
             }
             CardTypeUrl {
                 objectName: "savedChoice"
@@ -95,15 +121,18 @@ FocusScope {
                 icon: "qrc:/Tavolin/assets/images/ic_lock.svg"
                 title: qsTrId("login_5")
                 tag: String(vm.savedAccounts.count)
-                isChosen: vm.form === RegisterViewModel.SavedAccounts
-                onTap: vm.form = RegisterViewModel.SavedAccounts
+                isChosen: vm.form === RegisterViewModel.SavedAccounts && !screen.playlistChosen
+                onTap: {
+                    screen.playlistChosen = false;
+                    vm.form = RegisterViewModel.SavedAccounts;
+                }
             }
 
             CardInputLogin {
                 id: accountNameInput
 
                 objectName: "accountNameInput"
-                visible: vm.form !== RegisterViewModel.SavedAccounts
+                visible: vm.form !== RegisterViewModel.SavedAccounts && !screen.playlistChosen
                 label: qsTrId("login_7")
                 hint: qsTrId("login_8")
                 text: vm.accountName
@@ -113,7 +142,7 @@ FocusScope {
                 id: linkInput
 
                 objectName: "linkInput"
-                visible: vm.form === RegisterViewModel.FullLink
+                visible: vm.form === RegisterViewModel.FullLink && !screen.playlistChosen
                 label: qsTrId("login_6")
                 hint: "https://tv.example.com:port/get.php?username=xxx&password=xxx"
                 large: true
@@ -125,7 +154,7 @@ FocusScope {
                 id: usernameInput
 
                 objectName: "usernameInput"
-                visible: vm.form === RegisterViewModel.Xtream
+                visible: vm.form === RegisterViewModel.Xtream && !screen.playlistChosen
                 label: qsTrId("login_9")
                 hint: qsTrId("login_10")
                 problem: screen.problemOf("username", qsTrId("login_9"))
@@ -136,7 +165,7 @@ FocusScope {
                 id: passwordInput
 
                 objectName: "passwordInput"
-                visible: vm.form === RegisterViewModel.Xtream
+                visible: vm.form === RegisterViewModel.Xtream && !screen.playlistChosen
                 label: qsTrId("login_11")
                 hint: qsTrId("login_12")
                 problem: screen.problemOf("password", qsTrId("login_11"))
@@ -148,7 +177,7 @@ FocusScope {
                 id: serverInput
 
                 objectName: "serverInput"
-                visible: vm.form === RegisterViewModel.Xtream
+                visible: vm.form === RegisterViewModel.Xtream && !screen.playlistChosen
                 label: qsTrId("login_13")
                 hint: "https://tv.example.com:port"
                 large: true
@@ -156,8 +185,53 @@ FocusScope {
                 text: vm.serverAddress
                 onEdited: value => vm.serverAddress = value
             }
+            CardInputLogin {
+                id: playlistNameInput
+
+                objectName: "playlistNameInput"
+                visible: screen.playlistChosen
+                label: qsTrId("login_7")
+                hint: qsTrId("login_8")
+                problem: screen.playlistProblemOf("accountName", qsTrId("login_7"))
+                text: playlistVm.accountName
+                onEdited: value => playlistVm.accountName = value
+            }
+            CardInputLogin {
+                id: playlistAddressInput
+
+                objectName: "playlistAddressInput"
+                visible: screen.playlistChosen
+                label: qsTrId("playlist_address")
+                hint: "https://tv.example.com/list.m3u8"
+                // The address may carry the provider's password: it is typed masked, like one.
+                secret: true
+                problem: screen.playlistProblemOf("playlist", qsTrId("playlist_address"))
+                text: playlistVm.playlist
+                onEdited: value => playlistVm.playlist = value
+            }
+            CardInputLogin {
+                id: playlistGuideInput
+
+                objectName: "playlistGuideInput"
+                visible: screen.playlistChosen
+                label: qsTrId("playlist_guide")
+                hint: "https://tv.example.com/guide.xml.gz"
+                secret: true
+                text: playlistVm.guide
+                onEdited: value => playlistVm.guide = value
+            }
+            Text {
+                objectName: "playlistProblem"
+                width: parent.width
+                visible: screen.playlistChosen && playlistVm.addressProblem !== ""
+                text: playlistVm.addressProblem
+                color: Theme.alertRed
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
+                wrapMode: Text.WordWrap
+            }
             Repeater {
-                model: vm.form === RegisterViewModel.SavedAccounts ? vm.savedAccounts : null
+                model: vm.form === RegisterViewModel.SavedAccounts && !screen.playlistChosen ? vm.savedAccounts : null
 
                 CardAccountItem {
                     required property int index
@@ -176,11 +250,11 @@ FocusScope {
         anchors.bottomMargin: 20
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width - 40
-        title: qsTrId("login_14")
-        isLoading: vm.loading
+        title: screen.playlistChosen ? qsTrId("playlist_add") : qsTrId("login_14")
+        isLoading: vm.loading || playlistVm.loading
         loadingText: qsTrId("signin_running")
         onPressed: {
-            if (!vm.submit())
+            if (!(screen.playlistChosen ? playlistVm.submit() : vm.submit()))
                 screen.focusFirstMissing();
         }
     }
@@ -188,7 +262,7 @@ FocusScope {
     MouseArea {
         objectName: "inputBlocker"
         anchors.fill: parent
-        visible: vm.loading
+        visible: vm.loading || playlistVm.loading
         hoverEnabled: true
         preventStealing: true
     }
@@ -203,6 +277,16 @@ FocusScope {
             AppRouter.push(route);
         }
         // The usual words, and why on a second line when that is known.
+        onLoginFailed: reason => Toasts.showWarningToast(qsTrId("login_2"), reason !== "" ? qsTrId("login_3") + "\n" + reason : qsTrId("login_3"))
+    }
+    AddPlaylistViewModel {
+        id: playlistVm
+
+        auth: screen.auth
+        onNavigate: route => {
+            App.changeDeviceOrientTV(false);
+            AppRouter.push(route);
+        }
         onLoginFailed: reason => Toasts.showWarningToast(qsTrId("login_2"), reason !== "" ? qsTrId("login_3") + "\n" + reason : qsTrId("login_3"))
     }
     Component.onCompleted: {

@@ -257,20 +257,11 @@ void WelcomeViewModel::refresh(Section section)
 {
     if (!m_caty || !m_download || isDisabled())
         return;
+    // A playlist account refreshes its whole playlist from any of the three.
     switch (section) {
-    case Live:
-        m_caty->add(DownloadLiveEvent{});
-        m_download->downloadLives();
-        m_download->downloadGuide(); // waits for the channels it is matched against
-        break;
-    case Movies:
-        m_caty->add(DownloadMovieEvent{});
-        m_download->downloadMovies();
-        break;
-    case Series:
-        m_caty->add(DownloadSerieEvent{});
-        m_download->downloadSeries();
-        break;
+    case Live: m_download->refreshSection(DownloadCubit::Section::Lives, m_caty); break;
+    case Movies: m_download->refreshSection(DownloadCubit::Section::Movies, m_caty); break;
+    case Series: m_download->refreshSection(DownloadCubit::Section::Series, m_caty); break;
     }
 }
 

@@ -18,6 +18,8 @@ FocusScope {
     // Inside a browsing screen the channel lists keep the focus: the overlay then moves
     // it to its own buttons only while it already holds it.
     property bool holdsKeys: true
+    // A past programme plays (catch-up): it is not live, so no "LIVE".
+    property bool programme: false
     readonly property bool mayTakeFocus: controls.holdsKeys || controls.activeFocus
 
     signal fullScreen()
@@ -158,14 +160,18 @@ FocusScope {
                 spacing: 6
 
                 Rectangle {
+                    objectName: "liveDot"
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: !controls.programme
                     width: 10
                     height: 10
                     radius: 5
                     color: Theme.alertRed
                 }
                 Text {
+                    objectName: "liveText"
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: !controls.programme
                     text: "LIVE"
                     color: "white"
                     font.bold: true
