@@ -59,6 +59,9 @@ struct KnownFault {
 const KnownFault kExpectedFailures[] = {
     {"", "^/full-serie$", "nextButton", "not reachable",
      "the episode player's next-episode button cannot be reached by arrows (on-demand players)"},
+    {"", "^/full-(serie|movie)(@\\d+)?$", "", "an arrow left the screen",
+     "the movie and episode pages go back by themselves at the end of what they play, and the demo's media "
+     "(6 s, 2 s) end while the walk is still on them (on-demand players)"},
     {"", "^/full-(serie|movie)\\|(audio|subtitle)Dialog", "", "",
      "the on-demand player's track dialogs close with the overlay's timer while the arrows are in them (on-demand "
      "players)"},
