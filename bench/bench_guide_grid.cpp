@@ -224,7 +224,7 @@ int main(int argc, char **argv)
     // Opening: the screen made, "all" read, the rows in view read from the stored guide
     // and drawn. The figure ends at the first frame swapped with the cursor's programme
     // on screen.
-    std::vector<double> firstFrame, openStall, madeMs, shownMs;
+    std::vector<double> firstFrame, openStall, madeMs, shownMs, wholeMs;
     StallMeter meter;
     GuideGridViewModel *vm = nullptr;
     for (int round = 0; round < kRounds; ++round) {
@@ -255,6 +255,10 @@ int main(int argc, char **argv)
         QObject::disconnect(drawn);
         firstFrame.push_back(drawnAt);
         shownMs.push_back(shownAt);
+        // The stalls until every channel is in the list, and a moment after.
+        waitFor([&] { return vm->channels()->rowCount() >= kChannels; });
+        wholeMs.push_back(t.nsecsElapsed() / 1e6);
+        waitFor([&] { return false; }, 200);
         openStall.push_back(meter.longest());
         meter.stop();
         if (round + 1 < kRounds) {
@@ -309,9 +313,11 @@ int main(int argc, char **argv)
     line("first frame of the grid with its programmes, median", median(firstFrame), "ms", "< 100 ms",
          median(firstFrame) < 100);
     std::printf("%-58s %9.1f ms\n", "  of it the screen made (one turn of the UI thread)", median(madeMs));
-    std::printf("%-58s %9.1f ms\n", "  the channels of \"all\" in the grid's list", median(shownMs));
+    std::printf("%-58s %9.1f ms\n", "  the first channels of \"all\" in the grid's list", median(shownMs));
+    std::printf("%-58s %9.1f ms\n", "  every channel of \"all\" in the list (after the first frame)", median(wholeMs));
     std::printf("%-58s %9.1f ms\n", "  (the store's query for \"all\" alone, on its thread)", median(queries));
-    line("longest UI-thread stall while it opens, median", median(openStall), "ms", "< 17 ms", median(openStall) < 17);
+    line("longest UI-thread stall while it opens (to the whole list), median", median(openStall), "ms", "< 17 ms",
+         median(openStall) < 17);
     std::printf("longest UI-thread stall while a key is held for 10 s:\n");
     for (const Held &h : held) {
         line(h.what, h.stall, "ms", "< 17 ms", h.stall < 17);

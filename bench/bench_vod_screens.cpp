@@ -4,8 +4,10 @@
 // generator) are saved into a real store in a temporary folder, their pictures
 // served by the test provider on 127.0.0.1. The movies screen is then opened on
 // "all" in a real window (three times: the median counts), held Down and PageDown
-// are sent to its grid for 10 seconds each, a five-letter title search is typed
-// at 100 ms a key, and a
+// are sent to its grid for 10 seconds each, each order of the grid is chosen in turn,
+// a five-letter title search is typed at 100 ms a key, then an accent-free one
+// ("espana" for "España") key by key; 30,000 channels join the store and the search
+// across sections is typed key by key in its screen; and a
 // season of 500 episodes is shown on the seasons page. Last, the home screen opens
 // with a "Continue watching" row of 50 titles. A timer on the UI thread
 // notes every stall; the engine's network manager counts the picture requests
@@ -18,7 +20,12 @@
 #include "logic/blocs/categories/caty_bloc.h"
 #include "presentation/screens/browse/vod_browse_view_model.h"
 #include "presentation/screens/details/serie_seasons_view_model.h"
+#include "presentation/screens/search/global_search_view_model.h"
+#include "repository/locale/catalogue_search.h"
+#include "repository/locale/live_locale.h"
+#include "repository/locale/sort_order.h"
 #include "demo/provider_catalogue.h"
+#include "helpers/search_fold.h"
 #include "repository/api/iptv_api.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/channels_locale.h"
@@ -200,6 +207,32 @@ double floorMs(const QString &file, const char *where, const QByteArray &argumen
     return *std::min_element(times.begin(), times.end());
 }
 
+// The same plain query in another order, up to its first row: a sorted list can show
+// nothing before the sort has seen every row, so this is what any order costs.
+double sortedFloorMs(const QString &file, const QString &orderClause)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        return -1;
+    const QByteArray sql = "SELECT name, stream_icon, stream_id FROM channels WHERE account_name = 'bench' AND "
+                           "stream_type IN ('movie', 'movies')"
+                           + orderClause.toUtf8();
+    double best = -1;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        for (int row = 0; row < 200 && sqlite3_step(st) == SQLITE_ROW; ++row)
+            (void)QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        const double ms = t.nsecsElapsed() / 1e6;
+        best = best < 0 ? ms : std::min(best, ms);
+    }
+    sqlite3_close(db);
+    return best;
+}
+
 QQuickItem *findItem(QQuickWindow *window, const QString &name)
 {
     QList<QQuickItem *> pending{window->contentItem()};
@@ -275,6 +308,34 @@ Window {
     property IpTvApi api
     KeyDispatcher { window: win }
     SerieSeasons { objectName: "screen"; anchors.fill: parent; focus: true; argument: win.record; iptv: win.api }
+}
+)";
+
+// "12.0 8.5 ...": one figure per key.
+QString listed(const std::vector<double> &times)
+{
+    QString out;
+    for (const double t : times)
+        out += QLatin1Char(' ') + QString::number(t, 'f', 1);
+    return out;
+}
+
+const char *kSearchHost = R"(
+import QtQuick
+import QtQuick.Window
+import Tavolin
+Window {
+    id: win
+    width: 1280; height: 800
+    property CatalogueSearch searchStore
+    property LiveLocale liveStore
+    KeyDispatcher { window: win }
+    GlobalSearchScreen {
+        objectName: "screen"
+        anchors.fill: parent
+        focus: true
+        catalogueSearch: win.searchStore; liveLocale: win.liveStore
+    }
 }
 )";
 
@@ -441,18 +502,59 @@ int main(int argc, char **argv)
                     factory->count.maxInFlight <= 2 * visibleTiles);
     }
 
-    // A five-letter title search typed at 100 ms a key.
     auto *vm = window->findChild<VodBrowseViewModel *>();
+    // Each order of "all" chosen in turn, then the provider's again: the time to the first
+    // tiles of the new order, next to the plain query's first row in that order.
+    {
+        int sortShown = 0;
+        const auto shownConnection = QObject::connect(vm, &VodBrowseViewModel::gridShown, vm, [&] { ++sortShown; });
+        const std::pair<store::SortOrder, const char *> orders[] = {{store::SortOrder::NameAscending, "A-Z"},
+                                                                    {store::SortOrder::NameDescending, "Z-A"},
+                                                                    {store::SortOrder::NewestAdded, "newest added"},
+                                                                    {store::SortOrder::Rating, "rating"},
+                                                                    {store::SortOrder::Provider, "provider's order"}};
+        for (const auto &[order, name] : orders) {
+            bench::waitFor([&] { return factory->count.inFlight == 0; }, 10000);
+            const double sortFloor = sortedFloorMs(
+                file, order == store::SortOrder::Provider ? QStringLiteral(" ORDER BY id") : store::orderClause(order));
+            sortShown = 0;
+            stalls.start();
+            QElapsedTimer t;
+            t.start();
+            vm->chooseSort(int(order));
+            bench::waitFor([&] { return sortShown > 0; }, 60000);
+            const double firstMs = t.nsecsElapsed() / 1e6;
+            bench::waitFor([&] { return grid->property("count").toInt() == movieCount; }, 60000);
+            const double wholeMs = t.nsecsElapsed() / 1e6;
+            bench::waitFor([&] { return t.elapsed() > wholeMs + 300; }, 2000);
+            stalls.stop();
+            std::printf("sort %s: first tiles %.1f ms, the whole grid %.1f ms, floor (first row of the sorted "
+                        "query) %.1f ms\n",
+                        name, firstMs, wholeMs, sortFloor);
+            bench::line((QByteArray("sort ") + name + ": first tiles").constData(), firstMs, "ms",
+                        qPrintable(QStringLiteral("<= 1.5 x %1").arg(sortFloor, 0, 'f', 1)),
+                        firstMs <= 1.5 * sortFloor);
+            bench::line((QByteArray("sort ") + name + ": longest UI-thread stall").constData(), stalls.worst(), "ms",
+                        "<= 17 ms", stalls.worst() <= 17);
+        }
+        QObject::disconnect(shownConnection);
+    }
+
+    // A five-letter title search typed at 100 ms a key.
     // Five letters from the middle of a generated name, so the search finds something.
     const QString word
         = ProviderCatalogue(CatalogueSize{0, movieCount, seriesCount, 600}).movieName(movieCount / 2).left(5).toLower();
     int shown = 0;
     QElapsedTimer sinceLast;
     double lastShown = -1;
+    double firstShown = -1; // the first tiles of the last key's answer
     QObject::connect(vm, &VodBrowseViewModel::gridShown, vm, [&] {
         ++shown;
-        if (sinceLast.isValid())
+        if (sinceLast.isValid()) {
             lastShown = sinceLast.nsecsElapsed() / 1e6;
+            if (firstShown < 0)
+                firstShown = lastShown;
+        }
     });
     stalls.start();
     for (int i = 1; i <= word.size(); ++i) {
@@ -465,9 +567,12 @@ int main(int argc, char **argv)
             bench::waitFor([&] { return key.elapsed() >= 100; });
     }
     bench::waitFor([&] { return lastShown >= 0; }, 60000);
+    bench::waitFor([&] { return grid->property("count").toInt() > 200 || sinceLast.elapsed() > 5000; }, 10000);
     stalls.stop();
     int searchRows = 0;
-    const double searchFloor = floorMs(file, " AND name LIKE ?", "%" + word.toUtf8() + "%", &searchRows);
+    // The floor looks for the word in the same folded names the store searches.
+    const double searchFloor
+        = floorMs(file, " AND instr(name_key, ?) > 0", search::foldKey(word).toUtf8(), &searchRows);
     std::printf("search \"%s\": %d grids shown while typing, the last with %d tiles (floor %d rows, %.1f ms)\n",
                 qPrintable(word), shown, grid->property("count").toInt(), searchRows, searchFloor);
     {
@@ -478,13 +583,93 @@ int main(int argc, char **argv)
         std::printf("search: the store alone %.1f ms for %lld rows\n", alone.nsecsElapsed() / 1e6,
                     static_cast<long long>(found.rowCount()));
     }
+    bench::line("search: first tiles of the last key's answer", firstShown, "ms", "<= 50 ms", firstShown <= 50);
     bench::line("search: last result shown after the last key", lastShown, "ms", "<= 1.5 x its floor",
                 lastShown <= 1.5 * searchFloor);
     bench::line("search: the grid is the last key's result", grid->property("count").toInt() == searchRows ? 1 : 0, "",
                 "1 (yes)", grid->property("count").toInt() == searchRows);
     std::printf("search: the UI thread's own CPU in the longest stall: %.1f ms\n", stalls.worstCpu());
     bench::line("search: longest UI-thread stall", stalls.worst(), "ms", "<= 50 ms", stalls.worst() <= 50);
+
+    // An accent-free title search ("espana" finds "España"), each key answered before the
+    // next: the time from the key to the first tiles of its answer.
+    {
+        vm->search(QString());
+        bench::waitFor([&] { return grid->property("count").toInt() == movieCount; }, 60000);
+        const QString typed = QStringLiteral("espana");
+        double worstKey = 0;
+        std::vector<double> keyTimes;
+        stalls.start();
+        for (int i = 1; i <= typed.size(); ++i) {
+            int keyShown = 0;
+            const auto c = QObject::connect(vm, &VodBrowseViewModel::gridShown, vm, [&] { ++keyShown; });
+            QElapsedTimer key;
+            key.start();
+            vm->search(typed.left(i));
+            bench::waitFor([&] { return keyShown > 0; }, 60000);
+            const double ms = key.nsecsElapsed() / 1e6;
+            QObject::disconnect(c);
+            worstKey = std::max(worstKey, ms);
+            keyTimes.push_back(ms);
+            bench::waitFor([&] { return key.elapsed() >= 100; });
+        }
+        bench::waitFor([&] { return factory->count.inFlight == 0; }, 10000);
+        stalls.stop();
+        const RowTable found = awaitFuture(movies.getMovieRowsByName(typed, {}), 60000);
+        std::printf("accent-free search \"%s\": first tiles per key (ms):%s; %lld movies found\n", qPrintable(typed),
+                    qPrintable(listed(keyTimes)), static_cast<long long>(found.rowCount()));
+        bench::line("accent-free search: first tiles, slowest key", worstKey, "ms", "<= 50 ms", worstKey <= 50);
+        bench::line("accent-free search: longest UI-thread stall", stalls.worst(), "ms", "<= 17 ms",
+                    stalls.worst() <= 17);
+    }
     window.reset();
+
+    // The search across sections over 30,000 channels, the movies and the series, typed
+    // key by key in its screen: the time from each key to its results on screen.
+    {
+        LiveLocale lives(&db);
+        ProviderCatalogue channels(CatalogueSize{30000, 0, 0, 200});
+        if (!awaitFuture(lives.saveLivesFromJson(channels.body(QStringLiteral("get_live_streams"))), 600000).saved) {
+            std::fprintf(stderr, "could not store the channels\n");
+            return 1;
+        }
+        CatalogueSearch everywhere(&db);
+        window = create(engine, kSearchHost,
+                        {{"searchStore", QVariant::fromValue<QObject *>(&everywhere)},
+                         {"liveStore", QVariant::fromValue<QObject *>(&lives)}});
+        auto *search = window ? window->findChild<GlobalSearchViewModel *>() : nullptr;
+        if (!search)
+            return 1;
+        bench::waitFor([] { return false; }, 300);
+        const QString typed = QStringLiteral("tele");
+        double worstKey = 0;
+        std::vector<double> keyTimes;
+        int lastCount = 0;
+        stalls.start();
+        for (int i = 1; i <= typed.size(); ++i) {
+            int keyShown = 0;
+            const auto c = QObject::connect(search, &GlobalSearchViewModel::resultsShown, search, [&] { ++keyShown; });
+            QElapsedTimer key;
+            key.start();
+            search->search(typed.left(i));
+            bench::waitFor([&] { return keyShown > 0; }, 60000);
+            const double ms = key.nsecsElapsed() / 1e6;
+            QObject::disconnect(c);
+            lastCount = search->results()->rowCount();
+            worstKey = std::max(worstKey, ms);
+            keyTimes.push_back(ms);
+            bench::waitFor([&] { return key.elapsed() >= 100; });
+        }
+        bench::waitFor([&] { return factory->count.inFlight == 0; }, 10000);
+        stalls.stop();
+        std::printf("search across sections \"%s\" over 30000 channels, %d movies and %d series: results per key "
+                    "(ms):%s; %d results shown\n",
+                    qPrintable(typed), movieCount, seriesCount, qPrintable(listed(keyTimes)), lastCount);
+        bench::line("search across sections: results, slowest key", worstKey, "ms", "<= 50 ms", worstKey <= 50);
+        bench::line("search across sections: longest UI-thread stall", stalls.worst(), "ms", "<= 17 ms",
+                    stalls.worst() <= 17);
+        window.reset();
+    }
 
     // A season of 500 episodes, chosen after a short first season.
     QByteArray season = R"({"seasons":[],"info":{"name":"Long"},"episodes":{"1":[{"id":"59999","info":[]}],"2":[)";

@@ -17,6 +17,7 @@
 #include "repository/db/shared_prefer_service.h"
 #include "repository/locale/auth_locale.h"
 #include "repository/locale/favorite_locale.h"
+#include "repository/locale/catalogue_search.h"
 #include "repository/locale/guide_locale.h"
 #include "repository/locale/live_locale.h"
 #include "repository/locale/movies_locale.h"
@@ -53,7 +54,8 @@
     X(RecentLocale, recentLocale)                                                                                      \
     X(IpTvApi, iptv)                                                                                                   \
     X(WatchingLocale, watchingStore)                                                                                   \
-    X(GuideLocale, guideLocale)
+    X(GuideLocale, guideLocale)                                                                                        \
+    X(CatalogueSearch, catalogueSearch)
 
 /// @brief One object made on first use and kept until the slot goes away.
 template <class T> class LazySlot {

@@ -14,6 +14,7 @@
 #include "logic/cubits/download/download_cubit.h"
 #include "logic/cubits/download/playlist_download.h"
 #include "repository/locale/favorite_locale.h"
+#include "repository/locale/catalogue_search.h"
 #include "repository/locale/guide_locale.h"
 #include "logic/cubits/favorites/favorites_cubit.h"
 #include "repository/api/iptv_api.h"
@@ -80,6 +81,7 @@ MyApp::MyApp(QObject *parent)
 MyApp::SharedInstances::~SharedInstances()
 {
     // Users before what they use.
+    search.reset();
     guide.reset();
     channels.reset();
     series.reset();
@@ -139,6 +141,7 @@ void MyApp::makeSharedInstances()
     m_shared.series = std::make_unique<SerieLocale>(db);
     m_shared.channels = std::make_unique<ChannelsLocale>(db);
     m_shared.guide = std::make_unique<GuideLocale>(db);
+    m_shared.search = std::make_unique<CatalogueSearch>(db);
     m_shared.playlistApi = std::make_unique<PlaylistApi>();
     m_shared.playlists = std::make_unique<PlaylistDownload>(m_shared.playlistApi.get(), m_shared.channels.get(),
                                                             m_shared.lives.get(), m_shared.movies.get());

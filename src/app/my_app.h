@@ -36,6 +36,7 @@ class ChannelsLocale;
 class MediaSessions;
 class MprisService;
 class GuideLocale;
+class CatalogueSearch;
 class PlaylistApi;
 class PlaylistDownload;
 
@@ -105,6 +106,7 @@ private:
         std::unique_ptr<SerieLocale> series;
         std::unique_ptr<ChannelsLocale> channels;
         std::unique_ptr<GuideLocale> guide;
+        std::unique_ptr<CatalogueSearch> search;
         std::unique_ptr<PlaylistApi> playlistApi;
         std::unique_ptr<PlaylistDownload> playlists;
         ~SharedInstances();
@@ -129,6 +131,7 @@ private:
     IpTvApi *store(std::type_identity<IpTvApi>) { return m_shared.iptvApi.get(); }
     WatchingLocale *store(std::type_identity<WatchingLocale>) { return m_shared.watching.get(); }
     GuideLocale *store(std::type_identity<GuideLocale>) { return m_shared.guide.get(); }
+    CatalogueSearch *store(std::type_identity<CatalogueSearch>) { return m_shared.search.get(); }
     void loadFonts();
     void setUpWindow();
     void applyLanguage();

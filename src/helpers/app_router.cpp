@@ -73,7 +73,8 @@ const QList<RouteDefinition> &AppRouter::appRouter()
     static const QList<RouteDefinition> routes = {
         {QStringLiteral("/"), QString(), QStringLiteral("SplashScreen"), RouteArgument::None, true},
         {QStringLiteral("/platform-pick"), QStringLiteral("platform-pick"), QStringLiteral("PickPlatformScreen")},
-        {QStringLiteral("/welcome"), QStringLiteral("welcome"), QStringLiteral("WelcomeScreen"), RouteArgument::None, true},
+        {QStringLiteral("/welcome"), QStringLiteral("welcome"), QStringLiteral("WelcomeScreen"), RouteArgument::None,
+         true},
         {QStringLiteral("/users"), QStringLiteral("users"), QStringLiteral("UsersPage")},
         {QStringLiteral("/download"), QStringLiteral("download"), QStringLiteral("DownloadPage")},
         {QStringLiteral("/register"), QStringLiteral("register"), QStringLiteral("RegisterScreen")},
@@ -102,6 +103,7 @@ const QList<RouteDefinition> &AppRouter::appRouter()
         {QStringLiteral("/hide-caty"), QStringLiteral("hide-caty"), QStringLiteral("HideCategoryPage")},
         {QStringLiteral("/catchup"), QStringLiteral("catchup"), QStringLiteral("CatchUpScreen")},
         {QStringLiteral("/guide"), QStringLiteral("guide"), QStringLiteral("GuideScreen")},
+        {QStringLiteral("/search"), QStringLiteral("search"), QStringLiteral("GlobalSearchScreen")},
     };
     return routes;
 }

@@ -363,6 +363,9 @@ private Q_SLOTS:
         screen.press(Qt::Key_Left);
         QCOMPARE(screen.focused(), QStringLiteral("guideButton"));
         QVERIFY(okOpens("/guide"));
+        screen.press(Qt::Key_Left);
+        QCOMPARE(screen.focused(), QStringLiteral("searchButton"));
+        QVERIFY(okOpens("/search"));
         // The bell does nothing yet: the remote passes it by.
         screen.press(Qt::Key_Left);
         QVERIFY2(screen.focused() != QStringLiteral("notificationsButton"), qPrintable(where(screen)));
@@ -500,9 +503,9 @@ private Q_SLOTS:
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QTRY_COMPARE(where(screen), QStringLiteral("liveSection/tile"));
         QTRY_COMPARE(label(screen, "liveSection"), "0 " + qtTrId("Channels") + " ");
-        // Three tiles, their three refresh buttons, the catch-up entry and the three bar buttons
-        // that do something (the bell is passed by).
-        QCOMPARE(screen.controls().size(), 10);
+        // Three tiles, their three refresh buttons, the catch-up entry and the four bar buttons
+        // that do something (search, guide, favourites, settings; the bell is passed by).
+        QCOMPARE(screen.controls().size(), 11);
         const QStringList unmarked = screen.controlsWithoutFocusMark();
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QStringLiteral(", "))));
         m_app->localisation().setLanguage("en");

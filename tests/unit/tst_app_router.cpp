@@ -49,7 +49,7 @@ private Q_SLOTS:
     void table()
     {
         const auto &routes = AppRouter::appRouter();
-        QCOMPARE(routes.size(), 25);
+        QCOMPARE(routes.size(), 26);
         QCOMPARE(routes.constFirst().path, QStringLiteral("/"));
         QVERIFY(routes.constFirst().name.isEmpty());
         QSet<QString> paths, names;
@@ -61,8 +61,8 @@ private Q_SLOTS:
                 names.insert(route.name);
             }
         }
-        QCOMPARE(paths.size(), 25);
-        QCOMPARE(names.size(), 24);
+        QCOMPARE(paths.size(), 26);
+        QCOMPARE(names.size(), 25);
         QCOMPARE(AppRouter::find(QStringLiteral("full-live"))->screen, QStringLiteral("FullVideoLivePage"));
         QCOMPARE(AppRouter::find(QStringLiteral("/series-episode"))->screen, QStringLiteral("SerieSeasons"));
         QVERIFY(!AppRouter::find(QStringLiteral("nowhere")));
@@ -452,7 +452,8 @@ private Q_SLOTS:
         router.start();
         QSignalSpy pushed(&router, &AppRouter::pushRequested);
         QTest::ignoreMessage(QtWarningMsg, "Error: the screen of route movies-details is missing, nothing opened");
-        QCOMPARE(router.push(QStringLiteral("movies-details"), QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}}),
+        QCOMPARE(router.push(QStringLiteral("movies-details"),
+                             QVariantMap{{QStringLiteral("name"), QStringLiteral("Film")}}),
                  -1);
         QCOMPARE(pushed.size(), 0);
         QCOMPARE(router.stackPaths(), QStringList{QStringLiteral("/")});

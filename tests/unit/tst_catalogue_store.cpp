@@ -142,7 +142,8 @@ private Q_SLOTS:
         // of the other account ("Beta film" has an e too).
         QStringList withE;
         for (const QString &name : names(awaitFuture(m_movies->getAllMovies()))) {
-            if (name.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+            // An accented e is an e to a search that types none.
+            if (name.normalized(QString::NormalizationForm_D).contains(QLatin1Char('e'), Qt::CaseInsensitive))
                 withE << name;
         }
         QStringList byName = withE;
@@ -170,8 +171,10 @@ private Q_SLOTS:
             {live("World NEWS", "1", "7", "1"), live("Sport 100%", "2", "3", "1"),
              live(QString::fromUtf8("Éclair"), "3", "7", "0"), live("Kids_TV", "4", "7", "1")})));
         QCOMPARE(names(awaitFuture(m_lives->getLivesByName("news"))), QStringList{"World NEWS"});
-        QVERIFY(awaitFuture(m_lives->getLivesByName(QString::fromUtf8("é"))).isEmpty()); // only ASCII ignores case
-        QCOMPARE(awaitFuture(m_lives->getLivesByName("%")).size(), 4); // typed wildcards act as wildcards
+        // Every script's case is ignored, and "%" and "_" are plain characters (nameSearchFolds has the table).
+        QCOMPARE(names(awaitFuture(m_lives->getLivesByName(QString::fromUtf8("é")))),
+                 QStringList{QString::fromUtf8("Éclair")});
+        QCOMPARE(names(awaitFuture(m_lives->getLivesByName("%"))), QStringList{"Sport 100%"});
         QCOMPARE(names(awaitFuture(m_lives->getLivesByName("s_T"))), QStringList{"Kids_TV"});
         QCOMPARE(names(awaitFuture(m_lives->getLivesByName("'; DROP TABLE lives; --"))), QStringList());
         QCOMPARE(awaitFuture(m_lives->getLiveCount()), 4);
@@ -198,6 +201,91 @@ private Q_SLOTS:
         QVERIFY(awaitFuture(m_series->getSeriesByCaty("nope")).isEmpty());
         // Movies and series never mix.
         QCOMPARE(awaitFuture(m_movies->getMovieCount()), 61);
+    }
+
+    // A title search finds a name in any case of any script, without regard to accents when
+    // none are typed (and with them when they are), and takes every typed character as it
+    // is. The same names in the three sections, through every search of each.
+    void nameSearchFolds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("found");
+        const auto u = [](const char *text) { return QString::fromUtf8(text); };
+        QTest::newRow("no accents typed") << "amelie" << QStringList{u("Amélie"), "AMELIE 2"};
+        QTest::newRow("accent typed, in capitals") << u("AMÉLIE") << QStringList{u("Amélie")};
+        QTest::newRow("É and é") << u("é") << QStringList{u("Amélie"), u("Éclair")};
+        QTest::newRow("i finds İ") << "istanbul" << QStringList{u("İstanbul Nights"), "istanbul", "ISTANBUL"};
+        QTest::newRow("İ finds i") << u("İSTANBUL") << QStringList{u("İstanbul Nights"), "istanbul", "ISTANBUL"};
+        QTest::newRow("ı is an i") << u("ıstanbul") << QStringList{u("İstanbul Nights"), "istanbul", "ISTANBUL"};
+        QTest::newRow("Σ, σ and ς") << u("σοφια") << QStringList{u("ΣΟΦΙΑ"), u("σοφίας")};
+        QTest::newRow("final ς in the name") << u("σοφιας") << QStringList{u("σοφίας")};
+        QTest::newRow("Greek accent typed") << u("ΣΟΦΊΑΣ") << QStringList{u("σοφίας")};
+        QTest::newRow("Cyrillic capitals") << u("МОСКВА") << QStringList{u("Москва"), u("москва-2")};
+        QTest::newRow("Cyrillic й is no и") << u("мой") << QStringList{u("Мой дом")};
+        QTest::newRow("ß spelt ss") << "STRASSE" << QStringList{u("Straße")};
+        QTest::newRow("ß typed") << u("straße") << QStringList{u("Straße")};
+        QTest::newRow("stroke letter") << "orsted" << QStringList{u("Ørsted")};
+        QTest::newRow("full-width letters") << "full" << QStringList{u("Ｆｕｌｌ")};
+        QTest::newRow("Arabic without its marks") << u("مسلسل") << QStringList{u("مسلسل"), u("مُسَلْسَل")};
+        QTest::newRow("CJK") << u("東京") << QStringList{u("東京")};
+        QTest::newRow("percent is plain") << "%" << QStringList{"Sport 100%"};
+        QTest::newRow("percent in a word") << "0%" << QStringList{"Sport 100%"};
+        QTest::newRow("underscore is plain") << "s_t" << QStringList{"Kids_TV"};
+        QTest::newRow("quote is plain") << "'; DROP TABLE channels; --" << QStringList{};
+        QTest::newRow("nothing") << "zzz" << QStringList{};
+    }
+    void nameSearchFolds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, found);
+        const QStringList stored{QString::fromUtf8("Amélie"),
+                                 "AMELIE 2",
+                                 QString::fromUtf8("Éclair"),
+                                 QString::fromUtf8("İstanbul Nights"),
+                                 "istanbul",
+                                 "ISTANBUL",
+                                 QString::fromUtf8("ΣΟΦΙΑ"),
+                                 QString::fromUtf8("σοφίας"),
+                                 QString::fromUtf8("Москва"),
+                                 QString::fromUtf8("москва-2"),
+                                 QString::fromUtf8("Мои дела"),
+                                 QString::fromUtf8("Мой дом"),
+                                 QString::fromUtf8("Straße"),
+                                 QString::fromUtf8("Ørsted"),
+                                 QString::fromUtf8("Ｆｕｌｌ"),
+                                 QString::fromUtf8("مسلسل"),
+                                 QString::fromUtf8("مُسَلْسَل"),
+                                 QString::fromUtf8("東京"),
+                                 "Sport 100%",
+                                 "Kids_TV",
+                                 "Kidsxtv",
+                                 "Sport 1000"};
+        QList<ChannelLive> lives;
+        QList<ChannelMovie> movies;
+        QList<ChannelSerie> series;
+        for (int i = 0; i < stored.size(); ++i) {
+            lives << live(stored[i], QString::number(i));
+            movies << movie(stored[i], QString::number(i));
+            series << serie(stored[i], QString::number(i));
+        }
+        QVERIFY(awaitFuture(m_lives->saveLiveByCaty(lives)));
+        QVERIFY(awaitFuture(m_movies->saveAllMovies(movies)));
+        QVERIFY(awaitFuture(m_series->saveAllSeries(series)));
+
+        QCOMPARE(names(awaitFuture(m_lives->getLivesByName(text))), found);
+        QCOMPARE(names(awaitFuture(m_movies->getMoviesByName(text))), found);
+        QCOMPARE(names(awaitFuture(m_series->getSeriesByName(text))), found);
+        RecordTable<ChannelMovie> movieGrid;
+        movieGrid.setRows(awaitFuture(m_movies->getMovieRowsByName(text)));
+        RecordTable<ChannelSerie> serieGrid;
+        serieGrid.setRows(awaitFuture(m_series->getSerieRowsByName(text)));
+        QStringList movieNames, serieNames;
+        for (int row = 0; row < movieGrid.count(); ++row)
+            movieNames << movieGrid.at(row).name.value_or("<none>");
+        for (int row = 0; row < serieGrid.count(); ++row)
+            serieNames << serieGrid.at(row).name.value_or("<none>");
+        QCOMPARE(movieNames, found);
+        QCOMPARE(serieNames, found);
     }
 
     // The poster grids read only what a tile draws and what opening it needs; the long

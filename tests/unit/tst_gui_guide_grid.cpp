@@ -350,6 +350,29 @@ private Q_SLOTS:
         QCOMPARE(vm->categoryName(), QString());
     }
 
+    // "all" comes as its first rows, then whole: the rows after are added, and the cursor
+    // stays where the viewer took it meanwhile.
+    void allComesFirstRowsThenWhole()
+    {
+        GuideGridViewModel vm;
+        vm.setLiveLocale(m_fx.lives.get());
+        vm.setGuideLocale(m_guide.get());
+        vm.setFirstRows(5);
+        QList<int> counts;
+        connect(&vm, &LiveBrowseViewModel::channelsShown, this, [&] {
+            counts << vm.channels()->rowCount();
+            if (counts.size() == 1)
+                vm.moveAcross(3); // a key pressed while the rest is on its way
+        });
+        vm.start();
+        QTRY_COMPARE(counts, (QList<int>{5, kChannels}));
+        QCOMPARE(vm.cursorRow(), 3);
+        QCOMPARE(vm.channels()->rowCount(), kChannels);
+        QCOMPARE(vm.titleAt(kChannels - 1), QStringLiteral("Channel %1").arg(kChannels));
+        // Every row reads its programmes, the ones added too.
+        QTRY_COMPARE(vm.programmeCount(kChannels - 1), 3);
+    }
+
     void theDaySwitchReachesAsFarAsTheArchive()
     {
         auto screen = show(false);

@@ -136,6 +136,37 @@ private Q_SLOTS:
         QCOMPARE(await(again.getCount("lives", "num = '70'")), 1);
     }
 
+    // A file of an earlier version has no search keys: the first open fills them for the
+    // rows it holds, so its names are found without regard to case and accents at once.
+    void searchKeysOfAnOlderFileAreFilledOnOpen()
+    {
+        QTemporaryDir dir;
+        {
+            SqlDb db(dir.path());
+            await(db.run([](SqlConnection &c) {
+                c.exec("DROP INDEX channels_account_kind_browse_keys");
+                c.exec("ALTER TABLE lives DROP COLUMN name_key");
+                c.exec("ALTER TABLE channels DROP COLUMN name_key");
+                c.exec("INSERT INTO lives (account_name, name) VALUES ('a', 'ÉCLAIR TV'), ('a', NULL)");
+                c.exec("INSERT INTO channels (account_name, name, stream_type) VALUES ('a', 'Amélie', 'movie')");
+                c.exec("PRAGMA user_version=3");
+            }));
+        }
+        SqlDb db(dir.path());
+        const auto keys = [&](const QString &table) {
+            QStringList out;
+            for (const auto &row : await(db.readDataQuery(table, QString(), {}, "id")))
+                out << (row.value("name_key").isNull() ? QStringLiteral("NULL") : row.value("name_key").toString());
+            return out;
+        };
+        QCOMPARE(keys("lives"), QStringList({"eclair tv", "NULL"}));
+        QCOMPARE(keys("channels"), QStringList({"amelie"}));
+        QCOMPARE(await(db.run([](SqlConnection &c) {
+                     return c.query("PRAGMA user_version").value(0).value("user_version").toInt();
+                 })),
+                 SqlDb::kVersion);
+    }
+
     void deleteRowDataTouchesOneAccountOnly()
     {
         QTemporaryDir dir;

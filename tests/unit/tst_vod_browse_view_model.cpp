@@ -9,6 +9,7 @@
 #include "repository/locale/movies_locale.h"
 #include "repository/locale/recent_locale.h"
 #include "repository/locale/serie_locale.h"
+#include "repository/db/shared_prefer_service.h"
 #include "repository/db/sql_db.h"
 
 #include <QSignalSpy>
@@ -116,6 +117,159 @@ private Q_SLOTS:
         m_categories.reset();
         m_api.reset();
         m_db.reset();
+    }
+
+    // Each order of the grid over "all", a category and a title search, for both sections;
+    // names sort as the search compares them (accents and case do not move a name), the
+    // nameless last, `added` as a number, the five-star rating where the rating is missing.
+    void sortOrders_data()
+    {
+        QTest::addColumn<bool>("series");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("all");
+        QTest::addColumn<QStringList>("inCategory");
+        QTest::addColumn<QStringList>("searched");
+        const QString alpha = QString::fromUtf8("Álpha");
+        for (const bool series : {false, true}) {
+            const QString nameless = series ? QStringLiteral("Serie ") : QStringLiteral("Movie ");
+            const QByteArray kind = series ? "series " : "movies ";
+            QTest::newRow(kind + "provider's order")
+                << series << int(store::SortOrder::Provider)
+                << QStringList{"beta", alpha, "gamma", nameless + "4", "Delta"}
+                << QStringList{"beta", alpha, "gamma", nameless + "4"} << QStringList{"beta", alpha, "gamma", "Delta"};
+            QTest::newRow(kind + "A-Z") << series << int(store::SortOrder::NameAscending)
+                                        << QStringList{alpha, "beta", "Delta", "gamma", nameless + "5"}
+                                        << QStringList{alpha, "beta", "gamma", nameless + "4"}
+                                        << QStringList{alpha, "beta", "Delta", "gamma"};
+            QTest::newRow(kind + "Z-A") << series << int(store::SortOrder::NameDescending)
+                                        << QStringList{"gamma", "Delta", "beta", alpha, nameless + "5"}
+                                        << QStringList{"gamma", "beta", alpha, nameless + "4"}
+                                        << QStringList{"gamma", "Delta", "beta", alpha};
+            QTest::newRow(kind + "rating")
+                << series << int(store::SortOrder::Rating)
+                << QStringList{alpha, "gamma", "beta", nameless + "4", "Delta"}
+                << QStringList{alpha, "gamma", "beta", nameless + "4"} << QStringList{alpha, "gamma", "beta", "Delta"};
+        }
+        QTest::newRow("movies newest added")
+            << false << int(store::SortOrder::NewestAdded) << QStringList{"gamma", "beta", "Movie 3", alpha, "Delta"}
+            << QStringList{"gamma", "beta", "Movie 3", alpha} << QStringList{"gamma", "beta", alpha, "Delta"};
+    }
+    void sortOrders()
+    {
+        QFETCH(bool, series);
+        QFETCH(int, order);
+        QFETCH(QStringList, all);
+        QFETCH(QStringList, inCategory);
+        QFETCH(QStringList, searched);
+        // name, category, added, rating, five-star rating
+        const QList<QStringList> rows{{"beta", "10", "300", "7", "3.5"},
+                                      {QString::fromUtf8("Álpha"), "10", "100", "9.5", "4.5"},
+                                      {"gamma", "10", "1000", "", "4"},
+                                      {"", "10", "200", "5", "2.5"},
+                                      {"Delta", "20", "50", "2", "1"}};
+        QList<ChannelMovie> movies;
+        QList<ChannelSerie> serieRows;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QStringList &r = rows.at(i);
+            ChannelMovie m = movie(r[0], QString::number(i + 1), r[1], r[2]);
+            m.rating = r[3];
+            m.rating5based = r[4];
+            movies << m;
+            ChannelSerie s = serie(r[0], QString::number(i + 1), r[1]);
+            s.rating = r[3];
+            s.rating5based = r[4];
+            serieRows << s;
+        }
+        QVERIFY(awaitFuture(m_movies->saveAllMovies(movies)));
+        QVERIFY(awaitFuture(m_series->saveAllSeries(serieRows)));
+        const QList<CategoryModel> categories{category("10", "Ten"), category("20", "Twenty")};
+        QVERIFY(awaitFuture(m_categories->saveChannels(categories, QStringLiteral("movies"))));
+        QVERIFY(awaitFuture(m_categories->saveChannels(categories, QStringLiteral("series"))));
+        awaitFuture(m_caty->add(InitialCatyEvent{}));
+
+        MoviesViewModel moviesVm;
+        SeriesViewModel seriesVm;
+        moviesVm.setMoviesLocale(m_movies.get());
+        seriesVm.setSerieLocale(m_series.get());
+        VodBrowseViewModel &vm = series ? static_cast<VodBrowseViewModel &>(seriesVm) : moviesVm;
+        wire(vm);
+        QVERIFY(shows(vm, [&] { vm.start(); }));
+        if (order != vm.sortOrder())
+            QVERIFY(shows(vm, [&] { vm.chooseSort(order); }));
+        QCOMPARE(vm.sortOrder(), order);
+        QCOMPARE(titles(vm), all);
+        QVERIFY(shows(vm, [&] { vm.openCategory(0); }));
+        QCOMPARE(titles(vm), inCategory);
+        QVERIFY(shows(vm, [&] { vm.search(QStringLiteral("a")); }));
+        QCOMPARE(titles(vm), searched);
+        // A new order asks the shown list again: the search, here.
+        QVERIFY(shows(vm, [&] { vm.chooseSort(order == 1 ? 2 : 1); }));
+        QCOMPARE(vm.grid()->count(), searched.size());
+        QVERIFY(titles(vm) != searched);
+    }
+
+    // The order is kept per section and per account, across a restart of the program.
+    void sortOrderIsKept()
+    {
+        QVERIFY(awaitFuture(m_movies->saveAllMovies({movie("b", "1", "10", "1"), movie("a", "2", "10", "2")})));
+        QVERIFY(awaitFuture(m_series->saveAllSeries({serie("b", "1", "10"), serie("a", "2", "10")})));
+        QVERIFY(awaitFuture(m_categories->saveChannels({category("10", "Ten")}, QStringLiteral("movies"))));
+        QVERIFY(awaitFuture(m_categories->saveChannels({category("10", "Ten")}, QStringLiteral("series"))));
+        awaitFuture(m_caty->add(InitialCatyEvent{}));
+        const QString file = m_dir.filePath(QStringLiteral("prefs-%1.ini").arg(m_dbIndex));
+        const auto opened = [&](VodBrowseViewModel &vm, SharedPreferService &prefs) {
+            wire(vm);
+            vm.setPrefs(&prefs);
+            return shows(vm, [&] { vm.start(); });
+        };
+        {
+            SharedPreferService prefs(file, SharedPreferService::HashCost::Minimum);
+            awaitFuture(prefs.initial());
+            MoviesViewModel movies;
+            movies.setMoviesLocale(m_movies.get());
+            QVERIFY(opened(movies, prefs));
+            QCOMPARE(titles(movies), QStringList({"b", "a"}));
+            QVERIFY(shows(movies, [&] { movies.chooseSort(int(store::SortOrder::NameAscending)); }));
+            QCOMPARE(titles(movies), QStringList({"a", "b"}));
+
+            // Another screen of movies opens in that order; the series keep theirs.
+            MoviesViewModel again;
+            again.setMoviesLocale(m_movies.get());
+            QVERIFY(opened(again, prefs));
+            QCOMPARE(again.sortOrder(), int(store::SortOrder::NameAscending));
+            QCOMPARE(titles(again), QStringList({"a", "b"}));
+            SeriesViewModel series;
+            series.setSerieLocale(m_series.get());
+            QVERIFY(opened(series, prefs));
+            QCOMPARE(series.sortOrder(), int(store::SortOrder::Provider));
+            QCOMPARE(titles(series), QStringList({"b", "a"}));
+            QVERIFY(shows(series, [&] { series.chooseSort(int(store::SortOrder::NameDescending)); }));
+
+            // Another account has an order of its own.
+            awaitFuture(m_db->insertMapData("users", {{"account_name", "beta"}, {"active", 0}}));
+            awaitFuture(m_db->updateData("UPDATE users SET active = (account_name = 'beta')"));
+            MoviesViewModel other;
+            other.setMoviesLocale(m_movies.get());
+            wire(other);
+            other.setPrefs(&prefs);
+            other.start();
+            QTRY_VERIFY(other.requests() > 0 || other.column()->allCategories().isEmpty());
+            QCOMPARE(other.sortOrder(), int(store::SortOrder::Provider));
+            awaitFuture(m_db->updateData("UPDATE users SET active = (account_name = 'alpha')"));
+        }
+        // A new start reads what was kept.
+        SharedPreferService prefs(file, SharedPreferService::HashCost::Minimum);
+        awaitFuture(prefs.initial());
+        MoviesViewModel movies;
+        movies.setMoviesLocale(m_movies.get());
+        QVERIFY(opened(movies, prefs));
+        QCOMPARE(movies.sortOrder(), int(store::SortOrder::NameAscending));
+        QCOMPARE(titles(movies), QStringList({"a", "b"}));
+        SeriesViewModel series;
+        series.setSerieLocale(m_series.get());
+        QVERIFY(opened(series, prefs));
+        QCOMPARE(series.sortOrder(), int(store::SortOrder::NameDescending));
+        QCOMPARE(titles(series), QStringList({"b", "a"}));
     }
 
     void emptyAccountLoadsNothing()

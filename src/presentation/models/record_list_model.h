@@ -85,6 +85,21 @@ public:
         releaseLater(std::move(records));
     }
     void clear() { setRecords({}); }
+    /// Shows records that begin with the ones shown (the caller knows they do) as rows
+    /// added after those: a view keeps what it made for the first rows, and nothing is copied.
+    void growTo(QList<R> records)
+    {
+        const qsizetype before = m_records.size();
+        if (records.size() <= before) {
+            setRecords(std::move(records));
+            return;
+        }
+        beginInsertRows(QModelIndex(), int(before), int(records.size()) - 1);
+        m_records.swap(records);
+        endInsertRows();
+        Q_EMIT countChanged();
+        releaseLater(std::move(records));
+    }
 
     /// Replaces one row (a favourite toggled, a position saved).
     void setRecord(int row, R record)

@@ -92,7 +92,19 @@ Item {
             isSelected: view.column.selectedItem === index + 1
             onTap: view.itemChosen(index + 1)
             onFocusChange: hasFocus => view.focusReport(hasFocus)
+
+            EntryDivider {
+            }
         }
+    }
+    // The thin line between two entries.
+    component EntryDivider: Rectangle {
+        objectName: "divider"
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 1
+        color: Qt.rgba(1, 1, 1, 0.12)
     }
 
     // From beside the column the focus comes back to its selected entry (a fixed entry or
@@ -118,8 +130,10 @@ Item {
         model: view.column.categories
         boundsBehavior: Flickable.StopAtBounds
         keyNavigationEnabled: false
+        // The thumb shows while the list moves, not for ever beside the entries.
         ScrollBar.vertical: ScrollBar {
-            policy: ScrollBar.AlwaysOn
+            objectName: "categoryScrollBar"
+            policy: ScrollBar.AsNeeded
         }
         delegate: CardLiveItem {
             id: entry
@@ -142,6 +156,9 @@ Item {
                 if (entry.activeFocus)
                     categories.positionViewAtIndex(entry.index, ListView.Contain);
             }
+
+            EntryDivider {
+            }
         }
     }
 
@@ -158,6 +175,9 @@ Item {
             icon: "qrc:/Tavolin/assets/images/ic_search.svg"
             onTap: view.column.openSearch()
             onFocusChange: hasFocus => view.focusReport(hasFocus)
+
+            EntryDivider {
+            }
         }
     }
     Component {

@@ -16,12 +16,16 @@ FocusScope {
     // The page's text holder for the search; the bar keeps one of its own otherwise.
     property TextHolder controller: null
     property bool searchOpen: false
+    // A sort button before the search (the grids and the channel list can be reordered).
+    property bool showSort: false
     // The live bar offers its search always, the others when asked.
     readonly property bool searchShown: bar.section === "live" || bar.showSearch
     readonly property TextHolder searchTxt: bar.controller ? bar.controller : ownText
     readonly property alias searchField: field
+    readonly property alias sortButton: sortButton
 
     signal search(text: string)
+    signal sortRequested()
 
     function toggleSearch() {
         bar.searchOpen = !bar.searchOpen;
@@ -102,6 +106,15 @@ FocusScope {
             icon: "qrc:/Tavolin/assets/images/ic_calendar.svg"
             iconSize: 22
             onTap: AppRouter.push("guide")
+        }
+        CardIconButton {
+            id: sortButton
+
+            objectName: "sortButton"
+            visible: bar.showSort
+            icon: "qrc:/Tavolin/assets/images/ic_sort.svg"
+            iconSize: 22
+            onTap: bar.sortRequested()
         }
         CardIconButton {
             id: searchButton

@@ -1,7 +1,10 @@
 #include "repository/db/sql_db.h"
 
 #include "helpers/logging.h"
+#include "helpers/search_fold.h"
 #include "repository/db/private_files.h"
+
+#include <sqlite3.h>
 
 #include <QDir>
 #include <QStandardPaths>
@@ -31,7 +34,8 @@ constexpr const char *kCreateTables[] = {
         custom_sid TEXT, direct_source TEXT,
         is_favourite TEXT DEFAULT 0,
         recent_viewed TEXT DEFAULT 0,
-        category_ids TEXT))",
+        category_ids TEXT,
+        name_key TEXT))",
     R"(CREATE TABLE categories (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         account_name TEXT NOT NULL,
@@ -55,7 +59,8 @@ constexpr const char *kCreateTables[] = {
         is_favourite TEXT DEFAULT 0,
         recent_viewed TEXT DEFAULT 0,
         category_ids TEXT,
-        num TEXT))",
+        num TEXT,
+        name_key TEXT))",
     R"(CREATE TABLE watching (
         id TEXT NOT NULL,
         account_name TEXT NOT NULL,
@@ -65,11 +70,12 @@ constexpr const char *kCreateTables[] = {
         slideValue REAL))",   kCreateCategoryFlags,
 };
 
-// Indexes the program keeps beside the stored format (see open()). The first two
-// drop the narrower name indexes of earlier versions, which the wider one replaces.
+// Indexes the program keeps beside the stored format (see open()). The first three
+// drop the name indexes of earlier versions, which the one over the search keys replaces.
 constexpr const char *kBrowseIndexes[] = {
     "DROP INDEX IF EXISTS channels_account_kind_name",
     "DROP INDEX IF EXISTS channels_account_kind_browse",
+    "DROP INDEX IF EXISTS channels_account_kind_browse_ids",
     SqlDb::kChannelsNameIndexCreate,
     "CREATE INDEX IF NOT EXISTS channels_favourite ON channels (account_name) WHERE is_favourite = '1'",
     "CREATE INDEX IF NOT EXISTS channels_recent ON channels (account_name) WHERE recent_viewed = '1'",
@@ -114,6 +120,29 @@ constexpr const char *kViewerTables[] = {
 };
 
 QByteArray utf8(const QString &s) { return s.toUtf8(); }
+
+// The folds of a name as SQL functions, so the upgrade can fill the keys of stored rows
+// and a search that names its accents can compare them (search_case(name)).
+template <QString (*Fold)(QStringView)> void foldFunction(sqlite3_context *context, int, sqlite3_value **values)
+{
+    const void *text = sqlite3_value_text16(values[0]);
+    if (!text) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto length = qsizetype(sqlite3_value_bytes16(values[0]) / 2);
+    const QString folded = Fold(QStringView(static_cast<const char16_t *>(text), length));
+    sqlite3_result_text16(context, folded.utf16(), int(folded.size() * 2), SQLITE_TRANSIENT);
+}
+
+void addFoldFunctions(const SqlConnection &connection)
+{
+    constexpr int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_function_v2(connection.handle(), "search_key", 1, flags, nullptr, foldFunction<&search::foldKey>,
+                               nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(connection.handle(), "search_case", 1, flags, nullptr, foldFunction<&search::foldCase>,
+                               nullptr, nullptr, nullptr);
+}
 
 // Version 5: what continue watching needs beyond the position: an episode's series
 // (so the entry follows that series' locks and leads back into it), its season and
@@ -225,6 +254,7 @@ std::unique_ptr<SqlConnection> SqlDb::initialDb()
     connection->exec("PRAGMA journal_mode=WAL");
     connection->exec("PRAGMA synchronous=NORMAL");
     m_checkpointer.watch(connection->handle());
+    addFoldFunctions(*connection);
     const int version = connection->query("PRAGMA user_version").value(0).value(QStringLiteral("user_version")).toInt();
     if (version == 0) {
         connection->transaction([&] {
@@ -301,6 +331,18 @@ void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
         // Entries saved before keep their positions; they count as unwatched and as
         // saved at the epoch, so every new save comes before them.
         addWatchingColumns(connection);
+    }
+    if (oldVersion < 6) {
+        // Version 6: the search key beside every name (see helpers/search_fold.h), filled
+        // here for the rows stored before it existed; every save writes it from now on.
+        for (const char *table : {"lives", "channels"}) {
+            bool present = false;
+            for (const SqlRow &column : connection.query("PRAGMA table_info(" + std::string(table) + ")"))
+                present = present || column.value(QStringLiteral("name")).toString() == QLatin1String("name_key");
+            if (!present)
+                connection.exec("ALTER TABLE " + std::string(table) + " ADD COLUMN name_key TEXT");
+            connection.exec("UPDATE " + std::string(table) + " SET name_key = search_key(name)");
+        }
     }
 }
 

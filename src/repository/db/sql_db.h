@@ -24,15 +24,16 @@ public:
     /// 3: category_ids on lives and channels, and the viewer's category flags kept apart (category_flags).
     /// 4: num on lives, the channel's number (the provider's, else its place in the account's list).
     /// 5: the watching rows' series, watched mark and time of the last save.
-    static constexpr int kVersion = 5;
-    /// (account, kind, name, category, added, further categories) of every movie and series
-    /// row; made at every open. Name searches scan it instead of the rows; a category's
+    /// 6: name_key, the folded name a search compares (helpers/search_fold.h), on lives and channels.
+    static constexpr int kVersion = 6;
+    /// (account, kind, search key, category, added, further categories) of every movie and
+    /// series row; made at every open. Name searches scan it instead of the rows; a category's
     /// list and the newest movies are picked out of it before a single row is read, the
     /// rows of locked and hidden categories left out there too.
-    static constexpr const char *kChannelsNameIndex = "channels_account_kind_browse_ids";
+    static constexpr const char *kChannelsNameIndex = "channels_account_kind_browse_keys";
     static constexpr const char *kChannelsNameIndexCreate
-        = "CREATE INDEX IF NOT EXISTS channels_account_kind_browse_ids ON channels "
-          "(account_name, stream_type, name, category_id, added, category_ids)";
+        = "CREATE INDEX IF NOT EXISTS channels_account_kind_browse_keys ON channels "
+          "(account_name, stream_type, name_key, category_id, added, category_ids)";
     static constexpr const char *kCreatedLine
         = "========================== DATABASE & TABLES has Created ==========================";
 

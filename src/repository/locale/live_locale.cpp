@@ -46,21 +46,28 @@ QFuture<store::BulkResult> LiveLocale::saveLivesFromJson(QByteArray json, const 
 
 QFuture<std::optional<QString>> LiveLocale::activeAccountName() const { return m_section.activeAccountName(); }
 
-QFuture<QList<ChannelLive>> LiveLocale::getAllLives()
+QFuture<QList<ChannelLive>> LiveLocale::getAllLives(store::SortOrder order)
 {
-    return m_section.query(QString(), {}, QString(), QStringLiteral("ACC:%account || LIVES: "),
+    return m_section.query(QString(), {}, store::orderClause(order), QStringLiteral("ACC:%account || LIVES: "),
                            QStringLiteral("Error get All Lives: "));
 }
 
-QFuture<QList<ChannelLive>> LiveLocale::getLiveById(const QString &categoryId)
+QFuture<QList<ChannelLive>> LiveLocale::getFirstLives(int count)
 {
-    return m_section.query(QStringLiteral(" AND category_id = ?"), {categoryId}, QString(), QString(),
+    return m_section.query(QString(), {}, QStringLiteral(" ORDER BY id LIMIT %1").arg(std::max(0, count)), QString(),
+                           QStringLiteral("Error get All Lives: "));
+}
+
+QFuture<QList<ChannelLive>> LiveLocale::getLiveById(const QString &categoryId, store::SortOrder order)
+{
+    return m_section.query(QStringLiteral(" AND category_id = ?"), {categoryId}, store::orderClause(order), QString(),
                            QStringLiteral("Error Live by ") + categoryId + QStringLiteral(": "));
 }
 
-QFuture<QList<ChannelLive>> LiveLocale::getLivesByName(const QString &text)
+QFuture<QList<ChannelLive>> LiveLocale::getLivesByName(const QString &text, store::SortOrder order)
 {
-    return m_section.searchName(text, QStringLiteral("size: "), QStringLiteral("Error Locale Get Channels: "));
+    return m_section.searchName(text, QStringLiteral("size: "), QStringLiteral("Error Locale Get Channels: "),
+                                store::orderClause(order));
 }
 
 QFuture<QList<ChannelLive>> LiveLocale::getLivesByNumber(int number)

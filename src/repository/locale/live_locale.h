@@ -2,6 +2,7 @@
 #include "repository/models/channel_live.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/section_store.h"
+#include "repository/locale/sort_order.h"
 
 #include <QFuture>
 #include <QObject>
@@ -28,9 +29,12 @@ public:
     /// The active account's name, as the saves and queries see it.
     QFuture<std::optional<QString>> activeAccountName() const;
 
-    QFuture<QList<ChannelLive>> getAllLives();
-    QFuture<QList<ChannelLive>> getLiveById(const QString &categoryId);
-    QFuture<QList<ChannelLive>> getLivesByName(const QString &text);
+    /// `order` puts the channels in the viewer's chosen order (the provider's by default).
+    QFuture<QList<ChannelLive>> getAllLives(store::SortOrder order = {});
+    /// The first `count` rows of getAllLives(), for a screen's first page while the rest is read.
+    QFuture<QList<ChannelLive>> getFirstLives(int count);
+    QFuture<QList<ChannelLive>> getLiveById(const QString &categoryId, store::SortOrder order = {});
+    QFuture<QList<ChannelLive>> getLivesByName(const QString &text, store::SortOrder order = {});
     /// The channels numbered `number` (stored as ChannelLive::numberOrPlace writes it).
     QFuture<QList<ChannelLive>> getLivesByNumber(int number);
     QFuture<QList<ChannelLive>> getCatchAll();

@@ -96,14 +96,16 @@ QFuture<QList<ChannelMovie>> MoviesLocale::getMoviesByName(const QString &text)
     return m_section.searchName(text, kNameLine, kNameError);
 }
 
-QFuture<RowTable> MoviesLocale::getAllMovieRows(store::FirstRows first)
+QFuture<RowTable> MoviesLocale::getAllMovieRows(store::FirstRows first, store::SortOrder order)
 {
-    return m_section.queryRows({}, {}, {}, {}, kAllError, std::move(first));
+    return m_section.queryRows({}, {}, store::orderClause(order), {}, kAllError, std::move(first));
 }
 
-QFuture<RowTable> MoviesLocale::getMovieRowsByCaty(const QString &categoryId, store::FirstRows first)
+QFuture<RowTable> MoviesLocale::getMovieRowsByCaty(const QString &categoryId, store::FirstRows first,
+                                                   store::SortOrder order)
 {
-    return m_section.queryRows(kByCaty, {categoryId}, {}, {}, byCatyError(categoryId), std::move(first));
+    return m_section.queryRows(kByCaty, {categoryId}, store::orderClause(order), {}, byCatyError(categoryId),
+                               std::move(first));
 }
 
 QFuture<RowTable> MoviesLocale::getRecentAddedMovieRows()
@@ -111,9 +113,11 @@ QFuture<RowTable> MoviesLocale::getRecentAddedMovieRows()
     return m_section.queryRows({}, {}, kNewestFirst, {}, kRecentAddedError);
 }
 
-QFuture<RowTable> MoviesLocale::getMovieRowsByName(const QString &text, std::function<bool()> stop)
+QFuture<RowTable> MoviesLocale::getMovieRowsByName(const QString &text, std::function<bool()> stop,
+                                                   store::SortOrder order, store::FirstRows first)
 {
-    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop));
+    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop), store::orderClause(order),
+                                    std::move(first));
 }
 
 QFuture<int> MoviesLocale::getMovieCount() { return m_section.count(QStringLiteral("ACC:%account || MOVIES COUNT: ")); }

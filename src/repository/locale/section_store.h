@@ -178,23 +178,28 @@ public:
             });
     }
 
-    /// The section's rows whose name contains text. "%" and "_" in the text act as
-    /// wildcards (it is a bound value, so it never changes the statement).
-    QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine) const
+    /// The section's rows whose name contains text, in any case of any script, and without
+    /// regard to accents unless the text has some (helpers/search_fold.h). Every character
+    /// is plain: "%" and "_" are no wildcards.
+    QFuture<QList<R>> searchName(const QString &text, const QString &okLine, const QString &errorLine,
+                                 const QString &orderLimit = QString()) const
     {
-        return select<QList<R>>(searchFrom(), nameWhere(), {likeArgument(text)}, QString(), okLine, errorLine, "*", {},
-                                readRecords<R>);
+        return select<QList<R>>(searchFrom(), nameWhere(text), nameArguments(text), orderLimit, okLine, errorLine, "*",
+                                {}, readRecords<R>);
     }
 
     /// The same search as a poster grid reads it. Once `stop` says true the search ends
     /// at once with no rows, before or while it runs (a viewer typed on meanwhile).
     QFuture<RowTable> searchNameRows(const QString &text, const QString &okLine, const QString &errorLine,
-                                     std::function<bool()> stop = {}) const
+                                     std::function<bool()> stop = {}, const QString &orderLimit = QString(),
+                                     FirstRows first = {}) const
     {
         return select<RowTable>(
-            searchFrom(), nameWhere(), {likeArgument(text)}, QString(), okLine, errorLine, gridColumns(),
+            searchFrom(), nameWhere(text), nameArguments(text), orderLimit, okLine, errorLine, gridColumns(),
             std::move(stop),
-            [](const SqlConnection &c, std::string_view sql, const SqlArgs &all) { return readRowTable(c, sql, all); });
+            [first = std::move(first)](const SqlConnection &c, std::string_view sql, const SqlArgs &all) {
+                return readRowTable(c, sql, all, first);
+            });
     }
 
     /// The number of rows of the section; countLine (with "%account") is followed by it.
@@ -254,11 +259,20 @@ private:
             feed, keepWhenEmpty, index, onRows);
     }
 
-    static inline const QString kNameLike = QStringLiteral(" AND name LIKE ?");
+    static inline const QString kKeyContains = QStringLiteral(" AND instr(name_key, ?) > 0");
+    static constexpr qsizetype kShortText = 2;
+    // Only a text with accents of its own compares them: on the rows the key found.
+    static inline const QString kCaseContains = QStringLiteral(" AND instr(search_case(name), ?) > 0");
     // Stands for the section's own condition inside a where text; its arguments are bound
     // there a second time.
     static inline const QString kSectionWhere = QStringLiteral("%section");
-    static QString likeArgument(const QString &text) { return QLatin1Char('%') + text + QLatin1Char('%'); }
+    static SqlArgs nameArguments(const QString &text)
+    {
+        SqlArgs args{search::foldKey(text)};
+        if (search::hasAccents(text))
+            args.append(search::foldCase(text));
+        return args;
+    }
     // The rows found through the name index are read by their keys only: through an index
     // of their own the whole section would be walked and then sorted.
     QString searchFrom() const
@@ -272,13 +286,16 @@ private:
     // row; the rows found are then read by their keys in stored order. Matching in the
     // table reads every row, and reading the rows in index order then sorting them costs
     // more than both once many names match.
-    QString nameWhere() const
+    QString nameWhere(const QString &text) const
     {
-        if (m_section->nameIndex.isEmpty())
-            return kNameLike;
+        const QString accents = search::hasAccents(text) ? kCaseContains : QString();
+        // A first letter or two is in most names: the rows are then read straight down the
+        // table, so the first of them show at once instead of after every key was matched.
+        if (m_section->nameIndex.isEmpty() || search::foldKey(text).size() <= kShortText)
+            return kKeyContains + accents;
         return QStringLiteral(" AND id IN (SELECT id FROM ") + QString::fromLatin1(m_section->table)
                + QStringLiteral(" INDEXED BY ") + m_section->nameIndex + QStringLiteral(" WHERE ") + kSectionWhere
-               + kNameLike + QLatin1Char(')');
+               + kKeyContains + QLatin1Char(')') + accents;
     }
     QByteArray gridColumns() const { return m_section->browseColumns.isEmpty() ? "*" : m_section->browseColumns; }
     static qsizetype rowsIn(const QList<R> &list) { return list.size(); }

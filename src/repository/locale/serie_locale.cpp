@@ -70,19 +70,23 @@ QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByName(const QString &text)
     return m_section.searchName(text, kNameLine, kNameError);
 }
 
-QFuture<RowTable> SerieLocale::getAllSerieRows(store::FirstRows first)
+QFuture<RowTable> SerieLocale::getAllSerieRows(store::FirstRows first, store::SortOrder order)
 {
-    return m_section.queryRows({}, {}, {}, kAllLine, kAllError, std::move(first));
+    return m_section.queryRows({}, {}, store::orderClause(order), kAllLine, kAllError, std::move(first));
 }
 
-QFuture<RowTable> SerieLocale::getSerieRowsByCaty(const QString &categoryId, store::FirstRows first)
+QFuture<RowTable> SerieLocale::getSerieRowsByCaty(const QString &categoryId, store::FirstRows first,
+                                                  store::SortOrder order)
 {
-    return m_section.queryRows(kByCaty, {categoryId}, {}, {}, byCatyError(categoryId), std::move(first));
+    return m_section.queryRows(kByCaty, {categoryId}, store::orderClause(order), {}, byCatyError(categoryId),
+                               std::move(first));
 }
 
-QFuture<RowTable> SerieLocale::getSerieRowsByName(const QString &text, std::function<bool()> stop)
+QFuture<RowTable> SerieLocale::getSerieRowsByName(const QString &text, std::function<bool()> stop,
+                                                  store::SortOrder order, store::FirstRows first)
 {
-    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop));
+    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop), store::orderClause(order),
+                                    std::move(first));
 }
 
 QFuture<int> SerieLocale::getSeriesCount() { return m_section.count(QStringLiteral("ACC:%account || SERIES COUNT: ")); }

@@ -2,6 +2,7 @@
 #include "repository/models/channel_serie.h"
 #include "repository/db/sql_db.h"
 #include "repository/locale/section_store.h"
+#include "repository/locale/sort_order.h"
 
 #include <QFuture>
 #include <QObject>
@@ -33,9 +34,12 @@ public:
     /// The same lists as the poster grid reads them: the columns it draws and opens a tile
     /// with, as text. A long list hands its first rows to `first` while the rest is read;
     /// a name search ends early with no rows once stop() says true.
-    QFuture<RowTable> getAllSerieRows(store::FirstRows first = {});
-    QFuture<RowTable> getSerieRowsByCaty(const QString &categoryId, store::FirstRows first = {});
-    QFuture<RowTable> getSerieRowsByName(const QString &text, std::function<bool()> stop = {});
+    /// `order` puts the list in the viewer's chosen order (the provider's by default).
+    QFuture<RowTable> getAllSerieRows(store::FirstRows first = {}, store::SortOrder order = {});
+    QFuture<RowTable> getSerieRowsByCaty(const QString &categoryId, store::FirstRows first = {},
+                                         store::SortOrder order = {});
+    QFuture<RowTable> getSerieRowsByName(const QString &text, std::function<bool()> stop = {},
+                                         store::SortOrder order = {}, store::FirstRows first = {});
     QFuture<int> getSeriesCount();
 
 Q_SIGNALS:

@@ -2,6 +2,7 @@
 // Shared pieces of the catalogue stores. Everything here runs on the database
 // thread, inside SqlDb::run.
 #include "helpers/future_fallback.h"
+#include "helpers/search_fold.h"
 #include "repository/models/json_list.h"
 #include "repository/db/row_table.h"
 #include "repository/db/sql_connection.h"
@@ -214,7 +215,10 @@ qsizetype replaceSection(const SqlConnection &c, const char *table, const QStrin
         const bool rebuild = dropIndexForBulk(c, table, index);
         const int deleted
             = c.execute(("DELETE FROM " + QByteArray(table) + " WHERE " + where.toUtf8()).toStdString(), args);
-        const RowShape shape(R::writtenKeys());
+        // Every row carries its name's search key (helpers/search_fold.h) after the record's own columns.
+        static const QStringList columns = R::writtenKeys() + QStringList{QStringLiteral("name_key")};
+        const int keyColumn = int(columns.size()) - 1;
+        const RowShape shape(columns);
         BulkInsert insert(c, QString::fromLatin1(table), shape);
         // Records are read and turned into rows there while the rows made so far are written here.
         const qsizetype n = handOverRows(
@@ -223,7 +227,9 @@ qsizetype replaceSection(const SqlConnection &c, const char *table, const QStrin
                 const qsizetype fed = feed([&](R &&record) {
                     prepare(record);
                     restoreMarks(record, keyOf(record), marks);
-                    shape.appendRow(batch, [&](int i) { return record.writtenValue(i); });
+                    shape.appendRow(batch, [&](int i) {
+                        return i < keyColumn ? record.writtenValue(i) : search::foldKey(record.name);
+                    });
                     if (batch.rowCount() == kRowsPerReport) {
                         hand(std::move(batch));
                         batch = RowBatch(shape.columnCount());

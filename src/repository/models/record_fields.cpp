@@ -149,6 +149,18 @@ const std::array<Field<WatchingModel>, 8> kWatchingFields{{
     {"account_name", [](const WatchingModel &w) { return w.accountName; }},
 }};
 
+const std::array<Field<SearchHit>, 7> kSearchHitFields{{
+    {"section", [](const SearchHit &h) { return h.section; }},
+    {"title", [](const SearchHit &h) { return h.title; }},
+    {"category", [](const SearchHit &h) { return h.category; }},
+    {"picture", [](const SearchHit &h) { return h.picture; }},
+    {"channel", [](const SearchHit &h) { return h.channel; }},
+    {"start", [](const SearchHit &h) { return QString::number(h.start); },
+     [](const SearchHit &h) { return QVariant(h.start); }},
+    {"stop", [](const SearchHit &h) { return QString::number(h.stop); },
+     [](const SearchHit &h) { return QVariant(h.stop); }},
+}};
+
 template <class R, size_t N> const RecordFieldTable &tableOf(const std::array<Field<R>, N> &fields, const char *nameKey)
 {
     static const RecordFieldTable table = [&] {
@@ -260,6 +272,21 @@ QStringView RecordFields<WatchingModel>::view(const WatchingModel &record, int k
     return scratch;
 }
 
+const RecordFieldTable &RecordFields<SearchHit>::table() { return tableOf(kSearchHitFields, "title"); }
+QString RecordFields<SearchHit>::text(const SearchHit &record, int key)
+{
+    return textOf(kSearchHitFields, record, key);
+}
+QVariant RecordFields<SearchHit>::value(const SearchHit &record, int key)
+{
+    return valueOf(kSearchHitFields, record, key);
+}
+QStringView RecordFields<SearchHit>::view(const SearchHit &record, int key, QString &scratch)
+{
+    scratch = text(record, key);
+    return scratch;
+}
+
 QVariant recordFieldValue(const QVariant &record, QStringView key)
 {
     const QMetaType type = record.metaType();
@@ -275,5 +302,7 @@ QVariant recordFieldValue(const QVariant &record, QStringView key)
         return fieldOf<Episode>(record, key);
     if (type == QMetaType::fromType<WatchingModel>())
         return fieldOf<WatchingModel>(record, key);
+    if (type == QMetaType::fromType<SearchHit>())
+        return fieldOf<SearchHit>(record, key);
     return {};
 }

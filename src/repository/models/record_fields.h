@@ -7,6 +7,7 @@
 #include "repository/models/channel_live.h"
 #include "repository/models/channel_movie.h"
 #include "repository/models/channel_serie.h"
+#include "repository/models/search_hit.h"
 #include "repository/models/serie_details.h"
 #include "repository/models/watching_model.h"
 
@@ -45,6 +46,7 @@ TAVOLIN_RECORD_FIELDS(ChannelSerie)
 TAVOLIN_RECORD_FIELDS(CategoryModel)
 TAVOLIN_RECORD_FIELDS(Episode)
 TAVOLIN_RECORD_FIELDS(WatchingModel)
+TAVOLIN_RECORD_FIELDS(SearchHit)
 #undef TAVOLIN_RECORD_FIELDS
 
 /// The field under `key` of a record held in a QVariant (any record above);

@@ -10,6 +10,7 @@ PosterBrowsePage {
     property MoviesLocale moviesLocale: App.moviesLocale
     property FavoriteLocale favoriteLocale: App.favoriteLocale
     property RecentLocale recentLocale: App.recentLocale
+    property SharedPreferService prefs: App.prefs
 
     objectName: "moviesScreen"
     detailsRoute: "movies-details"
@@ -19,9 +20,11 @@ PosterBrowsePage {
         moviesLocale: screen.moviesLocale
         favoriteLocale: screen.favoriteLocale
         recentLocale: screen.recentLocale
+        prefs: screen.prefs
     }
     bar: AppBarMovie {
         anchors.fill: parent
+        showSort: true
         controller: QueryApp.isTV ? screen.searchText : null
     }
 }

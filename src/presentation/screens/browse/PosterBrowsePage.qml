@@ -13,7 +13,7 @@ FocusScope {
 
     required property VodBrowseViewModel vm
     // The bar: AppBarMovie or AppBarSerie, made by the screen.
-    required property Item bar
+    required property SectionAppBar bar
     // The detail page's route and the record key of the tile's picture.
     required property string detailsRoute
     required property string pictureKey
@@ -108,6 +108,24 @@ FocusScope {
         target: page.bar
         function onSearch(text) {
             page.vm.search(text);
+        }
+        function onSortRequested() {
+            sortDialog.open();
+        }
+    }
+    DialogSortOrder {
+        id: sortDialog
+
+        objectName: "sortDialog"
+        orders: page.vm.sortOrders
+        entries: page.vm.sortEntries
+        current: page.vm.sortOrder
+        onChosen: order => page.vm.chooseSort(order)
+        // The focus goes back to the button that opened it.
+        onClosed: {
+            const button = page.bar.sortButton;
+            if (button)
+                button.forceActiveFocus();
         }
     }
     // A favourites or recently viewed list is read again first: an unfavourited title

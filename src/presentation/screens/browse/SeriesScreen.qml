@@ -10,6 +10,7 @@ PosterBrowsePage {
     property SerieLocale serieLocale: App.serieLocale
     property FavoriteLocale favoriteLocale: App.favoriteLocale
     property RecentLocale recentLocale: App.recentLocale
+    property SharedPreferService prefs: App.prefs
 
     detailsRoute: "series-details"
     pictureKey: "cover"
@@ -18,9 +19,11 @@ PosterBrowsePage {
         serieLocale: screen.serieLocale
         favoriteLocale: screen.favoriteLocale
         recentLocale: screen.recentLocale
+        prefs: screen.prefs
     }
     bar: AppBarSerie {
         anchors.fill: parent
+        showSort: true
         controller: QueryApp.isTV ? screen.searchText : null
     }
 }

@@ -51,18 +51,25 @@ void MoviesViewModel::requestItem(int item)
         return;
     default:
         if (m_store)
-            show(m_store->getAllMovieRows(firstRows()), m_movies);
+            show(m_store->getAllMovieRows(firstRows(), order()), m_movies);
     }
 }
 
 void MoviesViewModel::requestCategory(const QString &categoryId)
 {
     if (m_store)
-        show(m_store->getMovieRowsByCaty(categoryId, firstRows()), m_movies);
+        show(m_store->getMovieRowsByCaty(categoryId, firstRows(), order()), m_movies);
 }
 
 void MoviesViewModel::requestName(const QString &text, std::function<bool()> stop)
 {
     if (m_store)
-        show(m_store->getMovieRowsByName(text, std::move(stop)), m_movies);
+        show(m_store->getMovieRowsByName(text, std::move(stop), order(), firstRows()), m_movies);
+}
+
+QFuture<std::optional<QString>> MoviesViewModel::activeAccount() const
+{
+    if (!m_store)
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    return m_store->activeAccountName();
 }

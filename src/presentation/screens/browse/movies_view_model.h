@@ -27,6 +27,13 @@ protected:
     bool changesBehind(int item) const override { return item == RecentView || item == Favourite; }
     void requestCategory(const QString &categoryId) override;
     void requestName(const QString &text, std::function<bool()> stop) override;
+    QString sortKey() const override { return QStringLiteral("sort_movies"); }
+    QFuture<std::optional<QString>> activeAccount() const override;
+    QList<store::SortOrder> sortChoices() const override
+    {
+        return {store::SortOrder::Provider, store::SortOrder::NameAscending, store::SortOrder::NameDescending,
+                store::SortOrder::NewestAdded, store::SortOrder::Rating};
+    }
     QString namelessTitle() const override { return QStringLiteral("Movie "); }
 
 private:

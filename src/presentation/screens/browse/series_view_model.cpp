@@ -46,18 +46,25 @@ void SeriesViewModel::requestItem(int item)
         return;
     default:
         if (m_store)
-            show(m_store->getAllSerieRows(firstRows()), m_series);
+            show(m_store->getAllSerieRows(firstRows(), order()), m_series);
     }
 }
 
 void SeriesViewModel::requestCategory(const QString &categoryId)
 {
     if (m_store)
-        show(m_store->getSerieRowsByCaty(categoryId, firstRows()), m_series);
+        show(m_store->getSerieRowsByCaty(categoryId, firstRows(), order()), m_series);
 }
 
 void SeriesViewModel::requestName(const QString &text, std::function<bool()> stop)
 {
     if (m_store)
-        show(m_store->getSerieRowsByName(text, std::move(stop)), m_series);
+        show(m_store->getSerieRowsByName(text, std::move(stop), order(), firstRows()), m_series);
+}
+
+QFuture<std::optional<QString>> SeriesViewModel::activeAccount() const
+{
+    if (!m_store)
+        return QtFuture::makeReadyFuture(std::optional<QString>());
+    return m_store->activeAccountName();
 }

@@ -27,6 +27,15 @@ protected:
     bool changesBehind(int item) const override { return item == RecentView || item == Favourite; }
     void requestCategory(const QString &categoryId) override;
     void requestName(const QString &text, std::function<bool()> stop) override;
+    QString sortKey() const override { return QStringLiteral("sort_series"); }
+    QFuture<std::optional<QString>> activeAccount() const override;
+    // The provider's series list says when a series last changed, not when it was added,
+    // and the rows keep neither: no "newest added" here.
+    QList<store::SortOrder> sortChoices() const override
+    {
+        return {store::SortOrder::Provider, store::SortOrder::NameAscending, store::SortOrder::NameDescending,
+                store::SortOrder::Rating};
+    }
     QString namelessTitle() const override { return QStringLiteral("Serie "); }
 
 private:

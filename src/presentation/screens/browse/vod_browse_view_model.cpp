@@ -2,6 +2,7 @@
 
 #include "logic/blocs/categories/caty_bloc.h"
 #include "presentation/screens/holder_slot.h"
+#include "repository/db/shared_prefer_service.h"
 #include "repository/locale/favorite_locale.h"
 #include "repository/locale/recent_locale.h"
 
@@ -46,6 +47,40 @@ void VodBrowseViewModel::setRecentLocale(RecentLocale *store)
     Q_EMIT dependenciesChanged();
 }
 
+SharedPreferService *VodBrowseViewModel::prefs() const { return m_prefs; }
+
+void VodBrowseViewModel::setPrefs(SharedPreferService *prefs)
+{
+    if (prefs == m_prefs)
+        return;
+    m_prefs = prefs;
+    Q_EMIT dependenciesChanged();
+}
+
+QList<int> VodBrowseViewModel::sortOrders() const
+{
+    QList<int> orders;
+    for (const store::SortOrder order : sortChoices())
+        orders.append(int(order));
+    return orders;
+}
+
+QStringList VodBrowseViewModel::sortEntries() const
+{
+    QStringList keys;
+    for (const store::SortOrder order : sortChoices())
+        keys.append(store::sortKey(order));
+    return keys;
+}
+
+store::SortOrder VodBrowseViewModel::offered(int order) const
+{
+    for (const store::SortOrder choice : sortChoices())
+        if (int(choice) == order)
+            return choice;
+    return store::SortOrder::Provider;
+}
+
 void VodBrowseViewModel::readCategories()
 {
     m_column->setCategories(m_caty ? sectionCategories(m_caty->state()) : QList<CategoryModel>{});
@@ -56,7 +91,29 @@ void VodBrowseViewModel::start()
     dropWaitingSearch();
     if (m_column->allCategories().isEmpty())
         return;
+    if (!m_prefs || m_account) {
+        begin();
+        return;
+    }
+    // The first list is asked in the order kept for this account: one quick read first.
+    QPointer<VodBrowseViewModel> self(this);
+    activeAccount().then(this, [self](const std::optional<QString> &account) {
+        if (!self)
+            return;
+        self->m_account = account.value_or(QString());
+        if (self->m_prefs && !self->m_account->isEmpty()) {
+            const QVariant kept = self->m_prefs->viewing(self->sortKey(), *self->m_account);
+            self->m_sort = self->offered(kept.toInt());
+            Q_EMIT self->sortOrderChanged();
+        }
+        self->begin();
+    });
+}
+
+void VodBrowseViewModel::begin()
+{
     m_column->selectItem(1);
+    m_asked = {1, {}, {}};
     requestItem(1);
 }
 
@@ -66,7 +123,35 @@ void VodBrowseViewModel::chooseItem(int item)
         return;
     dropWaitingSearch();
     m_column->selectItem(item);
+    m_asked = {item, {}, {}};
     requestItem(item);
+}
+
+void VodBrowseViewModel::chooseSort(int order)
+{
+    const store::SortOrder chosen = offered(order);
+    if (chosen == m_sort)
+        return;
+    m_sort = chosen;
+    Q_EMIT sortOrderChanged();
+    if (m_prefs && m_account && !m_account->isEmpty())
+        m_prefs->setViewing(sortKey(), *m_account, int(m_sort));
+    askAgain();
+}
+
+void VodBrowseViewModel::askAgain()
+{
+    // The fixed entries other than "all" keep an order of their own (newest viewed,
+    // newest added, favourites as marked).
+    if (!m_asked.name.isEmpty()) {
+        search(m_asked.name);
+    } else if (!m_asked.categoryId.isEmpty()) {
+        dropWaitingSearch();
+        requestCategory(m_asked.categoryId);
+    } else if (m_asked.item == 1) {
+        dropWaitingSearch();
+        requestItem(1);
+    }
 }
 
 bool VodBrowseViewModel::refreshShown()
@@ -86,6 +171,7 @@ void VodBrowseViewModel::openCategory(int row)
     dropWaitingSearch();
     m_column->selectCategory(category->categoryId);
     m_column->setCatyFocus(true);
+    m_asked = {0, category->categoryId, {}};
     requestCategory(category->categoryId);
 }
 
@@ -93,9 +179,11 @@ void VodBrowseViewModel::search(const QString &text)
 {
     if (text.isEmpty()) {
         dropWaitingSearch();
+        m_asked = {1, {}, {}};
         requestItem(1);
         return;
     }
+    m_asked = {0, {}, text};
     m_column->selectItem(0);
     m_column->setCatyFocus(false);
     m_waitingName = text;

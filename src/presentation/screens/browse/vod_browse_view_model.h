@@ -4,6 +4,7 @@
 // latest request.
 #include "presentation/models/record_table.h"
 #include "presentation/screens/browse/category_column.h"
+#include "repository/locale/sort_order.h"
 #include "repository/locale/store_support.h"
 
 #include <QFuture>
@@ -19,10 +20,12 @@
 class CatyBloc;
 class FavoriteLocale;
 class RecentLocale;
+class SharedPreferService;
 struct CatyState;
 Q_MOC_INCLUDE("logic/blocs/categories/caty_bloc.h")
 Q_MOC_INCLUDE("repository/locale/favorite_locale.h")
 Q_MOC_INCLUDE("repository/locale/recent_locale.h")
+Q_MOC_INCLUDE("repository/db/shared_prefer_service.h")
 
 /// @brief State of a poster-grid screen (movies, series) without its section's store.
 ///
@@ -50,6 +53,13 @@ class VodBrowseViewModel : public QObject {
     Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged FINAL)
     /// The fixed entries under the search entry, as text keys, from position 1 on.
     Q_PROPERTY(QStringList fixedEntries READ fixedEntries CONSTANT FINAL)
+    /// Where the grid's order is kept, per section and account.
+    Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY dependenciesChanged FINAL)
+    /// The order of "all", of a category and of a title search (a store::SortOrder).
+    Q_PROPERTY(int sortOrder READ sortOrder NOTIFY sortOrderChanged FINAL)
+    /// The orders the section offers (store::SortOrder numbers), and their text keys.
+    Q_PROPERTY(QList<int> sortOrders READ sortOrders CONSTANT FINAL)
+    Q_PROPERTY(QStringList sortEntries READ sortEntries CONSTANT FINAL)
 public:
     CatyBloc *caty() const;
     void setCaty(CatyBloc *caty);
@@ -57,6 +67,12 @@ public:
     void setFavoriteLocale(FavoriteLocale *store);
     RecentLocale *recentLocale() const;
     void setRecentLocale(RecentLocale *store);
+
+    SharedPreferService *prefs() const;
+    void setPrefs(SharedPreferService *prefs);
+    int sortOrder() const { return int(m_sort); }
+    QList<int> sortOrders() const;
+    QStringList sortEntries() const;
 
     CategoryColumn *column() const { return m_column; }
     RecordListModel *grid() const { return m_grid; }
@@ -73,6 +89,9 @@ public:
     Q_INVOKABLE void openCategory(int row);
     /// The bar's title search, at every change of its text (empty when it closes).
     Q_INVOKABLE void search(const QString &text);
+    /// Puts the grid in another order (a store::SortOrder), asks the shown list again in it
+    /// and keeps the choice for the section and the account.
+    Q_INVOKABLE void chooseSort(int order);
     /// The tile's title: the record's name, or the section's word and the place counted from 1.
     Q_INVOKABLE QString titleAt(int row) const;
     /// The record shown at `row`, typed, for the detail page's route.
@@ -86,6 +105,7 @@ public:
 Q_SIGNALS:
     void dependenciesChanged();
     void loadedChanged();
+    void sortOrderChanged();
     /// The grid now shows the answer of the latest request.
     void gridShown();
 
@@ -104,6 +124,14 @@ protected:
     virtual void requestName(const QString &text, std::function<bool()> stop) = 0;
     /// The word before a nameless record's place ("Movie ", "Serie ").
     virtual QString namelessTitle() const = 0;
+    /// The preference the section's order is kept under ("sort_movies"), and the account
+    /// it is kept for (the section store's active account).
+    virtual QString sortKey() const = 0;
+    /// The orders the section's rows can be put in (a series row keeps no date it was added).
+    virtual QList<store::SortOrder> sortChoices() const = 0;
+    virtual QFuture<std::optional<QString>> activeAccount() const = 0;
+    /// The order the next "all", category or title search is asked in.
+    store::SortOrder order() const { return m_sort; }
     /// A fixed entry whose list a detail page can change (favourites, recently viewed).
     virtual bool changesBehind(int item) const = 0;
 
@@ -132,6 +160,16 @@ protected:
     }
 
 private:
+    /// What the grid was last asked for, so a new order can ask it again.
+    struct Shown {
+        int item = 0;
+        QString categoryId;
+        QString name;
+    };
+    void begin();
+    void askAgain();
+    /// A kept or asked number as one of the section's orders (the provider's when it is none).
+    store::SortOrder offered(int order) const;
     void readCategories();
     void setLoaded();
     /// Any other choice: a search waiting to be asked is dropped.
@@ -144,6 +182,10 @@ private:
     QPointer<CatyBloc> m_caty;
     QPointer<FavoriteLocale> m_favorites;
     QPointer<RecentLocale> m_recent;
+    QPointer<SharedPreferService> m_prefs;
+    store::SortOrder m_sort = store::SortOrder::Provider;
+    std::optional<QString> m_account; ///< the account the order is kept for, once read
+    Shown m_asked;
     CategoryColumn *m_column;
     RecordTableModel *m_grid;
     quint64 m_firstRowsTicket = 0; ///< the request whose first rows the grid shows, 0 for none

@@ -525,8 +525,14 @@ FocusScope {
                                 border.color: Theme.alertRed
 
                                 Text {
+                                    // A programme that began before the part in view keeps its
+                                    // title in sight, at the edge of the view.
+                                    readonly property real hidden: !block.titled ? 0
+                                        : screen.mirrored ? block.x + block.width - (screen.dayWidth - screen.scrollX)
+                                        : screen.scrollX - block.x
+
                                     anchors.fill: parent
-                                    anchors.leftMargin: 6
+                                    anchors.leftMargin: 6 + Math.max(0, Math.min(hidden, block.width - 60))
                                     anchors.rightMargin: 6
                                     verticalAlignment: Text.AlignVCenter
                                     // At the programme's start: the right end where time runs right to left.

@@ -160,7 +160,19 @@ FocusScope {
         anchors.right: parent.right
         height: Theme.appBarHeight
         controller: QueryApp.isTV ? searchTxt : null
+        showSort: true
         onSearch: text => vm.search(text)
+        onSortRequested: sortDialog.open()
+    }
+    DialogSortOrder {
+        id: sortDialog
+
+        objectName: "sortDialog"
+        orders: vm.sortOrders
+        entries: vm.sortEntries
+        current: vm.sortOrder
+        onChosen: order => vm.chooseSort(order)
+        onClosed: bar.sortButton.forceActiveFocus()
     }
 
     CategoryColumnView {

@@ -50,8 +50,18 @@ GuideGridViewModel::GuideGridViewModel(QObject *parent)
             }
         }
         m_maxArchiveDays = std::min(most, kMostDaysBack);
-        // Another category keeps the time the cursor was at; the first list starts at now.
-        placeCursor(0, m_time > 0 ? m_time : now());
+        // Another category keeps the time the cursor was at; the first list starts at now;
+        // "all" whole after its first rows keeps the cursor where the viewer took it.
+        const int keepRow = std::exchange(m_growing, false) ? m_row : 0;
+        placeCursor(keepRow, m_time > 0 ? m_time : now());
+        const bool nothingToRead = m_asked.isEmpty() && !m_flush.isActive();
+        if (std::exchange(m_firstPage, false) && shown.size() >= m_firstRows) {
+            m_wholeListWanted = true;
+            if (nothingToRead)
+                readWholeList(); // no row to read first (no guide ids)
+        } else if (nothingToRead) {
+            readSpan(); // the rows in view were read already (the whole list after its first rows)
+        }
         // How far ahead the guide goes is asked after the rows in view are read: over
         // 30,000 channels it takes longer than they do.
         m_spanKeys = keys;
@@ -104,8 +114,20 @@ void GuideGridViewModel::showAll()
 {
     column()->selectItem(1);
     setCategoryName(QString());
-    if (liveLocale())
-        load(liveLocale()->getAllLives(), false);
+    m_wholeListWanted = false;
+    m_growing = false;
+    if (liveLocale()) {
+        m_firstPage = true;
+        load(liveLocale()->getFirstLives(m_firstRows), false);
+    }
+}
+
+void GuideGridViewModel::readWholeList()
+{
+    if (!std::exchange(m_wholeListWanted, false) || !liveLocale())
+        return;
+    m_growing = true;
+    loadMore(liveLocale()->getAllLives());
 }
 
 void GuideGridViewModel::openCategory(int r)
@@ -115,6 +137,9 @@ void GuideGridViewModel::openCategory(int r)
         return;
     column()->selectCategory(category->categoryId);
     setCategoryName(category->categoryName);
+    m_wholeListWanted = false;
+    m_firstPage = false;
+    m_growing = false;
     if (liveLocale())
         load(liveLocale()->getLiveById(category->categoryId), false);
 }
@@ -214,6 +239,7 @@ void GuideGridViewModel::readAsked()
                                 m_programmes.insert(key, found.take(key));
                         }
                         bump();
+                        readWholeList();
                         readSpan();
                         // The cursor's row may have come only now.
                         if (m_index < 0)

@@ -60,6 +60,9 @@ public:
     enum Kind { Past, PastPlayable, Now, Future };
     Q_ENUM(Kind)
     static constexpr int kPageRows = 8;
+    /// "all" shows its first rows at once and the whole list right after they are drawn:
+    /// over 30,000 channels the whole list alone takes longer than a first frame may.
+    static constexpr int kFirstRows = 40;
     /// Days the grid reaches before today at most (an archive reaches no further here).
     static constexpr int kMostDaysBack = 14;
 
@@ -69,6 +72,8 @@ public:
     void setGuideLocale(GuideLocale *guide);
     SettingsCubit *settings() const { return m_settings; }
     void setSettings(SettingsCubit *settings);
+    /// How many rows of "all" come first (tests make it small).
+    void setFirstRows(int rows) { m_firstRows = std::max(1, rows); }
     CatyBloc *caty() const { return m_caty; }
     void setCaty(CatyBloc *caty);
     QString categoryName() const { return m_categoryName; }
@@ -152,6 +157,7 @@ private:
     void readAsked();
     void readCategories();
     void readSpan();
+    void readWholeList();
     void setCategoryName(const QString &name);
     void placeCursor(int row, qint64 time);
     void bump();
@@ -177,6 +183,10 @@ private:
     QSet<QString> m_asked;
     QStringList m_keys; // the guide key of each row shown
     QStringList m_spanKeys; // the keys whose span is still to be read
+    int m_firstRows = kFirstRows;
+    bool m_firstPage = false; // the list shown is the first rows of "all"
+    bool m_wholeListWanted = false; // read "all" whole once the first rows' programmes are in
+    bool m_growing = false; // the list coming is "all" whole after its first rows
     QHash<QString, int> m_rowOfKey; // the first row of each guide key shown
     QTimer m_flush;
     QTimer m_clockTick; // the line at now moves, and programmes end

@@ -173,6 +173,27 @@ void LiveBrowseViewModel::load(QFuture<QList<ChannelLive>> request, bool play)
     });
 }
 
+void LiveBrowseViewModel::loadMore(QFuture<QList<ChannelLive>> request)
+{
+    const quint64 ticket = ++m_loadTicket;
+    request.then(this, [this, ticket](const QList<ChannelLive> &list) {
+        if (ticket != m_loadTicket || m_closed)
+            return;
+        const QList<ChannelLive> &shown = m_channels->records();
+        const bool grows
+            = list.size() >= shown.size()
+              && std::equal(shown.begin(), shown.end(), list.begin(),
+                            [](const ChannelLive &a, const ChannelLive &b) { return a.streamId == b.streamId; });
+        if (grows) {
+            m_channels->growTo(list);
+        } else {
+            m_shownListId = m_nextListId++;
+            m_channels->setRecords(list);
+        }
+        setLoaded();
+    });
+}
+
 void LiveBrowseViewModel::withAccount(std::function<void(const StreamAccount &)> then)
 {
     const quint64 ticket = ++m_accountTicket;

@@ -161,6 +161,10 @@ protected:
     /// Shows the answer of this request when no later request was made meanwhile;
     /// with play, its first channel goes into the preview (none: the preview stops).
     void load(QFuture<QList<ChannelLive>> request, bool play);
+    /// Shows this answer, which holds the list shown at its start and more after it (a
+    /// first page, then the whole list): the rows after are added to the column, so
+    /// what a view made for the first ones stays. Another answer is shown as load() does.
+    void loadMore(QFuture<QList<ChannelLive>> request);
     /// Reads the active account once per screen; `then` runs with it unless the screen
     /// closed or a later read was asked for meanwhile.
     void withAccount(std::function<void(const StreamAccount &)> then);

@@ -17,6 +17,7 @@
 namespace {
 constexpr const char *kLastEntry = "live_last_entry";
 constexpr const char *kLastStream = "live_last_stream";
+constexpr const char *kSortKey = "sort_live";
 // A category is kept by its id, a fixed entry by its number.
 constexpr const char *kCategoryPrefix = "category:";
 } // namespace
@@ -140,6 +141,11 @@ void LivesViewModel::start()
 
 void LivesViewModel::resume()
 {
+    const int kept = m_prefs->viewing(QLatin1String(kSortKey), m_accountName).toInt();
+    if (sortOrders().contains(kept) && kept != int(m_sort)) {
+        m_sort = store::SortOrder(kept);
+        Q_EMIT sortOrderChanged();
+    }
     const QString entry = m_prefs->viewing(QLatin1String(kLastEntry), m_accountName).toString();
     wantStream(m_prefs->viewing(QLatin1String(kLastStream), m_accountName).toString());
     if (entry.startsWith(QLatin1String(kCategoryPrefix))) {
@@ -167,7 +173,7 @@ void LivesViewModel::chooseItem(int item)
     case All:
         column()->selectItem(All);
         if (liveLocale())
-            load(liveLocale()->getAllLives(), true);
+            load(liveLocale()->getAllLives(m_sort), true);
         return;
     case RecentView:
         column()->selectItem(RecentView);
@@ -202,20 +208,54 @@ void LivesViewModel::openCategory(int row)
     column()->setCatyFocus(true);
     column()->selectCategory(category->categoryId);
     if (liveLocale())
-        load(liveLocale()->getLiveById(category->categoryId), true);
+        load(liveLocale()->getLiveById(category->categoryId, m_sort), true);
 }
 
 void LivesViewModel::search(const QString &text)
 {
     if (!liveLocale())
         return;
+    m_searchText = text;
     if (text.isEmpty()) {
-        load(liveLocale()->getAllLives(), false);
+        load(liveLocale()->getAllLives(m_sort), false);
         return;
     }
     column()->selectItem(0);
     column()->setCatyFocus(false);
-    load(liveLocale()->getLivesByName(text), false);
+    load(liveLocale()->getLivesByName(text, m_sort), false);
+}
+
+QList<int> LivesViewModel::sortOrders()
+{
+    return {int(store::SortOrder::Provider), int(store::SortOrder::NameAscending),
+            int(store::SortOrder::NameDescending), int(store::SortOrder::NewestAdded)};
+}
+
+QStringList LivesViewModel::sortEntries()
+{
+    QStringList keys;
+    for (const int order : sortOrders())
+        keys.append(store::sortKey(store::SortOrder(order)));
+    return keys;
+}
+
+void LivesViewModel::chooseSort(int order)
+{
+    if (!sortOrders().contains(order) || order == int(m_sort))
+        return;
+    m_sort = store::SortOrder(order);
+    Q_EMIT sortOrderChanged();
+    if (m_prefs && !m_accountName.isEmpty())
+        m_prefs->setViewing(QLatin1String(kSortKey), m_accountName, order);
+    // The list shown, again in the new order (recently viewed and favourites keep theirs).
+    if (column()->selectedItem() == 0 && !m_searchText.isEmpty())
+        search(m_searchText);
+    else if (column()->selectedItem() == All)
+        chooseItem(All);
+    else if (column()->selectedItem() < 0 && !column()->selectedCategoryId().isEmpty())
+        for (int row = 0; row < column()->count(); ++row)
+            if (column()->categoryIdAt(row) == column()->selectedCategoryId())
+                openCategory(row);
 }
 
 void LivesViewModel::chooseChannel(int row)

@@ -1,5 +1,6 @@
 #pragma once
 #include "presentation/screens/live/live_browse_view_model.h"
+#include "repository/locale/sort_order.h"
 #include "presentation/widgets/channel_number_entry.h"
 
 #include <QStringList>
@@ -34,6 +35,11 @@ class LivesViewModel : public LiveBrowseViewModel {
     Q_PROPERTY(SharedPreferService *prefs READ prefs WRITE setPrefs NOTIFY dependenciesChanged FINAL)
     /// The fixed entries under the search entry, as text keys, from position 1 on.
     Q_PROPERTY(QStringList fixedEntries READ fixedEntries CONSTANT FINAL)
+    /// The order of "all", of a category and of a search (a store::SortOrder), kept per account.
+    Q_PROPERTY(int sortOrder READ sortOrder NOTIFY sortOrderChanged FINAL)
+    /// The orders the channel list offers (no rating: channels have none) and their text keys.
+    Q_PROPERTY(QList<int> sortOrders READ sortOrders CONSTANT FINAL)
+    Q_PROPERTY(QStringList sortEntries READ sortEntries CONSTANT FINAL)
     /// A channel number typed on the remote: a channel of the column, else of "all".
     Q_PROPERTY(ChannelNumberEntry *numberEntry READ numberEntry CONSTANT FINAL)
 public:
@@ -58,6 +64,9 @@ public:
     SharedPreferService *prefs() const;
     void setPrefs(SharedPreferService *prefs);
     QStringList fixedEntries() const;
+    int sortOrder() const { return int(m_sort); }
+    static QList<int> sortOrders();
+    static QStringList sortEntries();
     ChannelNumberEntry *numberEntry() { return &m_numberEntry; }
 
     /// After the first frame, when the account has live categories: the entry and the
@@ -71,6 +80,10 @@ public:
     Q_INVOKABLE void openCategory(int row);
     /// The bar's channel search, at every change of its text (empty when it closes).
     Q_INVOKABLE void search(const QString &text);
+    /// Puts the channel list in another order, asks the shown list again in it and keeps
+    /// the choice for the account.
+    Q_INVOKABLE void chooseSort(int order);
+
     /// OK on the channel shown at `row`; while a number is typed, OK enters it instead.
     Q_INVOKABLE void chooseChannel(int row) override;
     /// A digit typed on the screen (0-9).
@@ -79,6 +92,7 @@ public:
     Q_INVOKABLE bool enterNumber() { return m_numberEntry.enter(); }
 
 Q_SIGNALS:
+    void sortOrderChanged();
     /// A typed number put its channel in the preview: the channel column's row of it takes the focus.
     void tunedByNumber();
 
@@ -103,6 +117,8 @@ private:
     QPointer<SettingsCubit> m_settings;
     QPointer<SharedPreferService> m_prefs;
     QString m_accountName;
+    store::SortOrder m_sort = store::SortOrder::Provider;
+    QString m_searchText; ///< the search shown, asked again in a new order
     QTimer m_recentTimer;
     QString m_recentCandidate;
     bool m_building = false; // a playlist waits for the account: a jump would reach nothing

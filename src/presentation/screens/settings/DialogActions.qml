@@ -18,7 +18,9 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.max(320, (parent ? parent.width : 1000) * 0.35)
+    // Sized in layout units and scaled like the screens below it, about its centre.
+    width: Math.max(320, (parent ? parent.width / QueryApp.scale : 1000) * 0.35)
+    scale: QueryApp.scale
     modal: true
     closePolicy: Popup.CloseOnEscape
     padding: 16

@@ -23,7 +23,10 @@ Dialog {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.max(280, (parent ? parent.width : 1000) * 0.3)
+    // Sized in layout units and drawn above the scaled screens scaled the same way, about
+    // its centre, like every other dialog.
+    width: Math.max(280, (parent ? parent.width / QueryApp.scale : 1000) * 0.3)
+    scale: QueryApp.scale
     modal: true
     closePolicy: Popup.CloseOnEscape
     padding: 16

@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Controls
 import Tavolin
 
-// Top bar of the home screen: the program's icon, and the notifications, programme
-// guide, favourites and settings buttons at the far end.
+// Top bar of the home screen: the program's icon, and the notifications, search (across
+// every section), programme guide, favourites and settings buttons at the far end.
 Item {
     id: bar
 
@@ -12,6 +12,7 @@ Item {
     // How far the programme guide's download has come (empty: none runs).
     property string guideProgress: ""
 
+    signal search()
     signal guide()
     signal favourites()
     signal settings()
@@ -82,6 +83,12 @@ Item {
             // that does nothing.
             activeFocusOnTab: false
             focusPolicy: Qt.NoFocus
+        }
+        BarButton {
+            objectName: "searchButton"
+            glyph: "qrc:/Tavolin/assets/images/ic_search.svg"
+            tip: qsTrId("search_all_title")
+            onClicked: bar.search()
         }
         BarButton {
             objectName: "guideButton"

@@ -119,6 +119,7 @@ FocusScope {
         anchors.leftMargin: screen.tvLayout ? 15 : 20
         anchors.rightMargin: screen.tvLayout ? 15 : 20
         isTV: screen.tvLayout
+        onSearch: AppRouter.push("search")
         guideProgress: {
             void Format.language; // the words follow the language
             const d = screen.download;

@@ -1,0 +1,34 @@
+#include "repository/locale/sort_order.h"
+
+namespace store {
+
+QString orderClause(SortOrder order)
+{
+    switch (order) {
+    case SortOrder::Provider: return QString();
+    case SortOrder::NameAscending: return QStringLiteral(" ORDER BY coalesce(name_key, '') = '', name_key, id");
+    case SortOrder::NameDescending: return QStringLiteral(" ORDER BY coalesce(name_key, '') = '', name_key DESC, id");
+    case SortOrder::NewestAdded:
+        // `added` is text: compared as text, "999" would come before "1000".
+        return QStringLiteral(" ORDER BY CAST(added AS INTEGER) DESC, id");
+    case SortOrder::Rating:
+        // Some providers fill only the five-star rating; it counts double to be comparable.
+        return QStringLiteral(" ORDER BY coalesce(nullif(CAST(rating AS REAL), 0), "
+                              "CAST(rating_5based AS REAL) * 2) DESC, id");
+    }
+    return QString();
+}
+
+QString sortKey(SortOrder order)
+{
+    switch (order) {
+    case SortOrder::Provider: return QStringLiteral("sort_provider");
+    case SortOrder::NameAscending: return QStringLiteral("sort_name_az");
+    case SortOrder::NameDescending: return QStringLiteral("sort_name_za");
+    case SortOrder::NewestAdded: return QStringLiteral("sort_newest");
+    case SortOrder::Rating: return QStringLiteral("sort_rating");
+    }
+    return QString();
+}
+
+} // namespace store

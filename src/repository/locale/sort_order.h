@@ -1,0 +1,25 @@
+#pragma once
+// The orders a viewer can put a catalogue list in (poster grids, the live channel list).
+#include <QString>
+#include <QStringList>
+
+namespace store {
+
+/// @brief How a list is ordered. Kept as its number in the preferences: append, never renumber.
+enum class SortOrder {
+    Provider = 0, ///< the order the provider sent (the order the rows were stored in)
+    NameAscending = 1, ///< A to Z, by the name's search key (accents and case do not move a name)
+    NameDescending = 2, ///< Z to A
+    NewestAdded = 3, ///< the largest `added` (seconds since 1970) first
+    Rating = 4, ///< the best rated first (movies and series)
+};
+
+/// The ORDER BY clause of a list in that order, ties in the provider's order; empty for
+/// the provider's own order (the stores then order by row). Nameless rows come last in
+/// both name orders, unrated ones last by rating.
+QString orderClause(SortOrder order);
+
+/// The text key the order is offered under ("sort_name_az").
+QString sortKey(SortOrder order);
+
+} // namespace store
