@@ -2,13 +2,19 @@
 // focus, against the demo provider's catalogue and media on 127.0.0.1: the home
 // screen's row (its titles newest first, the Menu key taking one out, OK playing on
 // from the saved place at once), and a series played through its Up next card, Back
-// landing on the episode last played, its details offering to go on and to mark it.
+// landing on the episode last played, its details offering to go on and to mark it;
+// and the favourite and recently viewed grids showing a change made behind them.
 #include "app/my_app.h"
 #include "demo/demo_provider.h"
+#include "logic/cubits/favorites/favorites_cubit.h"
 #include "logic/cubits/watch/watching_cubit.h"
+#include "repository/db/sql_db.h"
 #include "player/player_controller.h"
 #include "presentation/screens/player/vod_player_view_model.h"
 #include "repository/locale/auth_locale.h"
+#include "repository/locale/favorite_locale.h"
+#include "repository/locale/movies_locale.h"
+#include "repository/locale/recent_locale.h"
 #include "repository/locale/serie_locale.h"
 #include "repository/locale/watching_locale.h"
 #include "repository/models/user_model.h"
@@ -61,7 +67,15 @@ class TstGuiContinueWatching : public QObject {
         auto *stack = app.window()->findChild<QQuickItem *>(QStringLiteral("routerStack"));
         return stack ? qvariant_cast<QQuickItem *>(stack->property("currentItem")) : nullptr;
     }
-    static QString screenName(MyApp &app) { return currentScreen(app) ? currentScreen(app)->objectName() : QString(); }
+    // The screen on top, once its screen change is over (until then the one below still
+    // shows, and an arrow could reach it).
+    static QString screenName(MyApp &app)
+    {
+        auto *stack = app.window()->findChild<QQuickItem *>(QStringLiteral("routerStack"));
+        if (!currentScreen(app) || (stack && stack->property("busy").toBool()))
+            return QString();
+        return currentScreen(app)->objectName();
+    }
     static QString focused(MyApp &app)
     {
         for (QQuickItem *i = app.window()->activeFocusItem(); i; i = i->parentItem()) {
@@ -102,9 +116,22 @@ class TstGuiContinueWatching : public QObject {
         user.userInfo = info;
         if (!await(app.authLocale().saveActiveUser(user)))
             return false;
+        {
+            // Each test starts with nothing begun, favoured or viewed.
+            SqlDb db(QString::fromLocal8Bit(qgetenv("TAVOLIN_DATA_DIR")));
+            await(db.run([](SqlConnection &c) {
+                c.exec("DELETE FROM watching");
+                c.exec("DELETE FROM vod_recent");
+                c.exec("UPDATE channels SET is_favourite = '0', recent_viewed = '0'");
+            }));
+        }
         app.router().go(QStringLiteral("/welcome"));
+        // The whole first download over (the rows keep their ids from here on).
         return QTest::qWaitFor(
-            [&] { return await(app.store<SerieLocale>()->getSeriesCount()) > 1 && screenName(app) == "welcomeScreen"; },
+            [&] {
+                return app.prefs().firstTimeDownload() && await(app.store<SerieLocale>()->getSeriesCount()) > 1
+                       && screenName(app) == "welcomeScreen";
+            },
             kWait);
     }
     WatchingLocale &store(MyApp &app) { return *app.store<WatchingLocale>(); }
@@ -266,6 +293,95 @@ private Q_SLOTS:
                      QStringLiteral("Mark as watched"));
         QVERIFY(!await(store(app).getWatchingModel(QStringLiteral("700111"))).has_value());
         QTRY_VERIFY(!find(details, QStringLiteral("continueButton"))->isVisible());
+    }
+
+    // Back from a details page the "favourite" grid no longer holds the title just
+    // unfavourited, and "recent_view" lists the title just watched first.
+    void freshGridsAfterBack()
+    {
+        MyApp app;
+        QVERIFY(startApp(app));
+        const QList<ChannelMovie> all = await(app.store<MoviesLocale>()->getAllMovies());
+        QVERIFY(all.size() >= 2);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(await(app.store<FavoriteLocale>()->updateMovieFav(all.at(i), true)));
+            QVERIFY(await(app.store<RecentLocale>()->updateVodRecent(all.at(i).id)));
+            QTest::qWait(5);
+        }
+        await(app.holder<FavoritesCubit>()->initialFavourites());
+        app.router().push(QStringLiteral("movies"));
+        QTRY_COMPARE_WITH_TIMEOUT(screenName(app), QStringLiteral("moviesScreen"), kWait);
+        QQuickItem *movies = currentScreen(app);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(app), QStringLiteral("fixed_all"), kWait);
+        QQuickItem *grid = find(movies, QStringLiteral("posterGrid"));
+        // The tile the grid shows at a row (it keeps tiles it may use again out of sight).
+        const auto titleAt = [&](int row) {
+            QQuickItem *tile = nullptr;
+            QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, tile), Q_ARG(int, row));
+            return tile ? tile->property("title").toString() : QString();
+        };
+        // Back on the screen, the list read again and the focus put on the opened title.
+        const auto settled = [&] { return !movies->property("refocusAfterRead").toBool(); };
+
+        // "favourite": both; unfavourite the first on its page; Back: one left.
+        for (int i = 0; i < 3; ++i)
+            press(app, Qt::Key_Down);
+        QCOMPARE(focused(app), QStringLiteral("fixed_favourite"));
+        press(app, Qt::Key_Return);
+        QTRY_COMPARE(grid->property("count").toInt(), 2);
+        press(app, Qt::Key_Right);
+        QTRY_COMPARE(focused(app), QStringLiteral("tile_0"));
+        const QString unfavourited = titleAt(0);
+        press(app, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(screenName(app), QStringLiteral("movieContent"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(focused(app), QStringLiteral("watchButton"), kWait);
+        QObject *detailsVm = currentScreen(app)->property("vm").value<QObject *>();
+        // The details come, and with them the focus on Watch again.
+        QTRY_VERIFY_WITH_TIMEOUT(detailsVm->property("hasDetails").toBool(), kWait);
+        QTRY_COMPARE(focused(app), QStringLiteral("watchButton"));
+        QTRY_VERIFY(detailsVm->property("favourite").toBool());
+        press(app, Qt::Key_Left);
+        QCOMPARE(focused(app), QStringLiteral("favouriteButton"));
+        press(app, Qt::Key_Return);
+        QTRY_VERIFY(!detailsVm->property("favourite").toBool());
+        press(app, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(screenName(app), QStringLiteral("moviesScreen"), kWait);
+        QTRY_COMPARE(grid->property("count").toInt(), 1);
+        QTRY_VERIFY(settled());
+        QVERIFY(titleAt(0) != unfavourited);
+        QTRY_COMPARE(focused(app), QStringLiteral("tile_0"));
+
+        // "recent_view": the title opened last comes first; watch the other one, Back,
+        // Back: now it leads, and the focus is on it.
+        press(app, Qt::Key_Left);
+        QTRY_COMPARE(focused(app), QStringLiteral("fixed_favourite"));
+        press(app, Qt::Key_Up);
+        press(app, Qt::Key_Up);
+        QCOMPARE(focused(app), QStringLiteral("fixed_recent_view"));
+        press(app, Qt::Key_Return);
+        QTRY_COMPARE(grid->property("count").toInt(), 2);
+        QTRY_COMPARE(titleAt(0), all.at(1).name.value_or(QString()));
+        QCOMPARE(titleAt(1), all.at(0).name.value_or(QString()));
+        press(app, Qt::Key_Right);
+        QTRY_COMPARE(focused(app), QStringLiteral("tile_0"));
+        press(app, Qt::Key_Right);
+        QCOMPARE(focused(app), QStringLiteral("tile_1"));
+        press(app, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(screenName(app), QStringLiteral("movieContent"), kWait);
+        QObject *watchedVm = currentScreen(app)->property("vm").value<QObject *>();
+        QTRY_VERIFY_WITH_TIMEOUT(watchedVm->property("hasDetails").toBool(), kWait);
+        QTRY_COMPARE(focused(app), QStringLiteral("watchButton"));
+        press(app, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(screenName(app), QStringLiteral("fullVideoMoviePage"), kWait);
+        auto *player = currentScreen(app)->property("player").value<PlayerController *>();
+        QTRY_VERIFY_WITH_TIMEOUT(player->playing(), kWait);
+        press(app, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(screenName(app), QStringLiteral("movieContent"), kWait);
+        press(app, Qt::Key_Escape);
+        QTRY_COMPARE_WITH_TIMEOUT(screenName(app), QStringLiteral("moviesScreen"), kWait);
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE(titleAt(0), all.at(0).name.value_or(QString()));
+        QTRY_COMPARE(focused(app), QStringLiteral("tile_0"));
     }
 };
 

@@ -377,13 +377,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.player->playing());
         QCOMPARE(focused(app), QStringLiteral("keyListener"));
 
-        // Hidden controls: Right steps 10 s on, here to the end, and shows the controls on
-        // the seek bar.
+        // Hidden controls: Left steps 10 s back, here to the start, and shows the controls on
+        // the seek bar (Right would reach the end of the short movie, and the page goes
+        // back by itself there).
         const qint64 before = s.player->position();
-        press(app, Qt::Key_Right);
+        press(app, Qt::Key_Left);
         QVERIFY(controls->property("controlsVisible").toBool());
         QCOMPARE(focused(app), QStringLiteral("seekBar"));
-        QTRY_VERIFY_WITH_TIMEOUT(s.player->position() > before + 500000 || s.player->completed(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(s.player->position() + 500000 < before || s.player->position() < 100000, kWait);
 
         // The volume: its media keys, and the slider reached by arrows, Up on it a step up.
         const int volume = s.vm->volume();

@@ -65,7 +65,12 @@ GridView {
         objectName: "tile_" + index
         width: grid.tileWidth
         height: grid.tileWidth / 0.7
-        title: grid.titleAt ? grid.titleAt(tile.index) : (tile.model.name ?? "")
+        // Read again when a reused tile is handed another record at the same place (a
+        // list read afresh), not only when its place changes.
+        title: {
+            void tile.model.name;
+            return grid.titleAt ? grid.titleAt(tile.index) : (tile.model.name ?? "");
+        }
         imageUrl: tile.model[grid.pictureKey] ?? ""
         readonly property string watchId: tile.model[grid.seriesTiles ? "series_id" : "stream_id"] ?? ""
         progress: {

@@ -12,6 +12,7 @@ PosterBrowsePage {
     property RecentLocale recentLocale: App.recentLocale
     property SharedPreferService prefs: App.prefs
 
+    objectName: "moviesScreen"
     detailsRoute: "movies-details"
     pictureKey: "stream_icon"
     vm: MoviesViewModel {

@@ -131,10 +131,12 @@ FocusScope {
     // A favourites or recently viewed list is read again first: an unfavourited title
     // goes, a watched one comes first, and the focus follows the opened title there.
     StackView.onActivated: {
-        if (page.vm.refreshShown())
-            page.refocusAfterRead = true;
-        else
+        // Set first: the list read may come back before the call returns.
+        page.refocusAfterRead = true;
+        if (!page.vm.refreshShown()) {
+            page.refocusAfterRead = false;
             page.restoreFocus();
+        }
     }
     Connections {
         target: page.vm
@@ -142,8 +144,10 @@ FocusScope {
         function onGridShown() {
             if (!page.refocusAfterRead)
                 return;
-            page.refocusAfterRead = false;
             Qt.callLater(function () {
+                page.refocusAfterRead = false;
+                // The tiles of the new list first, so the focus lands on one of them.
+                grid.forceLayout();
                 const found = grid.model.indexOf("id", page.openedId);
                 const row = found >= 0 ? found : Math.min(page.openedRow, grid.count - 1);
                 page.openedRow = row;

@@ -167,21 +167,30 @@ FocusScope {
                         value: page.vm.plot
                         isExpandable: true
                     }
-                    Row {
+                    // Wraps onto a second line when the actions do not fit (watch, go on,
+                    // mark, trailer).
+                    Flow {
                         objectName: "actions"
                         // On the side of the facts above: the right in a mirrored (Arabic) layout.
                         anchors.left: parent.left
+                        width: column.width
                         spacing: 16
 
-                        CardIconButton {
-                            id: heart
+                        // As high as the buttons beside it, the heart in its middle.
+                        Item {
+                            width: heart.width
+                            height: watch.height
 
-                            objectName: "favouriteButton"
-                            anchors.verticalCenter: parent.verticalCenter
-                            icon: page.vm.favourite ? "qrc:/Tavolin/assets/images/ic_heart_filled.svg"
-                                                    : "qrc:/Tavolin/assets/images/ic_heart.svg"
-                            color: page.vm.favourite ? Theme.alertRed : Theme.textColor
-                            onTap: page.vm.toggleFavourite()
+                            CardIconButton {
+                                id: heart
+
+                                objectName: "favouriteButton"
+                                anchors.verticalCenter: parent.verticalCenter
+                                icon: page.vm.favourite ? "qrc:/Tavolin/assets/images/ic_heart_filled.svg"
+                                                        : "qrc:/Tavolin/assets/images/ic_heart.svg"
+                                color: page.vm.favourite ? Theme.alertRed : Theme.textColor
+                                onTap: page.vm.toggleFavourite()
+                            }
                         }
                         CardButtonWatchMovie {
                             id: watch
