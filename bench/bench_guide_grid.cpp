@@ -15,6 +15,7 @@
 // xvfb-run -a.
 //   ./bench/bench_guide_grid
 #include "app/my_app.h"
+#include "bench_keys.h"
 #include "bench_support.h"
 #include "catalogue_fixture.h"
 #include "live_player_fixture.h"
@@ -85,27 +86,6 @@ CategoryModel category(int n)
     c.parentalControl = QStringLiteral("0");
     c.isHide = QStringLiteral("0");
     return c;
-}
-
-/// Holds a key down: repeated presses at 30 a second for `ms`, then the release.
-void holdKey(QQuickWindow *window, Qt::Key key, int ms)
-{
-    QElapsedTimer held;
-    held.start();
-    QTimer repeat;
-    repeat.setTimerType(Qt::PreciseTimer);
-    repeat.setInterval(33);
-    bool first = true;
-    QObject::connect(&repeat, &QTimer::timeout, window, [&] {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), !first);
-        first = false;
-        QCoreApplication::sendEvent(window, &press);
-    });
-    repeat.start();
-    waitFor([&] { return held.elapsed() >= ms; }, ms + 5000);
-    repeat.stop();
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &release);
 }
 
 // A day of programmes (an hour or two each) for every channel, from the

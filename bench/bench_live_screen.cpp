@@ -32,6 +32,7 @@
 // Medians of several rounds where a figure is repeated. Needs a display: run
 // under xvfb-run -a.
 #include "app/my_app.h"
+#include "bench_keys.h"
 #include "bench_support.h"
 #include "catalogue_fixture.h"
 #include "live_player_fixture.h"
@@ -148,27 +149,6 @@ CategoryModel category(int n)
     c.parentalControl = QStringLiteral("0");
     c.isHide = n % 50 == 0 ? QStringLiteral("1") : QStringLiteral("0");
     return c;
-}
-
-/// Holds a key down: repeated presses at 30 a second for `ms`, then the release.
-void holdKey(QQuickWindow *window, Qt::Key key, int ms)
-{
-    QElapsedTimer held;
-    held.start();
-    QTimer repeat;
-    repeat.setTimerType(Qt::PreciseTimer);
-    repeat.setInterval(33);
-    bool first = true;
-    QObject::connect(&repeat, &QTimer::timeout, window, [&] {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), !first);
-        first = false;
-        QCoreApplication::sendEvent(window, &press);
-    });
-    repeat.start();
-    waitFor([&] { return held.elapsed() >= ms; }, ms + 5000);
-    repeat.stop();
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &release);
 }
 
 // Where a frame's time goes, from the scene graph's own timing lines: on the UI thread

@@ -15,6 +15,7 @@
 //
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_vod_screens [movies]
 #include "app/my_app.h"
+#include "bench_keys.h"
 #include "bench_support.h"
 #include "catalogue_fixture.h"
 #include "logic/blocs/categories/caty_bloc.h"
@@ -245,24 +246,6 @@ QQuickItem *findItem(QQuickWindow *window, const QString &name)
     return nullptr;
 }
 
-void holdKey(QQuickWindow *window, Qt::Key key, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    bool first = true;
-    while (t.elapsed() < ms) {
-        // A remote's key repeats about 30 times a second while held.
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), !first);
-        QCoreApplication::sendEvent(window, &press);
-        first = false;
-        QElapsedTimer step;
-        step.start();
-        bench::waitFor([&] { return step.elapsed() >= 33; });
-    }
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &release);
-}
-
 const char *kHost = R"(
 import QtQuick
 import QtQuick.Window
@@ -488,7 +471,7 @@ int main(int argc, char **argv)
         bench::waitFor([&] { return factory->count.inFlight == 0; }, 10000);
         factory->count.reset();
         stalls.start();
-        holdKey(window.get(), key, 10000);
+        bench::holdKey(window.get(), key, 10000);
         stalls.stop();
         const int reached = grid->property("currentIndex").toInt();
         std::printf("held %s 10 s: focus moved to tile %d; %d picture requests, %d cancelled; %d stalls over 50 ms; "

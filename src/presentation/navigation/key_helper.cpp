@@ -76,8 +76,6 @@ int KeyHelper::channelStep(int key, bool arrows)
     }
 }
 
-int KeyHelper::seekStep(int key) { return key == Qt::Key_Left ? -1 : key == Qt::Key_Right ? 1 : 0; }
-
 int KeyHelper::digit(int key) { return key >= Qt::Key_0 && key <= Qt::Key_9 ? key - Qt::Key_0 : -1; }
 
 // Remotes send their Last (Recall) key as the phone's redial key where a key map names it.

@@ -51,9 +51,6 @@ public:
     /// and Up when `arrows`), -1 for the one before (Channel-, PageDown, Down when `arrows`);
     /// 0 for every other key. The media Next and Previous keys come as media keys.
     Q_INVOKABLE static int channelStep(int key, bool arrows);
-    /// A step through a programme with its controls hidden: -1 back (Left), +1 on (Right),
-    /// 0 for every other key. Time runs left to right in either reading direction.
-    Q_INVOKABLE static int seekStep(int key);
     /// The digit a key types (the row of digits or the keypad), or -1.
     Q_INVOKABLE static int digit(int key);
     /// Back to the channel watched before: the remote's Last/Recall key or the keyboard's L.

@@ -130,7 +130,7 @@ FocusScope {
                 return;
             // The programme steps with the arrows while its controls are hidden; they come
             // back on the new place (the seek bar shows it), with the focus on play/pause.
-            const step = controls.programme && !overlayModel.controlsVisible ? KeyHelper.seekStep(event.key) : 0;
+            const step = controls.programme && !overlayModel.controlsVisible ? KeyHelper.sideStep(event.key) : 0;
             if (step !== 0) {
                 controls.seekStep(step * 10);
                 overlayModel.keyEvent(false);
