@@ -518,10 +518,11 @@ private Q_SLOTS:
         QCOMPARE(p.vm.title(), QStringLiteral("Episode: 2"));
         QVERIFY(p.vm.hasPrevious());
         QVERIFY(p.vm.hasNext());
+        // Held at once, before it passes its saved second (a later place may be saved).
+        p.player.pause();
         QVERIFY(p.offers.wait(kWait) || p.offers.count() == 1);
         QCOMPARE(p.offers.at(0).at(0).toLongLong(), 1);
         QCOMPARE(p.vm.resumeText(), QStringLiteral("0:01"));
-        p.player.pause();
         p.vm.closePlayer(); // the prompt still open: 9002 keeps its place
         for (int i = 0; i < p.saves.count(); ++i)
             QVERIFY(p.save(i).id != QStringLiteral("9002"));
@@ -558,10 +559,12 @@ private Q_SLOTS:
             p.vm.previous();
         // "end": the first episode plays to its end and Up next moves on after 1 s.
         QVERIFY(QTest::qWaitFor([&] { return p.vm.episodeIndex() == 1 && !p.vm.switching(); }, kWait));
+        // Held at once: the demo's episodes last seconds, and a slow machine would see this
+        // one end (and the page move on) before the answer is given.
+        p.player.pause();
         QVERIFY(p.offers.wait(kWait) || p.offers.count() == 1);
         QCOMPARE(p.offers.count(), 1);
         QCOMPARE(p.offers.at(0).at(0).toLongLong(), 1);
-        p.player.pause();
         p.vm.answerResume(true);
         QVERIFY(QTest::qWaitFor([&] { return qAbs(p.player.position() - kSecond) < 100000; }, kWait));
     }
