@@ -9,8 +9,8 @@ export HOME="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$HOME/run" XDG_DATA_HOME="$HOME/.local/share" XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cd build
-# Most tests spend most of their time waiting for a player, a timer or a window, the key
-# walks above all: two at a time per core keeps the cores busy. TAVOLIN_TEST_JOBS overrides.
-jobs=$(( $(nproc) * 2 ))
+# One test per core: the key walks and the player tests judge what shows within a time,
+# and two per core on a two-core machine made them miss it. TAVOLIN_TEST_JOBS overrides.
+jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
 exec xvfb-run -a -s "-screen 0 1280x800x24" ctest --output-on-failure -j"${TAVOLIN_TEST_JOBS:-$jobs}" "$@"

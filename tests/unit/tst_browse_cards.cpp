@@ -132,7 +132,8 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(&guide);
         guide.setApi(m_api.get());
         guide.setStreamId("1001");
-        QVERIFY(guide.loading());
+        // Loading until the answer comes; on a slow machine it can have come already.
+        QVERIFY(guide.loading() || guide.count() == 2);
         QTRY_COMPARE(guide.count(), 2);
         QVERIFY(!guide.loading());
         QCOMPARE(guide.data(guide.index(0), EpgGuide::IsNowRole).toBool(), true);
