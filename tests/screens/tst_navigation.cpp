@@ -289,7 +289,8 @@ Window {
     FocusScope {
         objectName: "overlay"; x: 20; y: 20; width: 200; height: 200
         property bool shown: true
-        onShownChanged: if (!shown) listener.forceActiveFocus()
+        // Its controls hidden, the overlay hands the focus to its own key listener.
+        onShownChanged: if (!shown) listener.focus = true
         Item { id: listener; objectName: "listener"; anchors.fill: parent }
         Button { objectName: "o1"; visible: parent.shown; text: "Overlay" }
     }
@@ -303,13 +304,15 @@ Window {
         // Hidden while the event loop never ran in between: the key brings the focus into
         // sight and does nothing else.
         screen.item("bar")->setVisible(true);
-        screen.item("b1")->forceActiveFocus();
+        screen.press(Qt::Key_Up);
+        QCOMPARE(screen.focused(), QStringLiteral("b1"));
         screen.item("panel")->setVisible(false);
         screen.press(Qt::Key_Return);
         QCOMPARE(screen.focused(), QStringLiteral("far"));
         QCOMPARE(screen.root()->property("presses").toInt(), 0);
 
-        screen.item("o1")->forceActiveFocus();
+        screen.press(Qt::Key_Left);
+        QCOMPARE(screen.focused(), QStringLiteral("o1"));
         screen.item("overlay")->setProperty("shown", false);
         QTest::qWait(50);
         QCOMPARE(screen.focused(), QStringLiteral("listener"));
