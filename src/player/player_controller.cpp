@@ -595,7 +595,10 @@ void PlayerController::handleEvent(const mpv_event &event)
     case MPV_EVENT_START_FILE: {
         const auto *start = static_cast<const mpv_event_start_file *>(event.data);
         const int index = indexOfEntry(start->playlist_entry_id);
-        if (index != m_playlistIndex) {
+        // An entry the player starts after a later jump replaced it (channels zapped faster
+        // than they start, on a slow machine) is not what plays: reporting it would pull the
+        // page back to a channel the viewer has already left.
+        if (index != m_playlistIndex && index == m_requestedIndex) {
             m_playlistIndex = index;
             Q_EMIT playlistIndexChanged(index);
         }

@@ -328,6 +328,32 @@ private Q_SLOTS:
         QCOMPARE(c->playlistCount(), 3);
     }
 
+    // Entries asked for faster than the player starts them (channels zapped quickly on a
+    // slow machine): the start of one a later jump already replaced is not reported, so a
+    // page that follows the index is never pulled back to the entry the viewer left.
+    void replacedEntryIsNotReported()
+    {
+        auto c = makePlayer();
+        QStringList episodes;
+        for (const char *id : {"101", "102", "103"})
+            episodes << StreamAddresses::episode(m_account, id, "mp4");
+        QSignalSpy started(c.get(), &PlayerController::playbackRestarted);
+        c->open(episodes, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(started.count() >= 1, kWait);
+        QSignalSpy moves(c.get(), &PlayerController::playlistIndexChanged);
+        c->jump(1);
+        // This thread is busy while the player starts entry 1: its start waits to be read
+        // until after the next jump, as it does on a loaded machine.
+        QThread::msleep(800);
+        c->jump(2);
+        QTRY_COMPARE_WITH_TIMEOUT(c->playlistIndex(), 2, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(c->playing(), kWait);
+        QList<int> reported;
+        for (const QList<QVariant> &move : std::as_const(moves))
+            reported << move.value(0).toInt();
+        QCOMPARE(reported, QList<int>{2});
+    }
+
     void completion()
     {
         auto c = makePlayer();
