@@ -453,9 +453,17 @@ private Q_SLOTS:
         screen().press(Qt::Key_Return);
         submitCode(QStringLiteral("1111"));
         QObject *check = screen().object("codeDialog")->property("viewModel").value<QObject *>();
-        // Refused: the field is emptied for the next try and the dialog stays.
-        QTRY_VERIFY_WITH_TIMEOUT(!check->property("checking").toBool() && check->property("code").toString().isEmpty(),
-                                 kCheckMs);
+        // Refused: the field is emptied for the next try and the dialog stays. (Seen once
+        // to time out on a machine loaded to twice its cores: the message says where it stood.)
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !check->property("checking").toBool() && check->property("code").toString().isEmpty(),
+            qPrintable(QStringLiteral("checking %1, %2 digits, checks %3, wait %4 s, log:\n%5")
+                           .arg(check->property("checking").toBool())
+                           .arg(check->property("code").toString().size())
+                           .arg(check->property("checks").toBool())
+                           .arg(check->property("waitSeconds").toInt())
+                           .arg(log.lines().mid(log.lines().size() - 12).join(QLatin1Char('\n')))),
+            kCheckMs);
         QTest::qWait(100);
         QVERIFY(dialogOpen("codeDialog"));
         QCOMPARE(screen().object("codeDialog")->property("title").toString(), qtTrId("parental"));
