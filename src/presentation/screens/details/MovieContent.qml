@@ -7,7 +7,8 @@ import Tavolin
 DetailContentPage {
     id: screen
 
-    property var argument
+    // The route's record: a page opened without one, or with another kind, fails to load.
+    required property channelMovie argument
     property IpTvApi iptv: App.iptv
     property FavoritesCubit favorites: App.favorites
     property RecentLocale recentLocale: App.recentLocale

@@ -6,8 +6,12 @@ import Tavolin
 VodPlayerPage {
     id: page
 
+    // The route's record: a page opened without one, or with another kind, fails to load.
+    required property channelMovie argument
+
     objectName: "fullVideoMoviePage"
     serie: false
+    movie: page.argument
     controls: overlay
 
     VlcPlayerMovieControls {

@@ -6,8 +6,12 @@ import Tavolin
 VodPlayerPage {
     id: page
 
+    // The route's record: a page opened without one, or with another kind, fails to load.
+    required property videoSerieModel argument
+
     objectName: "fullVideoSeriePage"
     serie: true
+    episodes: page.argument
     controls: overlay
 
     VlcPlayerSerieControls {
