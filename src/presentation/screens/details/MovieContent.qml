@@ -7,7 +7,7 @@ import Tavolin
 DetailContentPage {
     id: screen
 
-    // The route's record: a page opened without one, or with another kind, fails to load.
+    // The route's record, typed and required: a page opened without one does not load.
     required property channelMovie argument
     property IpTvApi iptv: App.iptv
     property FavoritesCubit favorites: App.favorites

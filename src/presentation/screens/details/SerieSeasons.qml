@@ -10,7 +10,7 @@ import Tavolin
 FocusScope {
     id: screen
 
-    // The route's record: a page opened without one, or with another kind, fails to load.
+    // The route's record, typed and required: a page opened without one does not load.
     required property channelSerie argument
     property IpTvApi iptv: App.iptv
     property RecentLocale recentLocale: App.recentLocale

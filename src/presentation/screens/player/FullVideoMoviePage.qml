@@ -6,7 +6,7 @@ import Tavolin
 VodPlayerPage {
     id: page
 
-    // The route's record: a page opened without one, or with another kind, fails to load.
+    // The route's record, typed and required: a page opened without one does not load.
     required property channelMovie argument
 
     objectName: "fullVideoMoviePage"
