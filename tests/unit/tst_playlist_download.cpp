@@ -233,6 +233,75 @@ private Q_SLOTS:
             QCOMPARE(groupNames, (QStringList{"News, World", "Kids", "Sport", "", "Unsafe"}));
         }
     }
+
+    // A playlist of more channels than a batch is written while it is still read (once its
+    // body is in): what is stored is the playlist read whole, in its order, with its ids,
+    // over HTTP and from a file alike.
+    void aLargePlaylistIsStoredAsItIsRead()
+    {
+        const ProviderCatalogue large(CatalogueSize{int(PlaylistRowStream::kBatch) * 3 + 7, 2, 0, 30, 1}, "viewer",
+                                      "t0k3n&pw");
+        const QByteArray body = ProviderPlaylists::providerPlaylist(large, m_provider.baseUrl());
+        QTemporaryDir files;
+        const QString path = files.filePath("large.m3u");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+        file.close();
+        const QString address = m_provider.baseUrl() + "/large.m3u";
+        m_provider.setOverride(
+            [body](const ProviderRequest &) { return ProviderResponse::text(body, "audio/x-mpegurl"); });
+        for (const QString &source : {address, path}) {
+            PlaylistCatalogue whole;
+            const QUrl base = source.startsWith("http") ? QUrl(source) : QUrl::fromLocalFile(path);
+            for (const PlaylistEntry &entry : PlaylistReader::readAll(body, base))
+                whole.add(entry);
+            const PlaylistDownloadResult result = awaitFuture(m_download->download(source));
+            QVERIFY2(result.ok, qPrintable(source + ": " + result.error));
+            QCOMPARE(result.lives, int(whole.liveCount()));
+            const QList<ChannelLive> stored = awaitFuture(m_lives->getAllLives());
+            const QList<ChannelLive> expected = whole.lives();
+            QCOMPARE(stored.size(), expected.size());
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                QCOMPARE(stored[i].streamId, expected[i].streamId);
+                QCOMPARE(stored[i].name, expected[i].name);
+                QCOMPARE(stored[i].categoryId, expected[i].categoryId);
+                QCOMPARE(stored[i].directSource, expected[i].directSource);
+            }
+            QCOMPARE(awaitFuture(m_categories->getCategoriesByType("lives")).size(), whole.liveCategories().size());
+        }
+    }
+
+    // The save of a row stream writes every batch, and rolls back, keeping what was stored,
+    // when the stream ends without the playlist read whole.
+    void aRowStreamIsWrittenWholeOrNotAtAll()
+    {
+        QVERIFY(awaitFuture(m_download->download(getUrl("t0k3n&pw"))).ok);
+        const QList<PlaylistEntry> entries
+            = PlaylistReader::readAll(ProviderPlaylists::quirkyPlaylist(m_provider.baseUrl()));
+        PlaylistCatalogue whole;
+        for (const PlaylistEntry &entry : entries)
+            whole.add(entry);
+        for (const bool read : {false, true}) {
+            auto stream = std::make_shared<PlaylistRowStream>();
+            PlaylistCatalogue catalogue;
+            catalogue.setLiveRowsSink([stream](QByteArray &&rows) { stream->push(std::move(rows)); }, 2);
+            const QFuture<bool> saved = m_lives->saveLivesFrom(PlaylistDownload::liveFeed(stream), 5);
+            for (const PlaylistEntry &entry : entries)
+                catalogue.add(entry);
+            catalogue.flushLiveRows();
+            QVERIFY(!saved.isFinished()); // it waits for the stream's end
+            stream->end(read);
+            QCOMPARE(awaitFuture(saved), read);
+            const QList<ChannelLive> stored = awaitFuture(m_lives->getAllLives());
+            if (read) {
+                QCOMPARE(stored.size(), catalogue.liveCount());
+                QCOMPARE(names(stored), names(whole.lives()));
+            } else {
+                QCOMPARE(stored.size(), 40);
+            }
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TstPlaylistDownload)

@@ -1,3 +1,4 @@
+#include "demo/provider_playlists.h"
 #include "player/playlist_catchup.h"
 #include "repository/models/playlist_catalogue.h"
 #include "repository/models/playlist_reader.h"
@@ -111,6 +112,39 @@ private Q_SLOTS:
             }
             QCOMPARE(int(reader.finish()), verdict);
             QCOMPARE(got, expected);
+        }
+    }
+
+    // A save may write the live rows while the rest is still read: the rows handed on in
+    // batches, with the body cut anywhere, are the channels of the body read whole.
+    void rowsHandedOnAreTheWholeBody()
+    {
+        const QByteArray body = ProviderPlaylists::quirkyPlaylist(QStringLiteral("http://127.0.0.1:9"));
+        const QUrl base(QStringLiteral("http://127.0.0.1:9/playlists/quirks.m3u"));
+        PlaylistCatalogue whole;
+        for (const PlaylistEntry &entry : PlaylistReader::readAll(body, base))
+            whole.add(entry);
+        QList<WrittenMap> expected;
+        for (const ChannelLive &live : whole.lives())
+            expected << live.toJson();
+        QVERIFY(expected.size() > 2);
+        for (const qsizetype batch : {1, 2}) {
+            for (qsizetype cut = 0; cut <= body.size(); ++cut) {
+                PlaylistCatalogue catalogue;
+                QList<QByteArray> batches;
+                catalogue.setLiveRowsSink([&batches](QByteArray &&rows) { batches << rows; }, batch);
+                PlaylistReader reader(base, [&catalogue](PlaylistEntry &&e) { catalogue.add(e); });
+                reader.feed(QByteArrayView(body).first(cut));
+                reader.feed(QByteArrayView(body).sliced(cut));
+                QCOMPARE(reader.finish(), PlaylistReader::Verdict::Playlist);
+                catalogue.flushLiveRows();
+                QVERIFY(catalogue.lives().isEmpty()); // every row was handed on
+                QCOMPARE(catalogue.liveCount(), expected.size());
+                QList<WrittenMap> got;
+                for (const QByteArray &rows : batches)
+                    PlaylistCatalogue::forEachLiveIn(rows, [&got](ChannelLive &&live) { got << live.toJson(); });
+                QVERIFY2(got == expected, qPrintable(QStringLiteral("cut at %1, batches of %2").arg(cut).arg(batch)));
+            }
         }
     }
 

@@ -8,6 +8,9 @@
 #include <QUrl>
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 QString flag(bool set) { return set ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -130,11 +133,32 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     put(m_liveRows, PlaylistAccount::hideSecrets(PlaylistCatchup::storedForm(entry), m_secretMarkers));
     put(m_liveRows, entry.channelNumber);
     ++m_liveCount;
+    if (m_liveSink && ++m_liveUnsent >= m_liveBatch)
+        flushLiveRows();
+}
+
+void PlaylistCatalogue::setLiveRowsSink(std::function<void(QByteArray &&rows)> sink, qsizetype batch)
+{
+    m_liveSink = std::move(sink);
+    m_liveBatch = std::max<qsizetype>(1, batch);
+}
+
+void PlaylistCatalogue::flushLiveRows()
+{
+    if (!m_liveSink || m_liveRows.isEmpty())
+        return;
+    m_liveUnsent = 0;
+    m_liveSink(std::exchange(m_liveRows, QByteArray()));
 }
 
 qsizetype PlaylistCatalogue::forEachLive(const std::function<void(ChannelLive &&)> &add) const
 {
-    Reader r{m_liveRows};
+    return forEachLiveIn(m_liveRows, add);
+}
+
+qsizetype PlaylistCatalogue::forEachLiveIn(const QByteArray &rows, const std::function<void(ChannelLive &&)> &add)
+{
+    Reader r{rows};
     qsizetype n = 0;
     while (!r.atEnd()) {
         QString fields[kLiveFields];
