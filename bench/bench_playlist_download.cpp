@@ -207,7 +207,7 @@ int main(int argc, char **argv)
                 floorMs, ratio, ratio <= 1.25 ? "OK" : "MISSED");
     std::printf("  of which fetched and read: %.0f ms (median of 3), the save's tail after it: %.0f ms; the floor "
                 "fetched in %.0f ms\n",
-                bench::median(reads), programMs - bench::median(reads), bench::median(floorFetches));
+                bench::median(reads), std::max(0.0, programMs - bench::median(reads)), bench::median(floorFetches));
     std::printf("peak memory above idle: %.0f MB (target < 100 MB) %s\n", memoryMb, memoryMb < 100 ? "OK" : "MISSED");
     std::printf("longest UI-thread stall during the downloads: %.1f ms (target <= 17 ms) %s\n", longestStallNs / 1e6,
                 longestStallNs / 1e6 <= 17 ? "OK" : "MISSED");

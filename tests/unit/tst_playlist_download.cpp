@@ -41,6 +41,14 @@ class TstPlaylistDownload : public QObject {
     std::unique_ptr<PlaylistDownload> m_download;
     int m_dbIndex = 0;
 
+    // More channels than several batches of a row stream.
+    QByteArray largePlaylist() const
+    {
+        const ProviderCatalogue large(CatalogueSize{int(PlaylistRowStream::kBatch) * 3 + 7, 2, 0, 30, 1}, "viewer",
+                                      "t0k3n&pw");
+        return ProviderPlaylists::providerPlaylist(large, m_provider.baseUrl());
+    }
+
     QString getUrl(const QString &password) const
     {
         return m_provider.baseUrl() + "/get.php?username=viewer&password=" + QUrl::toPercentEncoding(password)
@@ -157,6 +165,8 @@ private Q_SLOTS:
         QTest::newRow("no entries") << "empty" << int(Failure::Empty);
         QTest::newRow("connection dropped") << "drop" << int(Failure::Connection);
         QTest::newRow("no answer within the time-out") << "hang" << int(Failure::TimedOut);
+        QTest::newRow("a large body cut halfway") << "cut" << int(Failure::Connection);
+        QTest::newRow("a large body stalled halfway") << "stall" << int(Failure::TimedOut);
         QTest::newRow("not a web address") << "ftp" << int(Failure::InvalidSource);
         QTest::newRow("no such file") << "nofile" << int(Failure::InvalidSource);
     }
@@ -186,6 +196,11 @@ private Q_SLOTS:
                 r.drop = true;
             else if (kind == "hang")
                 r.hang = true;
+            else if (kind == "cut" || kind == "stall") {
+                // Batches of channels are read before the body breaks off: none is written.
+                r.body = largePlaylist();
+                (kind == "cut" ? r.dropAfterBodyBytes : r.stallAfterBodyBytes) = int(r.body.size() / 2);
+            }
             m_provider.setOverride([r](const ProviderRequest &) { return r; });
         }
         LogCapture log;
@@ -239,9 +254,7 @@ private Q_SLOTS:
     // over HTTP and from a file alike.
     void aLargePlaylistIsStoredAsItIsRead()
     {
-        const ProviderCatalogue large(CatalogueSize{int(PlaylistRowStream::kBatch) * 3 + 7, 2, 0, 30, 1}, "viewer",
-                                      "t0k3n&pw");
-        const QByteArray body = ProviderPlaylists::providerPlaylist(large, m_provider.baseUrl());
+        const QByteArray body = largePlaylist();
         QTemporaryDir files;
         const QString path = files.filePath("large.m3u");
         QFile file(path);
@@ -270,6 +283,23 @@ private Q_SLOTS:
             }
             QCOMPARE(awaitFuture(m_categories->getCategoriesByType("lives")).size(), whole.liveCategories().size());
         }
+    }
+
+    // The program closing while a body still arrives ends the download as failed, at once.
+    void closingWhileABodyArrives()
+    {
+        QVERIFY(awaitFuture(m_download->download(getUrl("t0k3n&pw"))).ok);
+        ProviderResponse r = ProviderResponse::text(largePlaylist(), "audio/x-mpegurl");
+        r.stallAfterBodyBytes = int(r.body.size() / 2);
+        m_provider.setOverride([r](const ProviderRequest &) { return r; });
+        const qsizetype asked = m_provider.requests().size();
+        const QFuture<PlaylistDownloadResult> pending = m_download->download(getUrl("t0k3n&pw"));
+        QTRY_VERIFY(m_provider.requests().size() > asked);
+        m_api.reset(); // waits for its reader
+        const PlaylistDownloadResult result = awaitFuture(pending);
+        QVERIFY(!result.ok);
+        QCOMPARE(int(result.failure), int(Failure::Connection));
+        QCOMPARE(awaitFuture(m_lives->getLiveCount()), 40);
     }
 
     // The save of a row stream writes every batch, and rolls back, keeping what was stored,
