@@ -156,6 +156,14 @@ private Q_SLOTS:
                                 {}, nullptr, &header);
         QCOMPARE(header.guideUrls, (QStringList{"http://g/1.xml", "http://g/2.xml.gz"}));
         QCOMPARE(header.tvgShiftHours, -1.5);
+        // x-tvg-shift says the same; an entry without a shift of its own takes it.
+        const QList<PlaylistEntry> entries = PlaylistReader::readAll(
+            "#EXTM3U x-tvg-shift=\"2.25\"\n#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1 tvg-shift=-1,B\nhttp://h/b\n", {},
+            nullptr, &header);
+        QCOMPARE(header.tvgShiftHours, 2.25);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0).tvgShiftHours, 2.25);
+        QCOMPARE(entries.at(1).tvgShiftHours, -1.0);
     }
 
     void longLinesAndBoundedMemory()

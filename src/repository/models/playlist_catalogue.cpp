@@ -2,6 +2,7 @@
 
 #include "player/playlist_catchup.h"
 #include "player/stream_addresses.h"
+#include "repository/models/guide_shift.h"
 #include "repository/models/playlist_account.h"
 
 #include <QStringEncoder>
@@ -124,8 +125,9 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     put(m_liveRows, entry.radio ? QStringLiteral("radio_streams") : QStringLiteral("live"));
     put(m_liveRows, key);
     put(m_liveRows, entry.logo);
-    // The guide matches by tvg-id, and by tvg-name for entries without one.
-    put(m_liveRows, entry.tvgId.isEmpty() ? entry.tvgName : entry.tvgId);
+    // The guide matches by tvg-id, and by tvg-name for entries without one; an entry that
+    // moves its guide's times says by how much there.
+    put(m_liveRows, guide_shift::channelId(entry.tvgId.isEmpty() ? entry.tvgName : entry.tvgId, entry.tvgShiftHours));
     put(m_liveRows, categoryOf(entry.group, m_liveCategories, m_liveCategoryIds));
     put(m_liveRows, flag(PlaylistCatchup::available(entry)));
     put(m_liveRows, QString::number(PlaylistCatchup::days(entry)));

@@ -264,7 +264,7 @@ void PlaylistReader::headerLine(QByteArrayView attributes)
     for (const Attribute &a : readAttributes(attributes)) {
         if (a.is("url-tvg") || a.is("x-tvg-url"))
             splitGuideUrls(a.value, m_header.guideUrls);
-        else if (a.is("tvg-shift"))
+        else if (a.is("tvg-shift") || a.is("x-tvg-shift"))
             m_header.tvgShiftHours = toHours(a.value);
         else if (a.is("catchup"))
             m_header.catchup = cleanText(a.value).toLower();
