@@ -19,6 +19,10 @@
 namespace {
 
 constexpr qint64 kFileChunk = 256 * 1024;
+// A body waits for its reader in at most this much memory (a 40 MB playlist fits whole,
+// so its save may begin early); beyond it the network thread waits, and so does the server.
+constexpr qsizetype kQueuedBodyBytes = qsizetype(32) * 1024 * 1024;
+constexpr qint64 kReplyBufferBytes = 1024 * 1024;
 
 bool isWebAddress(const QUrl &url)
 {
@@ -81,9 +85,11 @@ public:
     void push(QByteArray &&chunk)
     {
         {
-            std::lock_guard lock(m_mutex);
+            std::unique_lock lock(m_mutex);
+            m_room.wait(lock, [this] { return m_bytes < kQueuedBodyBytes || m_ended; });
             if (m_ended)
                 return;
+            m_bytes += chunk.size();
             m_chunks.push_back(std::move(chunk));
         }
         m_wake.notify_one();
@@ -98,6 +104,7 @@ public:
             m_failure = std::move(failure);
         }
         m_wake.notify_one();
+        m_room.notify_all();
     }
     /// The next chunk, or nothing once the body has ended.
     std::optional<QByteArray> pop()
@@ -108,6 +115,9 @@ public:
             return std::nullopt;
         QByteArray chunk = std::move(m_chunks.front());
         m_chunks.pop_front();
+        m_bytes -= chunk.size();
+        lock.unlock();
+        m_room.notify_one();
         return chunk;
     }
     std::optional<PlaylistAnswer> takeFailure()
@@ -119,7 +129,9 @@ public:
 private:
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_room;
     std::deque<QByteArray> m_chunks;
+    qsizetype m_bytes = 0;
     bool m_ended = false;
     std::optional<PlaylistAnswer> m_failure;
 };
@@ -197,6 +209,7 @@ QFuture<PlaylistAnswer> PlaylistApi::fetch(const QString &source, std::shared_pt
         request.setTransferTimeout(timeout);
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
         QNetworkReply *reply = m_network->get(request);
+        reply->setReadBufferSize(kReplyBufferBytes); // the server waits while the reader does
         auto body = std::make_shared<BodyQueue>();
         m_readers.start([body, promise, url, source, masked, liveRows] {
             Reading reading(url, source, liveRows);
