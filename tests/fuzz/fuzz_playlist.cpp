@@ -55,7 +55,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     PlaylistReader reader(QUrl(QStringLiteral("http://lists.example/a/tv.m3u")), [&](PlaylistEntry &&entry) {
         catalogue.add(entry);
         (void)PlaylistCatchup::address(entry, start, start.addSecs(5400), start.addSecs(7200)).toUtf8();
-        (void)entry.kind();
+        // kind() reads most addresses without parsing them: it must say what QUrl's path says.
+        const QString path = QUrl(entry.url).path();
+        const bool movie = path.startsWith(QLatin1String("/movie/")) || path.startsWith(QLatin1String("/series/"));
+        if ((entry.kind() == PlaylistEntry::Kind::Movie) != movie)
+            std::abort();
         (void)entry.playable();
     });
     const QByteArrayView bytes(reinterpret_cast<const char *>(data), qsizetype(size));

@@ -194,6 +194,9 @@ private Q_SLOTS:
         QTest::newRow("movie form with a query") << "http://h/movie/u/p/12.mkv?token=a/b" << true << true;
         QTest::newRow("movie word in the query only") << "http://h/live/1.ts?x=/movie/2" << false << true;
         QTest::newRow("movie form escaped") << "http://h/m%6Fvie/u/p/12.mkv" << true << true;
+        QTest::newRow("series form escaped") << "http://h/serie%73/u/p/13.mp4" << true << true;
+        QTest::newRow("movie form, password escaped") << "http://h/movie/u/p%26w/12.mkv" << true << true;
+        QTest::newRow("live form, password escaped") << "http://h/live/u/p%2Fw/1.ts" << false << true;
         QTest::newRow("movie form in a file") << "file:///movie/u/p/12.mkv" << true << false;
         QTest::newRow("host only") << "http://h" << false << true;
         QTest::newRow("movie as the host") << "http://movie/series.ts" << false << true;
