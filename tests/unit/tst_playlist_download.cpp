@@ -206,7 +206,7 @@ private Q_SLOTS:
         LogCapture log;
         const PlaylistDownloadResult result = awaitFuture(m_download->download(source));
         m_provider.clearOverride();
-        QVERIFY(!result.ok);
+        QVERIFY2(!result.ok, qPrintable(QStringLiteral("read %1 live entries").arg(result.lives)));
         QCOMPARE(int(result.failure), failure);
         QVERIFY(!result.error.isEmpty());
         QVERIFY(!log.all().contains("t0k3n"));

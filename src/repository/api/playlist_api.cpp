@@ -90,6 +90,7 @@ public:
             if (m_ended)
                 return;
             m_bytes += chunk.size();
+            m_total += chunk.size();
             m_chunks.push_back(std::move(chunk));
         }
         m_wake.notify_one();
@@ -120,6 +121,12 @@ public:
         m_room.notify_one();
         return chunk;
     }
+    /// Every byte pushed so far.
+    qint64 total() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_total;
+    }
     std::optional<PlaylistAnswer> takeFailure()
     {
         std::lock_guard lock(m_mutex);
@@ -127,14 +134,27 @@ public:
     }
 
 private:
-    std::mutex m_mutex;
+    mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::condition_variable m_room;
     std::deque<QByteArray> m_chunks;
     qsizetype m_bytes = 0;
+    qint64 m_total = 0;
     bool m_ended = false;
     std::optional<PlaylistAnswer> m_failure;
 };
+
+/// True when a reply that finished without an error brought fewer bytes than its
+/// Content-Length: a server that breaks the connection off is not always told apart
+/// from one that ended the body, and half a playlist must not replace a whole one.
+/// (A compressed body's length counts its compressed bytes: it is not compared.)
+bool cutShort(const QNetworkReply &reply, qint64 received)
+{
+    bool known = false;
+    const qint64 declared = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    return known && (encoding.isEmpty() || encoding == "identity") && received < declared;
+}
 
 void deliver(const std::shared_ptr<QPromise<PlaylistAnswer>> &promise, PlaylistAnswer answer)
 {
@@ -243,6 +263,15 @@ QFuture<PlaylistAnswer> PlaylistApi::fetch(const QString &source, std::shared_pt
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (reply->error() == QNetworkReply::NoError && status == 200) {
                 body->push(reply->readAll());
+                if (cutShort(*reply, body->total())) {
+                    PlaylistAnswer failed;
+                    failed.maskedSource = masked;
+                    failed.status = status;
+                    failed.failure = PlaylistAnswer::Failure::Connection;
+                    failed.error = QStringLiteral("the connection broke before the whole playlist arrived");
+                    body->end(std::move(failed));
+                    return;
+                }
                 if (liveRows)
                     liveRows->bodyComplete();
                 body->end(std::nullopt);
