@@ -75,13 +75,6 @@ public:
         return m_read;
     }
 
-    /// Whether `ready` ran (the save was begun while the body was read).
-    bool started() const
-    {
-        std::lock_guard lock(m_mutex);
-        return m_started;
-    }
-
 private:
     void startWhenReady()
     {
