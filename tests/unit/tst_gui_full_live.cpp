@@ -453,6 +453,44 @@ private Q_SLOTS:
         again->screen->press(Qt::Key_Escape);
         QCOMPARE(again->results.first().toList().size(), 2);
     }
+
+    // A past programme carried from the guide, among live channels: it plays its own
+    // archive address (not the channel live) and is no live channel while it plays;
+    // zapping away plays the next channel live.
+    void guideProgrammeAmongLiveChannels()
+    {
+        VideoLiveModel argument = LivePlayerFixture::argument(m_fx.channels(4), 1, false);
+        argument.programmeStart = QDateTime::currentDateTime().addSecs(-180);
+        argument.programmeMinutes = 45;
+        argument.programmeTitle = QStringLiteral("Morning Show");
+        argument.programmePosition = 3;
+        const qsizetype asked = m_fx.streams->timeShifts().size();
+        auto page = open(argument);
+        QVERIFY2(page->player, "no picture");
+        QVERIFY(m_fx.streams->timeShifts().size() > asked);
+        const ProviderStreams::TimeShift sent = m_fx.streams->timeShifts().last();
+        QCOMPARE(sent.stream, QString("2"));
+        QCOMPARE(sent.durationMinutes, 45);
+        QCOMPARE(sent.start.toSecsSinceEpoch() / 60, argument.programmeStart.toSecsSinceEpoch() / 60);
+        QCOMPARE(m_fx.liveRequests("2"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->player->positionSeconds() >= 3, kWait);
+        QVERIFY(page->vm->isProgramme());
+        QCOMPARE(page->player->mediaKind(), PlayerController::ArchiveMedia);
+        QVERIFY(!page->screen->item("liveBadge")->isVisible());
+        QVERIFY(page->screen->item("seekBar")->isVisible());
+        QCOMPARE(text(page->screen->item("programmeTitle")), QString("Morning Show"));
+
+        page->screen->press(Qt::Key_PageUp);
+        QTRY_COMPARE_WITH_TIMEOUT(page->player->playlistIndex(), 2, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.liveRequests("3") >= 1, kWait);
+        QVERIFY(!page->vm->isProgramme());
+        QCOMPARE(page->player->mediaKind(), PlayerController::LiveMedia);
+        QVERIFY(page->screen->item("liveBadge")->isVisible());
+        QVERIFY(!page->screen->item("seekRow")->isVisible());
+        page->screen->press(Qt::Key_Escape);
+        QCOMPARE(page->results.size(), 1);
+        QCOMPARE(page->results.first().toList().size(), 2);
+    }
 };
 
 QTEST_MAIN(TstGuiFullLive)
