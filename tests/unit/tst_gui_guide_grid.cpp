@@ -314,6 +314,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(m_fx.streams->timeShifts().size() > shifts, kWait);
         QCOMPARE(m_fx.streams->timeShifts().last().stream, QStringLiteral("2"));
         QCOMPARE(vm->selectedStreamId(), QStringLiteral("2"));
+        // OK on what is on now of that channel plays it live; it opens nothing.
+        const int now = m_fx.liveRequests(QStringLiteral("2"));
+        screen->press({arabic ? Qt::Key_Left : Qt::Key_Right, Qt::Key_Return});
+        QCOMPARE(vm->cursorIndex(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.liveRequests(QStringLiteral("2")) > now, kWait);
+        QCOMPARE(router.depth(), depth);
         QCOMPARE(router.depth(), depth);
     }
 

@@ -487,7 +487,11 @@ void GuideGridViewModel::activate()
     const StoredProgramme programme = list->at(m_index);
     closeDetail();
     if (kind == Now) {
-        chooseChannel(m_row);
+        // On the channel whose past programme plays, the first OK goes live; the next opens full screen.
+        if (m_playingProgramme && playsShownList() && playIndex() == m_row)
+            startPreview(m_row);
+        else
+            chooseChannel(m_row);
     } else if (kind == PastPlayable) {
         // OK on the programme that plays opens it over the whole window, where the preview
         // is in it; under a failure message it tries the programme again.
