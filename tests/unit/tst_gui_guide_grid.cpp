@@ -170,6 +170,7 @@ private Q_SLOTS:
         const GuideSaveResult saved = awaitFuture(m_guide->saveGuideFile(path, *account));
         QVERIFY2(saved.saved, qPrintable(saved.error));
     }
+    void init() { m_fx.streams->clearFaults(); }
     void cleanupTestCase()
     {
         m_caty.reset();
@@ -320,6 +321,36 @@ private Q_SLOTS:
         QCOMPARE(vm->cursorIndex(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(m_fx.liveRequests(QStringLiteral("2")) > now, kWait);
         QCOMPARE(router.depth(), depth);
+        QCOMPARE(router.depth(), depth);
+    }
+
+    // A past programme the provider refuses: said in the preview's own frame, and OK on
+    // it tries again (it does not carry a failure to full screen).
+    void aRefusedProgrammeIsSaidAndRetried()
+    {
+        constexpr int kWait = 15000;
+        AppRouter &router = m_app->router();
+        router.start();
+        const int depth = router.depth();
+        m_fx.streams->setFault(ProviderStreams::FaultTarget::Media, ProviderStreams::Fault::withStatus(403));
+        auto screen = show(false);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        GuideGridViewModel *vm = vmOf(*screen);
+        vm->player()->setAudioOutput(QStringLiteral("null"));
+        QTRY_COMPARE(vm->cursorIndex(), 1);
+        screen->press({Qt::Key_Left, Qt::Key_Return});
+        QCOMPARE(vm->cursorIndex(), 0);
+        QQuickItem *card = screen->item("playbackFailure");
+        QVERIFY(card);
+        QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kWait);
+        QCOMPARE(screen->item("failureText")->property("text").toString(),
+                 qtTrId("playback_refused_stream") + " (403)");
+        m_fx.streams->clearFaults();
+        const qsizetype asked = m_fx.streams->timeShifts().size();
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.streams->timeShifts().size() > asked, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(vm->player()->positionSeconds() >= 1, kWait);
         QCOMPARE(router.depth(), depth);
     }
 

@@ -57,6 +57,8 @@ class GuideGridViewModel : public LiveBrowseViewModel {
     Q_PROPERTY(QString detailEpisode READ detailEpisode NOTIFY detailChanged FINAL)
     /// Programmes found by a title search (now, ahead and the playable past of the channels shown).
     Q_PROPERTY(int resultCount READ resultCount NOTIFY resultsChanged FINAL)
+    /// The preview plays a past programme, not a channel live.
+    Q_PROPERTY(bool programmePlaying READ programmePlaying NOTIFY previewStarted FINAL)
 public:
     enum Kind { Past, PastPlayable, Now, Future };
     Q_ENUM(Kind)
@@ -121,6 +123,7 @@ public:
     /// Wheel: channels by rows.
     Q_INVOKABLE void scrollRows(int rows);
     int resultCount() const { return int(m_results.size()); }
+    bool programmePlaying() const { return m_playingProgramme.has_value(); }
     /// Searches the titles of the stored guide; an empty text clears the results.
     Q_INVOKABLE void search(const QString &text);
     /// "<day time>  <channel>: <title>" of a result.
