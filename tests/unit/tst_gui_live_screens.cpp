@@ -426,6 +426,14 @@ private Q_SLOTS:
         QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 6"));
         QTRY_VERIFY_WITH_TIMEOUT(!screen->item("numberEntry")->isVisible(), ChannelNumberEntry::kMessageMs + 3000);
         QCOMPARE(router().depth(), depth);
+
+        // From the category column too: the first digit takes the focus to the channel column,
+        // and OK enters the number there.
+        screen->press(arabic ? Qt::Key_Right : Qt::Key_Left);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_0"));
+        screen->press({Qt::Key_4, Qt::Key_Return});
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 4"));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("channel_3"));
     }
 
     // The preview says in its own frame why a channel does not play, OK on the
