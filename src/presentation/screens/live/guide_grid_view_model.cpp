@@ -487,22 +487,23 @@ void GuideGridViewModel::activate()
     const StoredProgramme programme = list->at(m_index);
     closeDetail();
     if (kind == Now) {
-        chooseChannel(m_row);
+        // On the channel whose past programme plays, the first OK goes live; the next opens full screen.
+        if (m_playingProgramme && playsShownList() && playIndex() == m_row)
+            startPreview(m_row);
+        else
+            chooseChannel(m_row);
     } else if (kind == PastPlayable) {
-        select(shownChannels(), shownListId(), m_row);
-        const QString streamId = selectedStreamId();
-        const std::optional<ChannelLive> channel = selected();
-        const qint64 minutes = (programme.stop - programme.start + 59) / 60;
-        withAccount([this, streamId, channel, programme, minutes](const StreamAccount &account) {
-            const QDateTime start = QDateTime::fromSecsSinceEpoch(programme.start);
-            // A playlist's channel reaches its past through its entry's own catch-up form.
-            if (account.directAddresses && channel)
-                play(account.direct(
-                         PlaylistCatchup::address(*channel, start, QDateTime::fromSecsSinceEpoch(programme.stop))),
-                     account.password);
+        // OK on the programme that plays opens it over the whole window, where the preview
+        // is in it; under a failure message it tries the programme again.
+        if (cursorOnPlayingProgramme(programme)) {
+            if (player() && player()->failed())
+                player()->retry();
             else
-                play(StreamAddresses::timeShiftAt(account, streamId, start, minutes), account.password);
-        });
+                openFullScreen();
+            return;
+        }
+        select(shownChannels(), shownListId(), m_row);
+        playProgramme(programme, 0);
     } else {
         // Future, or past beyond the archive: what it is, not something to play.
         m_detail = programme;
@@ -510,8 +511,52 @@ void GuideGridViewModel::activate()
     }
 }
 
+void GuideGridViewModel::playProgramme(const StoredProgramme &programme, qint64 fromSeconds)
+{
+    m_playingProgramme = programme;
+    const QString streamId = selectedStreamId();
+    const std::optional<ChannelLive> channel = selected();
+    const qint64 minutes = (programme.stop - programme.start + 59) / 60;
+    withAccount([this, streamId, channel, programme, minutes, fromSeconds](const StreamAccount &account) {
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(programme.start);
+        // A playlist's channel reaches its past through its entry's own catch-up form.
+        if (account.directAddresses && channel)
+            play(account.direct(
+                     PlaylistCatchup::address(*channel, start, QDateTime::fromSecsSinceEpoch(programme.stop))),
+                 account.password, fromSeconds);
+        else
+            play(StreamAddresses::timeShiftAt(account, streamId, start, minutes), account.password, fromSeconds);
+    });
+}
+
+bool GuideGridViewModel::cursorOnPlayingProgramme(const StoredProgramme &programme) const
+{
+    return m_playingProgramme && playsShownList() && playIndex() == m_row
+           && m_playingProgramme->start == programme.start && m_playingProgramme->stop == programme.stop
+           && m_playingProgramme->channelKey == programme.channelKey;
+}
+
+std::optional<LiveBrowseViewModel::PreviewProgramme> GuideGridViewModel::previewProgramme() const
+{
+    if (!m_playingProgramme || !hasSelection())
+        return std::nullopt;
+    const StoredProgramme &programme = *m_playingProgramme;
+    return PreviewProgramme{QDateTime::fromSecsSinceEpoch(programme.start),
+                            (programme.stop - programme.start + 59) / 60, programme.title};
+}
+
+void GuideGridViewModel::resumeProgramme(int index, qint64 seconds)
+{
+    // Back from full screen still on the programme: it goes on in the preview there.
+    if (m_playingProgramme && index == playIndex())
+        playProgramme(*m_playingProgramme, seconds);
+    else
+        startPreview(index);
+}
+
 void GuideGridViewModel::startPreview(int index)
 {
+    m_playingProgramme.reset();
     const QList<ChannelLive> list = playingList();
     const QString format = m_settings ? m_settings->streamFormat() : QString();
     withAccount([this, list, index, format](const StreamAccount &account) {
@@ -526,7 +571,7 @@ void GuideGridViewModel::startPreview(int index)
     });
 }
 
-void GuideGridViewModel::play(const QString &address, const QString &password)
+void GuideGridViewModel::play(const QString &address, const QString &password, qint64 fromSeconds)
 {
     qCDebug(lcUi).noquote() << "LOAD VIDEO: " + StreamAddresses::masked(address, password);
     if (!player())
@@ -534,6 +579,8 @@ void GuideGridViewModel::play(const QString &address, const QString &password)
     player()->stop();
     player()->setSecret(password);
     player()->openAddress(address);
+    if (fromSeconds > 0)
+        player()->seek(fromSeconds * 1000000);
     player()->play();
     Q_EMIT previewStarted();
 }
