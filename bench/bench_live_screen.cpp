@@ -156,6 +156,9 @@ CategoryModel category(int n)
 // only once the frame before is drawn); on the render thread the frame itself.
 struct FrameTimes {
     double polish = 0, animations = 0, waitForRender = 0, renderFrame = 0;
+    double renderTotal = 0;
+    int renderCount = 0;
+    double renderMean() const { return renderCount > 0 ? renderTotal / renderCount : 0; }
     void reset() { *this = FrameTimes{}; }
 };
 // Written by the UI and the render thread.
@@ -196,6 +199,8 @@ void readFrameTimes(QtMsgType type, const QMessageLogContext &context, const QSt
         g_frames.animations = std::max(g_frames.animations, m.captured(3).toDouble());
     } else if (const auto r = rendered.match(message); r.hasMatch()) {
         g_frames.renderFrame = std::max(g_frames.renderFrame, r.captured(1).toDouble());
+        g_frames.renderTotal += r.captured(1).toDouble();
+        ++g_frames.renderCount;
     }
 }
 
@@ -208,6 +213,7 @@ void frameLines(const char *phase, const FrameTimes &t)
     line(what("longest animation step (UI thread)").constData(), t.animations, "ms", "(reference)", true);
     line(what("longest UI wait for the render thread").constData(), t.waitForRender, "ms", "(reference)", true);
     line(what("longest frame of the render thread").constData(), t.renderFrame, "ms", "(reference)", true);
+    line(what("mean frame of the render thread").constData(), t.renderMean(), "ms", "(reference)", true);
 }
 
 } // namespace
@@ -493,13 +499,11 @@ int main(int argc, char **argv)
         zapFloor.push_back(warm.load(liveAddress(round + 2)));
     }
     const FrameTimes zapKeyFrames = framesSoFar();
-    // What one frame of this window takes here (software OpenGL under Xvfb draws the
-    // picture at its own pace): the frames drawn in two seconds of playing.
-    int swapped = 0;
-    const auto counting = QObject::connect(fullWindow, &QQuickWindow::frameSwapped, fullVideo, [&] { ++swapped; });
+    // What one frame of this window takes the render thread here (software OpenGL under
+    // Xvfb), over two seconds of playing.
+    resetFrames();
     waitFor([] { return false; }, 2000);
-    QObject::disconnect(counting);
-    const double frameMs = swapped > 0 ? 2000.0 / swapped : 0;
+    const double frameMs = framesSoFar().renderMean();
     waitFor([] { return false; }, 500);
     started = 0;
     meter.start();
@@ -543,7 +547,7 @@ int main(int argc, char **argv)
     line("floor: mpv command line, load the zapped channel", zf, "ms", "(reference)", true);
     line("full screen, channel change by PageUp: first frame", zo, "ms",
          qPrintable(QStringLiteral("< %1 ms (1.0 x floor)").arg(zf, 0, 'f', 1)), zo < zf);
-    line("reference: one frame of the playing page on this machine", frameMs, "ms", "(reference)", true);
+    line("reference: render thread's mean frame, page playing", frameMs, "ms", "(reference)", true);
     line("banner: first frame after the key, shown in it (median)", bm, "ms", "< 16.7 ms (one frame)",
          bm < 16.7 && bannerShown);
     line("longest UI stall, PageUp held 10 s in full screen", zapHeldStall, "ms", "< 17 ms", zapHeldStall < 17);

@@ -174,6 +174,11 @@ bool PlayerController::ensurePlayer()
     opt(MpvName::Scale, "bilinear");
     opt(MpvName::Dscale, "bilinear");
     opt(MpvName::Cscale, "bilinear");
+    // mpv would hand each picture over up to 50 ms early and then hold the drawing
+    // thread until its time; that thread is the scene's render thread, and the whole
+    // window waits for it. With no head start the picture is announced when it is
+    // due and drawn in the next frame of the window, with the sound kept in step.
+    opt(MpvName::VideoTimingOffset, "0");
     // The youtube-dl hook stays loaded (loading it per file races with the
     // file's own start), but only answers "ytdl://" addresses, which only
     // trailers use: excluding every host keeps it from running on each failed
