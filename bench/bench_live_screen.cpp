@@ -32,6 +32,7 @@
 // Medians of several rounds where a figure is repeated. Needs a display: run
 // under xvfb-run -a.
 #include "app/my_app.h"
+#include "bench_frames.h"
 #include "bench_keys.h"
 #include "bench_support.h"
 #include "catalogue_fixture.h"
@@ -49,11 +50,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
 #include <clocale>
 #include <cstdio>
-#include <mutex>
 
 Q_IMPORT_QML_PLUGIN(TavolinPlugin)
 
@@ -151,71 +150,6 @@ CategoryModel category(int n)
     return c;
 }
 
-// Where a frame's time goes, from the scene graph's own timing lines: on the UI thread
-// polish, animations and the wait for the render thread to take the frame (it syncs
-// only once the frame before is drawn); on the render thread the frame itself.
-struct FrameTimes {
-    double polish = 0, animations = 0, waitForRender = 0, renderFrame = 0;
-    double renderTotal = 0;
-    int renderCount = 0;
-    double renderMean() const { return renderCount > 0 ? renderTotal / renderCount : 0; }
-    void reset() { *this = FrameTimes{}; }
-};
-// Written by the UI and the render thread.
-FrameTimes g_frames;
-std::mutex g_framesMutex;
-QtMessageHandler g_previousHandler = nullptr;
-
-void resetFrames()
-{
-    const std::lock_guard lock(g_framesMutex);
-    g_frames.reset();
-}
-
-FrameTimes framesSoFar()
-{
-    const std::lock_guard lock(g_framesMutex);
-    return g_frames;
-}
-
-void readFrameTimes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QLatin1String category(context.category ? context.category : "");
-    if (!category.startsWith(QLatin1String("qt.scenegraph.time."))) {
-        if (g_previousHandler)
-            g_previousHandler(type, context, message);
-        return;
-    }
-    // The other timing lines (the renderer's, the textures') are not needed here.
-    if (category != QLatin1String("qt.scenegraph.time.renderloop"))
-        return;
-    static const QRegularExpression prepared(
-        QStringLiteral("polish=(\\d+) ms, lock=\\d+ ms, blockedForSync=(\\d+) ms, animations=(\\d+) ms"));
-    static const QRegularExpression rendered(QStringLiteral("frame rendered in (\\d+)ms"));
-    const std::lock_guard lock(g_framesMutex);
-    if (const auto m = prepared.match(message); m.hasMatch()) {
-        g_frames.polish = std::max(g_frames.polish, m.captured(1).toDouble());
-        g_frames.waitForRender = std::max(g_frames.waitForRender, m.captured(2).toDouble());
-        g_frames.animations = std::max(g_frames.animations, m.captured(3).toDouble());
-    } else if (const auto r = rendered.match(message); r.hasMatch()) {
-        g_frames.renderFrame = std::max(g_frames.renderFrame, r.captured(1).toDouble());
-        g_frames.renderTotal += r.captured(1).toDouble();
-        ++g_frames.renderCount;
-    }
-}
-
-void frameLines(const char *phase, const FrameTimes &t)
-{
-    const auto what = [phase](const char *part) {
-        return QStringLiteral("  %1: %2").arg(QLatin1String(phase), QLatin1String(part)).toUtf8();
-    };
-    line(what("longest polish (UI thread)").constData(), t.polish, "ms", "(reference)", true);
-    line(what("longest animation step (UI thread)").constData(), t.animations, "ms", "(reference)", true);
-    line(what("longest UI wait for the render thread").constData(), t.waitForRender, "ms", "(reference)", true);
-    line(what("longest frame of the render thread").constData(), t.renderFrame, "ms", "(reference)", true);
-    line(what("mean frame of the render thread").constData(), t.renderMean(), "ms", "(reference)", true);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -224,10 +158,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the live screen draws its preview through OpenGL: run under xvfb-run -a\n");
         return 1;
     }
-    qputenv("QT_LOGGING_RULES", "tavolin.*.debug=false\nqt.scenegraph.time.renderloop.debug=true");
-    // The scene graph writes its frame timings only when asked for them at start.
-    qputenv("QSG_RENDER_TIMING", "1");
-    g_previousHandler = qInstallMessageHandler(readFrameTimes);
+    qputenv("QT_LOGGING_RULES", "tavolin.*.debug=false");
+    listenToFrameTimes();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
