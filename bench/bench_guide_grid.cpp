@@ -260,6 +260,7 @@ int main(int argc, char **argv)
         double stall = 0;
         QString reached;
         FrameTimes frames;
+        double stallCpu = 0, mostCpu = 0;
     };
     Held held[] = {{"  Down", Qt::Key_Down},
                    {"  PageDown", Qt::Key_PageDown},
@@ -274,6 +275,8 @@ int main(int argc, char **argv)
         waitFor([&] { return false; }, 200); // what the last press asked for comes in
         h.stall = meter.longest();
         h.frames = framesSoFar();
+        h.stallCpu = meter.longestCpu();
+        h.mostCpu = meter.mostCpu();
         meter.stop();
         h.reached = QStringLiteral("row %1, day %2").arg(vm->cursorRow()).arg(vm->day());
     }
@@ -314,11 +317,16 @@ int main(int argc, char **argv)
     }
     line("longest stall from a category chosen to its grid, median", median(categoryStall), "ms", "< 17 ms",
          median(categoryStall) < 17);
-    std::printf("\nwhere the UI thread's time goes (the scene graph's own timings)\n");
-    for (const Held &h : held)
-        frameLines(qPrintable(QStringLiteral("held %1").arg(
-                       QString::fromLatin1(h.what).section(QLatin1Char('('), 0, 0).trimmed())),
-                   h.frames);
+    std::printf("\nwhere the UI thread's time goes (its own CPU time, and the scene graph's own timings)\n");
+    for (const Held &h : held) {
+        const QString phase
+            = QStringLiteral("held %1").arg(QString::fromLatin1(h.what).section(QLatin1Char('('), 0, 0).trimmed());
+        line(qPrintable(QStringLiteral("  %1: UI thread's CPU in its longest stall").arg(phase)), h.stallCpu, "ms",
+             "(reference)", true);
+        line(qPrintable(QStringLiteral("  %1: most UI CPU in one turn").arg(phase)), h.mostCpu, "ms", "(reference)",
+             true);
+        frameLines(qPrintable(phase), h.frames);
+    }
     frameLines("category chosen (first round)", categoryFrames);
     return 0;
 }
