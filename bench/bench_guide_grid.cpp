@@ -11,6 +11,9 @@
 //    < 17 ms (one frame at 60 Hz);
 //  - a category chosen in the list beside the grid: the longest stall from OK to the
 //    grid of its channels, target < 17 ms.
+// Then, for each held key, where the UI thread's time went: its own CPU time within its
+// longest stall and the most it spent in one turn (a stall with little of it was the
+// system running other work), and the scene graph's own timings.
 // Medians of several rounds where a figure is repeated. Needs a display: run under
 // xvfb-run -a.
 //   ./bench/bench_guide_grid

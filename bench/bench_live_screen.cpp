@@ -24,7 +24,8 @@
 //    < 17 ms, and the streams started for it (target: 1, the channel kept);
 //  - the two held keys in the 30,000-channel column above, against one frame at
 //    60 Hz (17 ms).
-// Then, for the zapping keys and the held keys, where the UI thread's time went, from
+// Then, for the zapping keys and the held keys, where the UI thread's time went: its own
+// CPU time within its longest stall (the rest it waited or was not run), and from
 // the scene graph's own timings: its longest polish and animation step, its longest
 // wait for the render thread (which takes the next frame only once the one it draws
 // is done), and the render thread's longest frame. A stall that is all wait is the
@@ -321,7 +322,7 @@ int main(int argc, char **argv)
     // Held Down, then PageDown, for 10 seconds each, from the top of the column.
     auto *vm = screen.item(QStringLiteral("screen"))->property("viewModel").value<LivesViewModel *>();
     QQuickItem *column = screen.item(QStringLiteral("channelColumn"));
-    double downStall = 0, pageStall = 0;
+    double downStall = 0, pageStall = 0, downCpu = 0, pageCpu = 0;
     FrameTimes downFrames, pageFrames;
     int downReached = 0, pageReached = 0;
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown}) {
@@ -340,6 +341,7 @@ int main(int argc, char **argv)
         holdKey(window, key, 10000);
         (key == Qt::Key_Down ? downFrames : pageFrames) = framesSoFar();
         (key == Qt::Key_Down ? downStall : pageStall) = meter.longest();
+        (key == Qt::Key_Down ? downCpu : pageCpu) = meter.longestCpu();
         meter.stop();
         (key == Qt::Key_Down ? downReached : pageReached) = column->property("currentIndex").toInt();
     }
@@ -443,6 +445,7 @@ int main(int argc, char **argv)
     holdKey(fullWindow, Qt::Key_PageUp, 10000);
     const FrameTimes zapFrames = framesSoFar();
     const double zapHeldStall = meter.longest();
+    const double zapHeldCpu = meter.longestCpu();
     meter.stop();
     waitFor([&] { return started > 0; }, 5000);
     waitFor([] { return false; }, 600);
@@ -486,7 +489,10 @@ int main(int argc, char **argv)
     line("streams started for that held key", heldStarts, "", "1 (the channel kept)", heldStarts == 1);
     line("  Down held 10 s in the column, against one frame", downStall, "ms", "< 17 ms", downStall < 17);
     line("  PageDown held 10 s in the column, against one frame", pageStall, "ms", "< 17 ms", pageStall < 17);
-    std::printf("\nwhere the UI thread's time goes (the scene graph's own timings)\n");
+    std::printf("\nwhere the UI thread's time goes (its own CPU time, and the scene graph's own timings)\n");
+    line("  PageUp held: UI thread's CPU in its longest stall", zapHeldCpu, "ms", "(reference)", true);
+    line("  Down held: UI thread's CPU in its longest stall", downCpu, "ms", "(reference)", true);
+    line("  PageDown held: UI thread's CPU in its longest stall", pageCpu, "ms", "(reference)", true);
     frameLines("PageUp pressed", zapKeyFrames);
     frameLines("PageUp held", zapFrames);
     frameLines("Down held", downFrames);
