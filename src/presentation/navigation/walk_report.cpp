@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -149,7 +150,13 @@ bool WalkReport::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat()) {
+        // A key the walk sends may come with a modifier the keyboard map needs for it (Shift
+        // for a symbol on the second level): one key sent is one key counted.
+        static constexpr int kModifierKeys[]
+            = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta, Qt::Key_Super_L, Qt::Key_Super_R};
+        const bool modifier = std::find(std::begin(kModifierKeys), std::end(kModifierKeys), key->key())
+                              != std::end(kModifierKeys);
+        if (!key->isAutoRepeat() && !modifier) {
             ++m_keys;
             m_why << QStringLiteral("key:") + QKeySequence(key->key()).toString();
             schedule("key");
