@@ -242,6 +242,12 @@ private Q_SLOTS:
         QCOMPARE(vm->cursorRow(), 3 + GuideGridViewModel::kPageRows);
         screen->press(Qt::Key_End);
         QCOMPARE(vm->cursorRow(), kChannels - 1);
+        // A row read ahead of the view is drawn with its programmes when it comes into view.
+        QTRY_VERIFY(screen->item(QStringLiteral("programme_%1_1").arg(kChannels - 1)));
+        const QList<QQuickItem *> title
+            = screen->item(QStringLiteral("programme_%1_1").arg(kChannels - 1))->childItems();
+        QVERIFY(!title.isEmpty());
+        QTRY_COMPARE(title.first()->property("text").toString(), QStringLiteral("Now %1").arg(kChannels));
         screen->press(Qt::Key_Home);
         QCOMPARE(vm->cursorRow(), 0);
         QTRY_VERIFY(vm->cursorIndex() >= 0);

@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -667,7 +668,9 @@ private:
 
     WalkSession &m_s;
     QString m_language;
-    QHash<QString, ScreenMap> m_maps;
+    // A std::map: a screen's map is held by reference while reopening it adds the maps of
+    // the screens on the way, which would move every entry of a hash that grows.
+    std::map<QString, ScreenMap> m_maps;
     QList<Step> m_trail;
     QStringList m_keys;
     QSet<QString> m_popupsSeen;

@@ -50,6 +50,8 @@ GuideGridViewModel::GuideGridViewModel(QObject *parent)
             }
         }
         m_maxArchiveDays = std::min(most, kMostDaysBack);
+        // The list's rows were made before their guide keys were known here.
+        m_viewWaits = true;
         // Another category keeps the time the cursor was at; the first list starts at now;
         // "all" whole after its first rows keeps the cursor where the viewer took it.
         const int keepRow = std::exchange(m_growing, false) ? m_row : 0;
@@ -174,6 +176,8 @@ void GuideGridViewModel::forgetProgrammes()
     m_programmes.clear();
     m_read.clear();
     m_asked.clear();
+    // The blocks shown are the day before's until the next read redraws them.
+    m_viewWaits = true;
 }
 
 QString GuideGridViewModel::dayLabel() const
@@ -235,10 +239,15 @@ void GuideGridViewModel::readAsked()
                             return; // another day is shown now
                         for (const QString &key : keys) {
                             m_read.insert(key);
-                            if (found.contains(key))
-                                m_programmes.insert(key, found.take(key));
+                            if (found.contains(key)) {
+                                const auto it = m_programmes.insert(key, found.take(key));
+                                m_kindsUntil = std::min(m_kindsUntil, nextKindChange(it.value()));
+                            }
                         }
-                        bump();
+                        // Rows read ahead of the view change nothing shown (their blocks read
+                        // them when made): the grid is redrawn only for a row that waits.
+                        if (std::exchange(m_viewWaits, false))
+                            bump();
                         readWholeList();
                         readSpan();
                         // The cursor's row may have come only now.
@@ -262,19 +271,25 @@ void GuideGridViewModel::readSpan()
     });
 }
 
+qint64 GuideGridViewModel::nextKindChange(const QList<StoredProgramme> &list) const
+{
+    const qint64 at = now();
+    qint64 until = std::numeric_limits<qint64>::max();
+    for (const StoredProgramme &p : list) {
+        if (p.start > at)
+            until = std::min(until, p.start);
+        else if (p.stop > at)
+            until = std::min(until, p.stop);
+    }
+    return until;
+}
+
 void GuideGridViewModel::bump()
 {
     // The next moment a programme read begins or ends: until then no block changes its kind.
-    const qint64 at = now();
     qint64 until = std::numeric_limits<qint64>::max();
-    for (const QList<StoredProgramme> &list : std::as_const(m_programmes)) {
-        for (const StoredProgramme &p : list) {
-            if (p.start > at)
-                until = std::min(until, p.start);
-            else if (p.stop > at)
-                until = std::min(until, p.stop);
-        }
-    }
+    for (const QList<StoredProgramme> &list : std::as_const(m_programmes))
+        until = std::min(until, nextKindChange(list));
     m_kindsUntil = until;
     ++m_revision;
     Q_EMIT revisionChanged();
@@ -304,6 +319,9 @@ void GuideGridViewModel::askAround(int r)
 int GuideGridViewModel::programmeCount(int r)
 {
     const QList<StoredProgramme> *list = row(r);
+    // A row shown before its programmes are read: the read that brings them redraws it.
+    if (!list && !keyAt(r).isEmpty() && !m_read.contains(keyAt(r)))
+        m_viewWaits = true;
     return list ? int(list->size()) : 0;
 }
 

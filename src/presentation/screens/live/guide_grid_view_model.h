@@ -166,7 +166,10 @@ private:
     void readWholeList();
     void setCategoryName(const QString &name);
     void placeCursor(int row, qint64 time);
+    /// Every block reads its programme again (the programmes or the time moved on).
     void bump();
+    /// The next moment a programme of the list begins or ends, after now.
+    qint64 nextKindChange(const QList<StoredProgramme> &list) const;
     /// The day shown changed (or today did): its first second is worked out once here,
     /// not in every block's binding (the local clock is costly to ask).
     void setDay(int day);
@@ -212,6 +215,7 @@ private:
     quint64 m_searchTicket = 0;
     bool m_activateWhenRead = false; // a chosen result: OK once its row is read
     int m_revision = 0;
+    bool m_viewWaits = false; // a row shown has no programmes yet, or shows another day's
     int m_row = 0;
     int m_index = -1;
     int m_day = 0;
