@@ -13,6 +13,20 @@ namespace {
 
 bool isPopupItem(const QQuickItem *item) { return item && item->inherits("QQuickPopupItem"); }
 
+bool isModifier(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R: return true;
+    default: return false;
+    }
+}
+
 bool underOverlay(const QQuickItem *item, const QQuickItem *overlay)
 {
     for (const QQuickItem *p = item; p; p = p->parentItem()) {
@@ -149,7 +163,10 @@ bool WalkReport::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat()) {
+        // A modifier is part of the key it comes with: a key on the shifted level of its
+        // keycode (a media key, for one) comes with a Shift of its own, which is no key
+        // the walk sent, and counted it would make the walk read the answer of the key before.
+        if (!key->isAutoRepeat() && !isModifier(key->key())) {
             ++m_keys;
             m_why << QStringLiteral("key:") + QKeySequence(key->key()).toString();
             schedule("key");
