@@ -44,6 +44,10 @@ constexpr const char *kParentalCode = "1470";
 const QStringList kArrows
     = {QStringLiteral("Down"), QStringLiteral("Right"), QStringLiteral("Up"), QStringLiteral("Left")};
 const QString kOk = QStringLiteral("Return");
+// The remote's Pause by its own key code. By name, xdotool finds XF86AudioPause first on
+// the second level of the Play key and presses Shift with it, which the program reads as
+// Play: the picture started instead of holding still.
+const QString kPauseKey = QStringLiteral("209");
 const QString kBack = QStringLiteral("Escape");
 // Arrow presses spent on one screen or popup before its unreached controls are called so.
 constexpr int kArrowBudget = 60; // and 8 for each control met
@@ -386,7 +390,7 @@ private:
     {
         if (st().popups == 0
             && (st().route == QLatin1String("full-movie") || st().route == QLatin1String("full-serie")))
-            press(QStringLiteral("XF86AudioPause"), true);
+            press(kPauseKey, true);
     }
 
     // Back once from here: it must close exactly the one thing on top. A search or a panel

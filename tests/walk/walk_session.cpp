@@ -292,6 +292,12 @@ bool WalkSession::press(const QString &key, bool quiet)
             && sendKey(key))
             answered = answer();
     }
+    if (answered && m_state.keys > m_sentKeys) {
+        // The program counted more keys than were sent: every answer from here on would be
+        // taken from the report of the key before. Say so, and count from the program's figure.
+        qWarning().noquote() << QStringLiteral("key %1 counted as %2 keys").arg(key).arg(m_state.keys - m_sentKeys + 1);
+        m_sentKeys = m_state.keys;
+    }
     (quiet ? timing.quietMs : timing.plainMs) += nowMs() - begin;
     ++(quiet ? timing.quiet : timing.plain);
     return answered;

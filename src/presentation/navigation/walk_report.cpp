@@ -7,25 +7,12 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 bool isPopupItem(const QQuickItem *item) { return item && item->inherits("QQuickPopupItem"); }
-
-bool isModifier(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R: return true;
-    default: return false;
-    }
-}
 
 bool underOverlay(const QQuickItem *item, const QQuickItem *overlay)
 {
@@ -163,10 +150,13 @@ bool WalkReport::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::KeyRelease) {
         auto *key = static_cast<QKeyEvent *>(event);
-        // A modifier is part of the key it comes with: a key on the shifted level of its
-        // keycode (a media key, for one) comes with a Shift of its own, which is no key
-        // the walk sent, and counted it would make the walk read the answer of the key before.
-        if (!key->isAutoRepeat() && !isModifier(key->key())) {
+        // A key the walk sends may come with a modifier the keyboard map needs for it (Shift
+        // for a symbol on the second level): one key sent is one key counted.
+        static constexpr int kModifierKeys[]
+            = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_AltGr, Qt::Key_Meta, Qt::Key_Super_L, Qt::Key_Super_R};
+        const bool modifier = std::find(std::begin(kModifierKeys), std::end(kModifierKeys), key->key())
+                              != std::end(kModifierKeys);
+        if (!key->isAutoRepeat() && !modifier) {
             ++m_keys;
             m_why << QStringLiteral("key:") + QKeySequence(key->key()).toString();
             schedule("key");
