@@ -127,6 +127,7 @@ public:
             if (gap > m_worst) {
                 m_worst = gap;
                 m_worstCpu = cpu - m_lastCpu;
+                m_worstEnd = m_since.nsecsElapsed() / 1e6;
             }
             m_lastCpu = cpu;
             if (gap > 50)
@@ -139,18 +140,23 @@ public:
         m_worstCpu = 0;
         m_over = 0;
         m_last.start();
+        m_since.start();
         m_lastCpu = threadCpuMs();
         m_timer.start();
     }
     void stop() { m_timer.stop(); }
     double worst() const { return m_worst; }
     double worstCpu() const { return m_worstCpu; }
+    /// When the longest stall ended, in ms after start().
+    double worstEnd() const { return m_worstEnd; }
     int over() const { return m_over; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_last;
+    QElapsedTimer m_since;
     double m_lastCpu = 0;
+    double m_worstEnd = 0;
     double m_worst = 0;
     double m_worstCpu = 0;
     int m_over = 0;
@@ -730,7 +736,7 @@ int main(int argc, char **argv)
         }
         // Three opens, as for the movies screen: the first also loads the screen's QML
         // types (once per run of the program); the figure is the median.
-        std::vector<double> rowMs, worst, worstCpu;
+        std::vector<double> rowMs, worst, worstCpu, worstEnd, createMs;
         int over = 0;
         int rowCount = -1;
         for (int round = 0; round < 3; ++round) {
@@ -743,6 +749,7 @@ int main(int argc, char **argv)
             window = create(engine, kHomeHost, {});
             if (!window)
                 return 1;
+            createMs.push_back(open.nsecsElapsed() / 1e6);
             QObject::connect(window.get(), &QQuickWindow::frameSwapped, window.get(),
                              [&] { rowShown = rowShown || findItem(window.get(), QStringLiteral("continue_0")); });
             if (!bench::waitFor([&] { return rowShown; }, 30000)) {
@@ -757,6 +764,7 @@ int main(int argc, char **argv)
             stalls.stop();
             worst.push_back(stalls.worst());
             worstCpu.push_back(stalls.worstCpu());
+            worstEnd.push_back(stalls.worstEnd());
             over += stalls.over();
             auto *list = findItem(window.get(), QStringLiteral("continueList"));
             rowCount = list ? list->property("count").toInt() : -1;
@@ -766,6 +774,11 @@ int main(int argc, char **argv)
                     "%d stalls over 50 ms\n",
                     rowCount, rowMs[0], rowMs[1], rowMs[2], worst[0], worst[1], worst[2], worstCpu[0], worstCpu[1],
                     worstCpu[2], over);
+        // Where the longest stall lies: within the screen's making (its end before the
+        // window was made) or after it, while the row and its pictures come.
+        std::printf("home screen: window made in %.1f / %.1f / %.1f ms; longest stall ended %.1f / %.1f / %.1f ms "
+                    "after the open began\n",
+                    createMs[0], createMs[1], createMs[2], worstEnd[0], worstEnd[1], worstEnd[2]);
         bench::line("home with 50 begun titles: longest UI-thread stall (median)", median(worst), "ms", "<= 17 ms",
                     median(worst) <= 17);
     }

@@ -274,6 +274,25 @@ private Q_SLOTS:
 
     // The trailer button only with a trailer id; absent and "null" values never reach
     // the screen as "null", "NULL" or "error".
+    // Each page takes its record as a typed, required property: a page made without one
+    // does not load at all, rather than showing an empty title at run time.
+    void pagesNeedTheirRecord_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        for (const char *page :
+             {"MovieContent", "SerieContent", "SerieSeasons", "FullVideoMoviePage", "FullVideoSeriePage"})
+            QTest::newRow(page) << QByteArray(page);
+    }
+    void pagesNeedTheirRecord()
+    {
+        QFETCH(QByteArray, page);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Required property argument was not initialized"));
+        QmlScreen screen("import QtQuick\nimport QtQuick.Window\nimport Tavolin\nWindow { " + page + " { } }\n");
+        QVERIFY(!screen.isReady());
+        QVERIFY2(screen.errors().contains(QStringLiteral("Required property argument was not initialized")),
+                 qPrintable(screen.errors()));
+    }
+
     void movieShapes_data()
     {
         QTest::addColumn<int>("shape");

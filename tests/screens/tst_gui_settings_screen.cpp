@@ -352,6 +352,75 @@ private Q_SLOTS:
         QCOMPARE(recent(kOther), other);
     }
 
+    // The settings dialogs and the clear-recent confirmation are drawn at the interface size,
+    // as the code dialog and the screens behind them are: at 150 % each is drawn half as
+    // large again as at 100 %, about the window's centre.
+    void dialogsFollowTheInterfaceSize()
+    {
+        const QList<std::pair<QString, QByteArray>> dialogs{
+            {"parental", "codeDialog"},     {"recent_view", "recentDialog"}, {"stream_format", "streamDialog"},
+            {"language", "languageDialog"}, {"subtitles", "subtitleDialog"}, {"time_shift", "clockDialog"}};
+        QHash<QByteArray, qreal> atFull;
+        for (const QString size : {"100", "150"}) {
+            m_app->query().setInterfaceSize(size);
+            const qreal scale = size.toDouble() / 100;
+            QTRY_COMPARE(m_app->query().scale(), scale);
+            for (const auto &[key, name] : dialogs) {
+                QVERIFY2(screen().choose(entry(key)), qPrintable(key));
+                QTRY_VERIFY2(dialogOpen(name), name.constData());
+                QObject *dialog = screen().object(QString::fromLatin1(name));
+                auto *content = dialog->property("contentItem").value<QQuickItem *>();
+                QQuickItem *popup = content ? content->parentItem() : nullptr;
+                QVERIFY(popup);
+                // The opening transition ends at the full size.
+                QTRY_VERIFY2(!dialog->property("enter").value<QObject *>()
+                                 || !dialog->property("enter").value<QObject *>()->property("running").toBool(),
+                             name.constData());
+                const auto shown
+                    = [popup] { return popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height())); };
+                // Placed about the window's centre once its size is settled.
+                QTRY_VERIFY2(qAbs(shown().center().x() - screen().window()->width() / 2.0) < 1
+                                 && qAbs(shown().center().y() - screen().window()->height() / 2.0) < 1,
+                             qPrintable(QStringLiteral("%1 at %2: centre %3,%4")
+                                            .arg(QString::fromLatin1(name), size)
+                                            .arg(shown().center().x())
+                                            .arg(shown().center().y())));
+                const QRectF drawn = shown();
+                const QString where = QStringLiteral("%1 at %2: %3,%4 %5x%6")
+                                          .arg(QString::fromLatin1(name), size)
+                                          .arg(drawn.x())
+                                          .arg(drawn.y())
+                                          .arg(drawn.width())
+                                          .arg(drawn.height());
+                // Drawn in window pixels at the layout's scale, the layout's size times the scale.
+                QVERIFY2(qAbs(drawn.width() - popup->width() * scale) < 1, qPrintable(where));
+                QVERIFY2(drawn.left() >= 0 && drawn.right() <= screen().window()->width(), qPrintable(where));
+                // Its words too: the first text drawn in it is half as tall again at 150 %
+                // (the rows of a tall dialog may be fitted to the window, the words never).
+                QList<QQuickItem *> pending{popup};
+                QQuickItem *text = nullptr;
+                while (!pending.isEmpty() && !text) {
+                    QQuickItem *item = pending.takeFirst();
+                    if (item->isVisible() && item->inherits("QQuickText")
+                        && !item->property("text").toString().isEmpty())
+                        text = item;
+                    pending += item->childItems();
+                }
+                QVERIFY2(text, qPrintable(where));
+                const qreal textHeight = text->mapRectToScene(QRectF(0, 0, 1, text->height())).height();
+                if (scale == 1)
+                    atFull.insert(name, textHeight);
+                else
+                    QVERIFY2(qAbs(textHeight - atFull.value(name) * scale) < 1.5, qPrintable(where));
+                screen().press(Qt::Key_Escape);
+                QTRY_VERIFY(!dialogOpen(name));
+                QTRY_COMPARE(screen().focused(), QStringLiteral("entry_") + key);
+            }
+        }
+        m_app->query().setInterfaceSize(QStringLiteral("auto"));
+        QTRY_COMPARE(m_app->query().scale(), 1.0);
+    }
+
     // The parental and hidden-category pages open only once the code dialog says true:
     // cancel and Escape leave the settings, a wrong code keeps the dialog, the right one
     // opens the page.

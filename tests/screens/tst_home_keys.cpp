@@ -386,10 +386,14 @@ private Q_SLOTS:
         GuideLocale guide(&f.db);
         f.download.setGuide(&guide);
         QVERIFY(awaitFuture(f.download.downloadLives()));
+        // A guide saved just now: the home screen, once made, does not start one of its own
+        // (its lines could then come and go before they are watched here).
+        QVERIFY(awaitFuture(f.download.downloadGuide()));
         QmlScreen screen(host("WelcomeScreen", kHome), f.holders());
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         QQuickItem *line = screen.item("guideProgress");
-        QVERIFY(line && !line->isVisible());
+        QVERIFY(line);
+        QTRY_VERIFY(!line->isVisible());
         QSignalSpy texts(line, SIGNAL(textChanged(QString)));
         QVERIFY(texts.isValid());
         QVERIFY(awaitFuture(f.download.downloadGuide()));

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -190,12 +191,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("onCloser"); // Back pressed on the close button, not in the field
         for (const bool onCloser : {false, true}) {
             const char *where = onCloser ? " on its close button" : " in its field";
-            QTest::addRow("movies bar%s", where)
-                << QByteArray("MoviesScreen") << "searchButton" << "searchField" << "searchButton" << onCloser;
-            QTest::addRow("series bar%s", where)
-                << QByteArray("SeriesScreen") << "searchButton" << "searchField" << "searchButton" << onCloser;
-            QTest::addRow("movies categories%s", where)
-                << QByteArray("MoviesScreen") << "searchEntry" << "categorySearch" << "clearButton" << onCloser;
+            QTest::addRow("movies bar%s", where) << QByteArray("MoviesScreen") << "searchButton"
+                                                 << "searchField"
+                                                 << "searchButton" << onCloser;
+            QTest::addRow("series bar%s", where) << QByteArray("SeriesScreen") << "searchButton"
+                                                 << "searchField"
+                                                 << "searchButton" << onCloser;
+            QTest::addRow("movies categories%s", where) << QByteArray("MoviesScreen") << "searchEntry"
+                                                        << "categorySearch"
+                                                        << "clearButton" << onCloser;
         }
     }
     void backClosesTheOpenSearchOnly()
@@ -206,8 +210,8 @@ private Q_SLOTS:
         QFETCH(QString, closer);
         QFETCH(bool, onCloser);
         PosterFixture f;
-        QByteArray qml = host(screen, screen == "MoviesScreen" ? "moviesLocale: win.moviesStore"
-                                                               : "serieLocale: win.seriesStore");
+        QByteArray qml
+            = host(screen, screen == "MoviesScreen" ? "moviesLocale: win.moviesStore" : "serieLocale: win.seriesStore");
         qml.replace("KeyDispatcher { window: win }",
                     "property int backs: 0\n    KeyDispatcher { window: win; onBackRequested: win.backs++ }");
         QmlScreen page(qml, f.stores());
@@ -244,8 +248,9 @@ private Q_SLOTS:
         QFETCH(bool, arabic);
         PosterFixture f;
         QByteArray qml = host("MoviesScreen", "moviesLocale: win.moviesStore");
-        qml.replace("focus: true", "focus: true\n        LayoutMirroring.enabled: " + QByteArray(arabic ? "true" : "false")
-                                       + "\n        LayoutMirroring.childrenInherit: true");
+        qml.replace("focus: true",
+                    "focus: true\n        LayoutMirroring.enabled: " + QByteArray(arabic ? "true" : "false")
+                        + "\n        LayoutMirroring.childrenInherit: true");
         QmlScreen screen(qml, f.stores());
         QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
         const Qt::Key towardColumn = arabic ? Qt::Key_Right : Qt::Key_Left;
@@ -289,6 +294,65 @@ private Q_SLOTS:
         QCOMPARE(screen.focused(), QStringLiteral("category_0"));
         screen.press(Qt::Key_End);
         QCOMPARE(screen.focused(), QStringLiteral("category_2"));
+    }
+
+    // The category column draws a thin line under every entry, and its scroll thumb shows
+    // while the list moves only, not for ever beside the entries.
+    void categoryColumnDividersAndThumb()
+    {
+        PosterFixture f;
+        QList<CategoryModel> many;
+        for (int i = 0; i < 40; ++i)
+            many << category(QString::number(100 + i), QStringLiteral("Category %1").arg(i));
+        awaitFuture(f.categories.saveChannels(many, "movies"));
+        awaitFuture(f.caty.add(InitialCatyEvent{}));
+        QmlScreen screen(host("MoviesScreen", "moviesLocale: win.moviesStore"), f.stores());
+        QVERIFY2(screen.isReady(), qPrintable(screen.errors()));
+        QTRY_COMPARE(screen.focused(), QStringLiteral("fixed_all"));
+        QQuickItem *column = screen.item("categoryColumn");
+        QVERIFY(column);
+        QTRY_VERIFY(screen.item("category_5"));
+        QVERIFY(column->property("contentHeight").toReal() > column->height()); // the list overflows
+
+        const auto dividerOf = [](QQuickItem *entry) -> QQuickItem * {
+            QList<QQuickItem *> pending = entry->childItems();
+            while (!pending.isEmpty()) {
+                QQuickItem *item = pending.takeFirst();
+                if (item->objectName() == QLatin1String("divider"))
+                    return item;
+                pending += item->childItems();
+            }
+            return nullptr;
+        };
+        for (const char *name : {"fixed_all", "category_0", "category_5"}) {
+            QQuickItem *entry = screen.item(name);
+            QVERIFY2(entry, name);
+            QQuickItem *divider = dividerOf(entry);
+            QVERIFY2(divider && divider->isVisible() && divider->height() >= 1, name);
+            // Along the entry's bottom edge, the whole width of it.
+            const QRectF line = divider->mapRectToItem(entry, QRectF(0, 0, divider->width(), divider->height()));
+            QCOMPARE(line.bottom(), entry->height());
+            QCOMPARE(line.width(), entry->width());
+        }
+        // Drawn: the line's pixels differ from the entry's just above it (an entry away from the focus).
+        const QImage drawn = screen.grab(screen.item("category_5"));
+        QVERIFY(!drawn.isNull());
+        const int x = drawn.width() - 4;
+        QVERIFY(drawn.pixel(x, drawn.height() - 1) != drawn.pixel(x, drawn.height() - 4));
+
+        QObject *bar = screen.object("categoryScrollBar");
+        QVERIFY(bar);
+        auto *thumb = bar->property("contentItem").value<QQuickItem *>();
+        QVERIFY(thumb);
+        QTRY_COMPARE(thumb->opacity(), 0.0);
+        // The wheel over the column moves it: the thumb shows, then fades once it rests.
+        const QPointF at = column->mapToScene(QPointF(column->width() / 2, column->height() / 2));
+        QWheelEvent wheel(at, screen.window()->mapToGlobal(at), QPoint(), QPoint(0, -360), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(screen.window(), &wheel);
+        QTRY_VERIFY(column->property("contentY").toReal() > 0);
+        QTRY_VERIFY(thumb->opacity() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(thumb->opacity(), 0.0, 10000);
     }
 
     void seriesStartsOnAllWithItsOwnEntries()

@@ -427,6 +427,16 @@ private Q_SLOTS:
         QCOMPARE(names(awaitFuture(m_lives->getAllLives())),
                  names(reading::readList<ChannelLive>(catalogue.body("get_live_streams"))));
         QCOMPARE(awaitFuture(m_series->getSeriesCount()), 5);
+        // The series keep the provider's date of their last change, their "newest added".
+        const auto dates = [](const QList<ChannelSerie> &series) {
+            QStringList out;
+            for (const ChannelSerie &s : series)
+                out << s.lastModified.value_or(QStringLiteral("none"));
+            return out;
+        };
+        const QStringList sentDates = dates(reading::readList<ChannelSerie>(catalogue.body("get_series")));
+        QVERIFY(!sentDates.contains(QStringLiteral("none")));
+        QCOMPARE(dates(awaitFuture(m_series->getAllSeries())), sentDates);
     }
 
     // A large answer goes over in many batches (1,337 rows: whole batches, whole statements

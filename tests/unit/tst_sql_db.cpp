@@ -167,6 +167,35 @@ private Q_SLOTS:
                  SqlDb::kVersion);
     }
 
+    // A file of version 6 keeps its series; they have no date until the next download
+    // writes one beside them.
+    void seriesOfAnOlderFileGetADateColumn()
+    {
+        QTemporaryDir dir;
+        {
+            SqlDb db(dir.path());
+            await(db.run([](SqlConnection &c) {
+                c.exec("ALTER TABLE channels DROP COLUMN last_modified");
+                c.exec("INSERT INTO channels (account_name, name, stream_type) VALUES ('a', 'Old', 'series')");
+                c.exec("PRAGMA user_version=6");
+            }));
+        }
+        SqlDb db(dir.path());
+        QVERIFY(
+            await(db.insertMapData(
+                "channels",
+                {{"account_name", "a"}, {"name", "New"}, {"stream_type", "series"}, {"last_modified", "1700000000"}}))
+            > 0);
+        QStringList dates;
+        for (const auto &row : await(db.readDataQuery("channels", QString(), {}, "id")))
+            dates << row.value("name").toString() + "=" + row.value("last_modified").toString();
+        QCOMPARE(dates, QStringList({"Old=", "New=1700000000"}));
+        QCOMPARE(await(db.run([](SqlConnection &c) {
+                     return c.query("PRAGMA user_version").value(0).value("user_version").toInt();
+                 })),
+                 SqlDb::kVersion);
+    }
+
     void deleteRowDataTouchesOneAccountOnly()
     {
         QTemporaryDir dir;

@@ -153,6 +153,11 @@ private Q_SLOTS:
         QTest::newRow("movies newest added")
             << false << int(store::SortOrder::NewestAdded) << QStringList{"gamma", "beta", "Movie 3", alpha, "Delta"}
             << QStringList{"gamma", "beta", "Movie 3", alpha} << QStringList{"gamma", "beta", alpha, "Delta"};
+        // A series' date is when the provider last changed it; "beta" and the nameless one
+        // have none (stored by an older version) and follow, in the provider's order.
+        QTest::newRow("series newest added")
+            << true << int(store::SortOrder::NewestAdded) << QStringList{"gamma", alpha, "Delta", "beta", "Serie 5"}
+            << QStringList{"gamma", alpha, "beta", "Serie 4"} << QStringList{"gamma", alpha, "Delta", "beta"};
     }
     void sortOrders()
     {
@@ -161,7 +166,7 @@ private Q_SLOTS:
         QFETCH(QStringList, all);
         QFETCH(QStringList, inCategory);
         QFETCH(QStringList, searched);
-        // name, category, added, rating, five-star rating
+        // name, category, added (a series' last change), rating, five-star rating
         const QList<QStringList> rows{{"beta", "10", "300", "7", "3.5"},
                                       {QString::fromUtf8("Álpha"), "10", "100", "9.5", "4.5"},
                                       {"gamma", "10", "1000", "", "4"},
@@ -178,6 +183,8 @@ private Q_SLOTS:
             ChannelSerie s = serie(r[0], QString::number(i + 1), r[1]);
             s.rating = r[3];
             s.rating5based = r[4];
+            if (i != 0 && i != 3)
+                s.lastModified = r[2];
             serieRows << s;
         }
         QVERIFY(awaitFuture(m_movies->saveAllMovies(movies)));

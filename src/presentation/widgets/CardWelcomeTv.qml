@@ -47,10 +47,14 @@ FocusScope {
                 color: Theme.cardSurface
                 clip: true
 
+                // Decoded off the UI thread: three of these pictures overflow the picture
+                // cache once posters have been shown, and decoding them again with the screen
+                // made it miss frames whenever the home screen was made anew.
                 Image {
                     anchors.fill: parent
                     source: card.background
                     fillMode: Image.PreserveAspectCrop
+                    asynchronous: true
                     visible: card.background.toString() !== ""
                 }
             }
@@ -65,6 +69,7 @@ FocusScope {
                     height: tile.height * 0.55
                     source: card.image
                     fillMode: Image.PreserveAspectFit
+                    asynchronous: true
                     smooth: true
                     mipmap: true
                 }

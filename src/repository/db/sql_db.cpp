@@ -35,7 +35,8 @@ constexpr const char *kCreateTables[] = {
         is_favourite TEXT DEFAULT 0,
         recent_viewed TEXT DEFAULT 0,
         category_ids TEXT,
-        name_key TEXT))",
+        name_key TEXT,
+        last_modified TEXT))",
     R"(CREATE TABLE categories (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         account_name TEXT NOT NULL,
@@ -343,6 +344,15 @@ void SqlDb::onUpgrade(SqlConnection &connection, int oldVersion, int)
                 connection.exec("ALTER TABLE " + std::string(table) + " ADD COLUMN name_key TEXT");
             connection.exec("UPDATE " + std::string(table) + " SET name_key = search_key(name)");
         }
+    }
+    if (oldVersion < 7) {
+        // Version 7: when the provider last changed a series, its "newest added". Series
+        // stored before it have none until the next download and sort after the dated ones.
+        bool present = false;
+        for (const SqlRow &column : connection.query("PRAGMA table_info(channels)"))
+            present = present || column.value(QStringLiteral("name")).toString() == QLatin1String("last_modified");
+        if (!present)
+            connection.exec("ALTER TABLE channels ADD COLUMN last_modified TEXT");
     }
 }
 

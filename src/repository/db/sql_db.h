@@ -25,7 +25,8 @@ public:
     /// 4: num on lives, the channel's number (the provider's, else its place in the account's list).
     /// 5: the watching rows' series, watched mark and time of the last save.
     /// 6: name_key, the folded name a search compares (helpers/search_fold.h), on lives and channels.
-    static constexpr int kVersion = 6;
+    /// 7: last_modified on channels, when the provider last changed a series.
+    static constexpr int kVersion = 7;
     /// (account, kind, search key, category, added, further categories) of every movie and
     /// series row; made at every open. Name searches scan it instead of the rows; a category's
     /// list and the newest movies are picked out of it before a single row is read, the

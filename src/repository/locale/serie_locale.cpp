@@ -56,6 +56,8 @@ QString byCatyError(const QString &categoryId)
 }
 const QString kNameLine = QStringLiteral("SERIES: ");
 const QString kNameError = QStringLiteral("Error Locale Get Series: ");
+// A series' date is when the provider last changed it (see store::orderClause).
+constexpr const char *kDateColumn = "last_modified";
 } // namespace
 
 QFuture<QList<ChannelSerie>> SerieLocale::getAllSeries() { return m_section.query({}, {}, {}, kAllLine, kAllError); }
@@ -72,21 +74,21 @@ QFuture<QList<ChannelSerie>> SerieLocale::getSeriesByName(const QString &text)
 
 QFuture<RowTable> SerieLocale::getAllSerieRows(store::FirstRows first, store::SortOrder order)
 {
-    return m_section.queryRows({}, {}, store::orderClause(order), kAllLine, kAllError, std::move(first));
+    return m_section.queryRows({}, {}, store::orderClause(order, kDateColumn), kAllLine, kAllError, std::move(first));
 }
 
 QFuture<RowTable> SerieLocale::getSerieRowsByCaty(const QString &categoryId, store::FirstRows first,
                                                   store::SortOrder order)
 {
-    return m_section.queryRows(kByCaty, {categoryId}, store::orderClause(order), {}, byCatyError(categoryId),
-                               std::move(first));
+    return m_section.queryRows(kByCaty, {categoryId}, store::orderClause(order, kDateColumn), {},
+                               byCatyError(categoryId), std::move(first));
 }
 
 QFuture<RowTable> SerieLocale::getSerieRowsByName(const QString &text, std::function<bool()> stop,
                                                   store::SortOrder order, store::FirstRows first)
 {
-    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop), store::orderClause(order),
-                                    std::move(first));
+    return m_section.searchNameRows(text, kNameLine, kNameError, std::move(stop),
+                                    store::orderClause(order, kDateColumn), std::move(first));
 }
 
 QFuture<int> SerieLocale::getSeriesCount() { return m_section.count(QStringLiteral("ACC:%account || SERIES COUNT: ")); }

@@ -3,9 +3,15 @@
 
 #include <QStringList>
 #include <QMetaType>
+#include <QtQml/qqmlregistration.h>
 
-/// @brief One movie of the provider (a movie row of `channels`).
+/// @brief One movie of the provider (a movie row of `channels`). A QML value type: the
+/// details and player pages take it as a typed property.
 struct ChannelMovie {
+    Q_GADGET
+    QML_VALUE_TYPE(channelMovie)
+
+public:
     std::optional<QString> id;
     std::optional<QString> name;
     std::optional<QString> accountName;

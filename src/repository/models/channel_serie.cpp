@@ -2,7 +2,7 @@
 
 namespace {
 using Field = reading::FlatField<ChannelSerie>;
-const std::array<Field, 21> kFields{{
+const std::array<Field, 22> kFields{{
     {"id", &ChannelSerie::id, nullptr, reading::Rule::OptionalText},
     {"name", &ChannelSerie::name, nullptr, reading::Rule::OptionalText},
     {"account_name", &ChannelSerie::accountName, nullptr, reading::Rule::OptionalText},
@@ -24,6 +24,7 @@ const std::array<Field, 21> kFields{{
     {"is_favourite", &ChannelSerie::isFavourite, nullptr, reading::Rule::OptionalText},
     {"recent_viewed", &ChannelSerie::recentViewed, nullptr, reading::Rule::OptionalText},
     {"category_ids", &ChannelSerie::categoryIds, nullptr, reading::Rule::OptionalText},
+    {"last_modified", &ChannelSerie::lastModified, nullptr, reading::Rule::OptionalText},
 }};
 
 // Written as a JSON list of texts ("[]" for a series read from the provider).

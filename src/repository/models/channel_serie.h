@@ -3,9 +3,15 @@
 
 #include <QStringList>
 #include <QMetaType>
+#include <QtQml/qqmlregistration.h>
 
-/// @brief One series of the provider (a series row of `channels`).
+/// @brief One series of the provider (a series row of `channels`). A QML value type: the
+/// details and seasons pages take it as a typed property.
 struct ChannelSerie {
+    Q_GADGET
+    QML_VALUE_TYPE(channelSerie)
+
+public:
     std::optional<QString> id;
     std::optional<QString> name;
     std::optional<QString> accountName;
@@ -28,6 +34,9 @@ struct ChannelSerie {
     std::optional<QString> recentViewed;
     /// Every category the provider files the series under (its JSON list), when it names them.
     std::optional<QString> categoryIds;
+    /// When the provider last changed the series (seconds since 1970, as text): the series'
+    /// "newest added". Series stored before it was kept have none.
+    std::optional<QString> lastModified;
     /// Backdrop addresses; never read from a map, written under backdrop_path as a JSON list.
     QStringList backdropPath;
 
@@ -39,7 +48,7 @@ struct ChannelSerie {
     static ChannelSerie fromJson(simdjson::dom::object object);
 
     /// Keys in the order the record writes them (the columns of a bulk insert).
-    static constexpr std::array<const char *, 21> kWrittenKeys{{"name",
+    static constexpr std::array<const char *, 22> kWrittenKeys{{"name",
                                                                 "account_name",
                                                                 "title",
                                                                 "year",
@@ -59,7 +68,8 @@ struct ChannelSerie {
                                                                 "category_id",
                                                                 "is_favourite",
                                                                 "recent_viewed",
-                                                                "category_ids"}};
+                                                                "category_ids",
+                                                                "last_modified"}};
     static const QStringList &writtenKeys();
     /// The value written under kWrittenKeys[index]; none is written as NULL.
     std::optional<QString> writtenValue(int index) const;

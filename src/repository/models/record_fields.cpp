@@ -62,7 +62,7 @@ const std::array<Member<ChannelMovie>, 24> kMovieMembers{{
     &ChannelMovie::recentViewed,
     &ChannelMovie::categoryIds,
 }};
-const std::array<Member<ChannelSerie>, 22> kSerieMembers{{
+const std::array<Member<ChannelSerie>, 23> kSerieMembers{{
     &ChannelSerie::id,           &ChannelSerie::name,           &ChannelSerie::accountName,
     &ChannelSerie::title,        &ChannelSerie::year,           &ChannelSerie::streamType,
     &ChannelSerie::seriesId,     &ChannelSerie::cover,          &ChannelSerie::plot,
@@ -70,7 +70,7 @@ const std::array<Member<ChannelSerie>, 22> kSerieMembers{{
     &ChannelSerie::releaseDate,  &ChannelSerie::rating,         &ChannelSerie::rating5based,
     nullptr /* backdrop_path */, &ChannelSerie::youtubeTrailer, &ChannelSerie::episodeRunTime,
     &ChannelSerie::categoryId,   &ChannelSerie::isFavourite,    &ChannelSerie::recentViewed,
-    &ChannelSerie::categoryIds,
+    &ChannelSerie::categoryIds,  &ChannelSerie::lastModified,
 }};
 static_assert(kLiveMembers.size() == ChannelLive::kWrittenKeys.size() + 1);
 static_assert(kMovieMembers.size() == ChannelMovie::kWrittenKeys.size() + 1);

@@ -4,8 +4,12 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-/// @brief Argument of the episode player page.
+/// @brief Argument of the episode player page (a QML value type, its typed property).
 struct VideoSerieModel {
+    Q_GADGET
+    QML_VALUE_TYPE(videoSerieModel)
+
+public:
     /// Position of the first episode in the season's episode list, from 0.
     int episodeIndex = 0;
     /// The season's key as the provider gave it ("1", "01", "S1"): its episodes are found under it.

@@ -29,12 +29,12 @@ protected:
     void requestName(const QString &text, std::function<bool()> stop) override;
     QString sortKey() const override { return QStringLiteral("sort_series"); }
     QFuture<std::optional<QString>> activeAccount() const override;
-    // The provider's series list says when a series last changed, not when it was added,
-    // and the rows keep neither: no "newest added" here.
+    // "Newest added" goes by when the provider last changed a series (a new episode moves
+    // it up), the only date its series list gives.
     QList<store::SortOrder> sortChoices() const override
     {
         return {store::SortOrder::Provider, store::SortOrder::NameAscending, store::SortOrder::NameDescending,
-                store::SortOrder::Rating};
+                store::SortOrder::NewestAdded, store::SortOrder::Rating};
     }
     QString namelessTitle() const override { return QStringLiteral("Serie "); }
 

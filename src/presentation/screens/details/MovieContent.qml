@@ -7,7 +7,8 @@ import Tavolin
 DetailContentPage {
     id: screen
 
-    property var argument
+    // The route's record, typed and required: a page opened without one does not load.
+    required property channelMovie argument
     property IpTvApi iptv: App.iptv
     property FavoritesCubit favorites: App.favorites
     property RecentLocale recentLocale: App.recentLocale

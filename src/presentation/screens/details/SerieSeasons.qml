@@ -10,7 +10,8 @@ import Tavolin
 FocusScope {
     id: screen
 
-    property var argument
+    // The route's record, typed and required: a page opened without one does not load.
+    required property channelSerie argument
     property IpTvApi iptv: App.iptv
     property RecentLocale recentLocale: App.recentLocale
     readonly property SerieSeasonsViewModel vm: seasonsVm

@@ -6,8 +6,12 @@ import Tavolin
 VodPlayerPage {
     id: page
 
+    // The route's record, typed and required: a page opened without one does not load.
+    required property channelMovie argument
+
     objectName: "fullVideoMoviePage"
     serie: false
+    movie: page.argument
     controls: overlay
 
     VlcPlayerMovieControls {

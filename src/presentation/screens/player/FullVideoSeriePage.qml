@@ -6,8 +6,12 @@ import Tavolin
 VodPlayerPage {
     id: page
 
+    // The route's record, typed and required: a page opened without one does not load.
+    required property videoSerieModel argument
+
     objectName: "fullVideoSeriePage"
     serie: true
+    episodes: page.argument
     controls: overlay
 
     VlcPlayerSerieControls {

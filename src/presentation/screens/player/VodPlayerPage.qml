@@ -10,8 +10,10 @@ import Tavolin
 FocusScope {
     id: page
 
-    // The route's record: a ChannelMovie, or a VideoSerieModel for the episode page.
-    property var argument
+    // What plays: the movie, or for the episode page (serie) the series' episodes from
+    // the chosen one on. The route's pages set the one of their kind from their record.
+    property channelMovie movie
+    property videoSerieModel episodes
     property bool serie: false
     property bool isFullScreen: false
     property AuthLocale accounts: App.accounts
@@ -105,7 +107,7 @@ FocusScope {
         prefs: page.prefs
         watchingStore: page.watchingStore
         watching: page.watching
-        argument: page.argument
+        argument: page.serie ? page.episodes : page.movie
         // Played to its end with nothing to follow: back where the viewer came from.
         onFinished: {
             if (page.isFullScreen)

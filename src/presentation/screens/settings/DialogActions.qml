@@ -17,7 +17,10 @@ Dialog {
     }
 
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    // Centred by hand: anchors.centerIn places a scaled popup as if its scaled size were
+    // drawn from its corner, off the centre once the interface is larger than 100 %.
+    x: parent ? (parent.width - dialog.width) / 2 : 0
+    y: parent ? (parent.height - dialog.height) / 2 : 0
     // Sized in layout units and scaled like the screens below it, about its centre.
     width: Math.max(320, (parent ? parent.width / QueryApp.scale : 1000) * 0.35)
     scale: QueryApp.scale

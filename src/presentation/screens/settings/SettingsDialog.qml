@@ -22,7 +22,10 @@ Dialog {
     }
 
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    // Centred by hand: anchors.centerIn places a scaled popup as if its scaled size were
+    // drawn from its corner, off the centre once the interface is larger than 100 %.
+    x: parent ? (parent.width - dialog.width) / 2 : 0
+    y: parent ? (parent.height - dialog.height) / 2 : 0
     // Sized in layout units and drawn above the scaled screens scaled the same way, about
     // its centre, like every other dialog.
     width: Math.max(280, (parent ? parent.width / QueryApp.scale : 1000) * 0.3)

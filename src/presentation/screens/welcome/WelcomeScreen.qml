@@ -402,8 +402,12 @@ FocusScope {
 
         objectName: "continueMenu"
         parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.max(280, (parent ? parent.width : 1000) * 0.3)
+        // Centred by hand: anchors.centerIn places a scaled popup as if its scaled size were
+        // drawn from its corner, off the centre once the interface is larger than 100 %.
+        x: parent ? (parent.width - continueMenu.width) / 2 : 0
+        y: parent ? (parent.height - continueMenu.height) / 2 : 0
+        // Sized in layout units like the settings dialogs, and scaled the same way.
+        width: Math.max(280, (parent ? parent.width / QueryApp.scale : 1000) * 0.3)
         scale: QueryApp.scale
         modal: true
         padding: 16
