@@ -11,10 +11,14 @@
 //    < 17 ms (one frame at 60 Hz);
 //  - a category chosen in the list beside the grid: the longest stall from OK to the
 //    grid of its channels, target < 17 ms.
+// Then, for each held key, where the UI thread's time went: its own CPU time within its
+// longest stall and the most it spent in one turn (a stall with little of it was the
+// system running other work), and the scene graph's own timings.
 // Medians of several rounds where a figure is repeated. Needs a display: run under
 // xvfb-run -a.
 //   ./bench/bench_guide_grid
 #include "app/my_app.h"
+#include "bench_frames.h"
 #include "bench_keys.h"
 #include "bench_support.h"
 #include "catalogue_fixture.h"
@@ -129,6 +133,7 @@ int main(int argc, char **argv)
         return 1;
     }
     qputenv("QT_LOGGING_RULES", "tavolin.*.debug=false");
+    listenToFrameTimes();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
@@ -257,6 +262,8 @@ int main(int argc, char **argv)
         Qt::Key key;
         double stall = 0;
         QString reached;
+        FrameTimes frames;
+        double stallCpu = 0, mostCpu = 0;
     };
     Held held[] = {{"  Down", Qt::Key_Down},
                    {"  PageDown", Qt::Key_PageDown},
@@ -266,15 +273,21 @@ int main(int argc, char **argv)
     for (Held &h : held) {
         waitFor([&] { return false; }, 300);
         meter.start();
+        resetFrames();
         holdKey(window, h.key, 10000);
         waitFor([&] { return false; }, 200); // what the last press asked for comes in
         h.stall = meter.longest();
+        h.frames = framesSoFar();
+        h.stallCpu = meter.longestCpu();
+        h.mostCpu = meter.mostCpu();
         meter.stop();
         h.reached = QStringLiteral("row %1, day %2").arg(vm->cursorRow()).arg(vm->day());
     }
 
     // A category chosen in the list beside the grid.
     std::vector<double> categoryStall;
+    FrameTimes categoryFrames;
+    resetFrames();
     for (int round = 0; round < kRounds; ++round) {
         meter.start();
         vm->openCategory(1 + round);
@@ -285,6 +298,8 @@ int main(int argc, char **argv)
         waitFor([&] { return false; }, 200);
         categoryStall.push_back(meter.longest());
         meter.stop();
+        if (round == 0)
+            categoryFrames = framesSoFar();
         vm->showAll();
         waitFor([&] { return vm->channels()->rowCount() == kChannels; }, 30000);
     }
@@ -305,5 +320,16 @@ int main(int argc, char **argv)
     }
     line("longest stall from a category chosen to its grid, median", median(categoryStall), "ms", "< 17 ms",
          median(categoryStall) < 17);
+    std::printf("\nwhere the UI thread's time goes (its own CPU time, and the scene graph's own timings)\n");
+    for (const Held &h : held) {
+        const QString phase
+            = QStringLiteral("held %1").arg(QString::fromLatin1(h.what).section(QLatin1Char('('), 0, 0).trimmed());
+        line(qPrintable(QStringLiteral("  %1: UI thread's CPU in its longest stall").arg(phase)), h.stallCpu, "ms",
+             "(reference)", true);
+        line(qPrintable(QStringLiteral("  %1: most UI CPU in one turn").arg(phase)), h.mostCpu, "ms", "(reference)",
+             true);
+        frameLines(qPrintable(phase), h.frames);
+    }
+    frameLines("category chosen (first round)", categoryFrames);
     return 0;
 }

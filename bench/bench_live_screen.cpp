@@ -24,7 +24,8 @@
 //    < 17 ms, and the streams started for it (target: 1, the channel kept);
 //  - the two held keys in the 30,000-channel column above, against one frame at
 //    60 Hz (17 ms).
-// Then, for the zapping keys and the held keys, where the UI thread's time went, from
+// Then, for the zapping keys and the held keys, where the UI thread's time went: its own
+// CPU time within its longest stall (the rest it waited or was not run), and from
 // the scene graph's own timings: its longest polish and animation step, its longest
 // wait for the render thread (which takes the next frame only once the one it draws
 // is done), and the render thread's longest frame. A stall that is all wait is the
@@ -32,6 +33,7 @@
 // Medians of several rounds where a figure is repeated. Needs a display: run
 // under xvfb-run -a.
 #include "app/my_app.h"
+#include "bench_frames.h"
 #include "bench_keys.h"
 #include "bench_support.h"
 #include "catalogue_fixture.h"
@@ -49,11 +51,9 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QtQml/qqmlextensionplugin.h>
 #include <clocale>
 #include <cstdio>
-#include <mutex>
 
 Q_IMPORT_QML_PLUGIN(TavolinPlugin)
 
@@ -151,65 +151,6 @@ CategoryModel category(int n)
     return c;
 }
 
-// Where a frame's time goes, from the scene graph's own timing lines: on the UI thread
-// polish, animations and the wait for the render thread to take the frame (it syncs
-// only once the frame before is drawn); on the render thread the frame itself.
-struct FrameTimes {
-    double polish = 0, animations = 0, waitForRender = 0, renderFrame = 0;
-    void reset() { *this = FrameTimes{}; }
-};
-// Written by the UI and the render thread.
-FrameTimes g_frames;
-std::mutex g_framesMutex;
-QtMessageHandler g_previousHandler = nullptr;
-
-void resetFrames()
-{
-    const std::lock_guard lock(g_framesMutex);
-    g_frames.reset();
-}
-
-FrameTimes framesSoFar()
-{
-    const std::lock_guard lock(g_framesMutex);
-    return g_frames;
-}
-
-void readFrameTimes(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    const QLatin1String category(context.category ? context.category : "");
-    if (!category.startsWith(QLatin1String("qt.scenegraph.time."))) {
-        if (g_previousHandler)
-            g_previousHandler(type, context, message);
-        return;
-    }
-    // The other timing lines (the renderer's, the textures') are not needed here.
-    if (category != QLatin1String("qt.scenegraph.time.renderloop"))
-        return;
-    static const QRegularExpression prepared(
-        QStringLiteral("polish=(\\d+) ms, lock=\\d+ ms, blockedForSync=(\\d+) ms, animations=(\\d+) ms"));
-    static const QRegularExpression rendered(QStringLiteral("frame rendered in (\\d+)ms"));
-    const std::lock_guard lock(g_framesMutex);
-    if (const auto m = prepared.match(message); m.hasMatch()) {
-        g_frames.polish = std::max(g_frames.polish, m.captured(1).toDouble());
-        g_frames.waitForRender = std::max(g_frames.waitForRender, m.captured(2).toDouble());
-        g_frames.animations = std::max(g_frames.animations, m.captured(3).toDouble());
-    } else if (const auto r = rendered.match(message); r.hasMatch()) {
-        g_frames.renderFrame = std::max(g_frames.renderFrame, r.captured(1).toDouble());
-    }
-}
-
-void frameLines(const char *phase, const FrameTimes &t)
-{
-    const auto what = [phase](const char *part) {
-        return QStringLiteral("  %1: %2").arg(QLatin1String(phase), QLatin1String(part)).toUtf8();
-    };
-    line(what("longest polish (UI thread)").constData(), t.polish, "ms", "(reference)", true);
-    line(what("longest animation step (UI thread)").constData(), t.animations, "ms", "(reference)", true);
-    line(what("longest UI wait for the render thread").constData(), t.waitForRender, "ms", "(reference)", true);
-    line(what("longest frame of the render thread").constData(), t.renderFrame, "ms", "(reference)", true);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -218,10 +159,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the live screen draws its preview through OpenGL: run under xvfb-run -a\n");
         return 1;
     }
-    qputenv("QT_LOGGING_RULES", "tavolin.*.debug=false\nqt.scenegraph.time.renderloop.debug=true");
-    // The scene graph writes its frame timings only when asked for them at start.
-    qputenv("QSG_RENDER_TIMING", "1");
-    g_previousHandler = qInstallMessageHandler(readFrameTimes);
+    qputenv("QT_LOGGING_RULES", "tavolin.*.debug=false");
+    listenToFrameTimes();
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
@@ -383,7 +322,7 @@ int main(int argc, char **argv)
     // Held Down, then PageDown, for 10 seconds each, from the top of the column.
     auto *vm = screen.item(QStringLiteral("screen"))->property("viewModel").value<LivesViewModel *>();
     QQuickItem *column = screen.item(QStringLiteral("channelColumn"));
-    double downStall = 0, pageStall = 0;
+    double downStall = 0, pageStall = 0, downCpu = 0, pageCpu = 0;
     FrameTimes downFrames, pageFrames;
     int downReached = 0, pageReached = 0;
     for (const Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown}) {
@@ -402,6 +341,7 @@ int main(int argc, char **argv)
         holdKey(window, key, 10000);
         (key == Qt::Key_Down ? downFrames : pageFrames) = framesSoFar();
         (key == Qt::Key_Down ? downStall : pageStall) = meter.longest();
+        (key == Qt::Key_Down ? downCpu : pageCpu) = meter.longestCpu();
         meter.stop();
         (key == Qt::Key_Down ? downReached : pageReached) = column->property("currentIndex").toInt();
     }
@@ -493,13 +433,11 @@ int main(int argc, char **argv)
         zapFloor.push_back(warm.load(liveAddress(round + 2)));
     }
     const FrameTimes zapKeyFrames = framesSoFar();
-    // What one frame of this window takes here (software OpenGL under Xvfb draws the
-    // picture at its own pace): the frames drawn in two seconds of playing.
-    int swapped = 0;
-    const auto counting = QObject::connect(fullWindow, &QQuickWindow::frameSwapped, fullVideo, [&] { ++swapped; });
+    // What one frame of this window takes the render thread here (software OpenGL under
+    // Xvfb), over two seconds of playing.
+    resetFrames();
     waitFor([] { return false; }, 2000);
-    QObject::disconnect(counting);
-    const double frameMs = swapped > 0 ? 2000.0 / swapped : 0;
+    const double frameMs = framesSoFar().renderMean();
     waitFor([] { return false; }, 500);
     started = 0;
     meter.start();
@@ -507,6 +445,7 @@ int main(int argc, char **argv)
     holdKey(fullWindow, Qt::Key_PageUp, 10000);
     const FrameTimes zapFrames = framesSoFar();
     const double zapHeldStall = meter.longest();
+    const double zapHeldCpu = meter.longestCpu();
     meter.stop();
     waitFor([&] { return started > 0; }, 5000);
     waitFor([] { return false; }, 600);
@@ -543,14 +482,17 @@ int main(int argc, char **argv)
     line("floor: mpv command line, load the zapped channel", zf, "ms", "(reference)", true);
     line("full screen, channel change by PageUp: first frame", zo, "ms",
          qPrintable(QStringLiteral("< %1 ms (1.0 x floor)").arg(zf, 0, 'f', 1)), zo < zf);
-    line("reference: one frame of the playing page on this machine", frameMs, "ms", "(reference)", true);
+    line("reference: render thread's mean frame, page playing", frameMs, "ms", "(reference)", true);
     line("banner: first frame after the key, shown in it (median)", bm, "ms", "< 16.7 ms (one frame)",
          bm < 16.7 && bannerShown);
     line("longest UI stall, PageUp held 10 s in full screen", zapHeldStall, "ms", "< 17 ms", zapHeldStall < 17);
     line("streams started for that held key", heldStarts, "", "1 (the channel kept)", heldStarts == 1);
     line("  Down held 10 s in the column, against one frame", downStall, "ms", "< 17 ms", downStall < 17);
     line("  PageDown held 10 s in the column, against one frame", pageStall, "ms", "< 17 ms", pageStall < 17);
-    std::printf("\nwhere the UI thread's time goes (the scene graph's own timings)\n");
+    std::printf("\nwhere the UI thread's time goes (its own CPU time, and the scene graph's own timings)\n");
+    line("  PageUp held: UI thread's CPU in its longest stall", zapHeldCpu, "ms", "(reference)", true);
+    line("  Down held: UI thread's CPU in its longest stall", downCpu, "ms", "(reference)", true);
+    line("  PageDown held: UI thread's CPU in its longest stall", pageCpu, "ms", "(reference)", true);
     frameLines("PageUp pressed", zapKeyFrames);
     frameLines("PageUp held", zapFrames);
     frameLines("Down held", downFrames);

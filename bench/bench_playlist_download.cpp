@@ -183,7 +183,8 @@ int main(int argc, char **argv)
         probe.stop();
         peakKb = qMax(peakKb, bench::statusKb("VmHWM:") - idleKb);
     }
-    // Where the time goes: the fetch and the reading alone (they overlap), the rest is the saving.
+    // Where the time goes: the fetch and the reading alone (they overlap); the save writes beside
+    // the reading once the body is in, so only its tail is added.
     std::vector<double> reads;
     for (int i = 0; i < 3; ++i) {
         PlaylistApi api;
@@ -204,8 +205,9 @@ int main(int argc, char **argv)
                 result.lives, result.movies, qint64(floorEntries));
     std::printf("read and stored: %.0f ms (median of 3); floor %.0f ms; ratio %.2f (target <= 1.25) %s\n", programMs,
                 floorMs, ratio, ratio <= 1.25 ? "OK" : "MISSED");
-    std::printf("  of which fetched and read: %.0f ms (median of 3), stored: %.0f ms; the floor fetched in %.0f ms\n",
-                bench::median(reads), programMs - bench::median(reads), bench::median(floorFetches));
+    std::printf("  of which fetched and read: %.0f ms (median of 3), the save's tail after it: %.0f ms; the floor "
+                "fetched in %.0f ms\n",
+                bench::median(reads), std::max(0.0, programMs - bench::median(reads)), bench::median(floorFetches));
     std::printf("peak memory above idle: %.0f MB (target < 100 MB) %s\n", memoryMb, memoryMb < 100 ? "OK" : "MISSED");
     std::printf("longest UI-thread stall during the downloads: %.1f ms (target <= 17 ms) %s\n", longestStallNs / 1e6,
                 longestStallNs / 1e6 <= 17 ? "OK" : "MISSED");

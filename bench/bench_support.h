@@ -110,9 +110,9 @@ public:
             return false;
         const QString socket = m_dir.filePath("ipc");
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start("mpv", {"--no-config", "--idle=yes", "--input-ipc-server=" + socket, "--ao=null", QStringLiteral("--hwdec=") + hwdec,
-                                "--ytdl=no", "--osc=no", "--force-window=no", "--msg-level=all=error",
-                                video ? "--vo=gpu" : "--vo=null", "--gpu-sw=yes"});
+        m_process.start("mpv", {"--no-config", "--idle=yes", "--input-ipc-server=" + socket, "--ao=null",
+                                QStringLiteral("--hwdec=") + hwdec, "--ytdl=no", "--osc=no", "--force-window=no",
+                                "--msg-level=all=error", video ? "--vo=gpu" : "--vo=null", "--gpu-sw=yes"});
         if (!m_process.waitForStarted(5000))
             return false;
         QElapsedTimer t;
@@ -182,19 +182,28 @@ public:
     {
         m_blocked = 0;
         m_longest = 0;
+        m_longestCpu = 0;
+        m_mostCpu = 0;
         m_clock.start();
         m_last = 0;
+        m_lastCpu = threadCpuMs();
         m_timer.setTimerType(Qt::PreciseTimer);
         m_timer.setInterval(1);
         if (!m_connected) {
             m_connected = true;
             connect(&m_timer, &QTimer::timeout, this, [this] {
                 const qint64 now = m_clock.nsecsElapsed();
+                const double cpu = threadCpuMs();
                 const double gapMs = (now - m_last) / 1e6;
                 if (gapMs > 2.0)
                     m_blocked += gapMs - 1.0;
-                m_longest = std::max(m_longest, gapMs - 1.0);
+                if (gapMs - 1.0 > m_longest) {
+                    m_longest = gapMs - 1.0;
+                    m_longestCpu = cpu - m_lastCpu;
+                }
+                m_mostCpu = std::max(m_mostCpu, cpu - m_lastCpu);
                 m_last = now;
+                m_lastCpu = cpu;
             });
         }
         m_timer.start();
@@ -203,11 +212,24 @@ public:
     void addBlocked(double ms)
     {
         m_blocked += ms;
-        m_longest = std::max(m_longest, ms);
+        if (ms > m_longest) {
+            m_longest = ms;
+            m_longestCpu = ms; // a call the UI thread made itself: counted as its own work
+        }
+        m_mostCpu = std::max(m_mostCpu, ms);
     }
     /// The longest single stall since start().
     double longest() const { return m_longest; }
-    void resync() { m_last = m_clock.nsecsElapsed(); }
+    /// The UI thread's own CPU time within that stall: the rest of it the thread
+    /// waited (for the render thread, a lock) or was not run by the system.
+    double longestCpu() const { return m_longestCpu; }
+    /// The most CPU time the UI thread spent in any one turn away from its event loop.
+    double mostCpu() const { return m_mostCpu; }
+    void resync()
+    {
+        m_last = m_clock.nsecsElapsed();
+        m_lastCpu = threadCpuMs();
+    }
     double stop()
     {
         m_timer.stop();
@@ -218,8 +240,11 @@ private:
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
+    double m_lastCpu = 0;
     double m_blocked = 0;
     double m_longest = 0;
+    double m_longestCpu = 0;
+    double m_mostCpu = 0;
     bool m_connected = false;
 };
 

@@ -44,11 +44,29 @@ const QString kPassword = QStringLiteral("s3cret!pw");
 bool makeMovie(const QString &path)
 {
     QProcess p;
-    p.start(QStringLiteral("ffmpeg"),
-            {"-hide_banner", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-             QStringLiteral("testsrc2=size=640x360:rate=25:duration=%1").arg(kMovieSeconds), "-f", "lavfi", "-i",
-             QStringLiteral("sine=frequency=440:duration=%1").arg(kMovieSeconds), "-c:v", "libx264", "-preset",
-             "veryfast", "-g", "50", "-pix_fmt", "yuv420p", "-c:a", "aac", path});
+    p.start(QStringLiteral("ffmpeg"), {"-hide_banner",
+                                       "-loglevel",
+                                       "error",
+                                       "-y",
+                                       "-f",
+                                       "lavfi",
+                                       "-i",
+                                       QStringLiteral("testsrc2=size=640x360:rate=25:duration=%1").arg(kMovieSeconds),
+                                       "-f",
+                                       "lavfi",
+                                       "-i",
+                                       QStringLiteral("sine=frequency=440:duration=%1").arg(kMovieSeconds),
+                                       "-c:v",
+                                       "libx264",
+                                       "-preset",
+                                       "veryfast",
+                                       "-g",
+                                       "50",
+                                       "-pix_fmt",
+                                       "yuv420p",
+                                       "-c:a",
+                                       "aac",
+                                       path});
     return p.waitForFinished(120000) && p.exitCode() == 0;
 }
 
@@ -94,7 +112,8 @@ Opened open(MyApp &app, const ChannelMovie &movie)
 bool closeTop(MyApp &app, int depth)
 {
     app.router().pop();
-    return waitFor([&] { return app.router().depth() == depth && app.window()->findChildren<PlayerController *>().isEmpty(); });
+    return waitFor(
+        [&] { return app.router().depth() == depth && app.window()->findChildren<PlayerController *>().isEmpty(); });
 }
 
 /// UI thread CPU over kPlaySeconds of playback from `from` seconds.

@@ -15,6 +15,10 @@
         <source>No channel %1</source>
         <translation>لا توجد قناة %1</translation>
     </message>
+    <message id="catchup_no_archive_number">
+        <source>Channel %1 has no catch-up</source>
+        <translation>لا إعادة للقناة %1</translation>
+    </message>
     <message id="live_last_channel_hint">
         <source>L: last channel</source>
         <translation>L: القناة السابقة</translation>

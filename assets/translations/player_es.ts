@@ -15,6 +15,10 @@
         <source>No channel %1</source>
         <translation>No hay canal %1</translation>
     </message>
+    <message id="catchup_no_archive_number">
+        <source>Channel %1 has no catch-up</source>
+        <translation>El canal %1 no se puede ver de nuevo</translation>
+    </message>
     <message id="live_last_channel_hint">
         <source>L: last channel</source>
         <translation>L: canal anterior</translation>

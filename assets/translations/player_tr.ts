@@ -15,6 +15,10 @@
         <source>No channel %1</source>
         <translation>%1 numaralı kanal yok</translation>
     </message>
+    <message id="catchup_no_archive_number">
+        <source>Channel %1 has no catch-up</source>
+        <translation>%1 numaralı kanalın geçmiş yayını yok</translation>
+    </message>
     <message id="live_last_channel_hint">
         <source>L: last channel</source>
         <translation>L: önceki kanal</translation>

@@ -336,11 +336,13 @@ ProviderResponse serveRight(ProviderStreams::State &state, const ProviderRequest
         const qint64 minutes = request.arg("duration").toLongLong(&whole);
         if (request.arg("duration").isEmpty())
             return ProviderResponse::text("bad request", "text/plain", 400);
-        // Besides "now", a past programme of the archive guide may be asked for: it
-        // starts on a whole hour within the guide's three days and runs its own two hours.
+        // Besides "now", a past programme may be asked for within the archive's three days:
+        // it starts on a half hour and runs whole half hours, two hours at most (the archive
+        // guide's run two hours from a whole hour, the programme guide's half an hour to two).
         const qint64 ago = start.secsTo(QDateTime::currentDateTimeUtc());
-        const bool programme = whole && minutes == ProviderStreams::kArchiveProgrammeMinutes
-                               && start.time().minute() == 0 && ago > 0 && ago <= 3 * 24 * 3600;
+        const bool programme = whole && minutes > 0 && minutes <= ProviderStreams::kArchiveProgrammeMinutes
+                               && minutes % 30 == 0 && start.time().minute() % 30 == 0 && ago > 0
+                               && ago <= 3 * 24 * 3600;
         if (std::abs(ago) > 5 * 60 && !programme)
             return ProviderResponse::text("start is not on the provider's clock", "text/plain", 400);
         if (missing(request.arg("stream")))

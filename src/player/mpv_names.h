@@ -24,6 +24,7 @@ inline constexpr const char *StopScreensaver = "stop-screensaver";
 inline constexpr const char *Scale = "scale";
 inline constexpr const char *Dscale = "dscale";
 inline constexpr const char *Cscale = "cscale";
+inline constexpr const char *VideoTimingOffset = "video-timing-offset";
 inline constexpr const char *ScriptOpts = "script-opts";
 inline constexpr const char *NetworkTimeout = "network-timeout";
 inline constexpr const char *DemuxerLavfOptions = "demuxer-lavf-o";

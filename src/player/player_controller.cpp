@@ -174,6 +174,12 @@ bool PlayerController::ensurePlayer()
     opt(MpvName::Scale, "bilinear");
     opt(MpvName::Dscale, "bilinear");
     opt(MpvName::Cscale, "bilinear");
+    // mpv would hand each picture over up to 50 ms early and then hold the drawing
+    // thread until its time; that thread is the scene's render thread, and the whole
+    // window waits for it (30-50 ms a frame under software drawing). With no head
+    // start the picture is announced when it is due and drawn in the window's next
+    // frame, at most that one frame after its sound.
+    opt(MpvName::VideoTimingOffset, "0");
     // The youtube-dl hook stays loaded (loading it per file races with the
     // file's own start), but only answers "ytdl://" addresses, which only
     // trailers use: excluding every host keeps it from running on each failed

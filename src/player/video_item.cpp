@@ -113,8 +113,12 @@ public:
         const uint64_t flags = mpv_render_context_update(m_context);
         mpv_opengl_fbo target{int(fbo->handle()), fbo->width(), fbo->height(), 0};
         int flipY = 0;
+        // Never wait here for a picture's time: this is the scene's render thread
+        // (the player announces each picture when it is due, see the controller).
+        int blockForTargetTime = 0;
         mpv_render_param params[] = {{MPV_RENDER_PARAM_OPENGL_FBO, &target},
                                      {MPV_RENDER_PARAM_FLIP_Y, &flipY},
+                                     {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &blockForTargetTime},
                                      {MPV_RENDER_PARAM_INVALID, nullptr}};
         mpv_render_context_render(m_context, params);
         if (m_window)

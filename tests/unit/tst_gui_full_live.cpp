@@ -29,6 +29,7 @@ Window {
     id: win
     width: 1000; height: 600
     property var arg
+    property bool arabic: false
     property AuthLocale accounts
     property SettingsCubit settings
     property FavoritesCubit favorites
@@ -40,6 +41,8 @@ Window {
         anchors.fill: parent
         active: false
         focus: true
+        LayoutMirroring.enabled: win.arabic
+        LayoutMirroring.childrenInherit: true
         sourceComponent: FullVideoLivePage {
             argument: win.arg
             accounts: win.accounts
@@ -71,7 +74,7 @@ class TstGuiFullLive : public QObject {
     };
 
     /// Opens the page like the live screen does: through the router, with the record.
-    std::unique_ptr<Page> open(const VideoLiveModel &argument, bool waitForPicture = true)
+    std::unique_ptr<Page> open(const VideoLiveModel &argument, bool waitForPicture = true, bool arabic = false)
     {
         auto page = std::make_unique<Page>();
         page->screen = std::make_unique<QmlScreen>(kHost);
@@ -83,6 +86,7 @@ class TstGuiFullLive : public QObject {
         Page *raw = page.get();
         router().push(QStringLiteral("full-live"), arg, [raw](const QVariant &r) { raw->results.append(r); });
         root->setProperty("arg", router().currentArgument());
+        root->setProperty("arabic", arabic);
         root->setProperty("accounts", QVariant::fromValue(m_fx.accounts.get()));
         root->setProperty("settings", QVariant::fromValue(m_fx.settings.get()));
         root->setProperty("favorites", QVariant::fromValue(m_fx.favorites.get()));
@@ -452,6 +456,63 @@ private Q_SLOTS:
         QVERIFY(!again->screen->item("seekRow")->isVisible());
         again->screen->press(Qt::Key_Escape);
         QCOMPARE(again->results.first().toList().size(), 2);
+    }
+
+    // A past programme carried from the guide, among live channels: it plays its own
+    // archive address (not the channel live) and is no live channel while it plays;
+    // zapping away plays the next channel live. The seek bar lies between the title and
+    // the position in either reading direction.
+    void guideProgrammeAmongLiveChannels_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void guideProgrammeAmongLiveChannels()
+    {
+        QFETCH(bool, arabic);
+        m_fx.provider.clearRequests();
+        VideoLiveModel argument = LivePlayerFixture::argument(m_fx.channels(4), 1, false);
+        argument.programmeStart = QDateTime::currentDateTime().addSecs(-180);
+        argument.programmeMinutes = 45;
+        argument.programmeTitle = QStringLiteral("Morning Show");
+        argument.programmePosition = 3;
+        const qsizetype asked = m_fx.streams->timeShifts().size();
+        auto page = open(argument, true, arabic);
+        QVERIFY2(page->player, "no picture");
+        QVERIFY(m_fx.streams->timeShifts().size() > asked);
+        const ProviderStreams::TimeShift sent = m_fx.streams->timeShifts().last();
+        QCOMPARE(sent.stream, QString("2"));
+        QCOMPARE(sent.durationMinutes, 45);
+        QCOMPARE(sent.start.toSecsSinceEpoch() / 60, argument.programmeStart.toSecsSinceEpoch() / 60);
+        QCOMPARE(m_fx.liveRequests("2"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(page->player->positionSeconds() >= 3, kWait);
+        QVERIFY(page->vm->isProgramme());
+        QCOMPARE(page->player->mediaKind(), PlayerController::ArchiveMedia);
+        QVERIFY(!page->screen->item("liveBadge")->isVisible());
+        QVERIFY(page->screen->item("seekBar")->isVisible());
+        QCOMPARE(text(page->screen->item("programmeTitle")), QString("Morning Show"));
+        QQuickItem *bar = page->screen->item("seekBar");
+        const auto box = [bar](QQuickItem *item) {
+            return item->mapRectToItem(bar->parentItem()->parentItem(), item->boundingRect());
+        };
+        const QRectF barBox = box(bar);
+        QVERIFY2(barBox.width() > page->screen->root()->property("width").toReal() / 3,
+                 qPrintable(QString::number(barBox.width())));
+        for (const char *side : {"programmeTitle", "positionText"})
+            QVERIFY2(!barBox.intersects(box(page->screen->item(side))), side);
+        QCOMPARE(box(page->screen->item("programmeTitle")).x() > barBox.x(), arabic);
+
+        page->screen->press(Qt::Key_PageUp);
+        QTRY_COMPARE_WITH_TIMEOUT(page->player->playlistIndex(), 2, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.liveRequests("3") >= 1, kWait);
+        QVERIFY(!page->vm->isProgramme());
+        QCOMPARE(page->player->mediaKind(), PlayerController::LiveMedia);
+        QVERIFY(page->screen->item("liveBadge")->isVisible());
+        QVERIFY(!page->screen->item("seekRow")->isVisible());
+        page->screen->press(Qt::Key_Escape);
+        QCOMPARE(page->results.size(), 1);
+        QCOMPARE(page->results.first().toList().size(), 2);
     }
 };
 

@@ -2,9 +2,12 @@
 // Arabic (mirrored: time runs from right to left): the cursor moving along programmes
 // and across channels, OK on a future programme showing its details, OK on a past
 // programme of an archived channel playing it from its start for its length against
-// the test provider, OK on the programme on now playing the channel; the category
-// choice beside the grid, with the parental rules of the live list.
+// the test provider (OK on it again carries it to full screen at its place, and
+// what full screen hands back decides the preview), OK on the programme on now
+// playing the channel; the category choice beside the grid, with the parental
+// rules of the live list.
 #include "app/my_app.h"
+#include "helpers/app_router.h"
 #include "catalogue_fixture.h"
 #include "live_player_fixture.h"
 #include "logic/blocs/categories/caty_bloc.h"
@@ -167,6 +170,7 @@ private Q_SLOTS:
         const GuideSaveResult saved = awaitFuture(m_guide->saveGuideFile(path, *account));
         QVERIFY2(saved.saved, qPrintable(saved.error));
     }
+    void init() { m_fx.streams->clearFaults(); }
     void cleanupTestCase()
     {
         m_caty.reset();
@@ -238,9 +242,122 @@ private Q_SLOTS:
         QCOMPARE(vm->cursorRow(), 3 + GuideGridViewModel::kPageRows);
         screen->press(Qt::Key_End);
         QCOMPARE(vm->cursorRow(), kChannels - 1);
+        // A row read ahead of the view is drawn with its programmes when it comes into view.
+        QTRY_VERIFY(screen->item(QStringLiteral("programme_%1_1").arg(kChannels - 1)));
+        const QList<QQuickItem *> title
+            = screen->item(QStringLiteral("programme_%1_1").arg(kChannels - 1))->childItems();
+        QVERIFY(!title.isEmpty());
+        QTRY_COMPARE(title.first()->property("text").toString(), QStringLiteral("Now %1").arg(kChannels));
         screen->press(Qt::Key_Home);
         QCOMPARE(vm->cursorRow(), 0);
         QTRY_VERIFY(vm->cursorIndex() >= 0);
+    }
+
+    void aPastProgrammeGoesToFullScreenAndBack_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void aPastProgrammeGoesToFullScreenAndBack()
+    {
+        QFETCH(bool, arabic);
+        constexpr int kWait = 15000;
+        AppRouter &router = m_app->router();
+        router.start(); // full screen opens over a screen of its own
+        const int depth = router.depth();
+        auto screen = show(arabic);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        GuideGridViewModel *vm = vmOf(*screen);
+        PlayerController *preview = vm->player();
+        preview->setAudioOutput(QStringLiteral("null"));
+        QTRY_COMPARE(vm->cursorIndex(), 1);
+
+        // The second channel's past programme plays in the preview from its start.
+        screen->press({Qt::Key_Down, arabic ? Qt::Key_Right : Qt::Key_Left});
+        QCOMPARE(vm->cursorRow(), 1);
+        QCOMPARE(vm->cursorIndex(), 0);
+        const qsizetype first = m_fx.streams->timeShifts().size();
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.streams->timeShifts().size() > first, kWait);
+        QCOMPARE(m_fx.streams->timeShifts().last().start.toSecsSinceEpoch(), pastStart());
+        QCOMPARE(m_fx.streams->timeShifts().last().stream, QStringLiteral("2"));
+        QCOMPARE(router.depth(), depth);
+        QTRY_VERIFY_WITH_TIMEOUT(preview->positionSeconds() >= 1, kWait);
+
+        // OK on it again: full screen, on that programme of that channel where the preview is in it.
+        screen->press(Qt::Key_Return);
+        QTRY_COMPARE(router.currentName(), QStringLiteral("full-live"));
+        QVERIFY(vm->fullScreenOpen());
+        const VideoLiveModel argument = router.currentArgument().value<VideoLiveModel>();
+        QVERIFY(!argument.isCatchUp); // the other channels play live
+        QVERIFY(argument.hasProgramme());
+        QCOMPARE(argument.index, 1);
+        QCOMPARE(argument.channels.size(), kChannels);
+        QCOMPARE(argument.programmeStart.toSecsSinceEpoch(), pastStart());
+        QCOMPARE(argument.programmeMinutes, 120);
+        QCOMPARE(argument.programmeTitle, QStringLiteral("Before 2"));
+        QVERIFY2(argument.programmePosition >= 1, qPrintable(QString::number(argument.programmePosition)));
+
+        // Back on the programme at its 9th second: the preview goes on there.
+        const qsizetype asked = m_fx.streams->timeShifts().size();
+        QVERIFY(router.pop(QVariantList{1, QVariant::fromValue(argument.channels.at(1)), 9}));
+        QVERIFY(!vm->fullScreenOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.streams->timeShifts().size() > asked, kWait);
+        QCOMPARE(m_fx.streams->timeShifts().last().start.toSecsSinceEpoch(), pastStart());
+        QCOMPARE(m_fx.streams->timeShifts().last().stream, QStringLiteral("2"));
+        QTRY_VERIFY_WITH_TIMEOUT(preview->positionSeconds() >= 9, kWait);
+
+        // Again, and handed back on another channel (zapped away): that channel, live.
+        screen->press(Qt::Key_Return);
+        QTRY_COMPARE(router.currentName(), QStringLiteral("full-live"));
+        const int live = m_fx.liveRequests(QStringLiteral("3"));
+        QVERIFY(router.pop(QVariantList{2, QVariant::fromValue(argument.channels.at(2))}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.liveRequests(QStringLiteral("3")) > live, kWait);
+        QCOMPARE(vm->selectedStreamId(), QStringLiteral("3"));
+        // The grid has the keys again; OK on the past programme plays it, it opens nothing.
+        const qsizetype shifts = m_fx.streams->timeShifts().size();
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.streams->timeShifts().size() > shifts, kWait);
+        QCOMPARE(m_fx.streams->timeShifts().last().stream, QStringLiteral("2"));
+        QCOMPARE(vm->selectedStreamId(), QStringLiteral("2"));
+        // OK on what is on now of that channel plays it live; it opens nothing.
+        const int now = m_fx.liveRequests(QStringLiteral("2"));
+        screen->press({arabic ? Qt::Key_Left : Qt::Key_Right, Qt::Key_Return});
+        QCOMPARE(vm->cursorIndex(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.liveRequests(QStringLiteral("2")) > now, kWait);
+        QCOMPARE(router.depth(), depth);
+        QCOMPARE(router.depth(), depth);
+    }
+
+    // A past programme the provider refuses: said in the preview's own frame, and OK on
+    // it tries again (it does not carry a failure to full screen).
+    void aRefusedProgrammeIsSaidAndRetried()
+    {
+        constexpr int kWait = 15000;
+        AppRouter &router = m_app->router();
+        router.start();
+        const int depth = router.depth();
+        m_fx.streams->setFault(ProviderStreams::FaultTarget::Media, ProviderStreams::Fault::withStatus(403));
+        auto screen = show(false);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        GuideGridViewModel *vm = vmOf(*screen);
+        vm->player()->setAudioOutput(QStringLiteral("null"));
+        QTRY_COMPARE(vm->cursorIndex(), 1);
+        screen->press({Qt::Key_Left, Qt::Key_Return});
+        QCOMPARE(vm->cursorIndex(), 0);
+        QQuickItem *card = screen->item("playbackFailure");
+        QVERIFY(card);
+        QTRY_VERIFY_WITH_TIMEOUT(card->isVisible(), kWait);
+        QCOMPARE(screen->item("failureText")->property("text").toString(),
+                 qtTrId("playback_refused_stream") + " (403)");
+        m_fx.streams->clearFaults();
+        const qsizetype asked = m_fx.streams->timeShifts().size();
+        screen->press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(m_fx.streams->timeShifts().size() > asked, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(!card->isVisible(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(vm->player()->positionSeconds() >= 1, kWait);
+        QCOMPARE(router.depth(), depth);
     }
 
     void aTitleSearchTakesTheGridThere()

@@ -374,6 +374,68 @@ private Q_SLOTS:
         QCOMPARE(screen->item("channelColumn")->property("count").toInt(), 12);
     }
 
+    // Catch-up takes typed numbers too: a channel of another category opens that category
+    // on it, one of the column is picked at once on OK, and a channel without an archive
+    // or a number without a channel is said.
+    void catchUpNumbers_data()
+    {
+        QTest::addColumn<bool>("arabic");
+        QTest::newRow("English") << false;
+        QTest::newRow("Arabic") << true;
+    }
+    void catchUpNumbers()
+    {
+        QFETCH(bool, arabic);
+        saveCatalogue(true, true);
+        auto screen = show("CatchUpScreen", arabic);
+        QVERIFY2(screen->isReady(), qPrintable(screen->errors()));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_0"));
+        QVERIFY(!screen->item("previewColumn")->isVisible());
+
+        // No channels shown yet: the number opens the category that holds it, on it.
+        screen->press(Qt::Key_3);
+        QCOMPARE(textOf(screen->item("numberText")), QStringLiteral("3"));
+        QVERIFY(screen->item("numberEntry")->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(textOf(screen->item("previewName")), QStringLiteral("Channel 3"),
+                                  ChannelNumberEntry::kWaitMs + 3000);
+        QVERIFY(!screen->item("numberEntry")->isVisible());
+        QVERIFY(selected(screen->item("category_0")));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("channel_2"));
+        QVERIFY(selected(screen->item("channel_2")));
+        QTRY_VERIFY(!m_fx.streams->timeShifts().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx.streams->timeShifts().last().stream, QStringLiteral("3"), kWait);
+
+        // A channel of the column, entered at once by OK: picked, and no full screen for the row.
+        const int depth = router().depth();
+        screen->press({Qt::Key_6, Qt::Key_Return});
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 6"));
+        QCOMPARE(router().depth(), depth);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("channel_5"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_fx.streams->timeShifts().last().stream, QStringLiteral("6"), kWait);
+
+        // The provider's number of a channel without an archive: said, nothing changes.
+        screen->press({Qt::Key_6, Qt::Key_8, Qt::Key_Return});
+        QTRY_COMPARE(textOf(screen->item("numberText")), qtTrId("catchup_no_archive_number").arg(68));
+        QVERIFY(screen->item("numberEntry")->isVisible());
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 6"));
+        QCOMPARE(screen->focused(), QStringLiteral("channel_5"));
+
+        // No channel has it at all.
+        screen->press({Qt::Key_9, Qt::Key_9, Qt::Key_Return});
+        QTRY_COMPARE(textOf(screen->item("numberText")), qtTrId("live_no_channel_number").arg(99));
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 6"));
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->item("numberEntry")->isVisible(), ChannelNumberEntry::kMessageMs + 3000);
+        QCOMPARE(router().depth(), depth);
+
+        // From the category column too: the first digit takes the focus to the channel column,
+        // and OK enters the number there.
+        screen->press(arabic ? Qt::Key_Right : Qt::Key_Left);
+        QTRY_COMPARE(screen->focused(), QStringLiteral("category_0"));
+        screen->press({Qt::Key_4, Qt::Key_Return});
+        QCOMPARE(textOf(screen->item("previewName")), QStringLiteral("Channel 4"));
+        QTRY_COMPARE(screen->focused(), QStringLiteral("channel_3"));
+    }
+
     // The preview says in its own frame why a channel does not play, OK on the
     // channel tries again; catch-up hides what played before a past programme that fails.
     void previewFailures()

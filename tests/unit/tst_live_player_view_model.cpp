@@ -31,34 +31,47 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("catchUp");
         QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("programme");
         QTest::addColumn<QStringList>("expected");
         const QString t = QStringLiteral("2024-03-09T21:05:59.000"); // local time, pinned below
-        QTest::newRow("live, default format") << false << ""
+        QTest::newRow("live, default format") << false << "" << false
                                               << QStringList{"http://tv.example.com:8080/live/joe/p&ss/11.m3u8?t=" + t,
                                                              "http://tv.example.com:8080/live/joe/p&ss/12.m3u8?t=" + t,
                                                              "http://tv.example.com:8080/live/joe/p&ss/13.m3u8?t=" + t,
                                                              "http://tv.example.com:8080/live/joe/p&ss/14.m3u8?t=" + t};
-        QTest::newRow("live, .ts") << false << ".ts"
+        QTest::newRow("live, .ts") << false << ".ts" << false
                                    << QStringList{"http://tv.example.com:8080/live/joe/p&ss/11.ts.m3u8?t=" + t,
                                                   "http://tv.example.com:8080/live/joe/p&ss/12.ts.m3u8?t=" + t,
                                                   "http://tv.example.com:8080/live/joe/p&ss/13.ts.m3u8?t=" + t,
                                                   "http://tv.example.com:8080/live/joe/p&ss/14.ts.m3u8?t=" + t};
         const QString ts = "http://tv.example.com:8080/streaming/timeshift.php?username=joe&password=p%26ss&stream=";
         const QString start = "&start=2024-03-09:15-05&duration=";
-        QTest::newRow("catch-up") << true << ".ts"
+        QTest::newRow("catch-up") << true << ".ts" << false
                                   << QStringList{ts + "11" + start + "4320", ts + "12" + start + "10080",
                                                  ts + "13" + start, ts + "14" + start + "1.5"};
+        // A past programme chosen in the guide: it plays its archive, the others live.
+        QTest::newRow("live with a past programme")
+            << false << "" << true
+            << QStringList{"http://tv.example.com:8080/live/joe/p&ss/11.m3u8?t=" + t,
+                           ts + "12&start=2024-03-09:13-00&duration=90",
+                           "http://tv.example.com:8080/live/joe/p&ss/13.m3u8?t=" + t,
+                           "http://tv.example.com:8080/live/joe/p&ss/14.m3u8?t=" + t};
     }
     void playlist()
     {
         QFETCH(bool, catchUp);
         QFETCH(QString, format);
+        QFETCH(bool, programme);
         QFETCH(QStringList, expected);
         qputenv("TZ", "Europe/Paris");
         tzset();
         const QDateTime now(QDate(2024, 3, 9), QTime(20, 5, 59), QTimeZone::utc());
-        QCOMPARE(FullVideoLiveViewModel::playlist(VideoLiveModel{1, m_channels, catchUp}, kAccount, format, now),
-                 expected);
+        VideoLiveModel argument{1, m_channels, catchUp};
+        if (programme) {
+            argument.programmeStart = QDateTime(QDate(2024, 3, 9), QTime(18, 0), QTimeZone::utc());
+            argument.programmeMinutes = 90;
+        }
+        QCOMPARE(FullVideoLiveViewModel::playlist(argument, kAccount, format, now), expected);
     }
 
     void ratiosNamesBackAndResult()

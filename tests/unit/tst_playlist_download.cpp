@@ -41,6 +41,14 @@ class TstPlaylistDownload : public QObject {
     std::unique_ptr<PlaylistDownload> m_download;
     int m_dbIndex = 0;
 
+    // More channels than several batches of a row stream.
+    QByteArray largePlaylist() const
+    {
+        const ProviderCatalogue large(CatalogueSize{int(PlaylistRowStream::kBatch) * 3 + 7, 2, 0, 30, 1}, "viewer",
+                                      "t0k3n&pw");
+        return ProviderPlaylists::providerPlaylist(large, m_provider.baseUrl());
+    }
+
     QString getUrl(const QString &password) const
     {
         return m_provider.baseUrl() + "/get.php?username=viewer&password=" + QUrl::toPercentEncoding(password)
@@ -157,6 +165,8 @@ private Q_SLOTS:
         QTest::newRow("no entries") << "empty" << int(Failure::Empty);
         QTest::newRow("connection dropped") << "drop" << int(Failure::Connection);
         QTest::newRow("no answer within the time-out") << "hang" << int(Failure::TimedOut);
+        QTest::newRow("a large body cut halfway") << "cut" << int(Failure::Connection);
+        QTest::newRow("a large body stalled halfway") << "stall" << int(Failure::TimedOut);
         QTest::newRow("not a web address") << "ftp" << int(Failure::InvalidSource);
         QTest::newRow("no such file") << "nofile" << int(Failure::InvalidSource);
     }
@@ -186,12 +196,17 @@ private Q_SLOTS:
                 r.drop = true;
             else if (kind == "hang")
                 r.hang = true;
+            else if (kind == "cut" || kind == "stall") {
+                // Batches of channels are read before the body breaks off: none is written.
+                r.body = largePlaylist();
+                (kind == "cut" ? r.dropAfterBodyBytes : r.stallAfterBodyBytes) = int(r.body.size() / 2);
+            }
             m_provider.setOverride([r](const ProviderRequest &) { return r; });
         }
         LogCapture log;
         const PlaylistDownloadResult result = awaitFuture(m_download->download(source));
         m_provider.clearOverride();
-        QVERIFY(!result.ok);
+        QVERIFY2(!result.ok, qPrintable(QStringLiteral("read %1 live entries").arg(result.lives)));
         QCOMPARE(int(result.failure), failure);
         QVERIFY(!result.error.isEmpty());
         QVERIFY(!log.all().contains("t0k3n"));
@@ -231,6 +246,90 @@ private Q_SLOTS:
             for (const CategoryModel &g : groups)
                 groupNames << g.categoryName;
             QCOMPARE(groupNames, (QStringList{"News, World", "Kids", "Sport", "", "Unsafe"}));
+        }
+    }
+
+    // A playlist of more channels than a batch is written while it is still read (once its
+    // body is in): what is stored is the playlist read whole, in its order, with its ids,
+    // over HTTP and from a file alike.
+    void aLargePlaylistIsStoredAsItIsRead()
+    {
+        const QByteArray body = largePlaylist();
+        QTemporaryDir files;
+        const QString path = files.filePath("large.m3u");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(body);
+        file.close();
+        const QString address = m_provider.baseUrl() + "/large.m3u";
+        m_provider.setOverride(
+            [body](const ProviderRequest &) { return ProviderResponse::text(body, "audio/x-mpegurl"); });
+        for (const QString &source : {address, path}) {
+            PlaylistCatalogue whole;
+            const QUrl base = source.startsWith("http") ? QUrl(source) : QUrl::fromLocalFile(path);
+            for (const PlaylistEntry &entry : PlaylistReader::readAll(body, base))
+                whole.add(entry);
+            const PlaylistDownloadResult result = awaitFuture(m_download->download(source));
+            QVERIFY2(result.ok, qPrintable(source + ": " + result.error));
+            QCOMPARE(result.lives, int(whole.liveCount()));
+            const QList<ChannelLive> stored = awaitFuture(m_lives->getAllLives());
+            const QList<ChannelLive> expected = whole.lives();
+            QCOMPARE(stored.size(), expected.size());
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                QCOMPARE(stored[i].streamId, expected[i].streamId);
+                QCOMPARE(stored[i].name, expected[i].name);
+                QCOMPARE(stored[i].categoryId, expected[i].categoryId);
+                QCOMPARE(stored[i].directSource, expected[i].directSource);
+            }
+            QCOMPARE(awaitFuture(m_categories->getCategoriesByType("lives")).size(), whole.liveCategories().size());
+        }
+    }
+
+    // The program closing while a body still arrives ends the download as failed, at once.
+    void closingWhileABodyArrives()
+    {
+        QVERIFY(awaitFuture(m_download->download(getUrl("t0k3n&pw"))).ok);
+        ProviderResponse r = ProviderResponse::text(largePlaylist(), "audio/x-mpegurl");
+        r.stallAfterBodyBytes = int(r.body.size() / 2);
+        m_provider.setOverride([r](const ProviderRequest &) { return r; });
+        const qsizetype asked = m_provider.requests().size();
+        const QFuture<PlaylistDownloadResult> pending = m_download->download(getUrl("t0k3n&pw"));
+        QTRY_VERIFY(m_provider.requests().size() > asked);
+        m_api.reset(); // waits for its reader
+        const PlaylistDownloadResult result = awaitFuture(pending);
+        QVERIFY(!result.ok);
+        QCOMPARE(int(result.failure), int(Failure::Connection));
+        QCOMPARE(awaitFuture(m_lives->getLiveCount()), 40);
+    }
+
+    // The save of a row stream writes every batch, and rolls back, keeping what was stored,
+    // when the stream ends without the playlist read whole.
+    void aRowStreamIsWrittenWholeOrNotAtAll()
+    {
+        QVERIFY(awaitFuture(m_download->download(getUrl("t0k3n&pw"))).ok);
+        const QList<PlaylistEntry> entries
+            = PlaylistReader::readAll(ProviderPlaylists::quirkyPlaylist(m_provider.baseUrl()));
+        PlaylistCatalogue whole;
+        for (const PlaylistEntry &entry : entries)
+            whole.add(entry);
+        for (const bool read : {false, true}) {
+            auto stream = std::make_shared<PlaylistRowStream>();
+            PlaylistCatalogue catalogue;
+            catalogue.setLiveRowsSink([stream](QByteArray &&rows) { stream->push(std::move(rows)); }, 2);
+            const QFuture<bool> saved = m_lives->saveLivesFrom(PlaylistDownload::liveFeed(stream), 5);
+            for (const PlaylistEntry &entry : entries)
+                catalogue.add(entry);
+            catalogue.flushLiveRows();
+            QVERIFY(!saved.isFinished()); // it waits for the stream's end
+            stream->end(read);
+            QCOMPARE(awaitFuture(saved), read);
+            const QList<ChannelLive> stored = awaitFuture(m_lives->getAllLives());
+            if (read) {
+                QCOMPARE(stored.size(), catalogue.liveCount());
+                QCOMPARE(names(stored), names(whole.lives()));
+            } else {
+                QCOMPARE(stored.size(), 40);
+            }
         }
     }
 };

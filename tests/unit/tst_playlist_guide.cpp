@@ -226,6 +226,64 @@ private Q_SLOTS:
     }
 
     // Each entry's catch-up form goes with its channel and gives a past programme's address.
+    // A channel's tvg-shift (else the header's) moves its guide's times, fractions and
+    // negative hours too: the "+1" copy of a channel shows its guide an hour later, in
+    // now and next and in the programmes the grid and catch-up read.
+    void tvgShiftMovesAChannelsGuide()
+    {
+        const QByteArray base = m_provider.baseUrl().toUtf8();
+        QTemporaryDir files;
+        const QString path = files.filePath("shifted.m3u");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        // Every channel plays two days back, so the guide's past hour is kept even just after midnight.
+        file.write("#EXTM3U x-tvg-url=\"" + base + ProviderPlaylists::kQuirksGuidePath
+                   + "\" x-tvg-shift=\"-0.5\" catchup=\"append\" catchup-days=\"2\" catchup-source=\"?t={utc}\"\n"
+                     "#EXTINF:-1 tvg-id=\"news.example\" tvg-shift=\"0\",World News\n"
+                   + base + "/live/demo/demo/1000.ts\n#EXTINF:-1 tvg-id=\"news.example\" tvg-shift=1,World News +1\n"
+                   + base + "/live/demo/demo/1001.ts\n#EXTINF:-1 tvg-name=\"Kids\",Kids\n" + base
+                   + "/live/demo/demo/1002.ts\n");
+        file.close();
+        addAccount(path);
+        QVERIFY(downloadAll());
+        const QList<ChannelLive> lives = awaitFuture(m_lives->getAllLives());
+        QCOMPARE(lives.size(), 3);
+        QStringList keys;
+        for (const ChannelLive &live : lives)
+            keys << GuideLocale::channelKey(live.epgChannelId.value_or(QString()));
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 3); // one guide per shift
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const auto stored = awaitFuture(m_guide->programmes(keys, now - 86400, now + 86400));
+        const auto startsOf = [&stored](const QString &key) {
+            QList<qint64> starts;
+            for (const StoredProgramme &p : stored.value(key))
+                starts << p.start;
+            return starts;
+        };
+        const QList<qint64> news = startsOf(keys[0]);
+        QCOMPARE(news.size(), 4);
+        const auto moved = [&news](qint64 by) {
+            QList<qint64> out;
+            for (const qint64 start : news)
+                out << start + by;
+            return out;
+        };
+        QCOMPARE(startsOf(keys[1]), moved(3600));
+        QCOMPARE(startsOf(keys[2]), moved(-1800));
+        QCOMPARE(stored.value(keys[1]).first().title, QStringLiteral("news.example 0"));
+        QCOMPARE(stored.value(keys[1]).first().stop, news.first() + 3600 + 1800);
+        QCOMPARE(stored.value(keys[2]).last().title, QStringLiteral("Kids 3"));
+
+        // An hour into the guide: the channel itself is on its third programme, its "+1" copy
+        // on its first, and the channel half an hour early on its fourth.
+        const qint64 at = news.first() + 3600 + 60;
+        const auto slots = awaitFuture(m_guide->nowNext(keys, at));
+        QCOMPARE(slots.value(keys[0]).now->title, QStringLiteral("news.example 2"));
+        QCOMPARE(slots.value(keys[1]).now->title, QStringLiteral("news.example 0"));
+        QCOMPARE(slots.value(keys[1]).next->title, QStringLiteral("news.example 1"));
+        QCOMPARE(slots.value(keys[2]).now->title, QStringLiteral("Kids 3"));
+    }
+
     void catchUpFormsAreStoredWithTheirChannels()
     {
         addAccount(m_provider.baseUrl() + ProviderPlaylists::kQuirksPath);

@@ -1,3 +1,4 @@
+#include "demo/provider_playlists.h"
 #include "player/playlist_catchup.h"
 #include "repository/models/playlist_catalogue.h"
 #include "repository/models/playlist_reader.h"
@@ -114,6 +115,39 @@ private Q_SLOTS:
         }
     }
 
+    // A save may write the live rows while the rest is still read: the rows handed on in
+    // batches, with the body cut anywhere, are the channels of the body read whole.
+    void rowsHandedOnAreTheWholeBody()
+    {
+        const QByteArray body = ProviderPlaylists::quirkyPlaylist(QStringLiteral("http://127.0.0.1:9"));
+        const QUrl base(QStringLiteral("http://127.0.0.1:9/playlists/quirks.m3u"));
+        PlaylistCatalogue whole;
+        for (const PlaylistEntry &entry : PlaylistReader::readAll(body, base))
+            whole.add(entry);
+        QList<WrittenMap> expected;
+        for (const ChannelLive &live : whole.lives())
+            expected << live.toJson();
+        QVERIFY(expected.size() > 2);
+        for (const qsizetype batch : {1, 2}) {
+            for (qsizetype cut = 0; cut <= body.size(); ++cut) {
+                PlaylistCatalogue catalogue;
+                QList<QByteArray> batches;
+                catalogue.setLiveRowsSink([&batches](QByteArray &&rows) { batches << rows; }, batch);
+                PlaylistReader reader(base, [&catalogue](PlaylistEntry &&e) { catalogue.add(e); });
+                reader.feed(QByteArrayView(body).first(cut));
+                reader.feed(QByteArrayView(body).sliced(cut));
+                QCOMPARE(reader.finish(), PlaylistReader::Verdict::Playlist);
+                catalogue.flushLiveRows();
+                QVERIFY(catalogue.lives().isEmpty()); // every row was handed on
+                QCOMPARE(catalogue.liveCount(), expected.size());
+                QList<WrittenMap> got;
+                for (const QByteArray &rows : batches)
+                    PlaylistCatalogue::forEachLiveIn(rows, [&got](ChannelLive &&live) { got << live.toJson(); });
+                QVERIFY2(got == expected, qPrintable(QStringLiteral("cut at %1, batches of %2").arg(cut).arg(batch)));
+            }
+        }
+    }
+
     void header()
     {
         PlaylistHeader header;
@@ -122,6 +156,14 @@ private Q_SLOTS:
                                 {}, nullptr, &header);
         QCOMPARE(header.guideUrls, (QStringList{"http://g/1.xml", "http://g/2.xml.gz"}));
         QCOMPARE(header.tvgShiftHours, -1.5);
+        // x-tvg-shift says the same; an entry without a shift of its own takes it.
+        const QList<PlaylistEntry> entries = PlaylistReader::readAll(
+            "#EXTM3U x-tvg-shift=\"2.25\"\n#EXTINF:-1,A\nhttp://h/a\n#EXTINF:-1 tvg-shift=-1,B\nhttp://h/b\n", {},
+            nullptr, &header);
+        QCOMPARE(header.tvgShiftHours, 2.25);
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0).tvgShiftHours, 2.25);
+        QCOMPARE(entries.at(1).tvgShiftHours, -1.0);
     }
 
     void longLinesAndBoundedMemory()
@@ -152,6 +194,9 @@ private Q_SLOTS:
         QTest::newRow("movie form with a query") << "http://h/movie/u/p/12.mkv?token=a/b" << true << true;
         QTest::newRow("movie word in the query only") << "http://h/live/1.ts?x=/movie/2" << false << true;
         QTest::newRow("movie form escaped") << "http://h/m%6Fvie/u/p/12.mkv" << true << true;
+        QTest::newRow("series form escaped") << "http://h/serie%73/u/p/13.mp4" << true << true;
+        QTest::newRow("movie form, password escaped") << "http://h/movie/u/p%26w/12.mkv" << true << true;
+        QTest::newRow("live form, password escaped") << "http://h/live/u/p%2Fw/1.ts" << false << true;
         QTest::newRow("movie form in a file") << "file:///movie/u/p/12.mkv" << true << false;
         QTest::newRow("host only") << "http://h" << false << true;
         QTest::newRow("movie as the host") << "http://movie/series.ts" << false << true;

@@ -685,8 +685,8 @@ private:
 
     WalkSession &m_s;
     QString m_language;
-    // A screen's map is held by reference while the screens it opens are walked and their
-    // maps added: a std::map keeps its values where they are (a QHash moves them as it grows).
+    // A std::map: a screen's map is held by reference while reopening it adds the maps of
+    // the screens on the way, which would move every entry of a hash that grows.
     std::map<QString, ScreenMap> m_maps;
     QList<Step> m_trail;
     QStringList m_keys;

@@ -39,9 +39,11 @@ bool ChannelNumberEntry::enter()
     return true;
 }
 
-void ChannelNumberEntry::notFound(int number)
+void ChannelNumberEntry::notFound(int number) { say(qtTrId("live_no_channel_number").arg(number)); }
+
+void ChannelNumberEntry::say(const QString &message)
 {
-    m_message = qtTrId("live_no_channel_number").arg(number);
+    m_message = message;
     m_messageTimer.start();
     Q_EMIT changed();
 }

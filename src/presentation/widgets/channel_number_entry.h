@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE bool enter();
     /// The screen found no channel with this number: it is said for kMessageMs.
     void notFound(int number);
+    /// Why the number tunes to nothing, in the screen's own words, said for kMessageMs.
+    void say(const QString &message);
     /// Nothing typed or said any more (the screen is leaving).
     void clear();
 

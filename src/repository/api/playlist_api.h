@@ -3,10 +3,14 @@
 // and reads it as it arrives, on a thread of its own; the body is never held
 // whole. Nothing ever throws to the caller: every failure is in the answer.
 #include "repository/models/playlist_catalogue.h"
+#include "repository/models/playlist_row_stream.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QThread>
+#include <QThreadPool>
+
+#include <memory>
 
 class QNetworkAccessManager;
 
@@ -43,12 +47,16 @@ public:
     void setTransferTimeout(int ms) { m_transferTimeoutMs = ms; }
 
     /// source: an http or https address, or the path (or file: address) of a local file.
-    QFuture<PlaylistAnswer> fetch(const QString &source);
-
+    /// With liveRows, the live channels' packed rows go there in batches as they are read
+    /// (the answer's catalogue then holds none of them) and the stream ends with the answer.
+    QFuture<PlaylistAnswer> fetch(const QString &source, std::shared_ptr<PlaylistRowStream> liveRows = {});
 
 private:
     QThread m_thread;
     QObject *m_worker = nullptr; // lives on m_thread
     QNetworkAccessManager *m_network = nullptr; // made on m_thread, owned by the worker
+    // A body is read here while the network thread receives the rest of it, so the network
+    // thread knows as soon as the whole body is in.
+    QThreadPool m_readers;
     int m_transferTimeoutMs = 30000;
 };

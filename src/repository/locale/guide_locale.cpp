@@ -2,6 +2,7 @@
 
 #include "helpers/logging.h"
 #include "repository/api/gzip_stream.h"
+#include "repository/models/guide_shift.h"
 #include "repository/models/xmltv_reader.h"
 
 #include <QDateTime>
@@ -51,7 +52,8 @@ StoredProgramme entryFrom(const SqlStatement &statement)
     return e;
 }
 
-// How many days back each guide channel of the account can be played (0: no archive).
+// How many days back each guide channel of the account can be played (0: no archive),
+// by the key its channels are stored with.
 QHash<QString, int> channelReach(const SqlConnection &c, const QString &account)
 {
     QHash<QString, int> reach;
@@ -70,6 +72,24 @@ QHash<QString, int> channelReach(const SqlConnection &c, const QString &account)
     return reach;
 }
 
+// Where a guide channel's programmes are stored: under each key the account's channels
+// name it by, moved by that key's shift (guide_shift.h).
+struct GuideTarget {
+    QString key;
+    qint64 shift = 0;
+    int reach = 0;
+};
+
+QHash<QString, QList<GuideTarget>> guideTargets(const QHash<QString, int> &reach)
+{
+    QHash<QString, QList<GuideTarget>> targets;
+    for (auto it = reach.constBegin(); it != reach.constEnd(); ++it) {
+        const auto [guideKey, shift] = guide_shift::split(it.key());
+        targets[guideKey].append({it.key(), shift, it.value()});
+    }
+    return targets;
+}
+
 GuideSaveResult importGuide(const SqlConnection &c, const QString &path, const QString &account, qint64 now,
                             qint64 dayStart, const store::RowProgress &onRows)
 {
@@ -86,6 +106,7 @@ GuideSaveResult importGuide(const SqlConnection &c, const QString &path, const Q
         return result;
     }
     const QHash<QString, int> reach = channelReach(c, account);
+    const QHash<QString, QList<GuideTarget>> targets = guideTargets(reach);
     try {
         result.programmes = c.transaction([&] {
             c.execute("DELETE FROM epg_programmes WHERE account_name = ? AND start >= ?", {account, dayStart});
@@ -96,49 +117,52 @@ GuideSaveResult importGuide(const SqlConnection &c, const QString &path, const Q
             bool openEnded = false; // a programme without a stop was stored
             // Programmes come grouped by channel: the last lookup answers most of them.
             QString lastChannel;
-            QString lastKey;
-            int lastReach = -1;
+            const QList<GuideTarget> *lastTargets = nullptr;
             XmltvReader reader([&](GuideProgramme &&p) {
                 if (p.channel != lastChannel) {
                     lastChannel = p.channel;
-                    lastKey = GuideLocale::channelKey(p.channel);
-                    const auto it = reach.constFind(lastKey);
-                    lastReach = it == reach.constEnd() ? -1 : it.value();
+                    const auto it = targets.constFind(GuideLocale::channelKey(p.channel));
+                    lastTargets = it == targets.constEnd() ? nullptr : &it.value();
                 }
-                if (lastReach < 0)
+                if (!lastTargets)
                     return true; // a guide channel no stream of the account names
                 if (p.stop && *p.stop <= p.start)
                     return true; // zero or negative length: nothing to show
-                if (p.start > now + GuideLocale::kAheadLimit)
-                    return true;
-                if (p.start < dayStart) {
-                    // Before today: kept while it reaches into today, or while the archive still plays it.
-                    const qint64 end = p.stop.value_or(p.start);
-                    const bool intoToday = end > dayStart;
-                    const bool playable = lastReach > 0 && end > now - qint64(lastReach) * 86400;
-                    if (!intoToday && !playable)
-                        return true;
+                for (const GuideTarget &target : *lastTargets) {
+                    const qint64 start = p.start + target.shift;
+                    const std::optional<qint64> stop
+                        = p.stop ? std::optional<qint64>(*p.stop + target.shift) : std::nullopt;
+                    if (start > now + GuideLocale::kAheadLimit)
+                        continue;
+                    if (start < dayStart) {
+                        // Before today: kept while it reaches into today, or while the archive still plays it.
+                        const qint64 end = stop.value_or(start);
+                        const bool intoToday = end > dayStart;
+                        const bool playable = target.reach > 0 && end > now - qint64(target.reach) * 86400;
+                        if (!intoToday && !playable)
+                            continue;
+                    }
+                    insert.bindText16(1, account);
+                    insert.bindText16(2, target.key);
+                    insert.bindInt(3, start);
+                    if (stop) {
+                        insert.bindInt(4, *stop);
+                    } else {
+                        insert.bindNull(4);
+                        openEnded = true;
+                    }
+                    bindTextOrNull(insert, 5, p.title);
+                    bindTextOrNull(insert, 6, p.subTitle);
+                    bindTextOrNull(insert, 7, p.description);
+                    bindTextOrNull(insert, 8, p.category);
+                    bindTextOrNull(insert, 9, p.episodeNum);
+                    bindTextOrNull(insert, 10, p.icon);
+                    bindTextOrNull(insert, 11, p.rating);
+                    insert.exec();
+                    ++stored;
+                    if (onRows && stored % store::kRowsPerReport == 0)
+                        onRows(stored);
                 }
-                insert.bindText16(1, account);
-                insert.bindText16(2, lastKey);
-                insert.bindInt(3, p.start);
-                if (p.stop) {
-                    insert.bindInt(4, *p.stop);
-                } else {
-                    insert.bindNull(4);
-                    openEnded = true;
-                }
-                bindTextOrNull(insert, 5, p.title);
-                bindTextOrNull(insert, 6, p.subTitle);
-                bindTextOrNull(insert, 7, p.description);
-                bindTextOrNull(insert, 8, p.category);
-                bindTextOrNull(insert, 9, p.episodeNum);
-                bindTextOrNull(insert, 10, p.icon);
-                bindTextOrNull(insert, 11, p.rating);
-                insert.exec();
-                ++stored;
-                if (onRows && stored % store::kRowsPerReport == 0)
-                    onRows(stored);
                 return true;
             });
             GzipStream body([&](QByteArrayView bytes) { return reader.feed(bytes); });

@@ -2,11 +2,15 @@
 
 #include "player/playlist_catchup.h"
 #include "player/stream_addresses.h"
+#include "repository/models/guide_shift.h"
 #include "repository/models/playlist_account.h"
 
 #include <QStringEncoder>
 #include <QUrl>
 #include <QVarLengthArray>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -121,8 +125,9 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     put(m_liveRows, entry.radio ? QStringLiteral("radio_streams") : QStringLiteral("live"));
     put(m_liveRows, key);
     put(m_liveRows, entry.logo);
-    // The guide matches by tvg-id, and by tvg-name for entries without one.
-    put(m_liveRows, entry.tvgId.isEmpty() ? entry.tvgName : entry.tvgId);
+    // The guide matches by tvg-id, and by tvg-name for entries without one; an entry that
+    // moves its guide's times says by how much there.
+    put(m_liveRows, guide_shift::channelId(entry.tvgId.isEmpty() ? entry.tvgName : entry.tvgId, entry.tvgShiftHours));
     put(m_liveRows, categoryOf(entry.group, m_liveCategories, m_liveCategoryIds));
     put(m_liveRows, flag(PlaylistCatchup::available(entry)));
     put(m_liveRows, QString::number(PlaylistCatchup::days(entry)));
@@ -130,11 +135,32 @@ void PlaylistCatalogue::add(const PlaylistEntry &entry)
     put(m_liveRows, PlaylistAccount::hideSecrets(PlaylistCatchup::storedForm(entry), m_secretMarkers));
     put(m_liveRows, entry.channelNumber);
     ++m_liveCount;
+    if (m_liveSink && ++m_liveUnsent >= m_liveBatch)
+        flushLiveRows();
+}
+
+void PlaylistCatalogue::setLiveRowsSink(std::function<void(QByteArray &&rows)> sink, qsizetype batch)
+{
+    m_liveSink = std::move(sink);
+    m_liveBatch = std::max<qsizetype>(1, batch);
+}
+
+void PlaylistCatalogue::flushLiveRows()
+{
+    if (!m_liveSink || m_liveRows.isEmpty())
+        return;
+    m_liveUnsent = 0;
+    m_liveSink(std::exchange(m_liveRows, QByteArray()));
 }
 
 qsizetype PlaylistCatalogue::forEachLive(const std::function<void(ChannelLive &&)> &add) const
 {
-    Reader r{m_liveRows};
+    return forEachLiveIn(m_liveRows, add);
+}
+
+qsizetype PlaylistCatalogue::forEachLiveIn(const QByteArray &rows, const std::function<void(ChannelLive &&)> &add)
+{
+    Reader r{rows};
     qsizetype n = 0;
     while (!r.atEnd()) {
         QString fields[kLiveFields];

@@ -30,6 +30,13 @@ public:
     void setSecrets(const QStringList &secrets);
     void add(const PlaylistEntry &entry);
 
+    /// Hands the packed live rows on in batches of `batch` channels as they are added (a save
+    /// may write them while the rest of the playlist is still read); flushLiveRows() hands on
+    /// the last. The catalogue then keeps none of them: forEachLive() sees nothing, while
+    /// liveCount() still counts them all. Set before the first add().
+    void setLiveRowsSink(std::function<void(QByteArray &&rows)> sink, qsizetype batch);
+    void flushLiveRows();
+
     const QList<CategoryModel> &liveCategories() const { return m_liveCategories; }
     const QList<CategoryModel> &movieCategories() const { return m_movieCategories; }
     qsizetype liveCount() const { return m_liveCount; }
@@ -38,6 +45,8 @@ public:
 
     /// Hands each live channel (movie) to `add`, in the playlist's order; gives how many.
     qsizetype forEachLive(const std::function<void(ChannelLive &&)> &add) const;
+    /// The same over rows a sink was handed.
+    static qsizetype forEachLiveIn(const QByteArray &rows, const std::function<void(ChannelLive &&)> &add);
     qsizetype forEachMovie(const std::function<void(ChannelMovie &&)> &add) const;
     /// Every live channel (movie) at once, for small playlists and checks.
     QList<ChannelLive> lives() const;
@@ -59,5 +68,8 @@ private:
     QByteArray m_liveRows;
     QByteArray m_movieRows;
     qsizetype m_liveCount = 0;
+    std::function<void(QByteArray &&rows)> m_liveSink;
+    qsizetype m_liveBatch = 0;
+    qsizetype m_liveUnsent = 0;
     qsizetype m_movieCount = 0;
 };

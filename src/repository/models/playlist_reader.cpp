@@ -42,14 +42,25 @@ bool hasScheme(QStringView address)
     return false;
 }
 
+// How much of a path kind() reads: "/series/" is its longest prefix.
+constexpr qsizetype kPlainPrefix = 8;
+
 /// The path of a "scheme://authority/path?query" address without parsing it whole, or
 /// nothing when it is not of that plain form (then QUrl reads it).
 std::optional<QStringView> plainPath(QStringView url)
 {
-    const qsizetype authority = url.indexOf(u"://");
-    if (authority <= 0)
+    const qsizetype colon = url.indexOf(u':');
+    if (colon <= 0 || !url.sliced(colon).startsWith(u"://"))
         return std::nullopt;
-    const qsizetype slash = url.indexOf(u'/', authority + 3);
+    // The authority ends at the first '/', '?' or '#': only a '/' begins a path.
+    qsizetype slash = -1;
+    for (qsizetype i = colon + 3; i < url.size() && slash < 0; ++i) {
+        const char16_t c = url[i].unicode();
+        if (c == u'?' || c == u'#')
+            return QStringView();
+        if (c == u'/')
+            slash = i;
+    }
     if (slash < 0)
         return QStringView();
     qsizetype end = url.size();
@@ -59,8 +70,10 @@ std::optional<QStringView> plainPath(QStringView url)
             end = std::min(end, at);
     }
     const QStringView path = url.sliced(slash, end - slash);
-    if (path.contains(u'%'))
-        return std::nullopt; // QUrl decodes some escapes: it decides
+    // QUrl decodes some escapes, and so decides where one may change what the path begins
+    // with; one further on (a provider's encoded password) changes nothing kind() reads.
+    if (path.first(std::min<qsizetype>(path.size(), kPlainPrefix)).contains(u'%'))
+        return std::nullopt;
     return path;
 }
 
@@ -264,7 +277,7 @@ void PlaylistReader::headerLine(QByteArrayView attributes)
     for (const Attribute &a : readAttributes(attributes)) {
         if (a.is("url-tvg") || a.is("x-tvg-url"))
             splitGuideUrls(a.value, m_header.guideUrls);
-        else if (a.is("tvg-shift"))
+        else if (a.is("tvg-shift") || a.is("x-tvg-shift"))
             m_header.tvgShiftHours = toHours(a.value);
         else if (a.is("catchup"))
             m_header.catchup = cleanText(a.value).toLower();

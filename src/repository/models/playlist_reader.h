@@ -23,7 +23,7 @@ struct PlaylistEntry {
     QString logo;
     QString group; ///< `group-title`, else the last `#EXTGRP:`
     QString channelNumber; ///< `tvg-chno`, `tvg-lcn` or `ch-number`
-    double tvgShiftHours = 0; ///< the entry's own `tvg-shift`, else the header's
+    double tvgShiftHours = 0; ///< the entry's own `tvg-shift`, else the header's (`tvg-shift` / `x-tvg-shift`)
     QString catchup; ///< `catchup` (lower case: default, append, shift, xc, flussonic, ...)
     QString catchupSource;
     int catchupDays = 0; ///< `catchup-days`, else `timeshift` or `tvg-rec`

@@ -17,14 +17,15 @@ struct VideoLiveModel {
 
 public:
     int count() const { return int(channels.size()); }
-    /// A past programme of the channel at `index` is what opens (catch-up).
+    /// A past programme of the channel at `index` is what opens (from catch-up or the guide).
     bool hasProgramme() const { return programmeMinutes > 0 && programmeStart.isValid(); }
 
     int index = 0;
     QList<ChannelLive> channels;
     /// Opened from the catch-up screen: every entry plays as a time-shifted stream.
     bool isCatchUp = false;
-    /// The past programme the page opens on, on the channel at `index`: where it starts
+    /// The past programme the page opens on, on the channel at `index` (among archives
+    /// from catch-up, among live channels from the guide): where it starts
     /// and how many minutes it runs, its title, and the second of it to start at.
     QDateTime programmeStart{};
     qint64 programmeMinutes = 0;

@@ -7,6 +7,8 @@
 #include "repository/locale/live_locale.h"
 #include "repository/locale/movies_locale.h"
 
+#include <stdexcept>
+
 PlaylistDownload::PlaylistDownload(PlaylistApi *api, ChannelsLocale *categories, LiveLocale *lives,
                                    MoviesLocale *movies, QObject *parent)
     : QObject(parent)
@@ -24,27 +26,45 @@ QFuture<PlaylistDownloadResult> PlaylistDownload::download(const QString &source
         none.error = QStringLiteral("the program is closing");
         return QtFuture::makeReadyFuture(none);
     }
-    return m_api->fetch(source)
+    // The live channels are written as they are read once the whole body is in (see
+    // PlaylistRowStream): the save's time then hides behind the reading's.
+    auto saving = std::make_shared<LiveSaving>();
+    QPointer<PlaylistDownload> self(this);
+    saving->rows = std::make_shared<PlaylistRowStream>([self, saving] {
+        QMetaObject::invokeMethod(self.data(), [self, saving] {
+            // A body that failed after all is not written.
+            if (self && !saving->answered) {
+                qCDebug(lcLogic).noquote() << "Playlist: saving the live channels while the rest is read";
+                self->beginLiveSave(saving, PlaylistRowStream::kBatch);
+            }
+        });
+    });
+    return m_api->fetch(source, saving->rows)
         .then(this,
-              [this](PlaylistAnswer answer) -> QFuture<PlaylistDownloadResult> {
+              [this, saving](PlaylistAnswer answer) -> QFuture<PlaylistDownloadResult> {
+                  saving->answered = true;
                   PlaylistDownloadResult result;
                   result.failure = answer.failure;
                   result.status = answer.status;
                   result.error = answer.error;
                   result.guideUrls = answer.header.guideUrls;
-                  if (!answer.ok || !m_categories || !m_lives || !m_movies)
-                      return QtFuture::makeReadyFuture(result);
+                  if (!answer.ok || !m_categories || !m_lives || !m_movies) {
+                      if (!saving->begun)
+                          return QtFuture::makeReadyFuture(result);
+                      // A save begun while the body was read rolls back on the stream's end.
+                      return saving->saved.then(this, [result](bool) { return result; });
+                  }
                   result.lives = int(answer.catalogue.liveCount());
                   result.movies = int(answer.catalogue.movieCount());
                   auto catalogue = std::make_shared<const PlaylistCatalogue>(std::move(answer.catalogue));
-                  // Categories first: a list shown while the channels are saved then finds its groups.
                   return m_lives->activeAccountName()
                       .then(this,
-                            [this, catalogue, result](const std::optional<QString> &account) {
+                            [this, catalogue, result, saving](const std::optional<QString> &account) {
                                 if (!account || !m_categories || !m_lives || !m_movies) {
                                     PlaylistDownloadResult failed = result;
                                     failed.error = QStringLiteral("no active account");
-                                    return QtFuture::makeReadyFuture(failed);
+                                    return saving->begun ? saving->saved.then([failed](bool) { return failed; })
+                                                         : QtFuture::makeReadyFuture(failed);
                                 }
                                 QList<QFuture<bool>> saves;
                                 saves << m_categories
@@ -55,12 +75,11 @@ QFuture<PlaylistDownloadResult> PlaylistDownload::download(const QString &source
                                              ->replaceFromProvider(catalogue->movieCategories(),
                                                                    QStringLiteral("movies"), *account)
                                              .then([](const store::BulkResult &r) { return r.saved || r.keptEmpty; });
+                                // A playlist read before its save could begin is written now, from the
+                                // batches the stream kept.
+                                beginLiveSave(saving, catalogue->liveCount());
+                                saves << saving->saved;
                                 // The records are made from the packed rows as they are written.
-                                saves << m_lives->saveLivesFrom(
-                                    [catalogue](const std::function<void(ChannelLive &&)> &add) {
-                                        return catalogue->forEachLive(add);
-                                    },
-                                    catalogue->liveCount());
                                 saves << m_movies->saveMoviesFrom(
                                     [catalogue](const std::function<void(ChannelMovie &&)> &add) {
                                         return catalogue->forEachMovie(add);
@@ -82,6 +101,27 @@ QFuture<PlaylistDownloadResult> PlaylistDownload::download(const QString &source
                       .unwrap();
               })
         .unwrap();
+}
+
+store::SectionStore<ChannelLive>::RecordFeed PlaylistDownload::liveFeed(std::shared_ptr<PlaylistRowStream> rows)
+{
+    return [rows = std::move(rows)](const std::function<void(ChannelLive &&)> &add) {
+        qsizetype n = 0;
+        QByteArray batch;
+        while (rows->pop(batch))
+            n += PlaylistCatalogue::forEachLiveIn(batch, add);
+        if (!rows->read())
+            throw std::runtime_error("the playlist was not read whole"); // rolls the save back
+        return n;
+    };
+}
+
+void PlaylistDownload::beginLiveSave(const std::shared_ptr<LiveSaving> &saving, qsizetype rowsAbout)
+{
+    if (saving->begun || !m_lives)
+        return;
+    saving->begun = true;
+    saving->saved = m_lives->saveLivesFrom(liveFeed(saving->rows), rowsAbout);
 }
 
 QFuture<bool> PlaylistDownload::rememberHeaderGuides(AuthLocale *accounts, const UserModel &user,

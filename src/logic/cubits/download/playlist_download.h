@@ -4,6 +4,7 @@
 // their categories replace the account's rows like a provider's lists do, so
 // every screen reads them the same way.
 #include "repository/api/playlist_api.h"
+#include "repository/locale/section_store.h"
 
 #include <QFuture>
 #include <QObject>
@@ -41,7 +42,21 @@ public:
     /// its other addresses, since a guide address may carry the same token); true when stored.
     static QFuture<bool> rememberHeaderGuides(AuthLocale *accounts, const UserModel &user, const QStringList &guides);
 
+    /// The live channels of a row stream, for LiveLocale::saveLivesFrom: waits for each batch,
+    /// and throws (rolling the save back) when the stream ends without the playlist read whole.
+    static store::SectionStore<ChannelLive>::RecordFeed liveFeed(std::shared_ptr<PlaylistRowStream> rows);
+
 private:
+    /// The live channels' save of one download: begun while the body is read, or after.
+    struct LiveSaving {
+        std::shared_ptr<PlaylistRowStream> rows;
+        bool begun = false;
+        bool answered = false;
+        QFuture<bool> saved;
+    };
+    /// rowsAbout: about how many channels it writes (a guess is fine).
+    void beginLiveSave(const std::shared_ptr<LiveSaving> &saving, qsizetype rowsAbout);
+
     QPointer<PlaylistApi> m_api;
     QPointer<ChannelsLocale> m_categories;
     QPointer<LiveLocale> m_lives;

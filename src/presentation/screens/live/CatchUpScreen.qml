@@ -5,7 +5,8 @@ import Tavolin
 
 // Catch-up: the categories with archived channels, their channels, and a preview
 // that plays the chosen channel's archive. Under it, the channel's past
-// programmes: choosing one plays it from its start.
+// programmes: choosing one plays it from its start. Digits typed pick a channel
+// by its number, as on the live screen.
 FocusScope {
     id: screen
 
@@ -60,6 +61,21 @@ FocusScope {
     }
 
     objectName: "catchUpScreen"
+    // Digits typed on the screen pick a channel by number. The channel column takes the
+    // focus when it shows channels, so OK enters the number, on its row.
+    Keys.onPressed: event => {
+        const digit = KeyHelper.digit(event.key);
+        if (digit < 0)
+            return;
+        vm.typeDigit(digit);
+        if (!channels.activeFocus && channels.count > 0) {
+            if (channels.currentIndex < 0)
+                channels.currentIndex = Math.max(0, vm.selectedRow);
+            if (channels.currentItem)
+                channels.currentItem.forceActiveFocus();
+        }
+        event.accepted = true;
+    }
     Component.onDestruction: vm.closing()
     StackView.onActivated: screen.restoreFocus()
     StackView.onRemoved: vm.closing()
@@ -92,6 +108,7 @@ FocusScope {
         guideStore: screen.guideLocale
         player: previewPlayer
         router: AppRouter
+        onTunedByNumber: screen.restoreFocus()
     }
     Binding {
         target: vm.archive
@@ -353,6 +370,17 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // The number being typed, over the preview's corner (or where it would be).
+    CardNumberEntry {
+        anchors.top: bar.bottom
+        anchors.topMargin: 22
+        anchors.right: parent.right
+        anchors.rightMargin: 22
+        z: 2
+        large: false
+        entry: vm.numberEntry
     }
 
     // No category with an archive yet (no catalogue saved, or none archived): the card says

@@ -156,6 +156,8 @@ FocusScope {
         id: previewPlayer
 
         hardwareDecoding: screen.hardwareDecoding
+        // Its failures are worded for a channel, or for a past programme of one.
+        mediaKind: vm.programmePlaying ? PlayerController.ArchiveMedia : PlayerController.LiveMedia
     }
     GuideGridViewModel {
         id: vm
@@ -345,6 +347,12 @@ FocusScope {
                 controller: previewPlayer
                 aspectRatio: 16 / 9
                 preview: true
+            }
+            // Why the preview does not play, in its own frame; OK on what was chosen tries again.
+            CardPlaybackFailure {
+                anchors.fill: parent
+                player: previewPlayer
+                compact: true
             }
         }
     }

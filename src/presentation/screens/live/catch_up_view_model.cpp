@@ -61,12 +61,53 @@ void CatchUpViewModel::readCategories()
 
 void CatchUpViewModel::openCategory(int row)
 {
+    if (enterNumber())
+        return; // OK while a number is typed enters it
+    showCategory(row, false);
+}
+
+void CatchUpViewModel::showCategory(int row, bool play)
+{
     const auto category = column()->categoryAt(row);
     if (!category)
         return;
     column()->selectCategory(category->categoryId);
     if (liveLocale())
-        load(liveLocale()->getCatchUpByCaty(category->categoryId), false);
+        load(liveLocale()->getCatchUpByCaty(category->categoryId), play);
+}
+
+void CatchUpViewModel::tuneNumber(int number)
+{
+    if (tuneInColumn(number))
+        return;
+    if (number <= 0 || !liveLocale()) {
+        numberEntry()->notFound(number);
+        return;
+    }
+    // A channel of another category: its category opens on it, when it has an archive.
+    QPointer<CatchUpViewModel> self(this);
+    liveLocale()->getLivesByNumber(number).then(this, [self, number](const QList<ChannelLive> &found) {
+        if (!self || self->isClosed() || self->fullScreenOpen())
+            return;
+        if (found.isEmpty()) {
+            self->numberEntry()->notFound(number);
+            return;
+        }
+        CategoryColumn *column = self->column();
+        for (const ChannelLive &channel : found) {
+            if (channel.tvArchive.value_or(QString()) != QLatin1String("1") || !channel.streamId)
+                continue;
+            for (int row = 0; row < column->count(); ++row) {
+                if (column->categoryIdAt(row) != channel.categoryId.value_or(QString()))
+                    continue;
+                self->openOnNumberedChannel(*channel.streamId);
+                self->showCategory(row, true);
+                column->setCatyFocus(false);
+                return;
+            }
+        }
+        self->numberEntry()->say(qtTrId("catchup_no_archive_number").arg(number));
+    });
 }
 
 void CatchUpViewModel::startPreview(int index)
@@ -89,7 +130,7 @@ void CatchUpViewModel::startPreview(int index)
 
 void CatchUpViewModel::chooseProgramme(int row)
 {
-    if (!hasSelection() || fullScreenOpen() || isClosed())
+    if (enterNumber() || !hasSelection() || fullScreenOpen() || isClosed())
         return;
     // OK on the programme that plays opens it over the whole window, as a channel does;
     // under a failure message it tries the programme again.

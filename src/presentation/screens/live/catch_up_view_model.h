@@ -17,6 +17,8 @@ Q_MOC_INCLUDE("repository/locale/guide_locale.h")
 /// The categories that hold channels with an archive, their channels, and a
 /// preview that plays the chosen channel's archive from now on, or a past
 /// programme of its archive guide from that programme's start for its length.
+/// A typed channel number picks that channel in the channel column, opening its
+/// category first; only channels with an archive are here.
 class CatchUpViewModel : public LiveBrowseViewModel {
     Q_OBJECT
     QML_ELEMENT
@@ -62,10 +64,14 @@ protected:
     void startPreview(int index) override;
     void moveTo(int index) override { startPreview(index); }
     std::optional<PreviewProgramme> previewProgramme() const override;
+    void tuneNumber(int number) override;
     void resumeProgramme(int index, qint64 seconds) override;
 
 private:
     void readCategories();
+    /// The category shown at `row` fills the channel column; with play, its first channel
+    /// (or the one wanted) goes into the preview.
+    void showCategory(int row, bool play);
     void play(const QString &address, const QString &password, qint64 fromSeconds = 0);
     void playProgramme(int row, qint64 fromSeconds);
     /// A playlist channel's past programme; an empty address (a form that cannot reach it) fails on the picture.

@@ -50,6 +50,8 @@ GuideGridViewModel::GuideGridViewModel(QObject *parent)
             }
         }
         m_maxArchiveDays = std::min(most, kMostDaysBack);
+        // The list's rows were made before their guide keys were known here.
+        m_viewWaits = true;
         // Another category keeps the time the cursor was at; the first list starts at now;
         // "all" whole after its first rows keeps the cursor where the viewer took it.
         const int keepRow = std::exchange(m_growing, false) ? m_row : 0;
@@ -174,6 +176,8 @@ void GuideGridViewModel::forgetProgrammes()
     m_programmes.clear();
     m_read.clear();
     m_asked.clear();
+    // The blocks shown are the day before's until the next read redraws them.
+    m_viewWaits = true;
 }
 
 QString GuideGridViewModel::dayLabel() const
@@ -235,10 +239,15 @@ void GuideGridViewModel::readAsked()
                             return; // another day is shown now
                         for (const QString &key : keys) {
                             m_read.insert(key);
-                            if (found.contains(key))
-                                m_programmes.insert(key, found.take(key));
+                            if (found.contains(key)) {
+                                const auto it = m_programmes.insert(key, found.take(key));
+                                m_kindsUntil = std::min(m_kindsUntil, nextKindChange(it.value()));
+                            }
                         }
-                        bump();
+                        // Rows read ahead of the view change nothing shown (their blocks read
+                        // them when made): the grid is redrawn only for a row that waits.
+                        if (std::exchange(m_viewWaits, false))
+                            bump();
                         readWholeList();
                         readSpan();
                         // The cursor's row may have come only now.
@@ -262,19 +271,25 @@ void GuideGridViewModel::readSpan()
     });
 }
 
+qint64 GuideGridViewModel::nextKindChange(const QList<StoredProgramme> &list) const
+{
+    const qint64 at = now();
+    qint64 until = std::numeric_limits<qint64>::max();
+    for (const StoredProgramme &p : list) {
+        if (p.start > at)
+            until = std::min(until, p.start);
+        else if (p.stop > at)
+            until = std::min(until, p.stop);
+    }
+    return until;
+}
+
 void GuideGridViewModel::bump()
 {
     // The next moment a programme read begins or ends: until then no block changes its kind.
-    const qint64 at = now();
     qint64 until = std::numeric_limits<qint64>::max();
-    for (const QList<StoredProgramme> &list : std::as_const(m_programmes)) {
-        for (const StoredProgramme &p : list) {
-            if (p.start > at)
-                until = std::min(until, p.start);
-            else if (p.stop > at)
-                until = std::min(until, p.stop);
-        }
-    }
+    for (const QList<StoredProgramme> &list : std::as_const(m_programmes))
+        until = std::min(until, nextKindChange(list));
     m_kindsUntil = until;
     ++m_revision;
     Q_EMIT revisionChanged();
@@ -304,6 +319,9 @@ void GuideGridViewModel::askAround(int r)
 int GuideGridViewModel::programmeCount(int r)
 {
     const QList<StoredProgramme> *list = row(r);
+    // A row shown before its programmes are read: the read that brings them redraws it.
+    if (!list && !keyAt(r).isEmpty() && !m_read.contains(keyAt(r)))
+        m_viewWaits = true;
     return list ? int(list->size()) : 0;
 }
 
@@ -487,22 +505,23 @@ void GuideGridViewModel::activate()
     const StoredProgramme programme = list->at(m_index);
     closeDetail();
     if (kind == Now) {
-        chooseChannel(m_row);
+        // On the channel whose past programme plays, the first OK goes live; the next opens full screen.
+        if (m_playingProgramme && playsShownList() && playIndex() == m_row)
+            startPreview(m_row);
+        else
+            chooseChannel(m_row);
     } else if (kind == PastPlayable) {
-        select(shownChannels(), shownListId(), m_row);
-        const QString streamId = selectedStreamId();
-        const std::optional<ChannelLive> channel = selected();
-        const qint64 minutes = (programme.stop - programme.start + 59) / 60;
-        withAccount([this, streamId, channel, programme, minutes](const StreamAccount &account) {
-            const QDateTime start = QDateTime::fromSecsSinceEpoch(programme.start);
-            // A playlist's channel reaches its past through its entry's own catch-up form.
-            if (account.directAddresses && channel)
-                play(account.direct(
-                         PlaylistCatchup::address(*channel, start, QDateTime::fromSecsSinceEpoch(programme.stop))),
-                     account.password);
+        // OK on the programme that plays opens it over the whole window, where the preview
+        // is in it; under a failure message it tries the programme again.
+        if (cursorOnPlayingProgramme(programme)) {
+            if (player() && player()->failed())
+                player()->retry();
             else
-                play(StreamAddresses::timeShiftAt(account, streamId, start, minutes), account.password);
-        });
+                openFullScreen();
+            return;
+        }
+        select(shownChannels(), shownListId(), m_row);
+        playProgramme(programme, 0);
     } else {
         // Future, or past beyond the archive: what it is, not something to play.
         m_detail = programme;
@@ -510,8 +529,52 @@ void GuideGridViewModel::activate()
     }
 }
 
+void GuideGridViewModel::playProgramme(const StoredProgramme &programme, qint64 fromSeconds)
+{
+    m_playingProgramme = programme;
+    const QString streamId = selectedStreamId();
+    const std::optional<ChannelLive> channel = selected();
+    const qint64 minutes = (programme.stop - programme.start + 59) / 60;
+    withAccount([this, streamId, channel, programme, minutes, fromSeconds](const StreamAccount &account) {
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(programme.start);
+        // A playlist's channel reaches its past through its entry's own catch-up form.
+        if (account.directAddresses && channel)
+            play(account.direct(
+                     PlaylistCatchup::address(*channel, start, QDateTime::fromSecsSinceEpoch(programme.stop))),
+                 account.password, fromSeconds);
+        else
+            play(StreamAddresses::timeShiftAt(account, streamId, start, minutes), account.password, fromSeconds);
+    });
+}
+
+bool GuideGridViewModel::cursorOnPlayingProgramme(const StoredProgramme &programme) const
+{
+    return m_playingProgramme && playsShownList() && playIndex() == m_row
+           && m_playingProgramme->start == programme.start && m_playingProgramme->stop == programme.stop
+           && m_playingProgramme->channelKey == programme.channelKey;
+}
+
+std::optional<LiveBrowseViewModel::PreviewProgramme> GuideGridViewModel::previewProgramme() const
+{
+    if (!m_playingProgramme || !hasSelection())
+        return std::nullopt;
+    const StoredProgramme &programme = *m_playingProgramme;
+    return PreviewProgramme{QDateTime::fromSecsSinceEpoch(programme.start),
+                            (programme.stop - programme.start + 59) / 60, programme.title};
+}
+
+void GuideGridViewModel::resumeProgramme(int index, qint64 seconds)
+{
+    // Back from full screen still on the programme: it goes on in the preview there.
+    if (m_playingProgramme && index == playIndex())
+        playProgramme(*m_playingProgramme, seconds);
+    else
+        startPreview(index);
+}
+
 void GuideGridViewModel::startPreview(int index)
 {
+    m_playingProgramme.reset();
     const QList<ChannelLive> list = playingList();
     const QString format = m_settings ? m_settings->streamFormat() : QString();
     withAccount([this, list, index, format](const StreamAccount &account) {
@@ -526,7 +589,7 @@ void GuideGridViewModel::startPreview(int index)
     });
 }
 
-void GuideGridViewModel::play(const QString &address, const QString &password)
+void GuideGridViewModel::play(const QString &address, const QString &password, qint64 fromSeconds)
 {
     qCDebug(lcUi).noquote() << "LOAD VIDEO: " + StreamAddresses::masked(address, password);
     if (!player())
@@ -534,6 +597,8 @@ void GuideGridViewModel::play(const QString &address, const QString &password)
     player()->stop();
     player()->setSecret(password);
     player()->openAddress(address);
+    if (fromSeconds > 0)
+        player()->seek(fromSeconds * 1000000);
     player()->play();
     Q_EMIT previewStarted();
 }

@@ -8,7 +8,8 @@
 // time, a page of channels at a time with PageUp and PageDown, and Home and End
 // reach the first and last channel. OK on a programme on now plays the channel,
 // on a past programme of an archived channel it plays the programme from its
-// start for its length, and on a future programme it shows its details.
+// start for its length (OK on the one that plays carries it to full screen, at
+// its place), and on a future programme it shows its details.
 // Programmes are read from the stored guide for the rows in view only. The rows
 // are every channel ("all") or the channels of one chosen live category; locked
 // and hidden categories follow the parental rules of the live list.
@@ -56,6 +57,8 @@ class GuideGridViewModel : public LiveBrowseViewModel {
     Q_PROPERTY(QString detailEpisode READ detailEpisode NOTIFY detailChanged FINAL)
     /// Programmes found by a title search (now, ahead and the playable past of the channels shown).
     Q_PROPERTY(int resultCount READ resultCount NOTIFY resultsChanged FINAL)
+    /// The preview plays a past programme, not a channel live.
+    Q_PROPERTY(bool programmePlaying READ programmePlaying NOTIFY previewStarted FINAL)
 public:
     enum Kind { Past, PastPlayable, Now, Future };
     Q_ENUM(Kind)
@@ -120,6 +123,7 @@ public:
     /// Wheel: channels by rows.
     Q_INVOKABLE void scrollRows(int rows);
     int resultCount() const { return int(m_results.size()); }
+    bool programmePlaying() const { return m_playingProgramme.has_value(); }
     /// Searches the titles of the stored guide; an empty text clears the results.
     Q_INVOKABLE void search(const QString &text);
     /// "<day time>  <channel>: <title>" of a result.
@@ -149,6 +153,8 @@ protected:
     bool catchUpMode() const override { return false; }
     void startPreview(int index) override;
     void moveTo(int index) override { startPreview(index); }
+    std::optional<PreviewProgramme> previewProgramme() const override;
+    void resumeProgramme(int index, qint64 seconds) override;
 
 private:
     const QList<StoredProgramme> *row(int row);
@@ -160,7 +166,10 @@ private:
     void readWholeList();
     void setCategoryName(const QString &name);
     void placeCursor(int row, qint64 time);
+    /// Every block reads its programme again (the programmes or the time moved on).
     void bump();
+    /// The next moment a programme of the list begins or ends, after now.
+    qint64 nextKindChange(const QList<StoredProgramme> &list) const;
     /// The day shown changed (or today did): its first second is worked out once here,
     /// not in every block's binding (the local clock is costly to ask).
     void setDay(int day);
@@ -170,7 +179,11 @@ private:
     /// new day's programmes are there, and rows about to come into view are read ahead).
     void askAround(int row);
     qint64 now() const { return m_guide ? m_guide->now() : QDateTime::currentSecsSinceEpoch(); }
-    void play(const QString &address, const QString &password);
+    void play(const QString &address, const QString &password, qint64 fromSeconds = 0);
+    /// The past programme on the previewed channel, from this second of it.
+    void playProgramme(const StoredProgramme &programme, qint64 fromSeconds);
+    /// The cursor's programme is the past one the preview plays.
+    bool cursorOnPlayingProgramme(const StoredProgramme &programme) const;
     int earliestDay() const;
     int lastDay() const;
 
@@ -196,11 +209,13 @@ private:
     QFuture<void> m_pending = QtFuture::makeReadyFuture();
     quint64 m_generation = 0;
     std::optional<StoredProgramme> m_detail;
+    std::optional<StoredProgramme> m_playingProgramme; // the past programme the preview plays
     QList<StoredProgramme> m_results;
     QFuture<void> m_searching = QtFuture::makeReadyFuture();
     quint64 m_searchTicket = 0;
     bool m_activateWhenRead = false; // a chosen result: OK once its row is read
     int m_revision = 0;
+    bool m_viewWaits = false; // a row shown has no programmes yet, or shows another day's
     int m_row = 0;
     int m_index = -1;
     int m_day = 0;

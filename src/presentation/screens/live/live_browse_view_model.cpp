@@ -54,6 +54,17 @@ LiveBrowseViewModel::LiveBrowseViewModel(QObject *parent)
     , m_column(new CategoryColumn(this))
     , m_channels(new RecordList<ChannelLive>(this))
 {
+    connect(&m_numberEntry, &ChannelNumberEntry::entered, this, [this](int number) {
+        if (!m_closed && !m_fullScreenOpen)
+            tuneNumber(number);
+    });
+    // The list came with the typed number's channel in the preview.
+    connect(this, &LiveBrowseViewModel::selectionChanged, this, [this] {
+        if (!m_numberStream.isEmpty() && selectedStreamId() == m_numberStream && selectedRow() >= 0) {
+            m_numberStream.clear();
+            Q_EMIT tunedByNumber();
+        }
+    });
 }
 
 LiveBrowseViewModel::~LiveBrowseViewModel() = default;
@@ -250,8 +261,37 @@ void LiveBrowseViewModel::clearSelection()
     Q_EMIT favouriteChanged();
 }
 
+void LiveBrowseViewModel::tuneNumber(int number)
+{
+    if (!tuneInColumn(number))
+        m_numberEntry.notFound(number);
+}
+
+bool LiveBrowseViewModel::tuneInColumn(int number)
+{
+    const QList<ChannelLive> &shown = shownChannels();
+    for (int row = 0; number > 0 && row < shown.size(); ++row) {
+        if (shown.at(row).number() != number)
+            continue;
+        // The one already in the preview stays as it is (OK on it would open full screen).
+        if (row != selectedRow())
+            chooseChannel(row);
+        Q_EMIT tunedByNumber();
+        return true;
+    }
+    return false;
+}
+
+void LiveBrowseViewModel::openOnNumberedChannel(const QString &streamId)
+{
+    m_numberStream = streamId;
+    wantStream(streamId);
+}
+
 void LiveBrowseViewModel::chooseChannel(int row)
 {
+    if (m_numberEntry.enter())
+        return; // OK while a number is typed enters it
     const QList<ChannelLive> &shown = shownChannels();
     if (m_closed || m_fullScreenOpen || row < 0 || row >= shown.size())
         return;
@@ -339,6 +379,7 @@ void LiveBrowseViewModel::closing()
     if (m_closed)
         return;
     m_closed = true;
+    m_numberEntry.clear();
     ++m_loadTicket;
     ++m_accountTicket;
     if (m_player)

@@ -5,6 +5,7 @@
 #include "player/stream_addresses.h"
 #include "presentation/models/record_list_model.h"
 #include "presentation/screens/browse/category_column.h"
+#include "presentation/widgets/channel_number_entry.h"
 #include "repository/models/channel_live.h"
 
 #include <QDateTime>
@@ -70,6 +71,8 @@ class LiveBrowseViewModel : public QObject {
     Q_PROPERTY(bool hasPrevious READ hasPrevious NOTIFY selectionChanged FINAL)
     /// The full-screen page opened from here has not closed yet.
     Q_PROPERTY(bool fullScreenOpen READ fullScreenOpen NOTIFY fullScreenOpenChanged FINAL)
+    /// A channel number typed on the remote (what it tunes to is the screen's to say).
+    Q_PROPERTY(ChannelNumberEntry *numberEntry READ numberEntry CONSTANT FINAL)
 public:
     ~LiveBrowseViewModel() override;
 
@@ -104,11 +107,16 @@ public:
     bool fullScreenOpen() const { return m_fullScreenOpen; }
     /// The list the preview plays from (the one full screen opens).
     const QList<ChannelLive> &playingList() const { return m_playList; }
+    ChannelNumberEntry *numberEntry() { return &m_numberEntry; }
 
     /// The channel entry's title: its name, or "channel", a blank and its place from 0.
     Q_INVOKABLE QString titleAt(int row) const;
-    /// OK on the channel shown at `row`.
+    /// OK on the channel shown at `row`; while a number is typed, OK enters it instead.
     Q_INVOKABLE virtual void chooseChannel(int row);
+    /// A digit typed on the screen (0-9).
+    Q_INVOKABLE void typeDigit(int digit) { m_numberEntry.typeDigit(digit); }
+    /// OK while a number is typed: it is entered at once. False when none is typed.
+    Q_INVOKABLE bool enterNumber() { return m_numberEntry.enter(); }
     /// The preview moves `delta` channels along the list it plays (the desktop's next
     /// and previous), whatever the column shows; past either end nothing changes.
     Q_INVOKABLE void step(int delta);
@@ -132,6 +140,8 @@ Q_SIGNALS:
     void channelsShown();
     /// The preview was handed what to play (a playlist or one stream).
     void previewStarted();
+    /// A typed number put its channel in the preview: the channel column's row of it takes the focus.
+    void tunedByNumber();
 
 protected:
     explicit LiveBrowseViewModel(QObject *parent);
@@ -151,6 +161,13 @@ protected:
     };
     /// The past programme the preview plays; none while the channel itself plays.
     virtual std::optional<PreviewProgramme> previewProgramme() const { return std::nullopt; }
+    /// A number was typed and entered. Here: a channel of the column with it, else "No channel N".
+    virtual void tuneNumber(int number);
+    /// The channel of the column numbered `number` goes into the preview (the one already
+    /// there stays as it is) and tunedByNumber() follows; false when the column has none.
+    bool tuneInColumn(int number);
+    /// The next list loaded with play opens on this channel, and tunedByNumber() follows.
+    void openOnNumberedChannel(const QString &streamId);
     /// Back from full screen still on the preview's programme, at this second of it.
     virtual void resumeProgramme(int index, qint64 seconds)
     {
@@ -208,4 +225,6 @@ private:
     int m_playIndex = -1;
     std::optional<ChannelLive> m_selected;
     QString m_wantedStream;
+    ChannelNumberEntry m_numberEntry;
+    QString m_numberStream; // a list is loading for the channel of a typed number
 };

@@ -32,14 +32,6 @@ LivesViewModel::LivesViewModel(QObject *parent)
             connect(player(), &PlayerController::playlistIndexChanged, this, &LivesViewModel::followPlayer,
                     Qt::UniqueConnection);
     });
-    connect(&m_numberEntry, &ChannelNumberEntry::entered, this, &LivesViewModel::tuneNumber);
-    // "all" came with the typed number's channel in the preview.
-    connect(this, &LiveBrowseViewModel::selectionChanged, this, [this] {
-        if (!m_numberStream.isEmpty() && selectedStreamId() == m_numberStream && selectedRow() >= 0) {
-            m_numberStream.clear();
-            Q_EMIT tunedByNumber();
-        }
-    });
     m_recentTimer.setSingleShot(true);
     m_recentTimer.setInterval(kRecentAfterMs);
     connect(&m_recentTimer, &QTimer::timeout, this, [this] {
@@ -166,7 +158,7 @@ void LivesViewModel::resume()
 
 void LivesViewModel::chooseItem(int item)
 {
-    if (m_numberEntry.enter())
+    if (enterNumber())
         return; // OK while a number is typed enters it
     column()->setCatyFocus(true);
     switch (item) {
@@ -200,7 +192,7 @@ void LivesViewModel::chooseItem(int item)
 
 void LivesViewModel::openCategory(int row)
 {
-    if (m_numberEntry.enter())
+    if (enterNumber())
         return;
     const auto category = column()->categoryAt(row);
     if (!category || category->hidden())
@@ -258,30 +250,12 @@ void LivesViewModel::chooseSort(int order)
                 openCategory(row);
 }
 
-void LivesViewModel::chooseChannel(int row)
-{
-    if (m_numberEntry.enter())
-        return;
-    LiveBrowseViewModel::chooseChannel(row);
-}
-
 void LivesViewModel::tuneNumber(int number)
 {
-    if (isClosed() || fullScreenOpen())
+    if (tuneInColumn(number))
         return;
-    // A channel of the column tunes in place, as choosing it would; the one already
-    // in the preview stays as it is (OK on it would open full screen).
-    const QList<ChannelLive> &shown = shownChannels();
-    for (int row = 0; number > 0 && row < shown.size(); ++row) {
-        if (shown.at(row).number() != number)
-            continue;
-        if (row != selectedRow())
-            LiveBrowseViewModel::chooseChannel(row);
-        Q_EMIT tunedByNumber();
-        return;
-    }
     if (number <= 0 || !liveLocale()) {
-        m_numberEntry.notFound(number);
+        numberEntry()->notFound(number);
         return;
     }
     // Another list's channel: "all" opens on it.
@@ -290,11 +264,10 @@ void LivesViewModel::tuneNumber(int number)
         if (!self || self->isClosed() || self->fullScreenOpen())
             return;
         if (found.isEmpty() || !found.first().streamId) {
-            self->m_numberEntry.notFound(number);
+            self->numberEntry()->notFound(number);
             return;
         }
-        self->m_numberStream = *found.first().streamId;
-        self->wantStream(self->m_numberStream);
+        self->openOnNumberedChannel(*found.first().streamId);
         self->chooseItem(All);
         self->column()->setCatyFocus(false);
     });

@@ -1,7 +1,6 @@
 #pragma once
 #include "presentation/screens/live/live_browse_view_model.h"
 #include "repository/locale/sort_order.h"
-#include "presentation/widgets/channel_number_entry.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -40,8 +39,6 @@ class LivesViewModel : public LiveBrowseViewModel {
     /// The orders the channel list offers (no rating: channels have none) and their text keys.
     Q_PROPERTY(QList<int> sortOrders READ sortOrders CONSTANT FINAL)
     Q_PROPERTY(QStringList sortEntries READ sortEntries CONSTANT FINAL)
-    /// A channel number typed on the remote: a channel of the column, else of "all".
-    Q_PROPERTY(ChannelNumberEntry *numberEntry READ numberEntry CONSTANT FINAL)
 public:
     enum Item { All = 1, RecentView = 2, Favourite = 3 };
     Q_ENUM(Item)
@@ -67,7 +64,6 @@ public:
     int sortOrder() const { return int(m_sort); }
     static QList<int> sortOrders();
     static QStringList sortEntries();
-    ChannelNumberEntry *numberEntry() { return &m_numberEntry; }
 
     /// After the first frame, when the account has live categories: the entry and the
     /// channel the viewer last watched (kept per account), else "all" and its first channel.
@@ -84,22 +80,15 @@ public:
     /// the choice for the account.
     Q_INVOKABLE void chooseSort(int order);
 
-    /// OK on the channel shown at `row`; while a number is typed, OK enters it instead.
-    Q_INVOKABLE void chooseChannel(int row) override;
-    /// A digit typed on the screen (0-9).
-    Q_INVOKABLE void typeDigit(int digit) { m_numberEntry.typeDigit(digit); }
-    /// OK while a number is typed: it is entered at once. False when none is typed.
-    Q_INVOKABLE bool enterNumber() { return m_numberEntry.enter(); }
-
 Q_SIGNALS:
     void sortOrderChanged();
-    /// A typed number put its channel in the preview: the channel column's row of it takes the focus.
-    void tunedByNumber();
 
 protected:
     bool catchUpMode() const override { return false; }
     void startPreview(int index) override;
     void moveTo(int index) override;
+    /// A typed number: a channel of the column, else "all" opens on the channel of "all" with it.
+    void tuneNumber(int number) override;
 
 private:
     void readCategories();
@@ -109,7 +98,6 @@ private:
     void watching(const ChannelLive &channel);
     void resume();
     void sortRecent(QList<ChannelLive> &list);
-    void tuneNumber(int number);
 
     QPointer<CatyBloc> m_caty;
     QPointer<FavoriteLocale> m_favoriteLocale;
@@ -122,6 +110,4 @@ private:
     QTimer m_recentTimer;
     QString m_recentCandidate;
     bool m_building = false; // a playlist waits for the account: a jump would reach nothing
-    ChannelNumberEntry m_numberEntry;
-    QString m_numberStream; // "all" is loading for the channel of a typed number
 };

@@ -82,7 +82,8 @@ FocusScope {
         id: livePlayer
 
         hardwareDecoding: page.hardwareDecoding
-        mediaKind: vm.isCatchUp ? PlayerController.ArchiveMedia : PlayerController.LiveMedia
+        // A past programme is no live channel, even among live ones (opened from the guide).
+        mediaKind: vm.isCatchUp || vm.isProgramme ? PlayerController.ArchiveMedia : PlayerController.LiveMedia
     }
     // What the desktop's media controls show; their next and previous zap through the list.
     MediaSession {

@@ -150,6 +150,9 @@ void FullVideoLiveViewModel::toggleAspectRatio()
 QStringList FullVideoLiveViewModel::playlist(const VideoLiveModel &argument, const StreamAccount &account,
                                              const QString &streamFormat, const QDateTime &now)
 {
+    // The past programme chosen on its channel (on the catch-up screen or in the guide)
+    // plays from its start for its length, whatever the other entries play.
+    const bool programme = argument.hasProgramme() && argument.index >= 0 && argument.index < argument.channels.size();
     if (account.directAddresses) {
         // A playlist's entries carry their own addresses; the player refuses, when it
         // comes to it, one that it may not open (another protocol, a file).
@@ -158,7 +161,7 @@ QStringList FullVideoLiveViewModel::playlist(const VideoLiveModel &argument, con
         for (const ChannelLive &channel : argument.channels)
             addresses.append(account.direct(channel.directSource));
         // A past programme plays from the address its entry's catch-up form gives.
-        if (argument.isCatchUp && argument.hasProgramme() && argument.index >= 0 && argument.index < addresses.size())
+        if (programme)
             addresses[argument.index] = account.direct(
                 PlaylistCatchup::address(argument.channels.at(argument.index), argument.programmeStart,
                                          argument.programmeStart.addSecs(argument.programmeMinutes * 60), now));
@@ -168,18 +171,19 @@ QStringList FullVideoLiveViewModel::playlist(const VideoLiveModel &argument, con
     ids.reserve(argument.channels.size());
     for (const ChannelLive &channel : argument.channels)
         ids.append(channel.streamId.value_or(QString()));
+    QStringList addresses;
     if (!argument.isCatchUp) {
         const auto instant = std::chrono::system_clock::time_point(std::chrono::milliseconds(now.toMSecsSinceEpoch()));
-        return StreamAddresses::livePlaylist(account, ids, streamFormat, StreamAddresses::buildTime(instant));
+        addresses = StreamAddresses::livePlaylist(account, ids, streamFormat, StreamAddresses::buildTime(instant));
+    } else {
+        QStringList archives;
+        archives.reserve(argument.channels.size());
+        for (const ChannelLive &channel : argument.channels)
+            archives.append(channel.tvArchiveDuration.value_or(QString()));
+        // The other channels play their archive from the time the page opened.
+        addresses = StreamAddresses::timeShiftPlaylist(account, ids, archives, now);
     }
-    QStringList archives;
-    archives.reserve(argument.channels.size());
-    for (const ChannelLive &channel : argument.channels)
-        archives.append(channel.tvArchiveDuration.value_or(QString()));
-    QStringList addresses = StreamAddresses::timeShiftPlaylist(account, ids, archives, now);
-    // The programme chosen on its channel plays from its start for its length; the
-    // other channels play their archive from the time the page opened.
-    if (argument.hasProgramme() && argument.index >= 0 && argument.index < addresses.size())
+    if (programme)
         addresses[argument.index] = StreamAddresses::timeShiftAt(account, ids.at(argument.index),
                                                                  argument.programmeStart, argument.programmeMinutes);
     return addresses;

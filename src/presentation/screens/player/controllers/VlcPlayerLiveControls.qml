@@ -291,16 +291,21 @@ FocusScope {
                 font.pixelSize: 14
                 elide: Text.ElideRight
             }
-            VeskoSeekBar {
-                objectName: "seekBar"
+            // Between the title and the position, whichever sides the language puts them on.
+            Item {
                 anchors.left: programmeName.right
                 anchors.right: positionText.left
                 anchors.rightMargin: 8
                 anchors.bottom: parent.bottom
                 height: parent.height
-                player: controls.player
-                // Time runs left to right in either reading direction.
-                LayoutMirroring.enabled: false
+
+                VeskoSeekBar {
+                    objectName: "seekBar"
+                    anchors.fill: parent
+                    player: controls.player
+                    // Time runs left to right in either reading direction.
+                    LayoutMirroring.enabled: false
+                }
             }
             VeskoPositionIndicator {
                 id: positionText
