@@ -99,6 +99,14 @@ QString FormatHelper::inReadingDirection(const QString &text) const
     return QChar(screenRightToLeft ? 0x200F : 0x200E) + text; // RLM, LRM
 }
 
+QString FormatHelper::leftToRightPiece(const QString &text) const
+{
+    // A left-to-right screen reads it that way already.
+    if (text.isEmpty() || languageLocale(m_language).textDirection() != Qt::RightToLeft)
+        return text;
+    return QChar(0x202A) + text + QChar(0x202C); // LRE, PDF: embeddings, as labelled() draws
+}
+
 QString FormatHelper::detailValue(const QVariant &value, const QString &absent) const
 {
     return detailvalues::shown(optionalText(value).value_or(QString()), absent);

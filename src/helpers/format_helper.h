@@ -41,6 +41,10 @@ public:
     /// direction mark first, so that its words, and the ellipsis of a cut line, keep the
     /// order of the screen's reading line. Names that already run that way come back as they are.
     Q_INVOKABLE QString inReadingDirection(const QString &text) const;
+    /// A piece that reads left to right whatever line it stands in ("5:00 AM - 7:00 AM"):
+    /// on a right-to-left screen its two times would swap places and its "AM"s wander off.
+    /// On a left-to-right screen it comes back as it is.
+    Q_INVOKABLE QString leftToRightPiece(const QString &text) const;
     /// A detail value as shown: `absent` for nothing, "null", "NULL" and "error".
     Q_INVOKABLE QString detailValue(const QVariant &value, const QString &absent = QString()) const;
     /// The stars of a rating (0 to 5): the five-point rating when it is a number, else `rating`, else 1.5.

@@ -310,7 +310,7 @@ private:
         for (int tries = 0; tries < 3 && st().focusId() != target; ++tries) {
             const QStringList path = pathTo(map, st().focusId(), [&](const QString &c) { return c == target; });
             if (path.isEmpty())
-                return false;
+                break; // no known way from here: looked for by arrows below
             const QString place = st().place();
             for (const QString &arrow : path) {
                 const QString here = st().focusId();
@@ -327,22 +327,39 @@ private:
         // look again by arrows, as the first pass did, until the control is met.
         const QString place = st().place();
         QHash<QString, QSet<QString>> tried;
+        // The arrows that may show a way the map lacks come first: one never tried, or one
+        // that led to a control the screen does not show now (it was taken while the screen
+        // showed something else, a search or the guide in place of the bar's buttons). The
+        // others lead where the map says, and the map knows no way from there.
+        const auto untried = [&](const QString &c, const QString &a) { return !tried.value(c).contains(a); };
+        const auto promising = [&](const QString &c, const QString &a) {
+            const QHash<QString, QString> known = map.edges.value(c);
+            return untried(c, a) && (!known.contains(a) || !st().controls.contains(known.value(a)));
+        };
         for (int used = 0; used < 60 && st().focusId() != target; ++used) {
             const QString here = st().focusId();
             QString arrow;
-            for (const QString &a : kArrows) {
-                if (!tried.value(here).contains(a)) {
-                    arrow = a;
-                    break;
+            for (const auto &worth : {std::function<bool(const QString &, const QString &)>(promising),
+                                      std::function<bool(const QString &, const QString &)>(untried)}) {
+                for (const QString &a : kArrows) {
+                    if (worth(here, a)) {
+                        arrow = a;
+                        break;
+                    }
                 }
+                if (arrow.isEmpty()) {
+                    const QStringList path = pathTo(map, here, [&](const QString &c) {
+                        return std::any_of(kArrows.cbegin(), kArrows.cend(),
+                                           [&](const QString &a) { return worth(c, a); });
+                    });
+                    if (!path.isEmpty())
+                        arrow = path.first();
+                }
+                if (!arrow.isEmpty())
+                    break;
             }
-            if (arrow.isEmpty()) {
-                const QStringList path
-                    = pathTo(map, here, [&](const QString &c) { return tried.value(c).size() < kArrows.size(); });
-                if (path.isEmpty())
-                    return false;
-                arrow = path.first();
-            }
+            if (arrow.isEmpty())
+                return false;
             tried[here].insert(arrow);
             if (!press(arrow) || st().place() != place || !followThrough(here, arrow, place))
                 return false;

@@ -173,14 +173,22 @@ FocusScope {
 
             Text {
                 objectName: "upNextHeading"
+                width: parent.width
                 text: qsTrId("up_next") + " · " + qsTrId("up_next_in").arg(vm.upNextSeconds)
+                horizontalAlignment: Text.AlignLeft
                 color: Theme.textColor
                 font: Theme.titleMedium
             }
             Text {
                 objectName: "upNextTitle"
                 width: parent.width
-                text: vm.upNextLabel + "  " + vm.upNextTitle
+                // Read in the screen's direction whatever the episode title's script.
+                text: {
+                    void Format.language;
+                    return Format.inReadingDirection(vm.upNextLabel + "  " + vm.upNextTitle);
+                }
+                horizontalAlignment: Text.AlignLeft
+                maximumLineCount: 1
                 color: Theme.textColor
                 font: Theme.displaySmall
                 elide: Text.ElideRight

@@ -105,7 +105,14 @@ Rectangle {
             Text {
                 objectName: "bannerName"
                 width: parent.width
-                text: banner.name
+                // Each line in the screen's reading direction whatever the name's script: cut
+                // short, a mixed-script name keeps its words in order.
+                text: {
+                    void Format.language;
+                    return Format.inReadingDirection(banner.name);
+                }
+                horizontalAlignment: Text.AlignLeft
+                maximumLineCount: 1
                 color: "white"
                 font.pixelSize: 20
                 font.bold: true
@@ -114,8 +121,13 @@ Rectangle {
             Text {
                 objectName: "bannerNow"
                 width: parent.width
-                text: banner.programmeLine !== "" ? banner.programmeLine
-                                                  : guide.nowTitle !== "" ? guide.nowTimes + "  " + guide.nowTitle : ""
+                text: {
+                    void Format.language;
+                    return Format.inReadingDirection(banner.programmeLine !== "" ? banner.programmeLine
+                                                     : guide.nowTitle !== "" ? Format.leftToRightPiece(guide.nowTimes) + "  " + guide.nowTitle : "");
+                }
+                horizontalAlignment: Text.AlignLeft
+                maximumLineCount: 1
                 color: "white"
                 font.pixelSize: 14
                 elide: Text.ElideRight
@@ -160,7 +172,13 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.margins: 12
         visible: banner.programmeLine === ""
-        text: guide.nextTitle !== "" ? qsTrId("live_banner_next") + "  " + guide.nextTimes + "  " + guide.nextTitle : ""
+        text: {
+            void Format.language;
+            return Format.inReadingDirection(
+                guide.nextTitle !== "" ? qsTrId("live_banner_next") + "  " + Format.leftToRightPiece(guide.nextTimes) + "  " + guide.nextTitle : "");
+        }
+        horizontalAlignment: Text.AlignLeft
+        maximumLineCount: 1
         color: Qt.rgba(1, 1, 1, 0.75)
         font.pixelSize: 14
         elide: Text.ElideRight

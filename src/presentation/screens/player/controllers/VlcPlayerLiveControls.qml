@@ -216,13 +216,20 @@ FocusScope {
                     objectName: "backButton"
                     anchors.verticalCenter: parent.verticalCenter
                     icon: "qrc:/Tavolin/assets/images/ic_chevron_left.svg"
+                    // Back points to where the reading line starts: to the right in Arabic.
+                    mirrored: QueryApp.isArabic
                     onTap: controls.close()
                 }
                 Text {
                     objectName: "channelName"
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 60 - lastHint.width
-                    text: controls.channelName
+                    // In the screen's reading direction whatever the name's script, as list rows read.
+                    text: {
+                        void Format.language;
+                        return Format.inReadingDirection(controls.channelName);
+                    }
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.pixelSize: 16
                     elide: Text.ElideRight
@@ -275,7 +282,11 @@ FocusScope {
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, parent.width * 0.3)
-                text: controls.programmeTitle
+                text: {
+                    void Format.language;
+                    return Format.inReadingDirection(controls.programmeTitle);
+                }
+                horizontalAlignment: Text.AlignLeft
                 color: "white"
                 font.pixelSize: 14
                 elide: Text.ElideRight

@@ -265,11 +265,18 @@ FocusScope {
                 Text {
                     objectName: "title"
                     Layout.fillWidth: true
-                    text: overlay.title
+                    // In the screen's reading direction, aligned at its start, whatever the title's
+                    // script: a cut title keeps its words in order with the ellipsis at the end.
+                    text: {
+                        void Format.language;
+                        return Format.inReadingDirection(overlay.title);
+                    }
+                    horizontalAlignment: Text.AlignLeft
                     color: "white"
                     font.family: Theme.fontFamily
                     font.pixelSize: 16
                     elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
             }
         }
