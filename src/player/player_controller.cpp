@@ -2,6 +2,7 @@
 
 #include "helpers/logging.h"
 #include "player/mpv_names.h"
+#include "repository/api/cut_short.h"
 #include "repository/api/user_agent.h"
 #include "player/stream_addresses.h"
 
@@ -919,6 +920,8 @@ void PlayerController::probe(const QUrl &url, int depth, quint64 load)
             return;
         *done = true;
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // Nothing was read before: what is waiting is all that came.
+        const bool cut = complete && status < 400 && http::cutShort(*reply, reply->bytesAvailable());
         const QByteArray head = reply->read(kProbeBytes);
         const QNetworkReply::NetworkError error = complete ? reply->error() : QNetworkReply::NoError;
         reply->abort();
@@ -929,7 +932,7 @@ void PlayerController::probe(const QUrl &url, int depth, quint64 load)
             m_httpStatus = status;
         } else if (status == 0 && error != QNetworkReply::NoError) {
             m_connectionFault = true;
-        } else if (error != QNetworkReply::NoError && error != QNetworkReply::OperationCanceledError) {
+        } else if (cut || (error != QNetworkReply::NoError && error != QNetworkReply::OperationCanceledError)) {
             m_cutOff = true; // an answer that began and broke
         } else if (head.startsWith("#EXTM3U") && depth < kProbeDepth) {
             // A playlist: what fails may be the playlist it names or its first segment.

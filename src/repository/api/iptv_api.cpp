@@ -1,5 +1,6 @@
 #include "repository/api/iptv_api.h"
 
+#include "repository/api/cut_short.h"
 #include "repository/api/receive_buffer.h"
 #include "repository/api/user_agent.h"
 #include "repository/models/playlist_account.h"
@@ -329,10 +330,8 @@ QFuture<ListAnswer> IpTvApi::request(const QString &action, const QString &extra
                     // A 200 whose connection broke mid-body: what came is not the answer.
                     answer.error = reply->errorString();
                     answer.failure = ListAnswer::Failure::Connection;
-                } else if (answer.status == 200 && reply->rawHeader("Content-Encoding").isEmpty()
-                           && buffer->announced() >= 0 && received < buffer->announced()) {
-                    // Qt does not always report a connection that closed before the
-                    // announced length: a short body is a cut one all the same.
+                } else if (answer.status == 200 && http::cutShort(*reply, received)) {
+                    // A short body is a cut one, whether or not Qt saw the connection close.
                     answer.error = QStringLiteral("the connection closed after %1 of %2 bytes")
                                        .arg(received)
                                        .arg(buffer->announced());

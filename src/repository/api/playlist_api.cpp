@@ -1,6 +1,7 @@
 #include "repository/api/playlist_api.h"
 
 #include "helpers/logging.h"
+#include "repository/api/cut_short.h"
 #include "repository/api/user_agent.h"
 #include "repository/models/playlist_account.h"
 
@@ -144,18 +145,6 @@ private:
     std::optional<PlaylistAnswer> m_failure;
 };
 
-/// True when a reply that finished without an error brought fewer bytes than its
-/// Content-Length: a server that breaks the connection off is not always told apart
-/// from one that ended the body, and half a playlist must not replace a whole one.
-/// (A compressed body's length counts its compressed bytes: it is not compared.)
-bool cutShort(const QNetworkReply &reply, qint64 received)
-{
-    bool known = false;
-    const qint64 declared = reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-    const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed().toLower();
-    return known && (encoding.isEmpty() || encoding == "identity") && received < declared;
-}
-
 void deliver(const std::shared_ptr<QPromise<PlaylistAnswer>> &promise, PlaylistAnswer answer)
 {
     if (!answer.ok)
@@ -263,7 +252,7 @@ QFuture<PlaylistAnswer> PlaylistApi::fetch(const QString &source, std::shared_pt
             const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
             if (reply->error() == QNetworkReply::NoError && status == 200) {
                 body->push(reply->readAll());
-                if (cutShort(*reply, body->total())) {
+                if (http::cutShort(*reply, body->total())) {
                     PlaylistAnswer failed;
                     failed.maskedSource = masked;
                     failed.status = status;
