@@ -25,6 +25,7 @@
 #include "logic/cubits/download/download_cubit.h"
 #include "player/player_controller.h"
 #include "player/video_item.h"
+#include "qml_screen.h"
 #include "repository/locale/movies_locale.h"
 
 #include <QDir>
@@ -93,18 +94,6 @@ Growth growthOf(const std::vector<Sample> &samples)
     g.descriptors = b.descriptors - a.descriptors;
     g.threads = b.threads - a.threads;
     return g;
-}
-
-QQuickItem *findItem(QQuickWindow *window, const QString &name)
-{
-    QList<QQuickItem *> pending{window->contentItem()};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (item->objectName() == name && item->isVisible())
-            return item;
-        pending.append(item->childItems());
-    }
-    return nullptr;
 }
 
 QString focusedName(QQuickWindow *window)
@@ -206,7 +195,8 @@ private:
     {
         m_app.router().push(QStringLiteral("live"));
         QQuickItem *screen = nullptr;
-        if (!waitFor([&] { return (screen = findItem(m_window, QStringLiteral("livesScreen"))) != nullptr; }))
+        if (!waitFor(
+                [&] { return (screen = QmlScreen::shownItem(m_window, QStringLiteral("livesScreen"))) != nullptr; }))
             return fail("the live TV screen did not open");
         auto *player = screen->property("player").value<PlayerController *>();
         player->setAudioOutput(QStringLiteral("null"));
@@ -258,7 +248,8 @@ private:
         for (int i = 0; i < m_liveOpens; ++i) {
             press(Qt::Key_Return);
             QQuickItem *page = nullptr;
-            if (!waitFor([&] { return (page = findItem(m_window, QStringLiteral("fullLivePage"))) != nullptr; }))
+            if (!waitFor(
+                    [&] { return (page = QmlScreen::shownItem(m_window, QStringLiteral("fullLivePage"))) != nullptr; }))
                 return fail("the full-screen live player did not open");
             if (!closeOncePlaying(page, QStringLiteral("live")))
                 return false;
@@ -303,7 +294,8 @@ private:
         press(Qt::Key_Escape);
         const QString name = page->objectName();
         if (!waitFor([&] {
-                return m_app.router().currentName() == opener && !m_app.router().opening() && !findItem(m_window, name);
+                return m_app.router().currentName() == opener && !m_app.router().opening()
+                       && !QmlScreen::shownItem(m_window, name);
             }))
             return fail("Back did not close the page");
         if (!destroyed(watched, parts))
@@ -327,7 +319,9 @@ private:
             // As the movie page's Watch opens it.
             m_app.router().push(QStringLiteral("full-movie"), QVariant::fromValue(list.at(i % list.size())));
             QQuickItem *page = nullptr;
-            if (!waitFor([&] { return (page = findItem(m_window, QStringLiteral("fullVideoMoviePage"))) != nullptr; }))
+            if (!waitFor([&] {
+                    return (page = QmlScreen::shownItem(m_window, QStringLiteral("fullVideoMoviePage"))) != nullptr;
+                }))
                 return fail("the movie player did not open");
             if (!closeOncePlaying(page, QStringLiteral("welcome")))
                 return false;

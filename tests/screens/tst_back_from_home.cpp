@@ -6,6 +6,7 @@
 #include "logic/blocs/auth/auth_bloc.h"
 #include "helpers/app_router.h"
 #include "demo/provider_accounts.h"
+#include "qml_screen.h"
 #include "test_helpers.h"
 #include "demo/test_provider.h"
 
@@ -15,16 +16,6 @@
 #include <QTest>
 
 namespace {
-
-// objectName of the item holding the focus, or of its nearest named parent.
-QString focused(QQuickWindow *window)
-{
-    for (QQuickItem *i = window->activeFocusItem(); i; i = i->parentItem()) {
-        if (!i->objectName().isEmpty())
-            return i->objectName();
-    }
-    return QString();
-}
 
 void press(QQuickWindow *window, Qt::Key key)
 {
@@ -78,7 +69,7 @@ private Q_SLOTS:
                 press(window, key);
         };
         const auto signIn = [&](const QString &name, const QString &user, const QString &password) {
-            QTRY_COMPARE_WITH_TIMEOUT(focused(window), QStringLiteral("accountNameField"), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(QmlScreen::focusedName(window), QStringLiteral("accountNameField"), 5000);
             type(window, name);
             press(window, Qt::Key_Return);
             type(window, user);
@@ -87,7 +78,7 @@ private Q_SLOTS:
             press(window, Qt::Key_Return);
             type(window, provider.baseUrl());
             press(window, Qt::Key_Return);
-            QTRY_COMPARE(focused(window), QStringLiteral("loginButton"));
+            QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("loginButton"));
             press(window, Qt::Key_Return);
             QTRY_COMPARE_WITH_TIMEOUT(router.currentPath(), QStringLiteral("/welcome"), 10000);
         };
@@ -104,14 +95,14 @@ private Q_SLOTS:
         // A second account through the users page (as the settings screen opens it) and its
         // add card: home again, with nothing under it.
         router.push(QStringLiteral("users"));
-        QTRY_COMPARE(focused(window), QStringLiteral("account0"));
+        QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("account0"));
         // The add card follows the accounts in the reading direction.
         // (The grid places the add card once the accounts are read: until then nothing lies that way.)
-        for (int i = 0; i < 100 && focused(window) == QLatin1String("account0"); ++i) {
+        for (int i = 0; i < 100 && QmlScreen::focusedName(window) == QLatin1String("account0"); ++i) {
             press(window, language == QLatin1String("ar") ? Qt::Key_Left : Qt::Key_Right);
             QTest::qWait(30);
         }
-        QCOMPARE(focused(window), QStringLiteral("addCard"));
+        QCOMPARE(QmlScreen::focusedName(window), QStringLiteral("addCard"));
         press(window, Qt::Key_Return);
         QTRY_COMPARE(router.currentPath(), QStringLiteral("/register-tv"));
         signIn(QStringLiteral("second"), QStringLiteral("bob"), QStringLiteral("hunter22"));
@@ -122,17 +113,17 @@ private Q_SLOTS:
 
         // Switch back to the first account: Back on its dialog closes the dialog only.
         router.push(QStringLiteral("users"));
-        QTRY_COMPARE(focused(window), QStringLiteral("account0"));
+        QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("account0"));
         QObject *dialog = window->findChild<QObject *>(QStringLiteral("accountDialog"));
         QVERIFY(dialog);
         press(window, Qt::Key_Return);
-        QTRY_COMPARE(focused(window), QStringLiteral("dialogLogin"));
+        QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("dialogLogin"));
         press(window, Qt::Key_Escape);
         QTRY_VERIFY(!dialog->property("visible").toBool());
         QCOMPARE(router.stackPaths(), (QStringList{QStringLiteral("/welcome"), QStringLiteral("/users")}));
-        QTRY_COMPARE(focused(window), QStringLiteral("account0"));
+        QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("account0"));
         press(window, Qt::Key_Return);
-        QTRY_COMPARE(focused(window), QStringLiteral("dialogLogin"));
+        QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("dialogLogin"));
         press(window, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(router.currentPath(), QStringLiteral("/welcome"), 10000);
         QCOMPARE(router.stackPaths(), QStringList{QStringLiteral("/welcome")});

@@ -10,6 +10,7 @@
 #include "logic/blocs/auth/auth_bloc.h"
 #include "logic/blocs/categories/caty_bloc.h"
 #include "logic/cubits/download/download_cubit.h"
+#include "qml_screen.h"
 #include "test_helpers.h"
 
 #include <QQuickItem>
@@ -19,32 +20,10 @@
 
 namespace {
 
-// objectName of the item holding the focus, or of its nearest named parent.
-QString focused(QQuickWindow *window)
-{
-    for (QQuickItem *i = window->activeFocusItem(); i; i = i->parentItem()) {
-        if (!i->objectName().isEmpty())
-            return i->objectName();
-    }
-    return QString();
-}
-
 void press(QQuickWindow *window, Qt::Key key)
 {
     QTest::keyClick(window, key);
     QTest::qWait(30);
-}
-
-QQuickItem *find(QQuickWindow *window, const QString &name)
-{
-    QList<QQuickItem *> pending{window->contentItem()};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeFirst();
-        if (item->objectName() == name && item->isVisible())
-            return item;
-        pending.append(item->childItems());
-    }
-    return nullptr;
 }
 
 bool holdsFocus(QQuickWindow *window, QQuickItem *target)
@@ -80,7 +59,7 @@ QQuickItem *keyFor(QQuickWindow *window, const QString &label)
 {
     for (int r = 0; r < 5; ++r) {
         for (int c = 0; c < 13; ++c) {
-            QQuickItem *key = find(window, QStringLiteral("key_%1_%2").arg(r).arg(c));
+            QQuickItem *key = QmlScreen::shownItem(window, QStringLiteral("key_%1_%2").arg(r).arg(c));
             auto *text = key ? key->findChild<QQuickItem *>("label") : nullptr;
             if (text && text->isVisible() && text->property("text").toString() == label)
                 return key;
@@ -132,30 +111,31 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!app.holder<CatyBloc>()->state().lives.isEmpty(), 10000);
 
         // From the first focus (the Live TV tile) up to the bar and along it to the search.
-        QTRY_COMPARE(focused(window), QStringLiteral("tile"));
+        QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("tile"));
         press(window, Qt::Key_Up);
-        QQuickItem *searchButton = find(window, QStringLiteral("searchButton"));
+        QQuickItem *searchButton = QmlScreen::shownItem(window, QStringLiteral("searchButton"));
         QVERIFY(searchButton);
-        QVERIFY2(walkTo(window, searchButton), qPrintable(focused(window)));
+        QVERIFY2(walkTo(window, searchButton), qPrintable(QmlScreen::focusedName(window)));
         press(window, Qt::Key_Return);
         QTRY_COMPARE(router.currentPath(), QStringLiteral("/search"));
-        QTRY_COMPARE(focused(window), QStringLiteral("globalSearchField"));
+        QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("globalSearchField"));
 
         // OK opens the on-screen keyboard; "tele" typed on it finds "Télé" in every section.
         QVERIFY(app.query().isTV());
         // OK again only once the screen is in place (an OK while it comes in is swallowed).
         QTRY_VERIFY(!router.opening());
         press(window, Qt::Key_Return);
-        QTRY_VERIFY2(focused(window).startsWith(QLatin1String("key_")), qPrintable(focused(window)));
+        QTRY_VERIFY2(QmlScreen::focusedName(window).startsWith(QLatin1String("key_")),
+                     qPrintable(QmlScreen::focusedName(window)));
         for (const QChar c : QStringLiteral("tele")) {
             QQuickItem *key = keyFor(window, QString(c));
             QVERIFY2(key, qPrintable(QString(c)));
-            QVERIFY2(walkTo(window, key), qPrintable(QString(c) + " from " + focused(window)));
+            QVERIFY2(walkTo(window, key), qPrintable(QString(c) + " from " + QmlScreen::focusedName(window)));
             press(window, Qt::Key_Return);
         }
-        QQuickItem *field = find(window, QStringLiteral("globalSearchField"));
+        QQuickItem *field = QmlScreen::shownItem(window, QStringLiteral("globalSearchField"));
         QTRY_COMPARE(field->property("text").toString(), QStringLiteral("tele"));
-        QQuickItem *list = find(window, QStringLiteral("searchResults"));
+        QQuickItem *list = QmlScreen::shownItem(window, QStringLiteral("searchResults"));
         QVERIFY(list);
         QTRY_VERIFY(list->property("count").toInt() > 0);
         // Grouped: every section's heading, in order, each over results of its own.
@@ -173,16 +153,17 @@ private Q_SLOTS:
         // Back closes the keyboard; the first heading names the channels; Down reaches the
         // first result, a channel: OK plays it.
         press(window, Qt::Key_Escape);
-        QTRY_COMPARE(focused(window), QStringLiteral("globalSearchField"));
-        QTRY_VERIFY(find(window, QStringLiteral("heading_live")));
-        QCOMPARE(find(window, QStringLiteral("heading_live"))->property("text").toString(), qtTrId("Live TV"));
+        QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("globalSearchField"));
+        QTRY_VERIFY(QmlScreen::shownItem(window, QStringLiteral("heading_live")));
+        QCOMPARE(QmlScreen::shownItem(window, QStringLiteral("heading_live"))->property("text").toString(),
+                 qtTrId("Live TV"));
         press(window, Qt::Key_Down);
-        QTRY_COMPARE(focused(window), QStringLiteral("result_0"));
+        QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("result_0"));
         press(window, Qt::Key_Return);
         QTRY_COMPARE_WITH_TIMEOUT(router.currentPath(), QStringLiteral("/full-live"), 5000);
         press(window, Qt::Key_Escape);
         QTRY_COMPARE_WITH_TIMEOUT(router.currentPath(), QStringLiteral("/search"), 5000);
-        QTRY_COMPARE(focused(window), QStringLiteral("result_0"));
+        QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("result_0"));
 
         // Down to the first movie: its detail page; then the first series: its own.
         int firstMovie = -1, firstSeries = -1;
@@ -195,14 +176,14 @@ private Q_SLOTS:
         }
         for (const auto &[row, path] :
              {std::pair{firstMovie, "/movies-details"}, std::pair{firstSeries, "/series-details"}}) {
-            for (int i = 0; i < 200 && focused(window) != QStringLiteral("result_%1").arg(row); ++i)
+            for (int i = 0; i < 200 && QmlScreen::focusedName(window) != QStringLiteral("result_%1").arg(row); ++i)
                 press(window, Qt::Key_Down);
-            QCOMPARE(focused(window), QStringLiteral("result_%1").arg(row));
+            QCOMPARE(QmlScreen::focusedName(window), QStringLiteral("result_%1").arg(row));
             press(window, Qt::Key_Return);
             QTRY_COMPARE_WITH_TIMEOUT(router.currentPath(), QLatin1String(path), 5000);
             press(window, Qt::Key_Escape);
             QTRY_COMPARE_WITH_TIMEOUT(router.currentPath(), QStringLiteral("/search"), 5000);
-            QTRY_COMPARE(focused(window), QStringLiteral("result_%1").arg(row));
+            QTRY_COMPARE(QmlScreen::focusedName(window), QStringLiteral("result_%1").arg(row));
         }
     }
 };

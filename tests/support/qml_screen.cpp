@@ -69,14 +69,26 @@ QQuickItem *QmlScreen::item(const QString &objectName) const { return qobject_ca
 
 QQuickItem *QmlScreen::focusedItem() const { return m_window ? m_window->activeFocusItem() : nullptr; }
 
-QString QmlScreen::focused() const
+QString QmlScreen::focusedName(const QQuickWindow *window)
 {
     // Controls focus an inner item at times (a text field's input); report the named owner.
-    for (QQuickItem *i = focusedItem(); i; i = i->parentItem()) {
+    for (QQuickItem *i = window ? window->activeFocusItem() : nullptr; i; i = i->parentItem()) {
         if (!i->objectName().isEmpty())
             return i->objectName();
     }
     return QString();
+}
+
+QQuickItem *QmlScreen::shownItem(const QQuickWindow *window, const QString &objectName)
+{
+    QList<QQuickItem *> pending{window->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeFirst();
+        if (item->objectName() == objectName && item->isVisible())
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
 }
 
 void QmlScreen::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -237,9 +249,9 @@ std::optional<QList<Qt::Key>> QmlScreen::arrowsTo(QQuickItem *target) const
         return std::nullopt;
     // Breadth-first over the moves the arrows make, from the focused item.
     static const QList<QPair<KeyHelper::Direction, Qt::Key>> moves = {{KeyHelper::Left, Qt::Key_Left},
-                                                                    {KeyHelper::Right, Qt::Key_Right},
-                                                                    {KeyHelper::Up, Qt::Key_Up},
-                                                                    {KeyHelper::Down, Qt::Key_Down}};
+                                                                      {KeyHelper::Right, Qt::Key_Right},
+                                                                      {KeyHelper::Up, Qt::Key_Up},
+                                                                      {KeyHelper::Down, Qt::Key_Down}};
     auto reached = [target](QQuickItem *item) {
         for (QQuickItem *i = item; i; i = i->parentItem()) {
             if (i == target)

@@ -25,7 +25,11 @@ public:
     QQuickItem *item(const QString &objectName) const;
     QObject *object(const QString &objectName) const;
     /// objectName of the item holding the active focus ("" when none has a name).
-    QString focused() const;
+    QString focused() const { return focusedName(m_window); }
+    /// The same for any window (the program's own, in tests that start it whole).
+    static QString focusedName(const QQuickWindow *window);
+    /// The first shown item of the window with this objectName, searched level by level.
+    static QQuickItem *shownItem(const QQuickWindow *window, const QString &objectName);
     QQuickItem *focusedItem() const;
 
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
